@@ -1,0 +1,1 @@
+// Gives the precompiled header something to be built for.

@@ -1,0 +1,92 @@
+#include "engine/Engine.h"
+
+#include "engine/base/Faults.h"
+#include "engine/base/Log.h"
+#include "engine/base/RunStatic.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/scene/LifeCycle.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/OutsideCalls.h"
+#include "engine/time/Sequence.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+struct State {
+    int suspensions = 0;
+    int targetFrameRate = 60;
+};
+
+RunStatic<State> state;
+
+}  // namespace
+
+Engine::Engine(uint64_t seed) {
+    RunStatics::ResetAll();
+    Faults::Clear();
+    Log::Reset();
+    Random::Seed(seed);
+}
+
+Engine::~Engine() {
+    Scenes::UnloadEverything();
+    RunStatics::ResetAll();
+}
+
+void Engine::Step(double seconds, const std::function<void()>& draw) {
+    Time::PassRealTime(seconds);
+    if (!IsSuspended()) Time::BeginFrame(seconds);
+
+    Input::Step();
+
+    OutsideCalls::Step();
+    if (!IsSuspended()) StepGame();
+
+    if (draw) draw();
+    LifeCycle::FinishFrame();
+}
+
+void Engine::StepGame() {
+    Scenes::Step();
+    LifeCycle::RunStarts();
+
+    while (Time::NextPhysicsStep()) {
+        LifeCycle::RunPhysicsSteps();
+        // physics
+    }
+
+    LifeCycle::RunStarts();
+    LifeCycle::RunFrames();
+    Sequences::Step();
+
+    // tweens
+
+    // navigation
+
+    // animation
+
+    LifeCycle::RunLateFrames();
+
+    // cameras
+}
+
+void Engine::Suspend() {
+    if (state->suspensions++ == 0) LifeCycle::NotifyAppPause(true);
+}
+
+void Engine::Resume() {
+    if (state->suspensions > 0 && --state->suspensions == 0) LifeCycle::NotifyAppPause(false);
+}
+
+bool Engine::IsSuspended() {
+    return state->suspensions > 0;
+}
+
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+    state->targetFrameRate = framesPerSecond;
+}
+
+int Engine::TargetFrameRate() {
+    return state->targetFrameRate;
+}

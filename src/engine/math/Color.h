@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+/// Channels from 0 to 1, as they appear on screen; alpha is not premultiplied.
+struct Color {
+    float r = 1;
+    float g = 1;
+    float b = 1;
+    float a = 1;
+
+    /// `Color::Hex(0xFF8577)`
+    static constexpr Color Hex(uint32_t rgb, float alpha = 1) {
+        return {(rgb >> 16 & 255) / 255.0f, (rgb >> 8 & 255) / 255.0f, (rgb & 255) / 255.0f, alpha};
+    }
+
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+
+    constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
+    constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
+    constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
+    constexpr bool operator==(const Color&) const = default;
+};
+
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kBlack{0, 0, 0, 1};
+inline constexpr Color kClear{0, 0, 0, 0};
