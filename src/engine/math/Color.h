@@ -23,6 +23,21 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
+/// One pixel as stored: 0 to 255 a channel.
+struct Rgba8 {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+    uint8_t a = 0;
+
+    static constexpr Rgba8 From(Color c) {
+        const auto channel = [](float v) { return static_cast<uint8_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255 + 0.5f); };
+        return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    }
+    constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+    constexpr bool operator==(const Rgba8&) const = default;
+};
+
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};

@@ -92,6 +92,23 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale);
 
+/// A rectangle along the axes: a corner and a size.
+struct Rect {
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
+
+    Vec2 Min() const { return {x, y}; }
+    Vec2 Max() const { return {x + width, y + height}; }
+    Vec2 Size() const { return {width, height}; }
+    Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    bool Contains(Vec2 point) const {
+        return point.x >= x && point.y >= y && point.x <= x + width && point.y <= y + height;
+    }
+    bool operator==(const Rect&) const = default;
+};
+
 struct Ray {
     Vec3 origin;
     Vec3 direction = kForward;

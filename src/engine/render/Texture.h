@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Math.h"
+#include "engine/render/Image.h"
+
+/// Pixels that the renderer samples. Shared by `std::shared_ptr`; the renderer uploads them when first drawn and
+/// again whenever they are replaced.
+class Texture {
+public:
+    enum class Filter { Nearest, Linear, Mipmapped };
+    enum class Wrap { Clamp, Repeat };
+
+    explicit Texture(Image image, Filter filter = Filter::Mipmapped, Wrap wrap = Wrap::Clamp)
+        : image_(std::move(image)), filter_(filter), wrap_(wrap) {}
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture() = default;
+
+    int Width() const { return image_.width; }
+    int Height() const { return image_.height; }
+    const Image& Pixels() const { return image_; }
+    Filter Filtering() const { return filter_; }
+    Wrap Wrapping() const { return wrap_; }
+
+    void Replace(Image image) {
+        image_ = std::move(image);
+        ++version_;
+    }
+    /// Changes each time the pixels do.
+    uint32_t Version() const { return version_; }
+
+private:
+    Image image_;
+    Filter filter_;
+    Wrap wrap_;
+    uint32_t version_ = 1;
+};
+
+/// A picture cut from a texture, for the screens and for flat things in the world.
+struct Sprite {
+    std::shared_ptr<const Texture> texture;
+    /// In pixels of the texture, from its top left.
+    Rect rect;
+    /// Nine-slice borders in pixels: left, bottom, right, top. Zero stretches the whole.
+    Vec4 border{0};
+    /// In the world, how many of its pixels make one unit.
+    float pixelsPerUnit = 100;
+    /// Where it hangs from, in fractions of its size from the bottom left.
+    Vec2 pivot{0.5f, 0.5f};
+    std::string name;
+
+    explicit operator bool() const { return texture != nullptr; }
+
+    /// The whole of a texture.
+    static Sprite Of(std::shared_ptr<const Texture> texture, std::string name = {}) {
+        Sprite sprite;
+        sprite.rect = {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+        sprite.texture = std::move(texture);
+        sprite.name = std::move(name);
+        return sprite;
+    }
+};
