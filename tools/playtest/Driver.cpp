@@ -1,0 +1,216 @@
+#include "playtest/Driver.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/base/Faults.h"
+#include "engine/base/TypeName.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+
+namespace playtest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::map<std::string, Driver::Command>& Commands() {
+    static std::map<std::string, Driver::Command> commands;
+    return commands;
+}
+
+std::function<void()>& Painter() {
+    static std::function<void()> paint;
+    return paint;
+}
+
+std::vector<std::string> SplitWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream stream{std::string(line)};
+    std::string word;
+    while (stream >> word) words.push_back(word);
+    return words;
+}
+
+void Need(const Driver::Call& call, size_t count, const char* usage) {
+    if (call.words.size() != count) throw std::runtime_error(fmt::format("usage: {}", usage));
+}
+
+double Number(const std::string& word) {
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (end == word.c_str() || *end != '\0' || !std::isfinite(value)) {
+        throw std::runtime_error(fmt::format("not a number: {}", word));
+    }
+    return value;
+}
+
+double Seconds(const std::string& word) {
+    const double seconds = Number(word);
+    if (seconds < 0 || seconds > 24 * 3600) throw std::runtime_error(fmt::format("not a time in seconds: {}", word));
+    return seconds;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<size_t>(std::lround(fraction * static_cast<double>(values.size() - 1)));
+    return values[index];
+}
+
+Json Position(Vec3 p) {
+    return Json::array({p.x, p.y, p.z});
+}
+
+void RegisterBuiltIns() {
+    auto& commands = Commands();
+    if (!commands.empty()) return;
+
+    commands["run"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "run SECONDS");
+        driver.Run(Seconds(call.words[0]));
+        call.answer["stepMs"] = Json(driver.LastStepMs()).dump();
+    };
+    commands["draw"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "draw SECONDS");
+        if (!Painter()) throw std::runtime_error("nothing can draw here");
+        driver.Run(Seconds(call.words[0]), true);
+        const std::vector<double> frames = driver.LastFrameMs();
+        call.answer["medianMs"] = Json(Percentile(frames, 0.5)).dump();
+        call.answer["p99Ms"] = Json(Percentile(frames, 0.99)).dump();
+        call.answer["maxMs"] = Json(Percentile(frames, 1)).dump();
+    };
+    commands["key"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "key NAME");
+        const std::optional<Key> key = KeyNamed(call.words[0]);
+        if (!key) throw std::runtime_error(fmt::format("no such key: {}", call.words[0]));
+        Input::SetKey(*key, true);
+        driver.Step(1);
+        Input::SetKey(*key, false);
+        driver.Step(1);
+    };
+    commands["touch"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 4, "touch down|move|up ID X Y");
+        const int id = static_cast<int>(Number(call.words[1]));
+        const Vec2 position(Number(call.words[2]), Number(call.words[3]));
+        const std::string& phase = call.words[0];
+        if (phase == "down") {
+            Input::PutTouchDown(id, position);
+        } else if (phase == "move") {
+            Input::MoveTouch(id, position);
+        } else if (phase == "up") {
+            Input::LiftTouch(id, position);
+        } else {
+            throw std::runtime_error(fmt::format("not down, move or up: {}", phase));
+        }
+        driver.Step(1);
+    };
+    commands["find"] = [](Driver&, Driver::Call& call) {
+        Need(call, 1, "find CLASS");
+        Json found = Json::array();
+        for (const Ref<Component>& component : Scenes::FindAll<Component>()) {
+            if (!component->IsActiveAndEnabled()) continue;
+            const std::string name = TypeName(typeid(*component));
+            if (name == call.words[0] || QualifiedTypeName(typeid(*component)) == call.words[0]) {
+                found.push_back(Position(component->Object().Position()));
+            }
+        }
+        call.answer["found"] = found.dump();
+    };
+    commands["state"] = [](Driver&, Driver::Call& call) {
+        Need(call, 0, "state");
+        call.answer["state"] = Json("BOOT").dump();
+        call.answer["objects"] = Json(Scenes::ObjectCount()).dump();
+        call.answer["ad"] = Json(nullptr).dump();
+        call.answer["buttons"] = Json::array().dump();
+        call.answer["texts"] = Json::array().dump();
+        call.answer["characters"] = Json::array().dump();
+    };
+}
+
+}  // namespace
+
+Driver::Driver(Options options) : options_(std::move(options)) {
+    RegisterBuiltIns();
+    if (options_.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tiptoe-playtest-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
+        dataDir_ = pattern;
+        ownsDataDir_ = true;
+    } else {
+        dataDir_ = options_.dataDir;
+        std::filesystem::create_directories(dataDir_);
+    }
+    engine_ = std::make_unique<Engine>(options_.seed);
+    if (options_.date) Calendar::Set(*options_.date);
+    Input::SetScreenSize(Vec2(options_.size));
+}
+
+Driver::~Driver() {
+    engine_.reset();
+    if (ownsDataDir_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir_, ignored);
+    }
+}
+
+void Driver::AddCommand(std::string name, Command command) {
+    RegisterBuiltIns();
+    Commands()[std::move(name)] = std::move(command);
+}
+
+void Driver::SetPainter(std::function<void()> paint) {
+    Painter() = std::move(paint);
+}
+
+int Driver::FramesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds / kFrame));
+}
+
+void Driver::Step(int frames, bool draw) {
+    using Clock = std::chrono::steady_clock;
+    lastFrameMs_.clear();
+    double totalMs = 0;
+    const std::function<void()> noPainter;
+    const std::function<void()>& paint = draw ? Painter() : noPainter;
+    for (int frame = 0; frame < frames; ++frame) {
+        const Clock::time_point start = Clock::now();
+        engine_->Step(kFrame, paint);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        totalMs += ms;
+        if (draw) lastFrameMs_.push_back(ms);
+    }
+    lastStepMs_ = frames > 0 ? totalMs / frames : 0;
+}
+
+std::string Driver::Execute(std::string_view line) {
+    Call call{SplitWords(line), {}};
+    Json answer;
+    if (call.words.empty()) return {};
+    const std::string name = call.words.front();
+    call.words.erase(call.words.begin());
+
+    std::string error;
+    const auto command = Commands().find(name);
+    if (command == Commands().end()) {
+        error = fmt::format("no such command: {}", name);
+    } else {
+        try {
+            command->second(*this, call);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+    }
+
+    answer["ok"] = error.empty();
+    answer["faults"] = Faults::Count();
+    if (!error.empty()) answer["error"] = error;
+    for (const auto& [field, text] : call.answer) answer[field] = Json::parse(text);
+    return answer.dump();
+}
+
+}  // namespace playtest

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/time/Calendar.h"
+
+class Engine;
+
+namespace playtest {
+
+struct Options {
+    uint64_t seed = 1;
+    /// Empty: a fresh temporary folder, removed at the end.
+    std::filesystem::path dataDir;
+    Vec2Int size{1280, 720};
+    std::optional<Moment> date;
+    /// A scene to open by name instead of the boot scene.
+    std::string scene;
+};
+
+/// The whole game with no window and no sound device, stepped at exactly 1/60 s. It acts only as a player can,
+/// through touches and keys; it may read anything. Tests drive it in-process, `build/playtest` from a script.
+class Driver {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    /// The words of a command after its name, and the answer's extra fields as JSON text by name.
+    struct Call {
+        std::vector<std::string> words;
+        std::map<std::string, std::string> answer;
+    };
+    /// Throws `std::runtime_error` with the message that becomes the answer's "error".
+    using Command = std::function<void(Driver& driver, Call& call)>;
+
+    explicit Driver(Options options);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    ~Driver();
+
+    /// Runs one command line and answers with one line of JSON holding "ok", "faults" and, when not ok, "error".
+    std::string Execute(std::string_view line);
+
+    /// For the parts of the game that bring commands of their own.
+    static void AddCommand(std::string name, Command command);
+    /// What draws a frame, once there is something to draw with.
+    static void SetPainter(std::function<void()> paint);
+
+    const Options& Settings() const { return options_; }
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+
+    /// Steps frames of 1/60 s; `draw` asks for a picture after each.
+    void Step(int frames, bool draw = false);
+    void Run(double seconds, bool draw = false) { Step(FramesIn(seconds), draw); }
+    static int FramesIn(double seconds);
+
+    /// Mean wall time of a frame over the last `Step`, in milliseconds.
+    double LastStepMs() const { return lastStepMs_; }
+    std::vector<double> LastFrameMs() const { return lastFrameMs_; }
+
+private:
+    Options options_;
+    std::filesystem::path dataDir_;
+    bool ownsDataDir_ = false;
+    std::unique_ptr<Engine> engine_;
+    double lastStepMs_ = 0;
+    std::vector<double> lastFrameMs_;
+};
+
+}  // namespace playtest
