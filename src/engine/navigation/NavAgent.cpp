@@ -88,7 +88,7 @@ void NavAgent::OnCreated() {
 }
 
 void NavAgent::OnActivated() {
-    Place(MeshPointOfObject());
+    if (Place(MeshPointOfObject())) WriteTransform(true);
 }
 
 void NavAgent::OnDeactivated() {
@@ -136,14 +136,12 @@ bool NavAgent::Place(Vec3 meshPoint) {
 
 bool NavAgent::Warp(Vec3 position) {
     if (!Place(position - kUp * baseOffset)) return false;
-    const bool wasUpdating = std::exchange(updatePosition, true);
-    WriteTransform();
-    updatePosition = wasUpdating;
+    WriteTransform(true);
     return true;
 }
 
-void NavAgent::WriteTransform() {
-    if (updatePosition) Object().SetPosition(motion_->position + kUp * baseOffset);
+void NavAgent::WriteTransform(bool always) {
+    if (updatePosition || always) Object().SetPosition(motion_->position + kUp * baseOffset);
 }
 
 bool NavAgent::SetDestination(Vec3 target) {
@@ -283,6 +281,7 @@ void NavAgent::Step(float delta) {
         if (SqrLength(Flat(moved - m.position)) > 1e-8f) {
             m.corridor.movePosition(Floats(moved), query, &filter);
             m.position = ToVec3(m.corridor.getPos());
+            WriteTransform();
         }
     }
 

@@ -83,7 +83,8 @@ private:
     void Step(float delta);
     bool Place(Vec3 meshPoint);
     bool IsPlaced() const;
-    void WriteTransform();
+    /// Only while it moves its object, unless `always`.
+    void WriteTransform(bool always = false);
     Vec3 MeshPointOfObject() const;
 
     std::unique_ptr<Motion> motion_;
