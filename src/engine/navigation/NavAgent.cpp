@@ -203,7 +203,8 @@ void NavAgent::ResetPath() {
 }
 
 float NavAgent::RemainingDistance() const {
-    const Motion& m = *motion_;
+    // Finding corners may trim the corridor's start, which changes nothing that is seen from outside.
+    Motion& m = *motion_;
     if (!IsPlaced()) return kInfinity;
     if (m.onLink) return glm::distance(m.position, m.link.endPosition) + glm::distance(m.link.endPosition, m.target);
     if (!m.hasPath) return 0;
@@ -212,8 +213,7 @@ float NavAgent::RemainingDistance() const {
     float corners[kMaxPathPolys * 3];
     unsigned char flags[kMaxPathPolys];
     dtPolyRef refs[kMaxPathPolys];
-    auto& corridor = const_cast<dtPathCorridor&>(m.corridor);
-    const int count = corridor.findCorners(corners, flags, refs, kMaxPathPolys, world.query.get(), &filter);
+    const int count = m.corridor.findCorners(corners, flags, refs, kMaxPathPolys, world.query.get(), &filter);
     float distance = 0;
     Vec3 from = m.position;
     for (int i = 0; i < count; ++i) {
