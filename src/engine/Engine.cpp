@@ -5,6 +5,7 @@
 #include "engine/base/RunStatic.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/OutsideCalls.h"
@@ -62,7 +63,7 @@ void Engine::StepGame() {
 
     // tweens
 
-    // navigation
+    NavMesh::Step();
 
     // animation
 

@@ -1,0 +1,433 @@
+#include "engine/navigation/NavAgent.h"
+
+#include <DetourCommon.h>
+#include <DetourLocalBoundary.h>
+#include <DetourObstacleAvoidance.h>
+#include <DetourPathCorridor.h>
+
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/NavWorld.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+constexpr int kMaxPathPolys = 256;
+constexpr int kMaxCorners = 4;
+constexpr int kMaxNeighbours = 8;
+constexpr int kMaxSegments = 16;
+
+// Steering around others looks this far ahead, and gives up near the end of a path, where it would only keep an
+// agent from its point, and for a while after it has held one in place.
+constexpr float kAvoidanceHorizon = 0.5f;       // seconds
+constexpr float kNoAvoidanceWithin = 2.5f;      // units before the path's end
+constexpr float kStallTime = 0.5f;              // seconds barely moving
+constexpr float kNoAvoidanceAfterStall = 0.5f;  // seconds
+constexpr float kStallSpeedShare = 0.1f;        // of the agent's speed
+constexpr float kNeighbourhoodRadii = 12;       // agent radii searched for walls and others
+constexpr float kFarTargetExtent = 50;          // units, for targets well off the mesh
+
+dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidance quality) {
+    dtObstacleAvoidanceParams params{.velBias = 0.4f,
+                                     .weightDesVel = 2,
+                                     .weightCurVel = 0.75f,
+                                     .weightSide = 0.75f,
+                                     .weightToi = 2.5f,
+                                     .horizTime = kAvoidanceHorizon,
+                                     .gridSize = 33,
+                                     .adaptiveDivs = 7,
+                                     .adaptiveRings = 2,
+                                     .adaptiveDepth = 3};
+    switch (quality) {
+        case ObstacleAvoidance::None:
+        case ObstacleAvoidance::LowQuality: params.adaptiveDivs = 5, params.adaptiveDepth = 1; break;
+        case ObstacleAvoidance::MediumQuality: params.adaptiveDivs = 5, params.adaptiveDepth = 2; break;
+        case ObstacleAvoidance::GoodQuality: break;
+        case ObstacleAvoidance::HighQuality: params.adaptiveRings = 3; break;
+    }
+    return params;
+}
+
+}  // namespace
+
+struct NavAgent::Motion {
+    dtPathCorridor corridor;
+    dtLocalBoundary boundary;
+    dtObstacleAvoidanceQuery avoidance;
+
+    /// 0 while not on the mesh in use.
+    uint32_t generation = 0;
+    Vec3 position;
+    Vec3 target;
+    Vec3 destination;
+    bool hasPath = false;
+    bool justPlanned = false;
+    NavPathStatus status = NavPathStatus::Invalid;
+
+    Vec3 steering;
+    Vec3 velocity;
+    Vec3 desiredVelocity;
+    float stalled = 0;
+    double avoidNotBefore = 0;
+
+    bool onLink = false;
+    OffMeshLinkData link;
+    std::optional<Vec3> pendingTarget;
+
+    Motion() {
+        corridor.init(kMaxPathPolys);
+        avoidance.init(kMaxNeighbours, kMaxSegments);
+    }
+};
+
+NavAgent::NavAgent() : motion_(std::make_unique<Motion>()) {}
+
+NavAgent::~NavAgent() = default;
+
+void NavAgent::OnCreated() {
+    NavWorld::Get().agents.emplace_back(this);
+}
+
+void NavAgent::OnActivated() {
+    if (Place(MeshPointOfObject())) WriteTransform(true);
+}
+
+void NavAgent::OnDeactivated() {
+    Motion& m = *motion_;
+    m.generation = 0;
+    m.hasPath = false;
+    m.onLink = false;
+    m.pendingTarget.reset();
+    m.velocity = m.steering = m.desiredVelocity = {};
+}
+
+Vec3 NavAgent::MeshPointOfObject() const {
+    return Object().Position() - kUp * baseOffset;
+}
+
+bool NavAgent::IsPlaced() const {
+    return motion_->generation != 0 && motion_->generation == NavWorld::Get().generation;
+}
+
+bool NavAgent::IsOnNavMesh() const {
+    return IsActiveAndEnabled() && IsPlaced();
+}
+
+bool NavAgent::Place(Vec3 meshPoint) {
+    Motion& m = *motion_;
+    NavWorld& world = NavWorld::Get();
+    m.generation = 0;
+    m.hasPath = false;
+    m.onLink = false;
+    m.pendingTarget.reset();
+    m.velocity = m.steering = m.desiredVelocity = {};
+    const dtQueryFilter filter = NavWorld::Filter(areaMask);
+    const float reach = std::max(radius * 2, 1.0f);
+    Vec3 onMesh;
+    const dtPolyRef ref = world.Nearest(meshPoint, {reach, std::max(height, 1.0f), reach}, filter, onMesh);
+    if (!ref) return false;
+    m.generation = world.generation;
+    m.position = m.target = onMesh;
+    m.destination = onMesh + kUp * baseOffset;
+    m.corridor.reset(ref, Floats(onMesh));
+    m.boundary.reset();
+    m.status = NavPathStatus::Complete;
+    return true;
+}
+
+bool NavAgent::Warp(Vec3 position) {
+    if (!Place(position - kUp * baseOffset)) return false;
+    WriteTransform(true);
+    return true;
+}
+
+void NavAgent::WriteTransform(bool always) {
+    if (updatePosition || always) Object().SetPosition(motion_->position + kUp * baseOffset);
+}
+
+bool NavAgent::SetDestination(Vec3 target) {
+    Motion& m = *motion_;
+    NavWorld& world = NavWorld::Get();
+    if (!IsActiveAndEnabled() || !world.HasMesh()) return false;
+    if (!IsPlaced() && !Place(MeshPointOfObject())) return false;
+    if (m.onLink) {
+        m.pendingTarget = target;
+        return true;
+    }
+    const dtQueryFilter filter = NavWorld::Filter(areaMask);
+    const Vec3 asked = target - kUp * baseOffset;
+    const float reach = std::max(radius * 2, 1.0f);
+    Vec3 end;
+    dtPolyRef endRef = world.Nearest(asked, {reach, std::max(height, 1.0f), reach}, filter, end);
+    if (!endRef) endRef = world.Nearest(asked, Vec3(kFarTargetExtent), filter, end);
+    if (!endRef) return false;
+
+    const dtPolyRef startRef = m.corridor.getFirstPoly();
+    dtPolyRef polys[kMaxPathPolys];
+    int polyCount = 0;
+    world.query->findPath(startRef, endRef, Floats(m.position), Floats(end), &filter, polys, &polyCount, kMaxPathPolys);
+    if (polyCount == 0) {
+        polys[0] = startRef;
+        polyCount = 1;
+    }
+    m.status = NavPathStatus::Complete;
+    if (polys[polyCount - 1] != endRef) {
+        float closest[3];
+        world.query->closestPointOnPoly(polys[polyCount - 1], Floats(end), closest, nullptr);
+        end = ToVec3(closest);
+        m.status = NavPathStatus::Partial;
+    }
+    // Asked to stay where it is, the agent keeps its very position, so that it reads as already there.
+    if (polyCount == 1 && glm::distance(Flat(end), Flat(m.position)) < 1e-4f) end = m.position;
+    m.corridor.setCorridor(Floats(end), polys, polyCount);
+    m.target = end;
+    m.destination = end + kUp * baseOffset;
+    m.hasPath = end != m.position;
+    m.justPlanned = m.hasPath;
+    if (!m.hasPath) m.velocity = m.steering = m.desiredVelocity = {};
+    return true;
+}
+
+Vec3 NavAgent::Destination() const {
+    return IsPlaced() ? motion_->destination : Object().Position();
+}
+
+void NavAgent::ResetPath() {
+    Motion& m = *motion_;
+    m.pendingTarget.reset();
+    if (!IsPlaced() || m.onLink) return;
+    m.corridor.reset(m.corridor.getFirstPoly(), Floats(m.position));
+    m.target = m.position;
+    m.destination = m.position + kUp * baseOffset;
+    m.hasPath = false;
+    m.velocity = m.steering = m.desiredVelocity = {};
+}
+
+float NavAgent::RemainingDistance() const {
+    // Finding corners may trim the corridor's start, which changes nothing that is seen from outside.
+    Motion& m = *motion_;
+    if (!IsPlaced()) return kInfinity;
+    if (m.onLink) return glm::distance(m.position, m.link.endPosition) + glm::distance(m.link.endPosition, m.target);
+    if (!m.hasPath) return 0;
+    NavWorld& world = NavWorld::Get();
+    const dtQueryFilter filter = NavWorld::Filter(areaMask);
+    float corners[kMaxPathPolys * 3];
+    unsigned char flags[kMaxPathPolys];
+    dtPolyRef refs[kMaxPathPolys];
+    const int count = m.corridor.findCorners(corners, flags, refs, kMaxPathPolys, world.query.get(), &filter);
+    float distance = 0;
+    Vec3 from = m.position;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 corner = ToVec3(corners + i * 3);
+        distance += glm::distance(from, corner);
+        from = corner;
+    }
+    return distance;
+}
+
+bool NavAgent::PathPending() const {
+    return motion_->pendingTarget.has_value();
+}
+
+bool NavAgent::HasPath() const {
+    return IsPlaced() && (motion_->hasPath || motion_->onLink);
+}
+
+NavPathStatus NavAgent::PathStatus() const {
+    return IsPlaced() ? motion_->status : NavPathStatus::Invalid;
+}
+
+Vec3 NavAgent::Velocity() const {
+    return motion_->velocity;
+}
+
+Vec3 NavAgent::DesiredVelocity() const {
+    return motion_->desiredVelocity;
+}
+
+Vec3 NavAgent::NextPosition() const {
+    return IsPlaced() ? motion_->position + kUp * baseOffset : Object().Position();
+}
+
+bool NavAgent::IsOnOffMeshLink() const {
+    return IsPlaced() && motion_->onLink;
+}
+
+OffMeshLinkData NavAgent::CurrentOffMeshLinkData() const {
+    return IsOnOffMeshLink() ? motion_->link : OffMeshLinkData{};
+}
+
+void NavAgent::CompleteOffMeshLink() {
+    Motion& m = *motion_;
+    if (!IsOnOffMeshLink()) return;
+    m.onLink = false;
+    m.position = m.link.endPosition;
+    m.velocity = m.steering = m.desiredVelocity = {};
+    m.boundary.reset();
+    WriteTransform();
+    if (const std::optional<Vec3> pending = std::exchange(m.pendingTarget, std::nullopt)) SetDestination(*pending);
+}
+
+void NavAgent::Step(float delta) {
+    Motion& m = *motion_;
+    NavWorld& world = NavWorld::Get();
+    if (!IsActiveAndEnabled() || !world.HasMesh()) return;
+    if (!IsPlaced() && !Place(MeshPointOfObject())) return;
+    const dtQueryFilter filter = NavWorld::Filter(areaMask);
+    dtNavMeshQuery* query = world.query.get();
+
+    // Whoever moved the object moved the agent, along the mesh.
+    if (updatePosition && !m.onLink) {
+        const Vec3 moved = MeshPointOfObject();
+        if (SqrLength(Flat(moved - m.position)) > 1e-8f) {
+            m.corridor.movePosition(Floats(moved), query, &filter);
+            m.position = ToVec3(m.corridor.getPos());
+            WriteTransform();
+        }
+    }
+
+    if (m.onLink) {
+        m.velocity = m.desiredVelocity = {};
+        if (!autoTraverseOffMeshLink) return;
+        const Vec3 before = m.position;
+        m.position = MoveTowards(m.position, m.link.endPosition, speed * delta);
+        m.velocity = delta > 0 ? (m.position - before) / delta : Vec3();
+        WriteTransform();
+        if (m.position == m.link.endPosition) CompleteOffMeshLink();
+        return;
+    }
+
+    if (!m.hasPath) return;
+
+    float corners[kMaxCorners * 3];
+    unsigned char flags[kMaxCorners];
+    dtPolyRef refs[kMaxCorners];
+    const int count = m.corridor.findCorners(corners, flags, refs, kMaxCorners, query, &filter);
+    const Vec3 before = m.position;
+    Vec3 corner = count > 0 ? ToVec3(corners) : m.target;
+    const bool cornerIsEnd = count == 0 || (flags[0] & DT_STRAIGHTPATH_END);
+    const bool cornerIsLink = count > 0 && (flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION);
+    if (cornerIsEnd) corner = m.target;
+
+    float straightLeft = 0;
+    bool endInSight = cornerIsEnd;
+    {
+        Vec3 from = m.position;
+        for (int i = 0; i < count; ++i) {
+            const Vec3 next = ToVec3(corners + i * 3);
+            straightLeft += glm::distance(Flat(from), Flat(next));
+            from = next;
+            if (flags[i] & DT_STRAIGHTPATH_END) endInSight = true;
+        }
+    }
+    if (cornerIsEnd && stoppingDistance > 0 && straightLeft <= stoppingDistance) {
+        m.hasPath = false;
+        m.velocity = m.steering = m.desiredVelocity = {};
+        return;
+    }
+
+    const Vec3 toCorner = Flat(corner - m.position);
+    m.desiredVelocity = stopped_ ? Vec3() : Normalized(toCorner) * speed;
+    Vec3 wanted = m.desiredVelocity;
+    const double now = Time::Now();
+    const bool nearEnd = endInSight && straightLeft <= kNoAvoidanceWithin;
+    if (!stopped_ && avoidance != ObstacleAvoidance::None && !nearEnd && !m.justPlanned && now >= m.avoidNotBefore) {
+        const float range = radius * kNeighbourhoodRadii;
+        if (!m.boundary.isValid(query, &filter) ||
+            dtVdist2DSqr(Floats(m.position), m.boundary.getCenter()) > (range * 0.25f) * (range * 0.25f)) {
+            m.boundary.update(m.corridor.getFirstPoly(), Floats(m.position), range, query, &filter);
+        }
+        m.avoidance.reset();
+        struct Neighbour {
+            float distance;
+            Vec3 position;
+            float radius;
+            Vec3 velocity;
+            Vec3 desired;
+        };
+        std::vector<Neighbour> near;
+        for (const Ref<NavAgent>& other : world.agents) {
+            if (other.Get() == this || !other || !other->IsOnNavMesh() ||
+                other->avoidancePriority > avoidancePriority) {
+                continue;
+            }
+            const Motion& o = *other->motion_;
+            const float distance = glm::distance(Flat(o.position), Flat(m.position));
+            if (distance > range || std::abs(o.position.y - m.position.y) > height) continue;
+            near.push_back({distance, o.position, other->radius, o.steering, o.desiredVelocity});
+        }
+        for (const Ref<NavObstacle>& obstacle : world.obstacles) {
+            if (!obstacle || !obstacle->IsActiveAndEnabled()) continue;
+            const Vec3 position = obstacle->Position();
+            const float distance = glm::distance(Flat(position), Flat(m.position));
+            if (distance > range || std::abs(position.y - m.position.y) > std::max(height, obstacle->height)) continue;
+            near.push_back({distance, position, obstacle->radius, obstacle->Velocity(), obstacle->Velocity()});
+        }
+        std::sort(near.begin(), near.end(),
+                  [](const Neighbour& a, const Neighbour& b) { return a.distance < b.distance; });
+        if (near.size() > kMaxNeighbours) near.resize(kMaxNeighbours);
+        for (const Neighbour& n : near)
+            m.avoidance.addCircle(Floats(n.position), n.radius, Floats(n.velocity), Floats(n.desired));
+        for (int i = 0; i < m.boundary.getSegmentCount(); ++i) {
+            const float* segment = m.boundary.getSegment(i);
+            // Walls behind the agent cannot be run into.
+            if (dtTriArea2D(Floats(m.position), segment, segment + 3) < 0) continue;
+            m.avoidance.addSegment(segment, segment + 3);
+        }
+        const dtObstacleAvoidanceParams params = AvoidanceParams(avoidance);
+        Vec3 chosen;
+        m.avoidance.sampleVelocityAdaptive(Floats(m.position), radius, speed, Floats(m.steering),
+                                           Floats(m.desiredVelocity), &chosen.x, &params);
+        wanted = Flat(chosen);
+    }
+    m.justPlanned = false;
+    m.steering = MoveTowards(m.steering, wanted, acceleration * delta);
+
+    const Vec3 step = m.steering * delta;
+    const float cornerDistance = glm::length(toCorner);
+    if ((cornerIsEnd || cornerIsLink) && !stopped_ && glm::length(step) >= cornerDistance &&
+        glm::dot(step, toCorner) > 0) {
+        // The last step lands on the point itself, so that the agent rests exactly where it said it would.
+        if (cornerIsEnd) {
+            m.position = m.target;
+            m.corridor.movePosition(Floats(m.target), query, &filter);
+            m.hasPath = false;
+            m.velocity = m.steering = m.desiredVelocity = {};
+            m.stalled = 0;
+            WriteTransform();
+            return;
+        }
+        dtPolyRef linkPolys[2];
+        float start[3];
+        float end[3];
+        if (m.corridor.moveOverOffmeshConnection(refs[0], linkPolys, start, end, query)) {
+            m.onLink = true;
+            m.link = {.startPosition = ToVec3(start), .endPosition = ToVec3(end), .valid = true};
+            m.position = ToVec3(start);
+            m.velocity = delta > 0 ? (m.position - before) / delta : Vec3();
+            m.steering = m.desiredVelocity = {};
+            WriteTransform();
+            return;
+        }
+    }
+    if (SqrLength(step) > 0) {
+        m.corridor.movePosition(Floats(m.position + step), query, &filter);
+        m.position = ToVec3(m.corridor.getPos());
+    }
+    m.velocity = delta > 0 ? (m.position - before) / delta : Vec3();
+
+    const float moved = glm::length(Flat(m.position - before));
+    if (!stopped_ && moved < kStallSpeedShare * speed * delta) {
+        m.stalled += delta;
+        if (m.stalled >= kStallTime) {
+            m.avoidNotBefore = now + kNoAvoidanceAfterStall;
+            m.stalled = 0;
+        }
+    } else {
+        m.stalled = 0;
+    }
+
+    if (updateRotation && SqrLength(Flat(m.velocity)) > 1e-6f) {
+        Object().SetRotation(RotateTowards(Object().Rotation(), LookAlong(Flat(m.velocity)), angularSpeed * delta));
+    }
+    WriteTransform();
+}
