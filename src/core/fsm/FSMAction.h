@@ -4,7 +4,7 @@ namespace Common::FSM {
 
 class FSMState;
 
-/// One piece of a state's behaviour. Every hook is empty here; an override calls the base hook first.
+/// One step of a state's behaviour. Every hook is empty here; an override calls the base hook first.
 class FSMAction {
 public:
     explicit FSMAction(FSMState* owner) : owner(owner) {}
