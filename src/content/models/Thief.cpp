@@ -85,7 +85,7 @@ void AddJumper(ModelBuilder& model) {
         });
         model.Shape(
             [=](Vec3 p) {
-                return SmoothUnion(TaperedCapsule(p, a, e, 0.4f, 0.31f), TaperedCapsule(p, e, h, 0.31f, 0.27f), 0.08f);
+                return SmoothUnion(TaperedCapsule(p, a, e, 0.4f, 0.31f), TaperedCapsule(p, e, h, 0.31f, 0.27f), 0.3f);
             },
             {glm::min(a, glm::min(e, h)) - 0.5f, glm::max(a, glm::max(e, h)) + 0.5f}, 0.125f);
     }
@@ -113,7 +113,7 @@ void AddGloves(ModelBuilder& model) {
                 return SmoothUnion(
                     d,
                     TaperedCapsule(p, {-side * 0.2f, 0, 0}, {-side * 0.47f, open ? -0.05f : 0.2f, 0.2f}, 0.13f, 0.11f),
-                    0.08f);
+                    0.15f);
             },
             {at - 0.8f, at + 0.8f}, 0.085f);
     }
@@ -154,8 +154,8 @@ void AddSack(ModelBuilder& model) {
         [](Vec3 p) {
             const float bag =
                 SmoothUnion(Ellipsoid(p, {-1.7f, 4.25f, -1.2f}, {1.15f, 1.2f, 1.05f}),
-                            TaperedCapsule(p, {-1.45f, 4.9f, -0.7f}, {-1.25f, 4.6f, 0.5f}, 0.36f, 0.15f), 0.4f);
-            return SmoothUnion(bag, Capsule(p, {-1.25f, 4.6f, 0.5f}, {-1.4f, 4.25f, 1.2f}, 0.15f), 0.1f);
+                            TaperedCapsule(p, {-1.45f, 4.9f, -0.7f}, {-1.25f, 4.6f, 0.5f}, 0.36f, 0.2f), 0.4f);
+            return SmoothUnion(bag, Capsule(p, {-1.25f, 4.6f, 0.5f}, {-1.4f, 4.25f, 1.2f}, 0.19f), 0.2f);
         },
         {{-2.9f, 2.8f, -2.6f}, {-0.2f, 5.6f, 1.5f}}, 0.17f);
 }
