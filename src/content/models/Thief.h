@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "content/models/ModelDetail.h"
+#include "engine/modelling/Model.h"
+#include "engine/modelling/Rig.h"
+#include "engine/render/Texture.h"
+
+/// The thief: 7 units tall, feet at the origin, facing +Z. Striped jumper, red beanie, black mask, a sack on the back.
+namespace Thief {
+
+inline constexpr float kHeight = 7;
+
+/// The bone tree every thief shares. Its anchors are named in CharacterParts.
+Rig BuildRig();
+
+Model Build(ModelDetail detail);
+
+/// The jumper's stripes, dark and cream, which its parts map along their length.
+std::shared_ptr<const Texture> JumperTexture();
+
+}  // namespace Thief

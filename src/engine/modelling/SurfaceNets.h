@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/modelling/Field.h"
+#include "engine/render/MeshData.h"
+
+/// Turns a field into triangles: one vertex in every grid cell that the surface crosses, pulled onto the surface,
+/// and one quad across every grid edge that it crosses. Positions and normals only.
+namespace SurfaceNets {
+
+/// Meshes the part of the field inside `bounds`, sampled every `cellSize` units. The result is always closed: where
+/// the shape reaches past the bounds it is cut off there. Front faces point outward.
+MeshData Mesh(const Field& field, const Bounds& bounds, float cellSize);
+
+}  // namespace SurfaceNets
