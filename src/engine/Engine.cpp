@@ -7,6 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/time/OutsideCalls.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/Time.h"
@@ -45,6 +46,7 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
 
     if (draw) draw();
     LifeCycle::FinishFrame();
+    KeyValueStore::EndFrame();
 }
 
 void Engine::StepGame() {
