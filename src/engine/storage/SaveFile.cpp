@@ -77,11 +77,8 @@ SaveFile::Trouble SaveFile::TryOpen(std::string& error) {
         error = LastError();
         return IsNotOurs(sqlite3_errcode(db_)) ? Trouble::NotOurs : Trouble::Other;
     };
-    if (!Exec("PRAGMA journal_mode=WAL", error) || !Exec("PRAGMA synchronous=FULL", error) ||
-        !Exec("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value)", error)) {
-        return failed();
-    }
 
+    // Everything up to the journal mode only reads, so that a file that is not ours is set aside as it was.
     // A file can start like a database and be torn further in; that shows only on reading it all.
     {
         const Statement check(db_, "PRAGMA quick_check");
@@ -91,6 +88,19 @@ SaveFile::Trouble SaveFile::TryOpen(std::string& error) {
             error = fmt::format("damaged: {}", verdict ? verdict : "");
             return Trouble::NotOurs;
         }
+    }
+    bool hasTable = false;
+    {
+        const Statement table(db_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'store'");
+        hasTable = *table && sqlite3_step(*table) == SQLITE_ROW;
+    }
+    // Another program's table of that name would not take our statements.
+    if (hasTable && !PrepareStatements()) return failed();
+
+    if (!Exec("PRAGMA journal_mode=WAL", error) || !Exec("PRAGMA synchronous=FULL", error) ||
+        !Exec("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value)", error) ||
+        (!hasTable && !PrepareStatements())) {
+        return failed();
     }
 
     const Statement select(db_, "SELECT key, value FROM store");
@@ -115,13 +125,15 @@ SaveFile::Trouble SaveFile::TryOpen(std::string& error) {
     }
     if (stepped != SQLITE_DONE) return failed();
 
-    if (sqlite3_prepare_v2(
-            db_, "INSERT INTO store(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value", -1,
-            &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, "DELETE FROM store WHERE key = ?", -1, &erase_, nullptr) != SQLITE_OK) {
-        return failed();
-    }
     return Trouble::None;
+}
+
+bool SaveFile::PrepareStatements() {
+    constexpr const char* kUpsert =
+        "INSERT INTO store(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+    const Statement select(db_, "SELECT key, value FROM store LIMIT 0");
+    return *select && sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) == SQLITE_OK &&
+           sqlite3_prepare_v2(db_, "DELETE FROM store WHERE key = ?", -1, &erase_, nullptr) == SQLITE_OK;
 }
 
 void SaveFile::Close() {

@@ -44,6 +44,7 @@ private:
     enum class Trouble { None, NotOurs, Other };
 
     Trouble TryOpen(std::string& error);
+    bool PrepareStatements();
     void Close();
     void SetAside(const std::string& why);
     bool Exec(const char* sql, std::string& error);
