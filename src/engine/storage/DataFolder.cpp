@@ -62,7 +62,6 @@ DataFolder DataFolder::Open(std::string_view name, const fs::path& given) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) Refuse(folder, fmt::format("cannot be made: {}", error.message()));
-    if (!fs::is_directory(folder, error)) Refuse(folder, "is no folder");
 
     const fs::path lockFile = folder / kLockFile;
     const int lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

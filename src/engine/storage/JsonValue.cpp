@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -50,6 +51,20 @@ std::optional<JsonValue> Convert(const Parsed& parsed, int depth) {
     }
 }
 
+// The library counts to where it stopped reading, often the next line; a person wants the character at fault.
+std::string WhereItWentWrong(std::string_view text, const Parsed::parse_error& failure) {
+    size_t at = std::min<size_t>(failure.byte > 0 ? failure.byte - 1 : 0, text.size());
+    while (at > 0 && (at == text.size() || std::isspace(static_cast<unsigned char>(text[at])))) --at;
+    const std::string_view before = text.substr(0, at);
+    const size_t line = 1 + static_cast<size_t>(std::ranges::count(before, '\n'));
+    const size_t lineStart = before.rfind('\n');
+    const size_t column = lineStart == before.npos ? at + 1 : at - lineStart;
+    // What comes after the library's own "[json.exception.parse_error.101] parse error at line 3, column 0: ".
+    std::string_view what = failure.what();
+    if (const size_t rest = what.find(": "); rest != what.npos) what.remove_prefix(rest + 2);
+    return fmt::format("parse error at line {}, column {}: {}", line, column, what);
+}
+
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
@@ -61,12 +76,7 @@ std::optional<JsonValue> JsonValue::Parse(std::string_view text, std::string* er
     try {
         parsed = Parsed::parse(text.begin(), text.end());
     } catch (const Parsed::parse_error& failure) {
-        // Leave out the library's own tag: "[json.exception.parse_error.101] parse error at line 2, ..."
-        std::string_view what = failure.what();
-        if (const size_t tagEnd = what.find("] "); what.starts_with('[') && tagEnd != what.npos) {
-            what.remove_prefix(tagEnd + 2);
-        }
-        SetError(error, std::string(what));
+        SetError(error, WhereItWentWrong(text, failure));
         return std::nullopt;
     }
     auto converted = Convert(parsed, 0);

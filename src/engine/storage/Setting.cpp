@@ -16,7 +16,7 @@ std::vector<const Setting*>& Declared() {
 
 RunStatic<std::map<std::string, JsonValue, std::less<>>> fromFile;
 
-std::string Number(double value) {
+std::string Number(float value) {
     return fmt::format("{}", value);
 }
 
