@@ -1,13 +1,13 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
-#include <limits>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/storage/JsonValue.h"

@@ -27,7 +27,9 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file) : file_(std::mak
 }
 
 KeyValueStore::~KeyValueStore() {
-    if (HasUnsavedChanges()) Save();
+    if (HasUnsavedChanges() && !Save()) {
+        Log::Error("The changes to {} since it last saved are lost.", file_->Path().string());
+    }
 }
 
 template <class T>

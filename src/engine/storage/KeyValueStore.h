@@ -19,7 +19,7 @@ class SaveFile;
 /// that all of one frame's writes (a purchase and its price) land together or not at all.
 ///
 /// When a save fails, say on a full disk, the file keeps what it had, the new values stay in memory and are read
-/// back as usual, and the next save tries again.
+/// back as usual, and the next save tries again. Main thread only.
 class KeyValueStore {
 public:
     /// Held in memory only.
