@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/time/OutsideCalls.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/Time.h"
@@ -46,6 +47,7 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
 
     if (draw) draw();
     LifeCycle::FinishFrame();
+    KeyValueStore::EndFrame();
 }
 
 void Engine::StepGame() {

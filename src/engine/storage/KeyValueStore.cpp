@@ -1,0 +1,149 @@
+#include "engine/storage/KeyValueStore.h"
+
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/base/RunStatic.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+constexpr double kRetrySeconds = 1;
+
+struct RunStore {
+    std::unique_ptr<KeyValueStore> store;
+    double nextTry = 0;
+};
+
+RunStatic<RunStore> run;
+
+}  // namespace
+
+KeyValueStore::KeyValueStore() = default;
+
+KeyValueStore::KeyValueStore(const std::filesystem::path& file) : file_(std::make_unique<SaveFile>(file)) {
+    for (auto& [key, value] : file_->TakeLoaded()) values_.emplace(key, std::move(value));
+}
+
+KeyValueStore::~KeyValueStore() {
+    if (HasUnsavedChanges() && !Save()) {
+        Log::Error("The changes to {} since it last saved are lost.", file_->Path().string());
+    }
+}
+
+template <class T>
+const T* KeyValueStore::Find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int KeyValueStore::GetInt(std::string_view key, int otherwise) const {
+    const int64_t* value = Find<int64_t>(key);
+    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : otherwise;
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float otherwise) const {
+    const double* value = Find<double>(key);
+    return value ? static_cast<float>(*value) : otherwise;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view otherwise) const {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(otherwise);
+}
+
+std::optional<Moment> KeyValueStore::GetMoment(std::string_view key) const {
+    const std::string* value = Find<std::string>(key);
+    return value ? Moment::Parse(*value) : std::nullopt;
+}
+
+bool KeyValueStore::Has(std::string_view key) const {
+    return values_.contains(key);
+}
+
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    Set(key, int64_t{value});
+}
+
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    Set(key, double{value});
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void KeyValueStore::SetDate(std::string_view key, Moment day) {
+    Set(key, day.DateText());
+}
+
+void KeyValueStore::SetMoment(std::string_view key, Moment moment) {
+    Set(key, moment.Text());
+}
+
+void KeyValueStore::Set(std::string_view key, Value value) {
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) return;
+    if (found != values_.end()) {
+        found->second = value;
+    } else {
+        values_.emplace(key, value);
+    }
+    writes_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void KeyValueStore::Delete(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    values_.erase(found);
+    writes_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void KeyValueStore::DeleteAll() {
+    values_.clear();
+    writes_.clear();
+    clearFirst_ = true;
+}
+
+bool KeyValueStore::Save() {
+    if (file_ && HasUnsavedChanges()) {
+        std::string error;
+        if (!file_->Commit(clearFirst_, writes_, error)) {
+            if (!failing_) {
+                Log::Error("Could not save to {}: {}. The changes are kept and saving goes on trying.",
+                           file_->Path().string(), error);
+            }
+            failing_ = true;
+            return false;
+        }
+        if (failing_) Log::Info("Saving to {} works again.", file_->Path().string());
+    }
+    failing_ = false;
+    writes_.clear();
+    clearFirst_ = false;
+    return true;
+}
+
+std::filesystem::path KeyValueStore::File() const {
+    return file_ ? file_->Path() : std::filesystem::path();
+}
+
+void KeyValueStore::LimitFileSize(int64_t bytes) {
+    if (file_) file_->LimitSize(bytes);
+}
+
+KeyValueStore& KeyValueStore::Current() {
+    if (!run->store) run->store = std::make_unique<KeyValueStore>();
+    return *run->store;
+}
+
+void KeyValueStore::OpenForRun(const std::filesystem::path& file) {
+    run->store = std::make_unique<KeyValueStore>(file);
+}
+
+void KeyValueStore::EndFrame() {
+    if (!run.Exists() || !run->store || !run->store->HasUnsavedChanges()) return;
+    if (Time::SinceLaunch() < run->nextTry) return;
+    if (!run->store->Save()) run->nextTry = Time::SinceLaunch() + kRetrySeconds;
+}
