@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunStatic.h"
@@ -64,7 +65,7 @@ void Engine::StepGame() {
 
     // navigation
 
-    // animation
+    Animator::StepAll();
 
     LifeCycle::RunLateFrames();
 
