@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation2D.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunStatic.h"
@@ -66,6 +67,7 @@ void Engine::StepGame() {
     // navigation
 
     Animator::StepAll();
+    SkeletonAnimation2D::StepAll();
 
     LifeCycle::RunLateFrames();
 
