@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/SkeletonAnimation2D.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunStatic.h"
@@ -67,7 +69,8 @@ void Engine::StepGame() {
 
     NavMesh::Step();
 
-    // animation
+    Animator::StepAll();
+    SkeletonAnimation2D::StepAll();
 
     LifeCycle::RunLateFrames();
 
