@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/DataFolder.h"
 
 namespace playtest {
 namespace {
@@ -143,15 +144,17 @@ Driver::Driver(Options options) : options_(std::move(options)) {
         ownsDataDir_ = true;
     } else {
         dataDir_ = options_.dataDir;
-        std::filesystem::create_directories(dataDir_);
     }
+    folder_ = std::make_unique<DataFolder>(DataFolder::Open("tiptoe", dataDir_));
     engine_ = std::make_unique<Engine>(options_.seed);
+    folder_->UseForRun();
     if (options_.date) Calendar::Set(*options_.date);
     Input::SetScreenSize(Vec2(options_.size));
 }
 
 Driver::~Driver() {
     engine_.reset();
+    folder_.reset();
     if (ownsDataDir_) {
         std::error_code ignored;
         std::filesystem::remove_all(dataDir_, ignored);

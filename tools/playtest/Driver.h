@@ -13,6 +13,7 @@
 #include "engine/math/Math.h"
 #include "engine/time/Calendar.h"
 
+class DataFolder;
 class Engine;
 
 namespace playtest {
@@ -41,6 +42,7 @@ public:
     /// Throws `std::runtime_error` with the message that becomes the answer's "error".
     using Command = std::function<void(Driver& driver, Call& call)>;
 
+    /// Throws `StorageError` when the data folder cannot be used.
     explicit Driver(Options options);
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -70,6 +72,7 @@ private:
     Options options_;
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;
+    std::unique_ptr<DataFolder> folder_;
     std::unique_ptr<Engine> engine_;
     double lastStepMs_ = 0;
     std::vector<double> lastFrameMs_;

@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "engine/base/Faults.h"
+#include "engine/storage/StorageError.h"
 #include "playtest/Driver.h"
 
 // Reads one command a line and answers each with one line of JSON. Exits 0 at the end of its input if there was no
@@ -33,7 +35,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    playtest::Driver driver(options);
+    std::unique_ptr<playtest::Driver> started;
+    try {
+        started = std::make_unique<playtest::Driver>(options);
+    } catch (const StorageError& error) {
+        std::cerr << "playtest: " << error.what() << "\n";
+        return 1;
+    }
+    playtest::Driver& driver = *started;
     std::string line;
     while (std::getline(std::cin, line)) {
         const std::string answer = driver.Execute(line);
