@@ -5,6 +5,7 @@
 #include "engine/base/RunStatic.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/OutsideCalls.h"
@@ -53,7 +54,7 @@ void Engine::StepGame() {
 
     while (Time::NextPhysicsStep()) {
         LifeCycle::RunPhysicsSteps();
-        // physics
+        Physics::Step();
     }
 
     LifeCycle::RunStarts();
