@@ -111,16 +111,28 @@ public:
     bool Walkable(Vec3 normal) const { return normal.y >= std::cos(controller_.slopeLimit * kDegToRad) - 1e-4f; }
 
     /// Whether what the capsule's bottom rests on is ground. A ledge's edge touches the round bottom at a slant; the
-    /// surface just inside the edge is what it stands on.
+    /// top just beyond the edge is what it stands on.
     bool StandsOn(const Contact& contact, Vec3 position) const {
         if (Walkable(contact.normal)) return true;
-        const Vec3 inward = Normalized(Flat(position - contact.point));
-        const Vec3 from = contact.point + inward * 0.02f + kUp * 0.05f;
+        const Vec3 beyond = Normalized(Flat(contact.point - position));
+        const Vec3 from = contact.point + beyond * 0.02f + kUp * 0.05f;
         btCollisionWorld::ClosestRayResultCallback probe(ToBt(from), ToBt(from - kUp * 0.1f));
         world_.world->rayTest(probe.m_rayFromWorld, probe.m_rayToWorld, probe);
         if (!probe.hasHit()) return false;
         const ColliderBody* ground = ListedCollider(probe.m_collisionObject);
         return ground && !ground->trigger && world_.Meets(self_, *ground) && Walkable(ToVec3(probe.m_hitNormalWorld));
+    }
+
+    /// Whether a slanted touch is the edge of a ledge rather than a slope: just below the touch lies a steep face.
+    bool IsLedge(const Contact& contact) const {
+        const Vec3 inward = -Normalized(Flat(contact.normal));
+        if (contact.normal.y > 0.999f || inward == Vec3(0)) return false;
+        const Vec3 from = contact.point - inward * 0.05f - kUp * 0.02f;
+        btCollisionWorld::ClosestRayResultCallback probe(ToBt(from), ToBt(from + inward * 0.1f));
+        world_.world->rayTest(probe.m_rayFromWorld, probe.m_rayToWorld, probe);
+        if (!probe.hasHit()) return false;
+        const ColliderBody* face = ListedCollider(probe.m_collisionObject);
+        return face && !face->trigger && world_.Meets(self_, *face) && !Walkable(ToVec3(probe.m_hitNormalWorld));
     }
 
     /// Moves along `motion`, sliding along what it meets.
@@ -139,7 +151,7 @@ public:
             motion = direction * (length - travel);
             // A wall or a slope too steep to walk up: slide along it without climbing.
             Vec3 normal = contact.normal;
-            if (!Walkable(normal)) {
+            if (!Walkable(normal) || IsLedge(contact)) {
                 flags = flags | CollisionFlags::Sides;
                 if (const Vec3 across = Normalized(Flat(normal)); across != Vec3(0)) normal = across;
             }
@@ -151,17 +163,30 @@ public:
 
     /// Leaves the capsule's new centre in `position`.
     CollisionFlags Move(Vec3& position, Vec3 displacement, bool wasGrounded, bool& grounded) {
+        Depenetrate(position);
+        const Vec3 start = position;
+        const bool stepping = wasGrounded && displacement.y <= 0 && SqrLength(Flat(displacement)) > 0;
+        if (stepping) {
+            // Over whatever is low enough, onto ground no higher than the step offset; else as if on the flat.
+            const float bottom = start.y - BottomOffset();
+            float landing = 0;
+            const CollisionFlags flags = Attempt(position, displacement, true, wasGrounded, grounded, landing);
+            if (grounded && landing <= bottom + controller_.stepOffset + 0.01f) return flags;
+            position = start;
+        }
+        float landing = 0;
+        return Attempt(position, displacement, false, wasGrounded, grounded, landing);
+    }
+
+    CollisionFlags Attempt(Vec3& position, Vec3 displacement, bool lift, bool wasGrounded, bool& grounded,
+                           float& landing) {
         CollisionFlags flags = CollisionFlags::None;
         const Vec3 horizontal = Flat(displacement);
         const float rise = std::max(displacement.y, 0.0f);
         const float fall = std::max(-displacement.y, 0.0f);
         const float skin = controller_.skinWidth;
 
-        Depenetrate(position);
-
-        // Up: the jump, or the step it may have to climb.
-        const bool stepping = wasGrounded && rise == 0 && SqrLength(horizontal) > 0;
-        const float up = rise + (stepping ? controller_.stepOffset : 0);
+        const float up = rise + (lift ? controller_.stepOffset : 0);
         float lifted = 0;
         if (up > 0) {
             const Contact ceiling = Sweep(position, kUp * up);
@@ -175,7 +200,7 @@ public:
         // Down: the fall, the step climbed, and while walking on the ground, the snap that keeps it there.
         grounded = false;
         if (rise > 0) return flags;
-        const float stepped = stepping ? lifted : 0;
+        const float stepped = lift ? lifted : 0;
         const float snap = wasGrounded ? controller_.stepOffset +
                                              glm::length(horizontal) *
                                                  std::tan(std::min(controller_.slopeLimit, kSteepestSnap) * kDegToRad)
@@ -190,6 +215,7 @@ public:
         if (StandsOn(floor, position)) {
             position.y -= descent;
             grounded = true;
+            landing = floor.point.y;
             flags = flags | CollisionFlags::Below;
         } else if (floor.distance <= drop + skin) {
             // Too steep to stand on: the rest of the fall runs down along it.
@@ -202,6 +228,14 @@ public:
             position.y -= drop;
         }
         return flags;
+    }
+
+    /// From the capsule's centre down to its lowest point.
+    float BottomOffset() const {
+        btVector3 min;
+        btVector3 max;
+        self_.shape->getAabb(btTransform::getIdentity(), min, max);
+        return -min.y();
     }
 
 private:
