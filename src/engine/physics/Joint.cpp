@@ -64,7 +64,9 @@ void PhysicsWorld::LinkPendingJoints() {
         const Ref<Rigidbody> own = joint->Object().Get<Rigidbody>();
         if (!own || !own->body_->placed) continue;
         Rigidbody* other = joint->connectedBody.Get();
-        if (other && (!other->body_->placed || other == own.Get())) continue;
+        // A body that has gone leaves the joint slack; it does not pin it to the world instead.
+        const bool connectedGone = !other && joint->connectedBody.Life().slot != 0;
+        if (connectedGone || (other && (!other->body_->placed || other == own.Get()))) continue;
 
         btRigidBody& a = *own->body_->body;
         btRigidBody& b = other ? *other->body_->body : btTypedConstraint::getFixedBody();
