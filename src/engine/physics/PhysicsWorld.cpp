@@ -372,7 +372,14 @@ void PhysicsWorld::Simulate(float seconds) {
         for (Ref<SceneObject> up = body->owner.Object().Parent(); up; up = up->Parent()) ++levels;
         return levels;
     };
-    std::ranges::stable_sort(writeOrder, {}, depth);
+    // By insertion, which keeps equals in order and, unlike a stable sort, needs no buffer.
+    for (size_t i = 1; i < writeOrder.size(); ++i) {
+        RigidbodyBody* body = writeOrder[i];
+        const int levels = depth(body);
+        size_t j = i;
+        for (; j > 0 && depth(writeOrder[j - 1]) > levels; --j) writeOrder[j] = writeOrder[j - 1];
+        writeOrder[j] = body;
+    }
     for (RigidbodyBody* body : writeOrder) body->WriteBack();
     for (RigidbodyBody* body : writeOrder) body->version = body->owner.Object().TransformVersion();
 }

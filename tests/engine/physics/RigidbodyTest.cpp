@@ -136,6 +136,31 @@ void* operator new(size_t size) {
     throw std::bad_alloc();
 }
 
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    if (counting) ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* operator new[](size_t size) {
+    return operator new(size);
+}
+
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+
 void operator delete(void* memory) noexcept {
     std::free(memory);
 }
@@ -158,6 +183,15 @@ TEST_F(RigidbodyTest, AWarmFrameOfTriggersAndCharactersIsCheapAndAllocatesNothin
     std::vector<CharacterController*> walkers;
     for (int i = 0; i < 16; ++i) walkers.push_back(&Character("walker", {i * 3.5f - 28, 0, 0}, 6));
     for (int i = 0; i < 16; ++i) Box("crate", {i * 3.5f - 26, 0.5f, 8}, {1, 1, 1});
+    // And a few bodies that keep moving: pendulums on hinges.
+    for (int i = 0; i < 4; ++i) {
+        Rigidbody& weight = Crate({i * 4.0f, 5, -10});
+        HingeJoint& hinge = weight.Object().Add<HingeJoint>();
+        hinge.anchor = {0, 2, 0};
+        hinge.axis = kForward;
+        weight.SetDrag(0, 0);
+        weight.AddForce({10, 0, 0}, ForceMode::VelocityChange);
+    }
     using Clock = std::chrono::steady_clock;
     Clock::duration moving{};
     const auto frame = [&](int n) {
