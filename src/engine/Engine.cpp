@@ -10,6 +10,8 @@
 #include "engine/time/OutsideCalls.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Timers.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -60,7 +62,8 @@ void Engine::StepGame() {
     LifeCycle::RunFrames();
     Sequences::Step();
 
-    // tweens
+    Tweens::Step();
+    Timers::Step();
 
     // navigation
 
