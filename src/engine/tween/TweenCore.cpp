@@ -122,7 +122,8 @@ void Apply(TweenId id, TweenRecord& r, int loop, float t) {
                                     static_cast<int>(std::lround(static_cast<float>(r.vibrato) * r.duration)),
                                     r.randomness, r.fadeOut, r.seed);
             if (r.channel == TweenChannel::LocalRotation) {
-                WriteRotation(r, r.fromRotation * FromEuler(offset));
+                // No offset at all is the start exactly, not the start turned by a rounded nothing.
+                WriteRotation(r, offset == Vec3() ? r.fromRotation : r.fromRotation * FromEuler(offset));
             } else {
                 Write(r, r.from + Vec4(offset, 0));
             }
@@ -161,7 +162,11 @@ bool Call(TweenId id, Callback<> TweenRecord::*which) {
     const uint32_t epoch = r->epoch;
     (r->*which)();
     r = Find(id);
-    return r && r->epoch == epoch;
+    if (!r || r->epoch != epoch) return false;
+    // The callback may have destroyed the target.
+    if (Wanted(*r)) return true;
+    Kill(id, false);
+    return false;
 }
 
 void ReadStart(TweenRecord& r) {
@@ -260,12 +265,13 @@ float ShareOfLoop(const TweenRecord& r, double position, int loop) {
     return r.duration > 0 ? static_cast<float>((position - loop * static_cast<double>(r.duration)) / r.duration) : 1;
 }
 
-/// Sends a child of a sequence back to `elapsed`, with no callbacks, so that it plays again.
+/// Sends a child of a sequence back to `elapsed`, with no callbacks, so that it plays again. Before its start in
+/// the sequence `elapsed` is negative.
 void Rewind(TweenId id, double elapsed) {
     TweenRecord* r = Find(id);
     if (!r || !r->started) return;
-    elapsed = std::max(elapsed, 0.0);
     if (r->complete && elapsed >= r->Length()) return;
+    elapsed = std::max(elapsed, 0.0);
     r->complete = false;
     r->completing = false;
     r->elapsed = elapsed;
@@ -370,6 +376,9 @@ void GoTo(TweenId id, double elapsed) {
     }
     const int loop = LoopAt(*r, position);
     while (r->loopsDone < loop) {
+        // The loop left behind ends where it should, for its callbacks and a sequence's parts.
+        if (!ApplySafely(id, *r, r->loopsDone, 1)) return;
+        if (!(r = Find(id))) return;
         ++r->loopsDone;
         if (!Call(id, &TweenRecord::onLoop)) return;
         r = Find(id);

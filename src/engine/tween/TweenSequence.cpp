@@ -5,13 +5,14 @@
 
 namespace {
 
-/// Puts the tween in at `start`; false when either has ended or the tween cannot go in.
-bool Place(TweenId sequence, Tween tween, double start) {
+/// Puts the tween in at `start`, after the others or, for one put in front, before them; false when either has
+/// ended or the tween cannot go in. Parts due at the same moment play in that order.
+bool Place(TweenId sequence, Tween tween, double start, bool inFront = false) {
     TweenRecord* r = TweenCore::Find(sequence);
     const TweenRecord* child = TweenCore::Find(tween.Id());
     if (!r || !child || child->started || child->nested || tween.Id() == sequence) return false;
     TweenCore::Nest(tween.Id());
-    r->children.push_back({tween.Id(), start});
+    r->children.insert(inFront ? r->children.begin() : r->children.end(), {tween.Id(), start});
     r->lastChildStart = start;
     r->duration = std::max(r->duration, static_cast<float>(start + child->Length()));
     return true;
@@ -41,7 +42,7 @@ TweenSequence& TweenSequence::Prepend(Tween tween) {
     const TweenRecord* child = TweenCore::Find(tween.Id());
     if (!TweenCore::Find(id_) || !child || child->started || child->nested) return *this;
     Shift(id_, child->Length());
-    Place(id_, tween, 0);
+    Place(id_, tween, 0, true);
     return *this;
 }
 
