@@ -58,7 +58,8 @@ void Free(uint32_t index) {
     pool->free.push_back(index);
 }
 
-Timer Make(Owner owner, Wait first, double period, bool everyFrame, std::function<void()> call) {
+/// `clock` is the time the timer counts in; `first` gives only the seconds to the first call.
+Timer Make(Owner owner, Wait::Kind clock, Wait first, double period, bool everyFrame, std::function<void()> call) {
     TimerPool& p = *pool;
     uint32_t index;
     if (p.free.empty()) {
@@ -71,7 +72,7 @@ Timer Make(Owner owner, Wait first, double period, bool everyFrame, std::functio
     TimerRecord& r = p.records[index];
     r.inUse = true;
     r.owner = owner;
-    r.clock = first.kind == Wait::Kind::RealTime ? Wait::Kind::RealTime : Wait::Kind::GameTime;
+    r.clock = clock == Wait::Kind::RealTime ? Wait::Kind::RealTime : Wait::Kind::GameTime;
     r.dueAt = Clock(r.clock) + (first.kind == Wait::Kind::Frame ? 0 : std::max(first.seconds, 0.0f));
     r.period = period;
     r.everyFrame = everyFrame;
@@ -126,7 +127,7 @@ void Timer::Cancel() const {
 namespace Timers {
 
 Timer After(Owner owner, Wait wait, std::function<void()> call) {
-    return Make(owner, wait, 0, false, std::move(call));
+    return Make(owner, wait.kind, wait, 0, false, std::move(call));
 }
 
 Timer Every(Owner owner, Wait period, std::function<void()> call) {
@@ -136,8 +137,7 @@ Timer Every(Owner owner, Wait period, std::function<void()> call) {
 Timer Every(Owner owner, Wait period, Wait first, std::function<void()> call) {
     // A period of no time would call for ever: once a frame is the most.
     const double seconds = period.kind == Wait::Kind::Frame ? 0 : std::max(period.seconds, 0.0f);
-    if (first.kind != Wait::Kind::Frame) first.kind = period.kind == Wait::Kind::RealTime ? period.kind : first.kind;
-    return Make(owner, first, seconds, seconds <= 0, std::move(call));
+    return Make(owner, period.kind, first, seconds, seconds <= 0, std::move(call));
 }
 
 void CancelAll(Owner owner) {

@@ -40,8 +40,9 @@ private:
 namespace Timers {
 
 Timer After(Owner owner, Wait wait, std::function<void()> call);
-/// Calls every `period`; the first call comes after `first` when it is given, else after one period. A frame
-/// that spans several periods makes as many calls.
+/// Calls every `period`; the first call comes after `first` when it is given, else after one period. Both count
+/// in the period's clock. A frame that spans several periods makes as many calls; a period of `NextFrame` or of no
+/// time calls once a frame.
 Timer Every(Owner owner, Wait period, std::function<void()> call);
 Timer Every(Owner owner, Wait period, Wait first, std::function<void()> call);
 
