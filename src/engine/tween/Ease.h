@@ -1,8 +1,7 @@
 #pragma once
 
-class Curve;
-
-/// How a tween's progress is shaped. "In" starts slowly, "Out" ends slowly, "InOut" does both.
+/// How a tween's progress is shaped. "In" starts slowly, "Out" ends slowly, "InOut" does both. Each family comes
+/// In, Out, InOut in that order, which the evaluation counts on.
 enum class Ease {
     Linear,
     InSine,

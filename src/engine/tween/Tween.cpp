@@ -74,7 +74,10 @@ Tween& Tween::SetRelative(bool relative) {
 
 Tween& Tween::SetSpeedBased(bool speedBased) {
     return Edit(*this, [&](TweenRecord& r) {
-        if (!r.started && !r.nested) r.speedBased = speedBased;
+        // Waits, sequences, punches and shakes have no distance to go.
+        const bool travels = r.kind != TweenKind::Delay && r.kind != TweenKind::Sequence &&
+                             r.kind != TweenKind::Punch && r.kind != TweenKind::Shake;
+        if (!r.started && !r.nested && travels) r.speedBased = speedBased;
     });
 }
 

@@ -110,6 +110,15 @@ TweenId Create(TweenKind kind, Owner target);
 /// The living record, or null.
 TweenRecord* Find(TweenId id);
 
+/// Whether its target and owner are still there.
+bool Wanted(const TweenRecord& record);
+/// Reads where the tween starts from and, for a speed-based one, how long it takes.
+void ReadStart(TweenRecord& record);
+/// Puts the tween at `t` of loop `loop`, with no callbacks.
+void Apply(TweenId id, TweenRecord& record, int loop, float t);
+/// Puts a sequence's parts where they are at `time` seconds into its loop.
+void PlaceChildren(TweenId sequence, double time);
+
 /// Moves a tween to `elapsed` seconds since its start, delay included, calling back on the way.
 void GoTo(TweenId id, double elapsed);
 void Finish(TweenId id);

@@ -81,7 +81,8 @@ Tween Delay(Owner owner, float seconds);
 
 TweenSequence NewSequence(Owner owner);
 
-/// Kills every tween made for the target, first completing them when asked. Returns how many there were.
+/// Kills every tween made for the target, first completing them when asked. Returns how many there were. Tweens put
+/// in a sequence belong to the sequence, and go with it.
 int Kill(Owner target, bool complete = false);
 /// Completes every tween made for the target.
 int Complete(Owner target);

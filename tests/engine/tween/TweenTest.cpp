@@ -188,6 +188,18 @@ TEST_F(TweenTest, ACallbackMayEndAnythingItLikes) {
     }
 }
 
+TEST_F(TweenTest, ASetterThatThrowsIsAFaultAndEndsItsTween) {
+    const Ref<SceneObject> gone;
+    const Tween tween = Tweens::To(
+        &box, [] { return 0.0f; }, [gone](float) { gone->SetActive(false); }, 1.0f, 1);
+    Tweens::MoveX(box, 1, 0.5f);
+    Run(0.55);
+    EXPECT_EQ(Faults::Count(), 1);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(box.Position().x, 1);
+    Faults::Clear();
+}
+
 TEST_F(TweenTest, UnscaledOnesRunOnAtTimeScaleZero) {
     Time::SetScale(0);
     Tweens::MoveX(box, 1, 0.5f);
