@@ -1,7 +1,7 @@
 #include "engine/tween/TweenRecord.h"
 
 #include <cmath>
-#include <deque>
+#include <memory>
 #include <typeinfo>
 
 #include "engine/base/Faults.h"
@@ -16,9 +16,13 @@ namespace {
 // Frame times add up in floats: a frame that lands this close to the end ends the tween.
 constexpr double kEndTolerance = 1e-6;
 
+constexpr uint32_t kChunkBits = 6;
+constexpr uint32_t kChunk = 1u << kChunkBits;
+
 struct Pool {
-    /// A deque never moves its records, and a callback may be running on any of them.
-    std::deque<TweenRecord> records;
+    /// Records in chunks that never move, since a callback may be running on any of them.
+    std::vector<std::unique_ptr<TweenRecord[]>> chunks;
+    uint32_t size = 0;
     std::vector<uint32_t> free;
     /// Top-level tweens in the order they were made; killed ones leave on the next step.
     std::vector<TweenId> running;
@@ -68,7 +72,9 @@ bool Start(TweenId id) {
 }
 
 int LoopAt(const TweenRecord& r, double position) {
-    int loop = r.duration > 0 ? static_cast<int>(std::floor(position / r.duration)) : 0;
+    // Positions are never negative, so cutting off the fraction is the floor.
+    constexpr double kMostLoops = 1e9;
+    int loop = r.duration > 0 ? static_cast<int>(std::min(position / r.duration, kMostLoops)) : 0;
     if (!r.IsInfinite()) loop = std::min(loop, std::max(r.loops, 1) - 1);
     return std::max(loop, 0);
 }
@@ -132,13 +138,13 @@ TweenId Create(TweenKind kind, Owner target) {
     Pool& p = *pool;
     uint32_t index;
     if (p.free.empty()) {
-        index = static_cast<uint32_t>(p.records.size());
-        p.records.emplace_back();
+        index = p.size++;
+        if (index >> kChunkBits == p.chunks.size()) p.chunks.push_back(std::make_unique<TweenRecord[]>(kChunk));
     } else {
         index = p.free.back();
         p.free.pop_back();
     }
-    TweenRecord& r = p.records[index];
+    TweenRecord& r = p.chunks[index >> kChunkBits][index & (kChunk - 1)];
     // What a record has grown stays with it, so that a warm frame allocates nothing.
     auto points = std::move(r.points);
     auto path = std::move(r.path);
@@ -168,8 +174,8 @@ TweenId Create(TweenKind kind, Owner target) {
 TweenRecord* Find(TweenId id) {
     if (!pool.Exists()) return nullptr;
     Pool& p = *pool;
-    if (id.index >= p.records.size()) return nullptr;
-    TweenRecord& r = p.records[id.index];
+    if (id.index >= p.size) return nullptr;
+    TweenRecord& r = p.chunks[id.index >> kChunkBits][id.index & (kChunk - 1)];
     return r.inUse && r.generation == id.generation ? &r : nullptr;
 }
 
