@@ -15,6 +15,8 @@
 #include "engine/time/OutsideCalls.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Timers.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
@@ -66,7 +68,8 @@ void Engine::StepGame() {
     LifeCycle::RunFrames();
     Sequences::Step();
 
-    // tweens
+    Tweens::Step();
+    Timers::Step();
 
     NavMesh::Step();
 
