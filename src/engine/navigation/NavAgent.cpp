@@ -344,7 +344,9 @@ void NavAgent::Step(float delta) {
             Vec3 velocity;
             Vec3 desired;
         };
-        std::vector<Neighbour> near;
+        // Scratch that keeps its room from frame to frame, so that a warm frame allocates nothing.
+        static std::vector<Neighbour> near;
+        near.clear();
         for (const Ref<NavAgent>& other : world.agents) {
             if (other.Get() == this || !other || !other->IsOnNavMesh() ||
                 other->avoidancePriority > avoidancePriority) {

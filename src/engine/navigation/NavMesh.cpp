@@ -161,8 +161,9 @@ void NavMesh::Step() {
     DropGone(world.obstacles);
     for (const Ref<NavObstacle>& obstacle : world.obstacles) obstacle->Track(delta);
     DropGone(world.agents);
-    // A copy, since an agent's move may add or remove agents.
-    const std::vector<Ref<NavAgent>> agents = world.agents;
+    // A copy, since an agent's move may add or remove agents; kept so that a warm frame allocates nothing.
+    static std::vector<Ref<NavAgent>> agents;
+    agents = world.agents;
     for (const Ref<NavAgent>& agent : agents) {
         if (agent) agent->Step(delta);
     }

@@ -181,14 +181,19 @@ void ColliderBody::Sync() {
     const bool rebuilt = RefreshShape();
     if (owner.isTrigger != trigger) {
         trigger = owner.isTrigger;
+        version = 0;
         btCollisionObject& active = Active();
         const int flags = active.getCollisionFlags();
         active.setCollisionFlags(trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
                                          : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
-    if (rigidbody) return;
+    if (rigidbody) {
+        moved = true;
+        return;
+    }
     const uint32_t now = owner.Object().TransformVersion();
     if (now == version && !rebuilt) return;
+    moved = true;
     version = now;
     object.setWorldTransform(Pose());
     if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
@@ -399,6 +404,7 @@ void PhysicsWorld::ReportTriggers() {
     });
 
     freshContacts.clear();
+    freshTested.clear();
     for (size_t i = 0; i < sweep.size(); ++i) {
         ColliderBody& a = *sweep[i];
         const btBroadphaseProxy& boxA = *a.Active().getBroadphaseHandle();
@@ -411,13 +417,24 @@ void PhysicsWorld::ReportTriggers() {
                 boxB.m_aabbMin.z() > boxA.m_aabbMax.z() || boxB.m_aabbMax.z() < boxA.m_aabbMin.z()) {
                 continue;
             }
-            if (!Meets(a, b) || !Touching(*this, a, b)) continue;
+            if (!Meets(a, b)) continue;
             ColliderBody& first = a.serial < b.serial ? a : b;
             ColliderBody& second = a.serial < b.serial ? b : a;
-            freshContacts.push_back({first.serial, second.serial, first.owner, second.owner});
+            PairTest test{first.serial, second.serial, false};
+            const auto earlier = std::lower_bound(tested.begin(), tested.end(), test);
+            if (!a.moved && !b.moved && earlier != tested.end() && earlier->a == test.a && earlier->b == test.b) {
+                test.touching = earlier->touching;
+            } else {
+                test.touching = Touching(*this, a, b);
+            }
+            freshTested.push_back(test);
+            if (test.touching) freshContacts.push_back({first.serial, second.serial, first.owner, second.owner});
         }
     }
     std::sort(freshContacts.begin(), freshContacts.end());
+    std::sort(freshTested.begin(), freshTested.end());
+    tested.swap(freshTested);
+    for (ColliderBody* collider : sweep) collider->moved = collider->rigidbody != nullptr;
 
     reports.clear();
     size_t was = 0;

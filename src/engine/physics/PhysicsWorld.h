@@ -55,6 +55,8 @@ struct ColliderBody {
     ColliderShape built;
     Vec3 builtScale{0};
     uint32_t version = 0;
+    /// Its shape or pose changed since the last trigger report, so what it touched then says nothing of now.
+    bool moved = true;
     bool trigger = false;
     /// Active and enabled: it meets things and is found.
     bool listed = false;
@@ -162,6 +164,16 @@ struct PhysicsWorld {
     std::vector<ContactPair> contacts;
     /// Reused from step to step so that a warm step allocates nothing.
     std::vector<ContactPair> freshContacts;
+    /// The pairs whose shapes were measured against each other at the last report, and whether they touched: a
+    /// pair where neither has moved since is not measured again.
+    struct PairTest {
+        uint32_t a;
+        uint32_t b;
+        bool touching;
+        bool operator<(const PairTest& other) const { return a != other.a ? a < other.a : b < other.b; }
+    };
+    std::vector<PairTest> tested;
+    std::vector<PairTest> freshTested;
     std::vector<ColliderBody*> sweep;
     struct Report {
         ContactPair pair;

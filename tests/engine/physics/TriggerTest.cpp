@@ -143,3 +143,28 @@ TEST_F(TriggerTest, TellsTouchingFromNearlyTouchingByShape) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TriggerTest, StillPairsKeepTheirContactUntilOneGrowsShrinksOrMoves) {
+    // Pairs where neither collider changed are not measured again: only a change may end or begin a contact.
+    SphereCollider& zone = Trigger("zone", {0, 0, 0}, 1);
+    ContactLog& log = zone.Object().Add<ContactLog>();
+    SphereCollider& visitor = Trigger("visitor", {1.8f, 0, 0}, 0.5f);
+    Step(3);
+    EXPECT_THAT(log.Take(), IsEmpty());
+
+    zone.radius = 1.5f;
+    Step(2);
+    EXPECT_THAT(log.Take(), ElementsAre("enter visitor", "stay visitor"));
+
+    zone.radius = 1;
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("exit visitor"));
+
+    visitor.Object().SetPosition({1.2f, 0, 0});
+    Step(2);
+    EXPECT_THAT(log.Take(), ElementsAre("enter visitor", "stay visitor"));
+}
+
+}  // namespace
