@@ -547,7 +547,7 @@ void GlRenderer::DrawBlobShadows(const View& view, const Sun& sun) {
     program.Set("uModel", Mat4(1));
     program.Set("uNormalMatrix", glm::mat3(1));
     program.Set("uViewProjection", view.viewProjection);
-    program.Set("uBaseColor", Color{0.36f, 0.22f, 0.42f, 1});
+    program.Set("uBaseColor", Color{0.24f, 0.13f, 0.30f, 1});
     program.Set("uTexST", Vec4(1, 1, 0, 0));
     program.Set("uEmission", Vec3(0));
     (void)sun;
