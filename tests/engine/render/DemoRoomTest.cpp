@@ -16,7 +16,7 @@ TEST_F(DemoRoomTest, DrawsTheRoomInBothLooks) {
     ASSERT_TRUE(window) << error;
     Graphics graphics(GraphicsSetting::Low);
     DemoRoom::Build();
-    Step();
+    Run(1);
 
     const char* folder = std::getenv("TIPTOE_RENDER_SHOTS");
     const Vec2Int size = window->DrawableSize();
