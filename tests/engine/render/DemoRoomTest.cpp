@@ -2,24 +2,18 @@
 #include <cstdlib>
 
 #include "DemoRoom.h"
-#include "engine/render/Graphics.h"
-#include "engine/window/Window.h"
-#include "support/EngineTest.h"
+#include "RenderFixture.h"
 
-class DemoRoomTest : public EngineTest {};
+class DemoRoomTest : public RenderTest {};
 
 // Saves both looks as PNG into $TIPTOE_RENDER_SHOTS when it is set, and times the low look at 1280 x 720.
 TEST_F(DemoRoomTest, DrawsTheRoomInBothLooks) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    const std::unique_ptr<Window> window = Window::Open({"demo", {1280, 720}, false}, error);
-    ASSERT_TRUE(window) << error;
-    Graphics graphics(GraphicsSetting::Low);
+    Graphics& graphics = *this->graphics;
     DemoRoom::Build();
     Run(1);
 
     const char* folder = std::getenv("TIPTOE_RENDER_SHOTS");
-    const Vec2Int size = window->DrawableSize();
+    const Vec2Int size = kLargest;
     for (Look look : {Look::Low, Look::High}) {
         graphics.SetLook(look);
         graphics.RenderFrame(size);

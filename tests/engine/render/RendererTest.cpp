@@ -198,9 +198,6 @@ TEST_F(RenderTest, TheHighLookCastsShadowsFromTheSun) {
     AddShape(RoundShapes::Floor(20), kWhite, {0, 0, 0}, Material::kLit);
     AddShape(RoundShapes::Sphere(1), kCoral, {2.5f, 1.5f, 0}, Material::kLit);
 
-    // Screen points count from the bottom left of the input's screen, which the window sets.
-    Input::SetScreenSize(Vec2(window->DrawableSize()));
-    Step();
     const Vec3 under = camera.WorldToScreenPoint({2.5f, 0, 0});
     const Vec3 open = camera.WorldToScreenPoint({-2.5f, 0, 0});
     const auto brightness = [](const Image& image, Vec3 screen) {
@@ -238,8 +235,8 @@ TEST_F(RenderTest, TheOverlayDrawsQuadsInPixelsWithinTheirClip) {
     overlay.AddRect({8, 40, 48, 16}, kMint);
     ASSERT_EQ(overlay.batches.size(), 2u) << "a new clip begins a new batch";
 
-    graphics->RenderFrame(window->DrawableSize(), &overlay);
-    const Image image = graphics->ReadScreen(window->DrawableSize());
+    graphics->RenderFrame(kScreen, &overlay);
+    const Image image = graphics->ReadScreen(kScreen);
     EXPECT_TRUE(IsAbout(image.At(12, 12), Rgba8::From(kCoral))) << "counted from the top left";
     EXPECT_TRUE(IsAbout(image.At(50, 12), Rgba8::From(kBlack))) << "clipped";
     EXPECT_TRUE(IsAbout(image.At(50, 44), Rgba8::From(kMint)));
