@@ -23,16 +23,20 @@ TEST_F(DemoRoomTest, DrawsTheRoomInBothLooks) {
         if (folder) picture.SavePng(std::filesystem::path(folder) / (look == Look::Low ? "low.png" : "high.png"));
     }
 
-    graphics.SetLook(Look::Low);
-    constexpr int kFrames = 30;
-    std::vector<double> times;
-    for (int i = 0; i < kFrames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        graphics.RenderFrame(size);
-        window->Present();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    for (Look look : {Look::Low, Look::High}) {
+        graphics.SetLook(look);
+        constexpr int kFrames = 30;
+        std::vector<double> times;
+        for (int i = 0; i < kFrames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            graphics.RenderFrame(size);
+            window->Present();
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::sort(times);
+        std::printf("%s look at %dx%d on %s: %d triangles in the room, median %.1f ms a frame\n",
+                    look == Look::Low ? "Low" : "High", size.x, size.y, graphics.RendererName().c_str(),
+                    DemoRoom::TriangleCount(), times[kFrames / 2]);
     }
-    std::ranges::sort(times);
-    std::printf("Low look at %dx%d on %s: %d triangles in the room, median %.1f ms a frame\n", size.x, size.y,
-                graphics.RendererName().c_str(), DemoRoom::TriangleCount(), times[kFrames / 2]);
 }
