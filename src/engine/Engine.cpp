@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunStatic.h"
@@ -43,6 +44,7 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
 
     OutsideCalls::Step();
     if (!IsSuspended()) StepGame();
+    Audio::Step(seconds);
 
     if (draw) draw();
     LifeCycle::FinishFrame();
