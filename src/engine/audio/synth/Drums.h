@@ -2,7 +2,7 @@
 
 #include "engine/audio/synth/Sound.h"
 
-/// A small drum kit, each piece a few tones. Tune them further with the builders of `Tone` before adding.
+/// A small drum kit, each drum a few tones. Tune them further with the builders of `Tone` before adding.
 namespace Drums {
 
 /// A sine that drops fast from a thump to a boom.
