@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation2D.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunStatic.h"
@@ -49,6 +50,7 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
 
     OutsideCalls::Step();
     if (!IsSuspended()) StepGame();
+    Audio::Step(seconds);
 
     if (draw) draw();
     LifeCycle::FinishFrame();

@@ -1,0 +1,140 @@
+#include "engine/audio/AudioWorld.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/RunStatic.h"
+
+namespace {
+
+RunStatic<AudioWorld> world;
+
+/// Gain by distance, 1 at `minDistance` and nearer.
+float RollOffGain(const AudioSource& source, float distance) {
+    const float near = std::max(source.minDistance, 0.01f);
+    const float far = std::max(source.maxDistance, near);
+    if (source.rollOff == RollOff::Linear) {
+        return far == near ? (distance <= near ? 1.0f : 0.0f) : std::clamp((far - distance) / (far - near), 0.0f, 1.0f);
+    }
+    return near / std::clamp(distance, near, far);
+}
+
+constexpr float kPointMaxDistance = 500;
+/// Frame times summed up fall short of a clip's length by a rounding error, in seconds.
+constexpr double kEndSlack = 1e-9;
+
+/// Its source was destroyed.
+bool IsOrphaned(const Voice& voice) {
+    return voice.source.Life().slot != 0 && !voice.source;
+}
+
+struct Hearing {
+    Vec3 position;
+    Quat rotation;
+};
+
+Hearing FindListener(std::vector<Ref<AudioListener>>& listeners) {
+    std::erase_if(listeners, [](const Ref<AudioListener>& listener) { return !listener; });
+    for (const Ref<AudioListener>& listener : listeners) {
+        if (listener->IsActiveAndEnabled()) return {listener->Object().Position(), listener->Object().Rotation()};
+    }
+    return {};
+}
+
+/// Where the device should place a voice heard from `offset`, and how much distance takes away.
+void Place(const Hearing& listener, Vec3 offset, float blend, float rollOff, VoiceMix& mix) {
+    const Vec3 local = glm::conjugate(listener.rotation) * offset;
+    const float distance = glm::length(local);
+    const Vec3 heard = distance > 1e-4f ? local / distance : kForward;
+    // Partly flat sounds lean towards straight ahead, which the device plays in the middle.
+    Vec3 lean = glm::mix(kForward, heard, blend);
+    lean = glm::length(lean) > 1e-4f ? glm::normalize(lean) : kForward;
+    mix.direction = {lean.x, lean.y, -lean.z};
+    mix.gain *= glm::mix(1.0f, rollOff, blend);
+}
+
+}  // namespace
+
+AudioWorld::AudioWorld() = default;
+AudioWorld::~AudioWorld() = default;
+
+AudioWorld& AudioWorld::Get() {
+    return *world;
+}
+
+Voice& AudioWorld::AddVoice(AudioClipPtr clip) {
+    Voice& voice = voices.emplace_back();
+    voice.id = nextVoice++;
+    voice.clip = std::move(clip);
+    return voice;
+}
+
+Voice* AudioWorld::FindVoice(uint32_t id) {
+    const auto found = std::find_if(voices.begin(), voices.end(), [id](const Voice& voice) { return voice.id == id; });
+    return found == voices.end() ? nullptr : &*found;
+}
+
+void AudioWorld::EndVoice(uint32_t id) {
+    std::erase_if(voices, [id](const Voice& voice) { return voice.id == id; });
+}
+
+void AudioWorld::EndVoicesOf(const AudioSource& source) {
+    std::erase_if(voices, [&](const Voice& voice) { return voice.source.Get() == &source; });
+}
+
+void AudioWorld::StepFades(float delta) {
+    for (const auto& mixer : mixers) {
+        for (const auto& group : mixer->groups_) group->StepFade(delta);
+    }
+    std::erase_if(sources, [](const Ref<AudioSource>& source) { return !source; });
+    // A fade may stop its source, which ends voices but leaves the list of sources alone.
+    for (const Ref<AudioSource>& source : sources) source->StepFade(delta);
+}
+
+void AudioWorld::SendToDevice(bool held) {
+    std::erase_if(voices, IsOrphaned);
+    std::vector<VoiceMix> mixes;
+    mixes.reserve(voices.size());
+    const Hearing listener = FindListener(listeners);
+    for (Voice& voice : voices) {
+        VoiceMix& mix = mixes.emplace_back();
+        mix.id = voice.id;
+        mix.clip = &voice.clip;
+        mix.position = voice.position;
+        mix.paused = voice.paused;
+        mix.direction = {0, 0, -1};
+        if (const AudioSource* source = voice.source.Get()) {
+            const AudioMixerGroup* output = source->output.Get();
+            mix.gain = source->Volume() * voice.volume * (output ? output->EffectiveGain() : 1.0f);
+            mix.pitch = source->Pitch();
+            mix.loop = !voice.oneShot && source->loop;
+            const Vec3 offset = source->Object().Position() - listener.position;
+            Place(listener, offset, source->SpatialBlend(), RollOffGain(*source, glm::length(offset)), mix);
+        } else {
+            const AudioMixerGroup* output = voice.output.Get();
+            mix.gain = voice.volume * (output ? output->EffectiveGain() : 1.0f);
+            mix.pitch = 1;
+            mix.loop = false;
+            const Vec3 offset = voice.point - listener.position;
+            const float distance = glm::length(offset);
+            Place(listener, offset, 1, 1 / std::clamp(distance, 1.0f, kPointMaxDistance), mix);
+        }
+    }
+    if (device) device->Send(mixes, held);
+}
+
+void AudioWorld::AdvanceVoices(double seconds) {
+    for (Voice& voice : voices) {
+        if (voice.paused) continue;
+        const AudioSource* source = voice.source.Get();
+        const bool loops = source && !voice.oneShot && source->loop;
+        voice.position += seconds * (source ? source->Pitch() : 1.0f);
+        const double length = voice.clip->Length();
+        if (loops && length > 0) voice.position = std::fmod(voice.position, length);
+    }
+    std::erase_if(voices, [](const Voice& voice) {
+        return IsOrphaned(voice) || voice.position >= voice.clip->Length() - kEndSlack;
+    });
+}
