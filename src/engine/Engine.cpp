@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -58,7 +59,7 @@ void Engine::StepGame() {
 
     while (Time::NextPhysicsStep()) {
         LifeCycle::RunPhysicsSteps();
-        // physics
+        Physics::Step();
     }
 
     LifeCycle::RunStarts();

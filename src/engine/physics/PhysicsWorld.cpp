@@ -1,0 +1,445 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include <algorithm>
+
+#include "engine/base/Faults.h"
+#include "engine/base/RunStatic.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Joint.h"
+#include "engine/render/MeshData.h"
+
+namespace {
+
+RunStatic<PhysicsWorld> theWorld;
+
+/// Shapes thinner than this confuse the solver, in units.
+constexpr float kThinnest = 1e-3f;
+
+enum ReportKind { kEnter, kStay, kExit };
+
+/// Lets the layers, the ignored pairs and the trigger flag decide which pairs the simulation looks at.
+class FilteringDispatcher : public btCollisionDispatcher {
+public:
+    FilteringDispatcher(btCollisionConfiguration* configuration, const PhysicsWorld& world)
+        : btCollisionDispatcher(configuration), world_(world) {}
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        return btCollisionDispatcher::needsCollision(a, b) && world_.Meets(a, b);
+    }
+
+private:
+    const PhysicsWorld& world_;
+};
+
+std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, Vec3 scale, btTriangleMesh*& triangles,
+                                             std::unique_ptr<btBvhTriangleMeshShape>& unscaledMesh,
+                                             std::unique_ptr<btTriangleMesh>& ownedTriangles) {
+    using Kind = ColliderShape::Kind;
+    switch (shape.kind) {
+        case Kind::Box:
+            return std::make_unique<btBoxShape>(ToBt(glm::max(glm::abs(shape.size * scale), kThinnest) * 0.5f));
+        case Kind::Sphere: {
+            const float largest = std::max({scale.x, scale.y, scale.z});
+            return std::make_unique<btSphereShape>(std::max(std::abs(shape.radius) * largest, kThinnest));
+        }
+        case Kind::Capsule: {
+            const int axis = std::clamp(shape.direction, 0, 2);
+            const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+            const float radius = std::max(std::abs(shape.radius) * across, kThinnest);
+            const float between = std::max(std::abs(shape.height) * scale[axis] - 2 * radius, 0.0f);
+            if (axis == 0) return std::make_unique<btCapsuleShapeX>(radius, between);
+            if (axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, between);
+            return std::make_unique<btCapsuleShape>(radius, between);
+        }
+        case Kind::Mesh: {
+            unscaledMesh.reset();
+            ownedTriangles.reset();
+            triangles = nullptr;
+            if (!shape.mesh || shape.mesh->indices.size() < 3) return std::make_unique<btEmptyShape>();
+            ownedTriangles = std::make_unique<btTriangleMesh>();
+            const std::vector<Vec3>& positions = shape.mesh->positions;
+            const std::vector<uint32_t>& indices = shape.mesh->indices;
+            for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+                if (indices[i] >= positions.size() || indices[i + 1] >= positions.size() ||
+                    indices[i + 2] >= positions.size()) {
+                    continue;
+                }
+                ownedTriangles->addTriangle(ToBt(positions[indices[i]]), ToBt(positions[indices[i + 1]]),
+                                            ToBt(positions[indices[i + 2]]));
+            }
+            if (ownedTriangles->getNumTriangles() == 0) return std::make_unique<btEmptyShape>();
+            triangles = ownedTriangles.get();
+            unscaledMesh = std::make_unique<btBvhTriangleMeshShape>(triangles, true);
+            return std::make_unique<btScaledBvhTriangleMeshShape>(unscaledMesh.get(), ToBt(glm::max(scale, kThinnest)));
+        }
+    }
+    return std::make_unique<btEmptyShape>();
+}
+
+/// Reports whether any point of a contact test lies on or inside both shapes.
+struct TouchCallback : btCollisionWorld::ContactResultCallback {
+    bool touching = false;
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (point.getDistance() <= 0) touching = true;
+        return 0;
+    }
+};
+
+bool Touching(PhysicsWorld& world, ColliderBody& a, ColliderBody& b) {
+    btCollisionObject& first = a.Active();
+    btCollisionObject& second = b.Active();
+    const btCollisionShape* shape1 = first.getCollisionShape();
+    const btCollisionShape* shape2 = second.getCollisionShape();
+    if (shape1->isConvex() && shape2->isConvex()) {
+        // The solver measures the shapes without their margins: round shapes are their cores then.
+        btGjkEpaSolver2::sResults result;
+        const bool apart = btGjkEpaSolver2::Distance(
+            static_cast<const btConvexShape*>(shape1), first.getWorldTransform(),
+            static_cast<const btConvexShape*>(shape2), second.getWorldTransform(), btVector3(1, 0, 0), result);
+        return !apart || result.distance - shape1->getMargin() - shape2->getMargin() <= 0;
+    }
+    if (shape1->getShapeType() == EMPTY_SHAPE_PROXYTYPE || shape2->getShapeType() == EMPTY_SHAPE_PROXYTYPE) {
+        return false;
+    }
+    TouchCallback touch;
+    world.world->contactPairTest(&first, &second, touch);
+    return touch.touching;
+}
+
+void Notify(SceneObject& object, ColliderBody& self, Collider& other, int kind) {
+    const Ref<SceneObject> alive(object);
+    const Ref<Collider> selfAlive(self.owner);
+    const Ref<Collider> otherAlive(other);
+    // By index: a handler may add components, and may destroy either object.
+    for (size_t i = 0; i < object.Components().size(); ++i) {
+        if (!alive || !selfAlive || !otherAlive || !self.listed || !other.IsInWorld()) return;
+        Component& component = *object.Components()[i];
+        if (!component.IsCreated() || !component.Life().IsAlive()) continue;
+        Faults::Guard(typeid(component), [&] {
+            if (kind == kEnter) component.OnContact(otherAlive);
+            if (kind == kStay) component.OnContactStay(otherAlive);
+            if (kind == kExit) component.OnContactEnd(otherAlive);
+        });
+    }
+}
+
+}  // namespace
+
+// ColliderBody
+
+ColliderBody::ColliderBody(Collider& owner) : owner(owner), serial(PhysicsWorld::Get().nextSerial++) {
+    object.setUserPointer(this);
+}
+
+ColliderBody::~ColliderBody() {
+    if (PhysicsWorld* world = PhysicsWorld::IfExists(); world && listed) world->Unlist(*this);
+}
+
+btTransform ColliderBody::Pose() const {
+    const SceneObject& o = owner.Object();
+    const Quat rotation = owner.KeepsUpright() ? Quat() : o.Rotation();
+    return ToBt(o.Position() + rotation * (owner.center * o.WorldScale()), rotation);
+}
+
+bool ColliderBody::RefreshShape() {
+    const ColliderShape wanted = owner.Shape();
+    const Vec3 scale = glm::abs(owner.Object().WorldScale());
+    if (shape && wanted == built && scale == builtScale) return false;
+    built = wanted;
+    builtScale = scale;
+
+    // The old shape lives until nothing holds it any more.
+    btTriangleMesh* triangles = nullptr;
+    std::unique_ptr<btBvhTriangleMeshShape> oldMesh = std::move(unscaledMesh);
+    std::unique_ptr<btTriangleMesh> oldTriangles = std::move(this->triangles);
+    std::unique_ptr<btCollisionShape> old = std::move(shape);
+    shape = BuildShape(wanted, scale, triangles, unscaledMesh, this->triangles);
+    object.setCollisionShape(shape.get());
+    PhysicsWorld& world = PhysicsWorld::Get();
+    if (placed) {
+        world.broadphase->getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(),
+                                                                         world.dispatcher.get());
+    }
+    if (rigidbody) rigidbody->body_->BindShape();
+    return true;
+}
+
+btCollisionObject& ColliderBody::Active() {
+    return rigidbody ? *rigidbody->body_->body : object;
+}
+
+const btCollisionObject& ColliderBody::Active() const {
+    return rigidbody ? *rigidbody->body_->body : object;
+}
+
+void ColliderBody::Sync() {
+    if (!listed) return;
+    const bool rebuilt = RefreshShape();
+    if (owner.isTrigger != trigger) {
+        trigger = owner.isTrigger;
+        btCollisionObject& active = Active();
+        const int flags = active.getCollisionFlags();
+        active.setCollisionFlags(trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
+                                         : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    }
+    if (rigidbody) return;
+    const uint32_t now = owner.Object().TransformVersion();
+    if (now == version && !rebuilt) return;
+    version = now;
+    object.setWorldTransform(Pose());
+    if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
+}
+
+const ColliderBody* ListedCollider(const btCollisionObject* object) {
+    const auto* collider = static_cast<const ColliderBody*>(object->getUserPointer());
+    return collider && collider->listed ? collider : nullptr;
+}
+
+// PhysicsWorld
+
+PhysicsWorld::PhysicsWorld() {
+    layerMatrix.fill(~0u);
+    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<FilteringDispatcher>(configuration.get(), *this);
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                      configuration.get());
+    world->setGravity(ToBt(gravity));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Whatever outlives the run only lets go of its handles.
+    for (Joint* joint : joints) {
+        if (joint->link_->constraint) world->removeConstraint(joint->link_->constraint.get());
+        joint->link_->constraint.reset();
+    }
+    for (RigidbodyBody* body : bodies) {
+        world->removeRigidBody(body->body.get());
+        body->placed = false;
+    }
+    for (ColliderBody* collider : colliders) {
+        if (collider->placed) world->removeCollisionObject(&collider->object);
+        collider->placed = false;
+        collider->listed = false;
+    }
+}
+
+PhysicsWorld& PhysicsWorld::Get() {
+    return *theWorld;
+}
+
+PhysicsWorld* PhysicsWorld::IfExists() {
+    return theWorld.Exists() ? &*theWorld : nullptr;
+}
+
+namespace {
+
+template <class T>
+void InsertBySerial(std::vector<T*>& list, T& item) {
+    const auto at = std::ranges::lower_bound(list, item.serial, {}, [](const T* t) { return t->serial; });
+    if (at == list.end() || *at != &item) list.insert(at, &item);
+}
+
+}  // namespace
+
+void PhysicsWorld::UpdatePlacement(ColliderBody& collider) {
+    PhysicsWorld& world = *this;
+    const bool wanted = collider.listed && !collider.rigidbody;
+    if (wanted == collider.placed) return;
+    collider.placed = wanted;
+    if (!wanted) return world.world->removeCollisionObject(&collider.object);
+    const bool moves = dynamic_cast<const CharacterController*>(&collider.owner) != nullptr;
+    collider.object.setCollisionFlags(
+        (moves ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
+        (collider.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    collider.object.setWorldTransform(collider.Pose());
+    world.world->addCollisionObject(&collider.object, btBroadphaseProxy::StaticFilter,
+                                    btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    collider.version = 0;
+}
+
+void PhysicsWorld::List(ColliderBody& collider) {
+    if (collider.listed) return;
+    collider.listed = true;
+    collider.trigger = collider.owner.isTrigger;
+    collider.version = 0;
+    InsertBySerial(colliders, collider);
+    collider.RefreshShape();
+    UpdatePlacement(collider);
+    collider.Sync();
+    // A body already on the object may have been waiting for a shape.
+    if (const Ref<Rigidbody> body = collider.owner.Object().Get<Rigidbody>(); body && body->body_->placed) {
+        body->body_->BindShape();
+    }
+}
+
+void PhysicsWorld::Unlist(ColliderBody& collider) {
+    if (!collider.listed) return;
+    collider.listed = false;
+    UpdatePlacement(collider);
+    std::erase(colliders, &collider);
+    // Its contacts end without a word.
+    std::erase_if(contacts,
+                  [&](const ContactPair& pair) { return pair.a == collider.serial || pair.b == collider.serial; });
+}
+
+void PhysicsWorld::Place(RigidbodyBody& body) {
+    if (body.placed) return;
+    body.BindShape();
+    const btTransform pose = body.Pose();
+    body.body->setWorldTransform(pose);
+    body.body->setInterpolationWorldTransform(pose);
+    body.version = body.owner.Object().TransformVersion();
+    body.ApplyMassProperties();
+    world->addRigidBody(body.body.get());
+    body.ApplyGravityFlag();
+    body.placed = true;
+    InsertBySerial(bodies, body);
+}
+
+void PhysicsWorld::Unplace(RigidbodyBody& body) {
+    if (!body.placed) return;
+    UnlinkJointsOf(body.owner);
+    world->removeRigidBody(body.body.get());
+    body.placed = false;
+    std::erase(bodies, &body);
+    body.ReleaseShape();
+}
+
+void PhysicsWorld::ListJoint(Joint& joint) {
+    if (std::ranges::find(joints, &joint) == joints.end()) joints.push_back(&joint);
+}
+
+void PhysicsWorld::UnlistJoint(Joint& joint) {
+    Unlink(joint);
+    std::erase(joints, &joint);
+}
+
+void PhysicsWorld::Unlink(Joint& joint) {
+    JointLink& link = *joint.link_;
+    if (link.constraint) world->removeConstraint(link.constraint.get());
+    link.constraint.reset();
+    link.a = link.b = nullptr;
+}
+
+void PhysicsWorld::UnlinkJointsOf(const Rigidbody& body) {
+    for (Joint* joint : joints) {
+        if (joint->link_->a == &body || joint->link_->b == &body) Unlink(*joint);
+    }
+}
+
+bool PhysicsWorld::PairIgnored(uint32_t serial1, uint32_t serial2) const {
+    if (ignoredPairs.empty()) return false;
+    return std::ranges::binary_search(ignoredPairs, std::pair(std::min(serial1, serial2), std::max(serial1, serial2)));
+}
+
+bool PhysicsWorld::Meets(const ColliderBody& a, const ColliderBody& b) const {
+    if (!a.listed || !b.listed) return false;
+    const SceneObject& first = a.owner.Object();
+    const SceneObject& second = b.owner.Object();
+    return &first != &second && LayersMeet(first.Layer() & 31, second.Layer() & 31) && !PairIgnored(a.serial, b.serial);
+}
+
+bool PhysicsWorld::Meets(const btCollisionObject* a, const btCollisionObject* b) const {
+    const ColliderBody* first = ListedCollider(a);
+    const ColliderBody* second = ListedCollider(b);
+    if (!first || !second || first->trigger || second->trigger || !Meets(*first, *second)) return false;
+    // A body does not push against the colliders that hang under it.
+    if (first->rigidbody && second->owner.Object().IsUnder(first->owner.Object())) return false;
+    if (second->rigidbody && first->owner.Object().IsUnder(second->owner.Object())) return false;
+    return true;
+}
+
+void PhysicsWorld::SyncAll() {
+    for (ColliderBody* collider : colliders) collider->Sync();
+    for (RigidbodyBody* body : bodies) body->SyncIn();
+}
+
+void PhysicsWorld::Simulate(float seconds) {
+    SyncAll();
+    LinkPendingJoints();
+    world->stepSimulation(seconds, 0, seconds);
+
+    // Parents first, so that a child's world pose is written under its parent's new one.
+    writeOrder.assign(bodies.begin(), bodies.end());
+    const auto depth = [](const RigidbodyBody* body) {
+        int levels = 0;
+        for (Ref<SceneObject> up = body->owner.Object().Parent(); up; up = up->Parent()) ++levels;
+        return levels;
+    };
+    // By insertion, which keeps equals in order and, unlike a stable sort, needs no buffer.
+    for (size_t i = 1; i < writeOrder.size(); ++i) {
+        RigidbodyBody* body = writeOrder[i];
+        const int levels = depth(body);
+        size_t j = i;
+        for (; j > 0 && depth(writeOrder[j - 1]) > levels; --j) writeOrder[j] = writeOrder[j - 1];
+        writeOrder[j] = body;
+    }
+    for (RigidbodyBody* body : writeOrder) body->WriteBack();
+    for (RigidbodyBody* body : writeOrder) body->version = body->owner.Object().TransformVersion();
+}
+
+void PhysicsWorld::ReportTriggers() {
+    for (ColliderBody* collider : colliders) collider->Sync();
+
+    sweep.clear();
+    for (ColliderBody* collider : colliders) {
+        if (collider->owner.IsMover()) sweep.push_back(collider);
+    }
+    const auto minX = [](const ColliderBody* c) { return c->Active().getBroadphaseHandle()->m_aabbMin.x(); };
+    std::ranges::sort(sweep, [&](const ColliderBody* a, const ColliderBody* b) {
+        const float x1 = minX(a);
+        const float x2 = minX(b);
+        return x1 != x2 ? x1 < x2 : a->serial < b->serial;
+    });
+
+    freshContacts.clear();
+    for (size_t i = 0; i < sweep.size(); ++i) {
+        ColliderBody& a = *sweep[i];
+        const btBroadphaseProxy& boxA = *a.Active().getBroadphaseHandle();
+        for (size_t j = i + 1; j < sweep.size(); ++j) {
+            ColliderBody& b = *sweep[j];
+            const btBroadphaseProxy& boxB = *b.Active().getBroadphaseHandle();
+            if (boxB.m_aabbMin.x() > boxA.m_aabbMax.x()) break;
+            if (!a.trigger && !b.trigger) continue;
+            if (boxB.m_aabbMin.y() > boxA.m_aabbMax.y() || boxB.m_aabbMax.y() < boxA.m_aabbMin.y() ||
+                boxB.m_aabbMin.z() > boxA.m_aabbMax.z() || boxB.m_aabbMax.z() < boxA.m_aabbMin.z()) {
+                continue;
+            }
+            if (!Meets(a, b) || !Touching(*this, a, b)) continue;
+            ColliderBody& first = a.serial < b.serial ? a : b;
+            ColliderBody& second = a.serial < b.serial ? b : a;
+            freshContacts.push_back({first.serial, second.serial, first.owner, second.owner});
+        }
+    }
+    std::sort(freshContacts.begin(), freshContacts.end());
+
+    reports.clear();
+    size_t was = 0;
+    size_t is = 0;
+    while (was < contacts.size() || is < freshContacts.size()) {
+        if (is == freshContacts.size() || (was < contacts.size() && contacts[was] < freshContacts[is])) {
+            reports.push_back({contacts[was++], kExit});
+        } else if (was == contacts.size() || freshContacts[is] < contacts[was]) {
+            reports.push_back({freshContacts[is++], kEnter});
+        } else {
+            reports.push_back({freshContacts[is++], kStay});
+            ++was;
+        }
+    }
+    contacts.swap(freshContacts);
+
+    for (const Report& report : reports) {
+        Collider* first = report.pair.first.Get();
+        Collider* second = report.pair.second.Get();
+        if (!first || !second || !first->IsInWorld() || !second->IsInWorld()) continue;
+        Notify(first->Object(), *first->body_, *second, report.kind);
+        if (!report.pair.first || !report.pair.second || !second->IsInWorld()) continue;
+        Notify(second->Object(), *second->body_, *first, report.kind);
+    }
+}

@@ -1,0 +1,176 @@
+#pragma once
+
+// The collision library stays behind this header: only the physics sources include it.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/LayerMask.h"
+
+class Joint;
+
+inline btVector3 ToBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 ToVec3(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat ToQuat(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+inline btTransform ToBt(Vec3 position, Quat rotation) {
+    return btTransform(ToBt(rotation), ToBt(position));
+}
+
+/// A collider's side of the world: its shape, built for the object's scale, and its own collision object, which is
+/// in the world unless a body carries the shape instead.
+struct ColliderBody {
+    explicit ColliderBody(Collider& owner);
+    ~ColliderBody();
+
+    /// Where the shape stands: the object's pose with the centre offset.
+    btTransform Pose() const;
+    /// Rebuilds the shape when the collider's fields or its object's scale changed. True when it did.
+    bool RefreshShape();
+    /// What stands for it in the world: its body's, or its own.
+    btCollisionObject& Active();
+    const btCollisionObject& Active() const;
+    /// Follows the object's transform and the trigger flag.
+    void Sync();
+
+    Collider& owner;
+    uint32_t serial;
+    btCollisionObject object;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btBvhTriangleMeshShape> unscaledMesh;
+    ColliderShape built;
+    Vec3 builtScale{0};
+    uint32_t version = 0;
+    bool trigger = false;
+    /// Active and enabled: it meets things and is found.
+    bool listed = false;
+    /// Its own collision object is in the world.
+    bool placed = false;
+    /// The body it gives its shape to.
+    Rigidbody* rigidbody = nullptr;
+};
+
+struct RigidbodyBody {
+    explicit RigidbodyBody(Rigidbody& owner);
+    ~RigidbodyBody();
+
+    /// Takes the shape of the first solid collider of its object, or keeps the one it has.
+    void BindShape();
+    void ReleaseShape();
+    void ApplyMassProperties();
+    void ApplyGravityFlag();
+    btTransform Pose() const;
+    /// Before a step: kinematic bodies follow their objects, others are moved there when the object was moved.
+    void SyncIn();
+    /// After a step: the object stands where the body is.
+    void WriteBack();
+    Vec3 ShapeCenterOffset() const;
+
+    Rigidbody& owner;
+    uint32_t serial;
+    btEmptyShape empty;
+    std::unique_ptr<btRigidBody> body;
+    ColliderBody* shapeOwner = nullptr;
+    const btCollisionShape* boundShape = nullptr;
+    uint32_t version = 0;
+    bool placed = false;
+};
+
+struct JointLink {
+    std::unique_ptr<btTypedConstraint> constraint;
+    Rigidbody* a = nullptr;
+    Rigidbody* b = nullptr;
+};
+
+/// A pair of colliders that touch, one of them a trigger. `a` entered the world first.
+struct ContactPair {
+    uint32_t a = 0;
+    uint32_t b = 0;
+    Ref<Collider> first;
+    Ref<Collider> second;
+
+    bool operator<(const ContactPair& other) const { return a != other.a ? a < other.a : b < other.b; }
+    bool SameAs(const ContactPair& other) const { return a == other.a && b == other.b; }
+};
+
+struct PhysicsWorld {
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    /// The run's world, made on first use.
+    static PhysicsWorld& Get();
+    /// Null once the run has ended.
+    static PhysicsWorld* IfExists();
+
+    // Membership.
+    void List(ColliderBody& collider);
+    /// Its own collision object is in the world while it is listed and no body carries its shape.
+    void UpdatePlacement(ColliderBody& collider);
+    void Unlist(ColliderBody& collider);
+    void Place(RigidbodyBody& body);
+    void Unplace(RigidbodyBody& body);
+    void ListJoint(Joint& joint);
+    void UnlistJoint(Joint& joint);
+    void Unlink(Joint& joint);
+    void UnlinkJointsOf(const Rigidbody& body);
+    void LinkPendingJoints();
+
+    /// Whether the two may touch at all: neither disabled, not on the same object, not ignored.
+    bool Meets(const ColliderBody& a, const ColliderBody& b) const;
+    bool Meets(const btCollisionObject* a, const btCollisionObject* b) const;
+    bool LayersMeet(int layer1, int layer2) const { return (layerMatrix[layer1] >> layer2 & 1) != 0; }
+    bool PairIgnored(uint32_t serial1, uint32_t serial2) const;
+
+    void SyncAll();
+    void Simulate(float seconds);
+    void ReportTriggers();
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+    Vec3 gravity = kGravity;
+    std::array<uint32_t, kLayerCount> layerMatrix;
+    /// Serial pairs, smaller first, sorted.
+    std::vector<std::pair<uint32_t, uint32_t>> ignoredPairs;
+    uint32_t nextSerial = 1;
+
+    /// By serial, so that everything is walked in the same order in every run.
+    std::vector<ColliderBody*> colliders;
+    std::vector<RigidbodyBody*> bodies;
+    std::vector<Joint*> joints;
+
+    // Trigger contacts, as of the last step.
+    std::vector<ContactPair> contacts;
+    /// Reused from step to step so that a warm step allocates nothing.
+    std::vector<ContactPair> freshContacts;
+    std::vector<ColliderBody*> sweep;
+    struct Report {
+        ContactPair pair;
+        int kind;
+    };
+    std::vector<Report> reports;
+    std::vector<RigidbodyBody*> writeOrder;
+    bool reporting = false;
+};
+
+/// The collider that a collision object stands for, when it is listed.
+const ColliderBody* ListedCollider(const btCollisionObject* object);

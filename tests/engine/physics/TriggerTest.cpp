@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/PhysicsFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TriggerTest : public PhysicsTest {};
+
+TEST_F(TriggerTest, ReportsEnterStayAndExitToBothObjectsHoweverTheVisitorMoves) {
+    enum class Mover { Transform, Controller, Body };
+    for (const Mover how : {Mover::Transform, Mover::Controller, Mover::Body}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        Restart();
+        SphereCollider& zone = Trigger("zone", {0, 1, 0}, 1);
+        ContactLog& zoneLog = zone.Object().Add<ContactLog>();
+
+        SceneObject* visitor = nullptr;
+        if (how == Mover::Transform) {
+            visitor = &Trigger("visitor", {-5, 1, 0}, 0.5f).Object();
+        } else if (how == Mover::Controller) {
+            Floor();
+            visitor = &Character("visitor", {-5, 0, 0}).Object();
+        } else {
+            visitor = &Box("visitor", {-5, 1, 0}, {1, 1, 1}).Object();
+            visitor->Add<Rigidbody>().SetUseGravity(false);
+        }
+        ContactLog& visitorLog = visitor->Add<ContactLog>();
+        Step(2);
+        EXPECT_THAT(zoneLog.Take(), IsEmpty());
+
+        const auto moveTo = [&](float x) {
+            if (how == Mover::Transform) visitor->SetPosition({x, 1, 0});
+            if (how == Mover::Controller) {
+                auto& controller = *visitor->Get<CharacterController>();
+                controller.Move({x - visitor->Position().x, -0.1f, 0});
+            }
+            if (how == Mover::Body) visitor->Get<Rigidbody>()->SetVelocity({(x - visitor->Position().x) * 60, 0, 0});
+            Step();
+        };
+        moveTo(-0.5f);
+        moveTo(0);
+        moveTo(5);
+        Step();
+        EXPECT_THAT(zoneLog.Take(), ElementsAre("enter visitor", "stay visitor", "exit visitor"));
+        EXPECT_THAT(visitorLog.Take(), ElementsAre("enter zone", "stay zone", "exit zone"));
+    }
+}
+
+TEST_F(TriggerTest, DisablingEndsContactsSilentlyAndEnablingReportsAnEnter) {
+    SphereCollider& zone = Trigger("zone", {0, 0, 0}, 1);
+    ContactLog& log = zone.Object().Add<ContactLog>();
+    SphereCollider& visitor = Trigger("visitor", {0.5f, 0, 0}, 0.5f);
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("enter visitor"));
+
+    visitor.SetEnabled(false);
+    Step(2);
+    EXPECT_THAT(log.Take(), IsEmpty());
+    visitor.SetEnabled(true);
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("enter visitor"));
+
+    visitor.Object().SetActive(false);
+    Step();
+    visitor.Object().SetActive(true);
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("enter visitor"));
+}
+
+TEST_F(TriggerTest, AHandlerMayDestroyEitherObject) {
+    for (const bool destroyZone : {false, true}) {
+        SCOPED_TRACE(destroyZone);
+        Restart();
+        SphereCollider& zone = Trigger("zone", {0, 0, 0}, 1);
+        ContactLog& log = zone.Object().Add<ContactLog>();
+        // A second handler after the one that destroys must not run on a dead object.
+        ContactLog& later = zone.Object().Add<ContactLog>();
+        const Ref<SceneObject> zoneRef(zone.Object());
+        log.whenEntered = [&, destroyZone](Ref<Collider> other) {
+            if (destroyZone) {
+                zoneRef->DestroyNow();
+            } else {
+                other->Object().DestroyNow();
+            }
+        };
+        Trigger("a", {0.5f, 0, 0}, 0.5f).Object().Add<ContactLog>();
+        Trigger("b", {-0.5f, 0, 0}, 0.5f);
+        Step(3);
+        if (destroyZone) {
+            EXPECT_FALSE(zoneRef);
+        } else {
+            EXPECT_THAT(log.Take(), ElementsAre("enter a", "enter b"));
+            EXPECT_THAT(later.Take(), IsEmpty());
+        }
+        EXPECT_EQ(Faults::Count(), 0) << Faults::First();
+    }
+}
+
+TEST_F(TriggerTest, TheLayerMatrixAndIgnoredPairsKeepThingsApart) {
+    SphereCollider& zone = Trigger("zone", {0, 0, 0}, 1, 2);
+    ContactLog& log = zone.Object().Add<ContactLog>();
+    SphereCollider& ghost = Trigger("ghost", {0.2f, 0, 0}, 0.5f, 5);
+    SphereCollider& twin = Trigger("twin", {-0.2f, 0, 0}, 0.5f, 5);
+    Physics::IgnoreLayerCollision(2, 5);
+    Step();
+    EXPECT_THAT(log.Take(), IsEmpty());
+
+    Physics::IgnoreLayerCollision(2, 5, false);
+    Physics::IgnoreCollision(zone, ghost);
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("enter twin"));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(ghost, zone));
+
+    // Moving to another layer is seen at the next step.
+    twin.Object().SetLayer(9);
+    Physics::IgnoreLayerCollision(2, 9);
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("exit twin"));
+}
+
+TEST_F(TriggerTest, StillCollidersDoNotReport) {
+    SphereCollider& zone = Trigger("zone", {0, 0, 0}, 1);
+    ContactLog& log = zone.Object().Add<ContactLog>();
+    Box("wall", {0.5f, 0, 0}, {1, 1, 1}).Object().Add<ContactLog>();
+    Step(2);
+    EXPECT_THAT(log.Take(), IsEmpty());
+}
+
+TEST_F(TriggerTest, TellsTouchingFromNearlyTouchingByShape) {
+    // Boxes overlap where their world boxes only just meet; a ball near a box's corner does not touch it.
+    BoxCollider& box = Box("box", {0, 0, 0}, {2, 2, 2});
+    box.isTrigger = true;
+    ContactLog& log = box.Object().Add<ContactLog>();
+    SphereCollider& ball = Trigger("ball", {1.3f, 1.3f, 0}, 0.4f);
+    Step();
+    EXPECT_THAT(log.Take(), IsEmpty());
+    ball.Object().SetPosition({1.3f, 0, 0});
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("enter ball"));
+}
+
+}  // namespace
