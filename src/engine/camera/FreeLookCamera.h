@@ -16,9 +16,9 @@ struct OrbitRig {
 
 /// Orbits `follow` and faces `lookAt` (or `follow` when that is none). The horizontal axis is the heading in
 /// degrees in world space: at 0 the camera stands behind the target on -Z and looks along +Z, and at 90 it looks
-/// along +X; facing its target, its yaw is the axis. The vertical axis runs from 0 on the bottom rig through 0.5 on the middle one to 1 on the top
-/// one, on a smooth curve between them. Only the point it orbits is damped, so the camera trails a moving target by
-/// a steady distance and turns with the axes at once.
+/// along +X; facing its target, its yaw is the axis. The vertical axis runs from 0 on the bottom rig through 0.5 on the
+/// middle one to 1 on the top one, on a smooth curve between them. Only the point it orbits is damped, so the camera
+/// trails a moving target by a steady distance and turns with the axes at once.
 class FreeLookCamera : public VirtualCamera {
 public:
     static constexpr int kTopRig = 0;
@@ -27,9 +27,10 @@ public:
 
     CameraAxis xAxis{.value = 0, .minValue = -180, .maxValue = 180, .wrap = true};
     CameraAxis yAxis{.value = 0.5f, .minValue = 0, .maxValue = 1};
-    /// Top, middle and bottom. Shallow by default: a ray from the target along the view stays near level.
-    std::array<OrbitRig, 3> orbits{{{.height = 2.5f, .radius = 11}, {.height = 0.4f, .radius = 12},
-                                    {.height = -1.5f, .radius = 9}}};
+    /// Top, middle and bottom. Shallow by default: at a vertical value of 0.75 the view falls 1 in 10, so a ray
+    /// from a head 3 high along it is still 0.5 above the ground 25 units off.
+    std::array<OrbitRig, 3> orbits{
+        {{.height = 2, .radius = 11}, {.height = 0.3f, .radius = 12}, {.height = -1.5f, .radius = 9}}};
     /// 0 joins the rigs by straight lines; 1 rounds the curve fully through the middle rig.
     float splineCurvature = 0.2f;
     /// Seconds for the orbited point to close most of the distance to a moving target; 0 keeps it on the target.

@@ -1,6 +1,6 @@
+#include "engine/camera/CameraFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/camera/CameraFixture.h"
 
 using FreeLookCameraTest = VirtualCameraTest;
 
@@ -12,13 +12,13 @@ TEST_F(FreeLookCameraTest, StandsOnTheOrbitThatItsAxesName) {
         Vec3 offset;
     };
     const Case cases[] = {
-        {0, 1, 0.2f, {0, 4, -6}},          // top rig, behind the target
-        {0, 0.5f, 1, {0, 1, -10}},         // any curvature passes through the middle rig
-        {90, 0.5f, 0.2f, {-10, 1, 0}},     // a quarter turn clockwise looks along +X
-        {180, 0, 0.2f, {0, -1, 5}},        // bottom rig, in front
-        {-90, 0.25f, 0, {7.5f, 0, 0}},     // halfway between bottom and middle, straight
-        {270, 0.25f, 0, {7.5f, 0, 0}},     // the heading goes round
-        {0, 1.7f, 0.2f, {0, 4, -6}},       // the vertical value is held at the top
+        {0, 1, 0.2f, {0, 4, -6}},       // top rig, behind the target
+        {0, 0.5f, 1, {0, 1, -10}},      // any curvature passes through the middle rig
+        {90, 0.5f, 0.2f, {-10, 1, 0}},  // a quarter turn clockwise looks along +X
+        {180, 0, 0.2f, {0, -1, 5}},     // bottom rig, in front
+        {-90, 0.25f, 0, {7.5f, 0, 0}},  // halfway between bottom and middle, straight
+        {270, 0.25f, 0, {7.5f, 0, 0}},  // the heading goes round
+        {0, 1.7f, 0.2f, {0, 4, -6}},    // the vertical value is held at the top
     };
     SceneObject& head = Target({2, 3, 1});
     FreeLookCamera& orbit = Orbit(head);
@@ -197,4 +197,18 @@ TEST_F(CameraCollisionTest, TheFloorKeepsALowCameraAboveIt) {
     Step();
     EXPECT_GT(Shown().y, orbit.collision.radius - 0.05f);
     EXPECT_LT(glm::distance(Shown(), head.Position()), glm::length(orbit.OrbitOffset()));
+}
+
+TEST_F(FreeLookCameraTest, ItsDefaultOrbitLooksShallowlyEnoughToAimAlong) {
+    // Guns fire from the head along the view: at the starting vertical value of 0.75 that ray must still meet a
+    // figure standing 8 to 25 units off.
+    SceneObject& head = Target({0, 3, 0});
+    FreeLookCamera& orbit = SceneObject::Create("orbit").Add<FreeLookCamera>();
+    orbit.follow = head;
+    orbit.lookAt = head;
+    orbit.yAxis.value = 0.75f;
+    Step();
+    const Ray aim{head.Position(), brain.Object().Forward()};
+    EXPECT_GT(aim.At(25).y, 0.25f);
+    EXPECT_LT(aim.At(8).y, 3) << "it looks down on the way";
 }
