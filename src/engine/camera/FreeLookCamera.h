@@ -33,7 +33,8 @@ public:
         {{.height = 2, .radius = 11}, {.height = 0.3f, .radius = 12}, {.height = -1.5f, .radius = 9}}};
     /// 0 joins the rigs by straight lines; 1 rounds the curve fully through the middle rig.
     float splineCurvature = 0.2f;
-    /// Seconds for the orbited point to close most of the distance to a moving target; 0 keeps it on the target.
+    /// Seconds: the orbited point trails a target moving at a steady speed by that speed times this; 0 keeps it on
+    /// the target.
     float followDamping = 0.2f;
     CameraCollision collision;
 
