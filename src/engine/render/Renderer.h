@@ -55,7 +55,7 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block, int slot = -1);
     bool HasPropertyBlock(int slot = -1) const;
     /// The values that override slot's material: the renderer's block, then the slot's.
-    PropertySheet OverridesFor(int slot) const;
+    virtual PropertySheet OverridesFor(int slot) const;
 
     /// In world space, as last moved.
     virtual ::Bounds Bounds() const = 0;

@@ -3,6 +3,7 @@
 #include "RoundShapes.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -99,6 +100,15 @@ void BuildToys(SceneObject& toys) {
         Place(toys, RoundShapes::Sphere(1), rings[i], {-5, 0.35f + i * 0.55f, -3}, {r, 0.32f, r});
     }
     Place(toys, RoundShapes::Sphere(0.3f), kYellow, {-5, 3.2f, -3});
+    // A sparkle over the toy that waits to be taken.
+    ParticleSystem& sparkle = toys.AddChild("sparkle", {-5, 3.6f, -3}).Add<ParticleSystem>();
+    sparkle.looping = true;
+    sparkle.emissionRate = 14;
+    sparkle.startSpeed = 1.5f;
+    sparkle.startSize = 0.35f;
+    sparkle.startColor = kYellow;
+    sparkle.endColor = kCream.WithAlpha(0);
+    sparkle.coneAngle = 40;
     const Color blocks[] = {kPink, kSky, kYellow};
     const Vec3 at[] = {{8, 0.9f, -2}, {10, 0.9f, -2.5f}, {9, 2.7f, -2.2f}};
     for (int i = 0; i < 3; ++i) {

@@ -2,24 +2,18 @@
 #include <cstdlib>
 
 #include "DemoRoom.h"
-#include "engine/render/Graphics.h"
-#include "engine/window/Window.h"
-#include "support/EngineTest.h"
+#include "RenderFixture.h"
 
-class DemoRoomTest : public EngineTest {};
+class DemoRoomTest : public RenderTest {};
 
 // Saves both looks as PNG into $TIPTOE_RENDER_SHOTS when it is set, and times the low look at 1280 x 720.
 TEST_F(DemoRoomTest, DrawsTheRoomInBothLooks) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    const std::unique_ptr<Window> window = Window::Open({"demo", {1280, 720}, false}, error);
-    ASSERT_TRUE(window) << error;
-    Graphics graphics(GraphicsSetting::Low);
+    Graphics& graphics = *this->graphics;
     DemoRoom::Build();
-    Step();
+    Run(1);
 
     const char* folder = std::getenv("TIPTOE_RENDER_SHOTS");
-    const Vec2Int size = window->DrawableSize();
+    const Vec2Int size = kLargest;
     for (Look look : {Look::Low, Look::High}) {
         graphics.SetLook(look);
         graphics.RenderFrame(size);
@@ -29,16 +23,20 @@ TEST_F(DemoRoomTest, DrawsTheRoomInBothLooks) {
         if (folder) picture.SavePng(std::filesystem::path(folder) / (look == Look::Low ? "low.png" : "high.png"));
     }
 
-    graphics.SetLook(Look::Low);
-    constexpr int kFrames = 30;
-    std::vector<double> times;
-    for (int i = 0; i < kFrames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        graphics.RenderFrame(size);
-        window->Present();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    for (Look look : {Look::Low, Look::High}) {
+        graphics.SetLook(look);
+        constexpr int kFrames = 30;
+        std::vector<double> times;
+        for (int i = 0; i < kFrames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            graphics.RenderFrame(size);
+            window->Present();
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::sort(times);
+        std::printf("%s look at %dx%d on %s: %d triangles in the room, median %.1f ms a frame\n",
+                    look == Look::Low ? "Low" : "High", size.x, size.y, graphics.RendererName().c_str(),
+                    DemoRoom::TriangleCount(), times[kFrames / 2]);
     }
-    std::ranges::sort(times);
-    std::printf("Low look at %dx%d on %s: %d triangles in the room, median %.1f ms a frame\n", size.x, size.y,
-                graphics.RendererName().c_str(), DemoRoom::TriangleCount(), times[kFrames / 2]);
 }

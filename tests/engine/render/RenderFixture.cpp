@@ -2,24 +2,33 @@
 
 #include <cstdlib>
 
-std::unique_ptr<Window> RenderTest::window;
-std::unique_ptr<Graphics> RenderTest::graphics;
+#include "engine/input/Input.h"
 
-void RenderTest::SetUpTestSuite() {
-    // The same pixels as in a window, with no display needed.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string error;
-    window = Window::Open({"test", {kSize, kSize}, false}, error);
-    if (window) graphics = std::make_unique<Graphics>(GraphicsSetting::Low);
-}
+namespace {
 
-void RenderTest::TearDownTestSuite() {
-    graphics.reset();
-    window.reset();
+Window* shared = nullptr;
+Graphics* sharedGraphics = nullptr;
+
+}  // namespace
+
+Window* RenderTest::SharedWindow() {
+    if (!shared) {
+        // The same pixels as in a window, with no display needed.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string error;
+        shared = Window::Open({"test", kLargest, false}, error).release();
+        if (!shared) return nullptr;
+        sharedGraphics = new Graphics(GraphicsSetting::Low);
+    }
+    return shared;
 }
 
 void RenderTest::SetUp() {
+    window = SharedWindow();
     ASSERT_TRUE(window) << "no offscreen window to draw into";
+    graphics = sharedGraphics;
+    Input::SetScreenSize(Vec2(kScreen));
+    Step();
 }
 
 Camera& RenderTest::AddCamera(Color background) {
@@ -38,9 +47,8 @@ MeshRenderer& RenderTest::AddShape(MeshData mesh, Color color, Vec3 position, co
 
 Image RenderTest::Draw(Look look) {
     graphics->SetLook(look);
-    const Vec2Int size = window->DrawableSize();
-    graphics->RenderFrame(size);
-    return graphics->ReadScreen(size);
+    graphics->RenderFrame(kScreen);
+    return graphics->ReadScreen(kScreen);
 }
 
 testing::AssertionResult IsAbout(Rgba8 actual, Rgba8 expected, int tolerance) {

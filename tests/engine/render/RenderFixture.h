@@ -14,8 +14,12 @@ class RenderTest : public EngineTest {
 protected:
     static constexpr int kSize = 64;
 
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
+    static constexpr Vec2Int kScreen{kSize, kSize};
+    static constexpr Vec2Int kLargest{1280, 720};
+
+    /// A 1280 x 720 window and what draws into it, opened once for the whole test process: closing an offscreen
+    /// context leaves the driver's own allocations behind. A smaller picture takes its bottom left corner.
+    static Window* SharedWindow();
 
     void SetUp() override;
 
@@ -23,11 +27,11 @@ protected:
     Camera& AddCamera(Color background = kBlack);
     /// A renderer of that mesh with an unlit material of that colour.
     MeshRenderer& AddShape(MeshData mesh, Color color, Vec3 position, const char* shader = Material::kUnlit);
-    /// Draws a frame and reads it back, rows from the top.
+    /// Draws a frame of `kSize` pixels square and reads it back, rows from the top.
     Image Draw(Look look = Look::Low);
 
-    static std::unique_ptr<Window> window;
-    static std::unique_ptr<Graphics> graphics;
+    Window* window = nullptr;
+    Graphics* graphics = nullptr;
 };
 
 /// Within a few steps of 255 a channel.

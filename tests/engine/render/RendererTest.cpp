@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Light.h"
+#include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 
@@ -186,6 +187,17 @@ TEST_F(RenderTest, OutlinesDrawADarkRimAroundCharactersOnly) {
     const int rim = darkPixels();
     EXPECT_GE(rim, 2);
     EXPECT_LE(rim, 8) << "about two pixels a side";
+
+    // A highlight outlines in either look, in its own colour.
+    ball.outline = OutlineKind::None;
+    Outline& highlight = ball.Object().Add<Outline>();
+    highlight.color = kMint;
+    const Image image = Draw(Look::Low);
+    int mint = 0;
+    for (int x = 0; x < kSize; ++x) mint += IsAbout(image.At(x, kSize / 2), Rgba8::From(kMint)) ? 1 : 0;
+    EXPECT_GE(mint, 2);
+    highlight.SetEnabled(false);
+    EXPECT_EQ(darkPixels(), 0);
 }
 
 TEST_F(RenderTest, TheHighLookCastsShadowsFromTheSun) {
@@ -198,9 +210,6 @@ TEST_F(RenderTest, TheHighLookCastsShadowsFromTheSun) {
     AddShape(RoundShapes::Floor(20), kWhite, {0, 0, 0}, Material::kLit);
     AddShape(RoundShapes::Sphere(1), kCoral, {2.5f, 1.5f, 0}, Material::kLit);
 
-    // Screen points count from the bottom left of the input's screen, which the window sets.
-    Input::SetScreenSize(Vec2(window->DrawableSize()));
-    Step();
     const Vec3 under = camera.WorldToScreenPoint({2.5f, 0, 0});
     const Vec3 open = camera.WorldToScreenPoint({-2.5f, 0, 0});
     const auto brightness = [](const Image& image, Vec3 screen) {
@@ -212,6 +221,16 @@ TEST_F(RenderTest, TheHighLookCastsShadowsFromTheSun) {
     EXPECT_NEAR(brightness(low, under), brightness(low, open), 6);
     const Image high = Draw(Look::High);
     EXPECT_LT(brightness(high, under) + 60, brightness(high, open));
+}
+
+TEST_F(RenderTest, CamerasDrawIntoTheirViewportsInDepthOrder) {
+    Camera& inset = AddCamera(kMint);
+    inset.viewport = {0.5f, 0, 0.5f, 1};
+    inset.depth = 1;
+    AddCamera(kInk);
+    const Image image = Draw();
+    EXPECT_TRUE(IsAbout(image.At(8, kSize / 2), Rgba8::From(kInk)));
+    EXPECT_TRUE(IsAbout(image.At(kSize - 8, kSize / 2), Rgba8::From(kMint))) << "the deeper camera draws last";
 }
 
 TEST_F(RenderTest, CamerasDrawIntoTargetTexturesThatReadBack) {
@@ -238,8 +257,8 @@ TEST_F(RenderTest, TheOverlayDrawsQuadsInPixelsWithinTheirClip) {
     overlay.AddRect({8, 40, 48, 16}, kMint);
     ASSERT_EQ(overlay.batches.size(), 2u) << "a new clip begins a new batch";
 
-    graphics->RenderFrame(window->DrawableSize(), &overlay);
-    const Image image = graphics->ReadScreen(window->DrawableSize());
+    graphics->RenderFrame(kScreen, &overlay);
+    const Image image = graphics->ReadScreen(kScreen);
     EXPECT_TRUE(IsAbout(image.At(12, 12), Rgba8::From(kCoral))) << "counted from the top left";
     EXPECT_TRUE(IsAbout(image.At(50, 12), Rgba8::From(kBlack))) << "clipped";
     EXPECT_TRUE(IsAbout(image.At(50, 44), Rgba8::From(kMint)));

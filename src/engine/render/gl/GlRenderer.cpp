@@ -366,7 +366,7 @@ Mat4 GlRenderer::FitShadow(const std::vector<Item>& items, Vec3 towardLight) con
     return glm::ortho(low.x - 1, high.x + 1, low.y - 1, high.y + 1, 1.0f, 400.0f) * lightView;
 }
 
-void GlRenderer::DrawShadowMap(const View& view, const std::vector<Item>& items) {
+void GlRenderer::DrawShadowMap(const View& view) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glDisable(GL_SCISSOR_TEST);
@@ -391,7 +391,6 @@ void GlRenderer::DrawShadowMap(const View& view, const std::vector<Item>& items)
         depthProgram_->Set("uModel", shape.matrix);
         Draw(shape);
     }
-    (void)items;
 }
 
 void GlRenderer::DrawSky(const View& view) {
@@ -519,7 +518,7 @@ void GlRenderer::DrawSeeThrough(const Item& item, const View& view) {
     Draw(item.shape);
 }
 
-void GlRenderer::DrawBlobShadows(const View& view, const Sun& sun) {
+void GlRenderer::DrawBlobShadows(const View& view) {
     MeshData discs;
     float opacity = 0;
     for (const Ref<BlobShadow>& blob : Scenes::FindAll<BlobShadow>()) {
@@ -550,7 +549,6 @@ void GlRenderer::DrawBlobShadows(const View& view, const Sun& sun) {
     program.Set("uBaseColor", Color{0.24f, 0.13f, 0.30f, 1});
     program.Set("uTexST", Vec4(1, 1, 0, 0));
     program.Set("uEmission", Vec3(0));
-    (void)sun;
     glActiveTexture(GL_TEXTURE0);
     resources_->Bind(blobTexture_);
     glEnable(GL_BLEND);
@@ -580,7 +578,7 @@ void GlRenderer::DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer) 
     view.shadows = look == ::Look::High && sun.shadows;
     if (view.shadows) {
         view.lightViewProjection = FitShadow(items, sun.towardLight);
-        DrawShadowMap(view, items);
+        DrawShadowMap(view);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, shadowTexture_);
         glActiveTexture(GL_TEXTURE0);
@@ -611,7 +609,7 @@ void GlRenderer::DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer) 
     for (size_t i = 0; i < next; ++i) {
         if (items[i].outlined && !items[i].material->IsBlended()) DrawOutline(items[i], view);
     }
-    DrawBlobShadows(view, sun);
+    DrawBlobShadows(view);
     for (; next < items.size(); ++next) DrawSurface(items[next], view, sun);
 
     // Only where something nearer hides them.

@@ -76,12 +76,12 @@ private:
     std::vector<Item> Collect(const View& view) const;
     Sun FindSun() const;
     Mat4 FitShadow(const std::vector<Item>& items, Vec3 towardLight) const;
-    void DrawShadowMap(const View& view, const std::vector<Item>& items);
+    void DrawShadowMap(const View& view);
     void DrawSky(const View& view);
     void DrawSurface(const Item& item, const View& view, const Sun& sun);
     void DrawOutline(const Item& item, const View& view);
     void DrawSeeThrough(const Item& item, const View& view);
-    void DrawBlobShadows(const View& view, const Sun& sun);
+    void DrawBlobShadows(const View& view);
     void DrawOverlay(const DrawList2D& list, Vec2Int size);
     void Draw(const RenderShape& shape);
 
