@@ -6,6 +6,7 @@
 #include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "engine/base/RunStatic.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
@@ -80,7 +81,7 @@ void Engine::StepGame() {
 
     LifeCycle::RunLateFrames();
 
-    // cameras
+    CameraBrain::StepAll();
 }
 
 void Engine::Suspend() {

@@ -1,0 +1,214 @@
+#include "engine/camera/CameraFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+
+using FreeLookCameraTest = VirtualCameraTest;
+
+TEST_F(FreeLookCameraTest, StandsOnTheOrbitThatItsAxesName) {
+    struct Case {
+        float x;
+        float y;
+        float curvature;
+        Vec3 offset;
+    };
+    const Case cases[] = {
+        {0, 1, 0.2f, {0, 4, -6}},       // top rig, behind the target
+        {0, 0.5f, 1, {0, 1, -10}},      // any curvature passes through the middle rig
+        {90, 0.5f, 0.2f, {-10, 1, 0}},  // a quarter turn clockwise looks along +X
+        {180, 0, 0.2f, {0, -1, 5}},     // bottom rig, in front
+        {-90, 0.25f, 0, {7.5f, 0, 0}},  // halfway between bottom and middle, straight
+        {270, 0.25f, 0, {7.5f, 0, 0}},  // the heading goes round
+        {0, 1.7f, 0.2f, {0, 4, -6}},    // the vertical value is held at the top
+    };
+    SceneObject& head = Target({2, 3, 1});
+    FreeLookCamera& orbit = Orbit(head);
+    for (const Case& c : cases) {
+        orbit.xAxis.value = c.x;
+        orbit.yAxis.value = c.y;
+        orbit.splineCurvature = c.curvature;
+        Step();
+        EXPECT_TRUE(IsNear(Shown(), head.Position() + c.offset)) << c.x << ", " << c.y;
+        EXPECT_TRUE(IsNear(brain.Object().Forward(), glm::normalize(-c.offset))) << "faces the head";
+        EXPECT_TRUE(IsNear(orbit.Object().Position(), Shown())) << "the camera's object stands where it shows";
+    }
+    EXPECT_NEAR(orbit.yAxis.value, 1, 1e-6f);
+
+    orbit.xAxis.value = 37;
+    orbit.yAxis.value = 0.5f;
+    Step();
+    EXPECT_NEAR(brain.Object().Euler().y, 37, 1e-3f) << "a view facing its target has the heading as its yaw";
+}
+
+TEST_F(FreeLookCameraTest, CurvesBetweenTheRigsWithoutLeavingThem) {
+    FreeLookCamera& orbit = Orbit(Target({}));
+    orbit.splineCurvature = 1;
+    const OrbitRig straight{0, 7.5f};
+    const OrbitRig curved = orbit.RigAt(0.25f);
+    EXPECT_NE(curved.radius, straight.radius) << "curvature bends the way between the rigs";
+    float lastHeight = orbit.RigAt(0).height;
+    for (float y = 0.05f; y <= 1; y += 0.05f) {
+        const OrbitRig rig = orbit.RigAt(y);
+        EXPECT_GT(rig.height, lastHeight) << "the camera rises steadily with the vertical value, at " << y;
+        lastHeight = rig.height;
+    }
+}
+
+TEST_F(FreeLookCameraTest, TrailsATargetAtSteadySpeedByASteadyOffset) {
+    SceneObject& head = Target({0, 3, 0});
+    Walker& walker = head.Add<Walker>();
+    walker.velocity = {4, 0, 6};
+    FreeLookCamera& orbit = Orbit(head);
+    orbit.followDamping = 0.3f;
+    orbit.yAxis.value = 0.75f;
+
+    // Uneven frames, as a real run has them.
+    const double frames[] = {1.0 / 60, 1.0 / 45, 1.0 / 60, 1.0 / 30, 1.0 / 50};
+    int frame = 0;
+    const auto offset = [&] {
+        engine_->Step(frames[frame++ % std::size(frames)]);
+        return Shown() - head.Position();
+    };
+    for (int i = 0; i < 240; ++i) offset();
+
+    const Vec3 settled = offset();
+    float largestChange = 0;
+    Vec3 last = settled;
+    for (int i = 0; i < 120; ++i) {
+        const Vec3 now = offset();
+        largestChange = std::max(largestChange, glm::distance(now, last));
+        last = now;
+    }
+    EXPECT_LT(largestChange, 1e-3f) << "the view shakes";
+    EXPECT_TRUE(IsNear(settled, orbit.OrbitOffset() - walker.velocity * orbit.followDamping, 1e-2f))
+        << "it trails by the speed times the damping";
+}
+
+TEST_F(FreeLookCameraTest, TurnsWithItsAxesAtOnceEvenWhenDamped) {
+    SceneObject& head = Target({0, 3, 0});
+    FreeLookCamera& orbit = Orbit(head);
+    orbit.followDamping = 0.5f;
+    Step();
+    orbit.xAxis.value = 90;
+    Step();
+    EXPECT_TRUE(IsNear(Shown(), head.Position() + orbit.OrbitOffset()));
+}
+
+TEST_F(FreeLookCameraTest, StartsOnItsTargetWhenItGoesLiveAgain) {
+    SceneObject& head = Target({0, 3, 0});
+    FreeLookCamera& orbit = Orbit(head);
+    orbit.followDamping = 0.5f;
+    brain.defaultBlend.style = BlendStyle::Cut;
+    Step();
+    orbit.SetEnabled(false);
+    head.SetPosition({40, 3, 0});
+    Step();
+    orbit.SetEnabled(true);
+    Step();
+    EXPECT_TRUE(IsNear(Shown(), head.Position() + orbit.OrbitOffset())) << "it glided in from its old place";
+}
+
+TEST_F(FreeLookCameraTest, InputDrivesAnAxisOnlyWhenGivenASpeed) {
+    FreeLookCamera& orbit = Orbit(Target({}));
+    orbit.xAxis.inputValue = 1;
+    Run(0.5);
+    EXPECT_EQ(orbit.xAxis.value, 0);
+    orbit.xAxis.maxSpeed = 300;
+    Run(1);
+    EXPECT_NEAR(orbit.xAxis.value, 300 - 360, 1e-2f) << "wraps into [-180, 180)";
+}
+
+class CameraCollisionTest : public VirtualCameraTest {
+protected:
+    SceneObject& head = Target({0, 3, 0});
+    FreeLookCamera& orbit = Orbit(head);
+    /// Where the camera stands with nothing in the way.
+    const Vec3 clear{0, 4, -10};
+
+    CameraCollisionTest() { orbit.yAxis.value = 0.5f; }
+
+    /// Across the way from the head to the camera, 5 units behind the head.
+    static BoxCollider& Wall(int layer = 0) {
+        SceneObject& object = SceneObject::Create("wall");
+        object.SetPosition({0, 3, -5});
+        object.SetLayer(layer);
+        BoxCollider& box = object.Add<BoxCollider>();
+        box.size = {20, 20, 1};
+        return box;
+    }
+};
+
+TEST_F(CameraCollisionTest, AWallPullsTheCameraInAtOnceAndItEasesBackOut) {
+    Step();
+    ASSERT_TRUE(IsNear(Shown(), clear));
+
+    BoxCollider& wall = Wall();
+    Step();
+    EXPECT_GT(Shown().z, -4.5f + orbit.collision.radius - 0.05f) << "the camera stays in front of the wall";
+    EXPECT_FALSE(Physics::CheckSphere(Shown(), orbit.collision.radius * 0.9f)) << "nor does it touch it";
+    EXPECT_TRUE(IsNear(brain.Object().Forward(), glm::normalize(head.Position() - clear)))
+        << "it still looks at the head along the same line";
+
+    Run(1);
+    EXPECT_GT(Shown().z, -4.5f) << "held in while the wall stands";
+
+    wall.Object().SetActive(false);
+    Step();
+    const float firstStepOut = Shown().z;
+    EXPECT_GT(firstStepOut, -9) << "easing out, not jumping out";
+    EXPECT_LT(firstStepOut, -4.0f + 0.01f) << "but on its way";
+    Run(3);
+    EXPECT_TRUE(IsNear(Shown(), clear, 1e-2f));
+    EXPECT_NEAR(orbit.collision.PullIn(), 0, 1e-2f);
+}
+
+TEST_F(CameraCollisionTest, TriggersTaggedCollidersAndOtherLayersDoNotBlock) {
+    const Vec3 blocked = [&] {
+        BoxCollider& wall = Wall();
+        Step();
+        const Vec3 shown = Shown();
+        wall.Object().DestroyNow();
+        Run(3);
+        return shown;
+    }();
+    ASSERT_GT(blocked.z, -5) << "a plain wall blocks";
+
+    orbit.collision.collideAgainst = LayerMask::All() & ~LayerMask::Of(8);
+    const std::function<void(BoxCollider&)> variants[] = {
+        [](BoxCollider& wall) { wall.isTrigger = true; },
+        [](BoxCollider& wall) { wall.Object().SetTag("IgnoreCameraCollider"); },
+        [](BoxCollider& wall) { wall.Object().SetLayer(8); },
+    };
+    for (size_t i = 0; i < std::size(variants); ++i) {
+        BoxCollider& wall = Wall();
+        variants[i](wall);
+        Step(2);
+        EXPECT_TRUE(IsNear(Shown(), clear, 1e-2f)) << "variant " << i;
+        wall.Object().DestroyNow();
+    }
+}
+
+TEST_F(CameraCollisionTest, TheFloorKeepsALowCameraAboveIt) {
+    SceneObject& floor = SceneObject::Create("floor");
+    floor.SetPosition({0, -0.5f, 0});
+    floor.Add<BoxCollider>().size = {60, 1, 60};
+    head.SetPosition({0, 1, 0});
+    orbit.orbits[FreeLookCamera::kBottomRig] = {.height = -4, .radius = 8};
+    orbit.yAxis.value = 0;
+    Step();
+    EXPECT_GT(Shown().y, orbit.collision.radius - 0.05f);
+    EXPECT_LT(glm::distance(Shown(), head.Position()), glm::length(orbit.OrbitOffset()));
+}
+
+TEST_F(FreeLookCameraTest, ItsDefaultOrbitLooksShallowlyEnoughToAimAlong) {
+    // Guns fire from the head along the view: at the starting vertical value of 0.75 that ray must still meet a
+    // figure standing 8 to 25 units off.
+    SceneObject& head = Target({0, 3, 0});
+    FreeLookCamera& orbit = SceneObject::Create("orbit").Add<FreeLookCamera>();
+    orbit.follow = head;
+    orbit.lookAt = head;
+    orbit.yAxis.value = 0.75f;
+    Step();
+    const Ray aim{head.Position(), brain.Object().Forward()};
+    EXPECT_GT(aim.At(25).y, 0.25f);
+    EXPECT_LT(aim.At(8).y, 3) << "it looks down on the way";
+}
