@@ -4,24 +4,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Settings.h"
+#include "engine/storage/StorageError.h"
 #include "engine/window/FrameLimiter.h"
 #include "engine/window/Window.h"
 
 namespace {
-
-std::filesystem::path DefaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "tiptoe";
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "tiptoe";
-    }
-    return "tiptoe-data";
-}
 
 /// "1280x720"; false for anything else.
 bool ParseSize(const std::string& text, Vec2Int& size) {
@@ -41,11 +38,12 @@ int main(int argc, char** argv) {
     std::string size = "1280x720";
     bool fullscreen = false;
     bool verbose = false;
-    std::filesystem::path dataFolder = DefaultDataFolder();
+    std::filesystem::path dataFolder;
     app.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT")->capture_default_str();
     app.add_flag("--fullscreen", fullscreen, "Fill the screen");
     app.add_flag("--verbose", verbose, "Echo the log to the terminal");
-    app.add_option("--data-dir", dataFolder, "Where saves, settings and the log live");
+    app.add_option("--data-dir", dataFolder,
+                   "Where saves, settings and the log live (default: $XDG_DATA_HOME/tiptoe or ~/.local/share/tiptoe)");
     CLI11_PARSE(app, argc, argv);
 
     WindowOptions options;
@@ -54,16 +52,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--size takes WIDTHxHEIGHT, such as 1280x720, not \"%s\"\n", size.c_str());
         return 2;
     }
-    std::error_code error;
-    std::filesystem::create_directories(dataFolder, error);
-    if (error) {
-        std::fprintf(stderr, "Cannot make the data folder %s: %s\n", dataFolder.c_str(), error.message().c_str());
+    std::optional<DataFolder> folder;
+    std::optional<Engine> engine;
+    try {
+        folder.emplace(DataFolder::Open("tiptoe", dataFolder));
+        engine.emplace(static_cast<uint64_t>(std::random_device{}()));
+        Log::SetEchoToTerminal(verbose);
+        folder->UseForRun();
+    } catch (const StorageError& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
         return 1;
     }
-
-    Engine engine(static_cast<uint64_t>(std::random_device{}()));
-    Log::OpenFile(dataFolder / "log.txt");
-    Log::SetEchoToTerminal(verbose);
 
     std::string problem;
     const std::unique_ptr<Window> window = Window::Open(options, problem);
@@ -72,18 +71,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
-    // The "graphics" setting will come from the settings file; until then the renderer picks.
-    Graphics graphics(GraphicsSetting::Auto);
+    Graphics graphics(ParseGraphicsSetting(EngineSettings::Graphics.Get()).value_or(GraphicsSetting::Auto));
     Log::Info("The {} look, on {}", graphics.Look() == Look::High ? "high" : "low", graphics.RendererName());
+    Audio::Open(AudioOutput::Device);
 
     FrameLimiter limiter(Engine::TargetFrameRate());
     double seconds = 1.0 / Engine::TargetFrameRate();
     double slowest = 0;
     double drawing = 0;
     int frames = 0;
+    bool inBackground = false;
     for (;;) {
         const WindowEvents events = window->PollEvents();
         if (events.quit) break;
+        // As on a phone, only leaving the game for another counts as going to the background.
+        if (events.minimised && !inBackground) Engine::Suspend();
+        if (events.restored && inBackground) Engine::Resume();
+        inBackground = (inBackground || events.minimised) && !events.restored;
         const auto draw = [&] {
             if (window->IsMinimised()) return;
             const auto start = std::chrono::steady_clock::now();
@@ -91,7 +95,7 @@ int main(int argc, char** argv) {
             window->Present();
             drawing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         };
-        engine.Step(seconds, draw);
+        engine->Step(seconds, draw);
 
         slowest = std::max(slowest, seconds);
         if (++frames == 300) {

@@ -1,5 +1,8 @@
 #include "engine/window/Window.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
@@ -42,6 +45,15 @@ SDL_Window* Handle(void* window) {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("No display to open a window on: {}", SDL_GetError());
+        return nullptr;
+    }
+    // With no display SDL falls back on drawing off screen, which leaves a player looking at nothing. Only a run
+    // that asks for it by name gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string_view(driver) == "offscreen" && !(asked && std::string_view(asked) == "offscreen")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "No display to open a window on: set DISPLAY, or SDL_VIDEODRIVER=offscreen to draw off screen";
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
