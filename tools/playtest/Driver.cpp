@@ -7,12 +7,17 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/WavFile.h"
 #include "engine/base/Faults.h"
 #include "engine/base/TypeName.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Settings.h"
+#include "engine/window/Window.h"
 
 namespace playtest {
 namespace {
@@ -24,9 +29,9 @@ std::map<std::string, Driver::Command>& Commands() {
     return commands;
 }
 
-std::function<void()>& Painter() {
-    static std::function<void()> paint;
-    return paint;
+std::function<const DrawList2D*()>& Overlay() {
+    static std::function<const DrawList2D*()> overlay;
+    return overlay;
 }
 
 std::vector<std::string> SplitWords(std::string_view line) {
@@ -78,7 +83,6 @@ void RegisterBuiltIns() {
     };
     commands["draw"] = [](Driver& driver, Driver::Call& call) {
         Need(call, 1, "draw SECONDS");
-        if (!Painter()) throw std::runtime_error("nothing can draw here");
         driver.Run(Seconds(call.words[0]), true);
         const std::vector<double> frames = driver.LastFrameMs();
         call.answer["medianMs"] = Json(Percentile(frames, 0.5)).dump();
@@ -122,6 +126,25 @@ void RegisterBuiltIns() {
         }
         call.answer["found"] = found.dump();
     };
+    commands["shot"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "shot FILE");
+        driver.DrawFrame();
+        if (!driver.Screen().SavePng(call.words[0])) {
+            throw std::runtime_error(fmt::format("cannot write {}", call.words[0]));
+        }
+    };
+    commands["record"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 2, "record FILE SECONDS");
+        const double seconds = Seconds(call.words[1]);
+        Audio::StartRecording();
+        driver.Run(seconds);
+        const AudioClipPtr clip = Audio::StopRecording();
+        try {
+            WavFile::Write(call.words[0], *clip);
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(fmt::format("cannot write {}: {}", call.words[0], failure.what()));
+        }
+    };
     commands["state"] = [](Driver&, Driver::Call& call) {
         Need(call, 0, "state");
         call.answer["state"] = Json("BOOT").dump();
@@ -148,11 +171,14 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     folder_ = std::make_unique<DataFolder>(DataFolder::Open("tiptoe", dataDir_));
     engine_ = std::make_unique<Engine>(options_.seed);
     folder_->UseForRun();
+    Audio::Open(AudioOutput::Loopback);
     if (options_.date) Calendar::Set(*options_.date);
     Input::SetScreenSize(Vec2(options_.size));
 }
 
 Driver::~Driver() {
+    graphics_.reset();
+    window_.reset();
     engine_.reset();
     folder_.reset();
     if (ownsDataDir_) {
@@ -166,8 +192,27 @@ void Driver::AddCommand(std::string name, Command command) {
     Commands()[std::move(name)] = std::move(command);
 }
 
-void Driver::SetPainter(std::function<void()> paint) {
-    Painter() = std::move(paint);
+void Driver::SetOverlay(std::function<const DrawList2D*()> overlay) {
+    Overlay() = std::move(overlay);
+}
+
+void Driver::DrawFrame() {
+    if (!graphics_) {
+        // Off screen, the pixels are the same as in a window, with no display needed.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowOptions window;
+        window.size = options_.size;
+        std::string problem;
+        window_ = Window::Open(window, problem);
+        if (!window_) throw std::runtime_error(problem);
+        graphics_ = std::make_unique<Graphics>(
+            ParseGraphicsSetting(EngineSettings::Graphics.Get()).value_or(GraphicsSetting::Auto));
+    }
+    graphics_->RenderFrame(options_.size, Overlay() ? Overlay()() : nullptr);
+}
+
+Image Driver::Screen() const {
+    return graphics_ ? graphics_->ReadScreen(options_.size) : Image();
 }
 
 int Driver::FramesIn(double seconds) {
@@ -178,11 +223,11 @@ void Driver::Step(int frames, bool draw) {
     using Clock = std::chrono::steady_clock;
     lastFrameMs_.clear();
     double totalMs = 0;
-    const std::function<void()> noPainter;
-    const std::function<void()>& paint = draw ? Painter() : noPainter;
+    const std::function<void()> paint = [this] { DrawFrame(); };
+    const std::function<void()> noPaint;
     for (int frame = 0; frame < frames; ++frame) {
         const Clock::time_point start = Clock::now();
-        engine_->Step(kFrame, paint);
+        engine_->Step(kFrame, draw ? paint : noPaint);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         totalMs += ms;
         if (draw) lastFrameMs_.push_back(ms);

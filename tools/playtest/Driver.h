@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/render/Image.h"
 #include "engine/time/Calendar.h"
 
 class DataFolder;
 class Engine;
+class Graphics;
+class Window;
+struct DrawList2D;
 
 namespace playtest {
 
@@ -53,8 +57,13 @@ public:
 
     /// For the parts of the game that bring commands of their own.
     static void AddCommand(std::string name, Command command);
-    /// What draws a frame, once there is something to draw with.
-    static void SetPainter(std::function<void()> paint);
+    /// Where the screens' quads come from, drawn over the scene; none draws the scene alone.
+    static void SetOverlay(std::function<const DrawList2D*()> overlay);
+
+    /// Opens the window off screen at the first call and draws the current frame.
+    void DrawFrame();
+    /// The frame as last drawn.
+    Image Screen() const;
 
     const Options& Settings() const { return options_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
@@ -74,6 +83,8 @@ private:
     bool ownsDataDir_ = false;
     std::unique_ptr<DataFolder> folder_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Graphics> graphics_;
     double lastStepMs_ = 0;
     std::vector<double> lastFrameMs_;
 };
