@@ -10,7 +10,7 @@
 /// `{"remote_rv_reach_n_show": 4, "config_check_internet": false}`. Active values are kept in the store, so that
 /// they last into the next run. A file that is no JSON object fails the fetch; a member that is no bool, number or
 /// text is logged and left out. The file is never written.
-class LocalRemoteConfig final : public RemoteConfigService, public Tracked {
+class LocalRemoteConfig : public RemoteConfigService, public Tracked {
 public:
     /// Real seconds to an answer; a failed fetch answers `kFailureDelaySeconds` later still.
     static constexpr double kAnswerSeconds = 0.1;
