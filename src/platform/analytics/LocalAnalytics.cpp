@@ -18,19 +18,21 @@ void LocalAnalytics::CheckAndFixDependencies(std::function<void(Dependencies)> d
     auto check = std::make_unique<Check>();
     Check* started = check.get();
     std::future<bool> letGo = check->letGo.get_future();
-    check->worker = std::thread([this, started, done = std::move(done), letGo = std::move(letGo)]() mutable {
-        const Dependencies found = Inspect();
-        started->finding.set_value(found);
-        if (letGo.get()) done(found);
-    });
+    // The worker takes its own copy of what it looks at: the run may end, and the file go, while it looks.
+    check->worker =
+        std::thread([file = file_.File(), started, done = std::move(done), letGo = std::move(letGo)]() mutable {
+            const Dependencies found = Inspect(file);
+            started->finding.set_value(found);
+            if (letGo.get()) done(found);
+        });
     checks_.push_back(std::move(check));
     OutsideCalls::Post({this, [this, started] { Answer(started, false); }}, kCheckSeconds);
 }
 
 // The events file is all this back end needs: its folder must take a new file.
-AnalyticsService::Dependencies LocalAnalytics::Inspect() const {
-    if (!file_.File()) return Dependencies::Available;
-    std::ofstream probe(*file_.File(), std::ios::app | std::ios::binary);
+AnalyticsService::Dependencies LocalAnalytics::Inspect(const std::optional<std::filesystem::path>& file) {
+    if (!file) return Dependencies::Available;
+    std::ofstream probe(*file, std::ios::app | std::ios::binary);
     return probe ? Dependencies::Available : Dependencies::Unavailable;
 }
 

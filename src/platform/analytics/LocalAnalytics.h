@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -40,7 +42,7 @@ private:
         std::promise<bool> letGo;
     };
 
-    Dependencies Inspect() const;
+    static Dependencies Inspect(const std::optional<std::filesystem::path>& file);
     void Answer(Check* check, bool late);
     void Finish(Check* check, bool runDone);
 
