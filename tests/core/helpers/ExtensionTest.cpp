@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
 #include "support/EngineTest.h"
 
@@ -49,6 +51,51 @@ TEST_F(ExtensionTest, AddToListAppendsTheWholeSequence) {
     Extension::AddToList(list, std::array{2, 3});
     Extension::AddToList(list, std::vector<int>{});
     EXPECT_THAT(list, ElementsAre(1, 2, 3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExtensionTest, CanSpawnKeepsMinRangeFromTheNearestBoxAndRandomPointsRespectIt) {
+    BoxCollider& crate = SceneObject::Create("crate").Add<BoxCollider>();
+    crate.size = {2, 2, 2};
+    const std::vector<Ref<Collider>> standing{&crate};
+    // The crate's box ends at x = 1, so a point at x = 3 lies 2 from it.
+    EXPECT_FALSE(Extension::CanSpawn({3, 0, 0}, standing, 3));
+    EXPECT_TRUE(Extension::CanSpawn({3, 0, 0}, standing, 2));
+    EXPECT_TRUE(Extension::CanSpawn({0, 0, 0}, {}, 100));
+
+    SceneObject& yard = SceneObject::Create("yard");
+    yard.SetPosition({0, 5, 0});
+    BoxCollider& area = yard.Add<BoxCollider>();
+    area.isTrigger = true;
+    area.size = {20, 2, 20};
+    const std::vector<Ref<Collider>> areas{&area};
+    for (int i = 0; i < 50; ++i) {
+        const Vec3 point = Extension::RandomPointInBounds(standing, 3, areas, 30);
+        EXPECT_TRUE(Extension::CanSpawn(point, standing, 3));
+        EXPECT_FLOAT_EQ(point.y, 5);
+        EXPECT_LE(std::abs(point.x), 10);
+        EXPECT_LE(std::abs(point.z), 10);
+    }
+    EXPECT_EQ(Extension::RandomPointInBounds(standing, 3, areas, 0), Vec3(0));
+}
+
+TEST_F(ExtensionTest, RunEffectHidesTheEffectOnceItsLastParticleHasDied) {
+    SceneObject& puff = SceneObject::Create("puff");
+    ParticleSystem& effect = puff.Add<ParticleSystem>();
+    effect.playOnActivate = false;
+    effect.duration = 0.2f;
+    effect.startLifetime = 0.5f;
+    effect.burst = 5;
+    host.StartSequence(Extension::RunEffect(&effect));
+    Run(0.3);
+    EXPECT_TRUE(puff.IsActive());
+    EXPECT_TRUE(effect.IsAlive());
+    Run(1);
+    EXPECT_FALSE(effect.IsAlive());
+    EXPECT_FALSE(puff.IsActive());
 }
 
 }  // namespace
