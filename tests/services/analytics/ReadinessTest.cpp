@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -48,6 +49,10 @@ TEST_F(ReadinessTest, WorkerHandsOverTheReadyFlagAndRemoteConfigurationOnAFixedF
             }
         }
         Run(0.5);
+        // On a busy machine the reader may not have been scheduled yet: give it a while to look.
+        for (int wait = 0; wait < 2000 && !sawReady.load(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         stop = true;
         reader.join();
 
