@@ -1,0 +1,53 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/gl/GlRenderer.h"
+
+namespace {
+
+Graphics* current = nullptr;
+
+}  // namespace
+
+Graphics::Graphics(GraphicsSetting setting) : renderer_(std::make_unique<GlRenderer>(setting)) {
+    current = this;
+}
+
+Graphics::~Graphics() {
+    if (current == this) current = nullptr;
+}
+
+Graphics* Graphics::Current() {
+    return current;
+}
+
+::Look Graphics::Look() const {
+    return renderer_->look;
+}
+
+void Graphics::SetLook(::Look look) {
+    renderer_->look = look;
+}
+
+const std::string& Graphics::RendererName() const {
+    return renderer_->rendererName;
+}
+
+bool Graphics::IsSoftwareRenderer() const {
+    return renderer_->software;
+}
+
+void Graphics::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
+    renderer_->RenderFrame(size, overlay);
+}
+
+void Graphics::RenderToTarget(Camera& camera) {
+    renderer_->RenderToTarget(camera);
+}
+
+Image Graphics::ReadScreen(Vec2Int size) const {
+    return renderer_->ReadPixels({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
+}
+
+const Graphics::Stats& Graphics::LastFrame() const {
+    return renderer_->stats;
+}

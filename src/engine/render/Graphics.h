@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/math/Math.h"
+#include "engine/render/GraphicsQuality.h"
+#include "engine/render/Image.h"
+
+class Camera;
+struct DrawList2D;
+class GlRenderer;
+
+/// Draws the scenes through their cameras, then the screens' quads. Needs a current OpenGL ES 3.0 context, which the
+/// window makes; one exists at a time. Drawing changes nothing that play reads, so a run without one plays the same.
+class Graphics {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int triangles = 0;
+    };
+
+    explicit Graphics(GraphicsSetting setting = GraphicsSetting::Auto);
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+    ~Graphics();
+
+    /// Null when there is nothing to draw with.
+    static Graphics* Current();
+
+    ::Look Look() const;
+    void SetLook(::Look look);
+    /// What the driver calls itself, such as "llvmpipe".
+    const std::string& RendererName() const;
+    bool IsSoftwareRenderer() const;
+
+    /// Every enabled camera, those with a target texture first, then `overlay`, into a screen of `size` pixels.
+    void RenderFrame(Vec2Int size, const DrawList2D* overlay = nullptr);
+    /// One camera into its target texture, which then holds the pixels.
+    void RenderToTarget(Camera& camera);
+    /// The screen as last drawn, rows from the top.
+    Image ReadScreen(Vec2Int size) const;
+
+    /// Of the last `RenderFrame`.
+    const Stats& LastFrame() const;
+
+private:
+    std::unique_ptr<GlRenderer> renderer_;
+};

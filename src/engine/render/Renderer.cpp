@@ -1,0 +1,90 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+
+void Renderer::SetSharedMaterials(std::vector<MaterialPtr> materials) {
+    materials_ = std::move(materials);
+    ownMaterials_ = false;
+}
+
+const std::vector<MaterialPtr>& Renderer::Materials() {
+    if (!ownMaterials_) {
+        for (MaterialPtr& material : materials_) {
+            if (material) material = material->Clone();
+        }
+        ownMaterials_ = true;
+    }
+    return materials_;
+}
+
+MaterialPtr Renderer::Material() {
+    const std::vector<MaterialPtr>& own = Materials();
+    return own.empty() ? nullptr : own.front();
+}
+
+void Renderer::SetMaterials(std::vector<MaterialPtr> materials) {
+    materials_ = std::move(materials);
+    ownMaterials_ = true;
+}
+
+void Renderer::GetPropertyBlock(MaterialPropertyBlock& block, int slot) const {
+    block.Clear();
+    if (slot < 0) {
+        block.Overlay(block_);
+        return;
+    }
+    for (const auto& [index, own] : slotBlocks_) {
+        if (index == slot) block.Overlay(own);
+    }
+}
+
+void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int slot) {
+    if (slot < 0) {
+        block_ = block;
+        return;
+    }
+    for (auto& [index, own] : slotBlocks_) {
+        if (index == slot) {
+            own = block;
+            return;
+        }
+    }
+    slotBlocks_.emplace_back(slot, block);
+}
+
+bool Renderer::HasPropertyBlock(int slot) const {
+    if (slot < 0) return !block_.IsEmpty();
+    return std::ranges::any_of(slotBlocks_,
+                               [slot](const auto& entry) { return entry.first == slot && !entry.second.IsEmpty(); });
+}
+
+PropertySheet Renderer::OverridesFor(int slot) const {
+    PropertySheet overrides;
+    overrides.Overlay(block_);
+    for (const auto& [index, own] : slotBlocks_) {
+        if (index == slot) overrides.Overlay(own);
+    }
+    return overrides;
+}
+
+bool Renderer::IsVisibleTo(const Camera& camera) const {
+    return IsActiveAndEnabled() && camera.IsActiveAndEnabled() && camera.cullingMask.Has(Object().Layer()) &&
+           camera.Sees(Bounds());
+}
+
+bool Renderer::IsVisible() const {
+    for (const Ref<Camera>& camera : Scenes::FindAll<Camera>()) {
+        if (IsVisibleTo(*camera)) return true;
+    }
+    return false;
+}
+
+::Bounds MeshRenderer::Bounds() const {
+    if (!mesh) return ::Bounds::Around(Object().Position(), Vec3(0));
+    return mesh->LocalBounds().Transformed(Object().WorldMatrix());
+}
+
+RenderShape MeshRenderer::Shape(const ViewPoint& /*view*/) const {
+    return {mesh, nullptr, Object().WorldMatrix()};
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlResources.h"
+
+class Texture;
+
+/// The drawing behind `Graphics`: passes, programs and frame buffers.
+class GlRenderer {
+public:
+    explicit GlRenderer(GraphicsSetting setting);
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
+
+    ::Look look = ::Look::Low;
+    std::string rendererName;
+    bool software = false;
+    Graphics::Stats stats;
+
+    void RenderFrame(Vec2Int size, const DrawList2D* overlay);
+    void RenderToTarget(Camera& camera);
+    Image ReadPixels(Rect pixels) const;
+
+private:
+    /// One material slot of one renderer, in one view.
+    struct Item {
+        Renderer* renderer = nullptr;
+        Material* material = nullptr;
+        int slot = 0;
+        int queue = 0;
+        float distance = 0;
+        RenderShape shape;
+        bool outlined = false;
+        Color outlineColor = kClear;
+        float outlineWidth = 0;
+        const SeeThroughLayer* seeThrough = nullptr;
+    };
+
+    /// What one camera's drawing shares.
+    struct View {
+        Camera* camera = nullptr;
+        Mat4 viewProjection;
+        Vec3 eye;
+        Quat rotation;
+        Vec2 pixels;
+        Mat4 lightViewProjection;
+        bool shadows = false;
+    };
+
+    struct Sun {
+        Vec3 towardLight;
+        Vec3 color;
+        bool shadows = false;
+    };
+
+    struct FrameBuffer {
+        GLuint framebuffer = 0;
+        GLuint color = 0;
+        GLuint depth = 0;
+        bool colorIsTexture = false;
+        Vec2Int size{0};
+    };
+
+    void DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer);
+    std::vector<Item> Collect(const View& view) const;
+    Sun FindSun() const;
+    Mat4 FitShadow(const std::vector<Item>& items, Vec3 towardLight) const;
+    void DrawShadowMap(const View& view, const std::vector<Item>& items);
+    void DrawSky(const View& view);
+    void DrawSurface(const Item& item, const View& view, const Sun& sun);
+    void DrawOutline(const Item& item, const View& view);
+    void DrawSeeThrough(const Item& item, const View& view);
+    void DrawBlobShadows(const View& view, const Sun& sun);
+    void DrawOverlay(const DrawList2D& list, Vec2Int size);
+    void Draw(const RenderShape& shape);
+
+    GlProgram& SurfaceProgram(int variant);
+    void EnsureFrameBuffer(FrameBuffer& buffer, Vec2Int size, int samples, bool colorIsTexture);
+    static void Free(FrameBuffer& buffer);
+
+    std::unique_ptr<GlResources> resources_;
+    std::map<int, std::unique_ptr<GlProgram>> surfacePrograms_;
+    std::unique_ptr<GlProgram> outlineProgram_;
+    std::unique_ptr<GlProgram> depthProgram_;
+    std::unique_ptr<GlProgram> skyProgram_;
+    std::unique_ptr<GlProgram> overlayProgram_;
+    std::shared_ptr<const Texture> blobTexture_;
+    GLuint emptyVertexArray_ = 0;
+    GLuint overlayVertexArray_ = 0;
+    GLuint overlayVertices_ = 0;
+    GLuint overlayIndices_ = 0;
+    GLuint shadowTexture_ = 0;
+    GLuint shadowFramebuffer_ = 0;
+    FrameBuffer multisampled_;
+    FrameBuffer target_;
+};

@@ -1,0 +1,145 @@
+#include "engine/render/gl/GlResources.h"
+
+namespace {
+
+constexpr int kFloatsPerVertex = 12;
+
+void Upload(const Image& image, Texture::Filter filter, Texture::Wrap wrap, GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Images keep their rows from the top; textures sample from the bottom, so rows go up reversed.
+    std::vector<uint8_t> flipped(image.rgba.size());
+    const size_t row = static_cast<size_t>(image.width) * 4;
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(&image.rgba[y * row], row, &flipped[(image.height - 1 - y) * row]);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    const bool mipmapped = filter == Texture::Filter::Mipmapped;
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint magnify = filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    // Nearest between mip levels is what software renderers afford.
+    const GLint minify = mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    const GLint repeat = wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat);
+}
+
+}  // namespace
+
+GlResources::GlResources() {
+    glGenTextures(1, &white_);
+    ::Upload(Image(1, 1, {255, 255, 255, 255}), Texture::Filter::Nearest, Texture::Wrap::Repeat, white_);
+    glGenVertexArrays(1, &stream_.vertexArray);
+    glGenBuffers(1, &stream_.vertices);
+    glGenBuffers(1, &stream_.indices);
+    Define(stream_);
+}
+
+GlResources::~GlResources() {
+    for (auto& [mesh, entry] : meshes_) Free(entry.geometry);
+    for (auto& [texture, entry] : textures_) glDeleteTextures(1, &entry.texture);
+    Free(stream_);
+    glDeleteTextures(1, &white_);
+}
+
+void GlResources::Define(GlGeometry& geometry) {
+    glBindVertexArray(geometry.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indices);
+    constexpr GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const int sizes[] = {3, 3, 4, 2};
+    size_t offset = 0;
+    for (GLuint attribute = 0; attribute < 4; ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, sizes[attribute], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset * sizeof(float)));
+        offset += sizes[attribute];
+    }
+    glBindVertexArray(0);
+}
+
+void GlResources::Fill(GlGeometry& geometry, const MeshData& data, GLenum usage) {
+    std::vector<float> interleaved;
+    interleaved.reserve(data.positions.size() * kFloatsPerVertex);
+    for (size_t v = 0; v < data.positions.size(); ++v) {
+        const Vec3 p = data.positions[v];
+        const Vec3 n = v < data.normals.size() ? data.normals[v] : kUp;
+        const Color c = v < data.colors.size() ? data.colors[v] : kWhite;
+        const Vec2 t = v < data.uvs.size() ? data.uvs[v] : Vec2(0);
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, t.x, t.y});
+    }
+    glBindVertexArray(geometry.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),
+                 usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), usage);
+    geometry.indexCount = static_cast<GLsizei>(data.indices.size());
+    glBindVertexArray(0);
+}
+
+void GlResources::Free(GlGeometry& geometry) {
+    glDeleteVertexArrays(1, &geometry.vertexArray);
+    glDeleteBuffers(1, &geometry.vertices);
+    glDeleteBuffers(1, &geometry.indices);
+    geometry = {};
+}
+
+const GlGeometry& GlResources::Upload(const MeshPtr& mesh) {
+    MeshEntry& entry = meshes_[mesh.get()];
+    // The address may be that of a mesh that has gone: the weak pointer tells them apart.
+    if (entry.source.owner_before(mesh) || mesh.owner_before(entry.source) || entry.source.expired()) {
+        if (entry.geometry.vertexArray) Free(entry.geometry);
+        entry.source = mesh;
+        glGenVertexArrays(1, &entry.geometry.vertexArray);
+        glGenBuffers(1, &entry.geometry.vertices);
+        glGenBuffers(1, &entry.geometry.indices);
+        Define(entry.geometry);
+        Fill(entry.geometry, mesh->Data(), GL_STATIC_DRAW);
+    }
+    return entry.geometry;
+}
+
+const GlGeometry& GlResources::Stream(const MeshData& data) {
+    Fill(stream_, data, GL_STREAM_DRAW);
+    return stream_;
+}
+
+GLuint GlResources::Bind(const std::shared_ptr<const Texture>& texture) {
+    if (!texture || texture->Pixels().IsEmpty()) {
+        glBindTexture(GL_TEXTURE_2D, white_);
+        return white_;
+    }
+    TextureEntry& entry = textures_[texture.get()];
+    const bool stale = entry.source.owner_before(texture) || texture.owner_before(entry.source) ||
+                       entry.source.expired() || entry.version != texture->Version();
+    if (stale) {
+        if (!entry.texture) glGenTextures(1, &entry.texture);
+        entry.source = texture;
+        entry.version = texture->Version();
+        ::Upload(texture->Pixels(), texture->Filtering(), texture->Wrapping(), entry.texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    return entry.texture;
+}
+
+void GlResources::Sweep() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired()) {
+            Free(it->second.geometry);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteTextures(1, &it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+/// Vertex buffers on the GPU: one position, normal, colour and uv each a vertex.
+struct GlGeometry {
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei indexCount = 0;
+};
+
+/// What has been uploaded, by the mesh or texture it came from. An entry whose source has gone is freed at the next
+/// sweep; a texture whose pixels were replaced is uploaded again.
+class GlResources {
+public:
+    GlResources();
+    GlResources(const GlResources&) = delete;
+    GlResources& operator=(const GlResources&) = delete;
+    ~GlResources();
+
+    const GlGeometry& Upload(const MeshPtr& mesh);
+    /// Into one buffer that every transient shape reuses: valid until the next call.
+    const GlGeometry& Stream(const MeshData& data);
+    /// White for none.
+    GLuint Bind(const std::shared_ptr<const Texture>& texture);
+    GLuint White() const { return white_; }
+    /// Frees what nothing uses any more.
+    void Sweep();
+
+private:
+    struct MeshEntry {
+        std::weak_ptr<const Mesh> source;
+        GlGeometry geometry;
+    };
+    struct TextureEntry {
+        std::weak_ptr<const Texture> source;
+        uint32_t version = 0;
+        GLuint texture = 0;
+    };
+
+    static void Fill(GlGeometry& geometry, const MeshData& data, GLenum usage);
+    static void Free(GlGeometry& geometry);
+    static void Define(GlGeometry& geometry);
+
+    std::unordered_map<const Mesh*, MeshEntry> meshes_;
+    std::unordered_map<const Texture*, TextureEntry> textures_;
+    GlGeometry stream_;
+    GLuint white_ = 0;
+};

@@ -1,0 +1,68 @@
+#include "engine/render/Camera.h"
+#include "engine/render/GraphicsQuality.h"
+#include "engine/render/LodGroup.h"
+#include "support/EngineTest.h"
+
+class CameraTest : public EngineTest {
+protected:
+    Camera& camera = SceneObject::Create("camera").Add<Camera>();
+};
+
+TEST_F(CameraTest, MapsWorldPointsOntoTheViewportAndBack) {
+    camera.Object().SetPosition({0, 2, 0});
+    const Vec3 ahead = camera.WorldToViewportPoint({0, 2, 10});
+    EXPECT_TRUE(IsNear(ahead, {0.5f, 0.5f, 10}));
+    EXPECT_GT(camera.WorldToViewportPoint({3, 2, 10}).x, 0.5f) << "x runs right";
+    EXPECT_GT(camera.WorldToViewportPoint({0, 5, 10}).y, 0.5f) << "y runs up";
+
+    const Ray ray = camera.ViewportPointToRay({0.5f, 0.5f});
+    EXPECT_TRUE(IsNear(ray.origin, {0, 2, 0}));
+    EXPECT_TRUE(IsNear(ray.direction, kForward));
+
+    camera.orthographic = true;
+    camera.orthographicSize = 10;
+    camera.viewport = {0, 0, 1, 1};
+    EXPECT_TRUE(IsNear(camera.WorldToViewportPoint({0, 4, 10}), {0.5f, 0.6f, 10}));
+}
+
+TEST_F(CameraTest, SeesOnlyBoxesWithinItsView) {
+    EXPECT_TRUE(camera.Sees(Bounds::Around({0, 0, 10}, Vec3(1))));
+    EXPECT_FALSE(camera.Sees(Bounds::Around({0, 0, -10}, Vec3(1)))) << "behind";
+    EXPECT_FALSE(camera.Sees(Bounds::Around({0, 0, 2000}, Vec3(1)))) << "past the far plane";
+    EXPECT_FALSE(camera.Sees(Bounds::Around({100, 0, 10}, Vec3(1))));
+    EXPECT_TRUE(camera.Sees(Bounds::Around({0, 0, 0}, Vec3(1)))) << "around the camera";
+}
+
+TEST_F(CameraTest, LodGroupsPickCoarserLevelsFartherOff) {
+    LodGroup& group = SceneObject::Create("tree").Add<LodGroup>();
+    group.size = 3;
+    group.levels = {{0.3f, {}}, {0.05f, {}}};
+    camera.fieldOfView = 60;
+    const float viewHeightPerUnit = 2 * std::tan(30 * kDegToRad);
+    const struct {
+        float distance;
+        int level;
+    } cases[] = {{5, 0}, {3 / (0.3f * viewHeightPerUnit) + 1, 1}, {3 / (0.05f * viewHeightPerUnit) + 1, -1}};
+    for (const auto& c : cases) {
+        group.Object().SetPosition({0, 0, c.distance});
+        EXPECT_EQ(group.LevelFor(camera), c.level) << c.distance;
+    }
+}
+
+TEST_F(CameraTest, MainIsTheTaggedCameraElseTheFirstOnScreen) {
+    EXPECT_EQ(Camera::Main(), &camera);
+    Camera& tagged = SceneObject::Create("main").Add<Camera>();
+    tagged.Object().SetTag(Camera::kMainCameraTag);
+    EXPECT_EQ(Camera::Main(), &tagged);
+    tagged.Object().SetActive(false);
+    EXPECT_EQ(Camera::Main(), &camera);
+}
+
+TEST(GraphicsQualityTest, AutoTakesTheLowLookOnASoftwareRenderer) {
+    EXPECT_EQ(ChooseLook(GraphicsSetting::Auto, true), Look::Low);
+    EXPECT_EQ(ChooseLook(GraphicsSetting::Auto, false), Look::High);
+    EXPECT_EQ(ChooseLook(GraphicsSetting::High, true), Look::High);
+    EXPECT_EQ(ChooseLook(GraphicsSetting::Low, false), Look::Low);
+    EXPECT_EQ(ParseGraphicsSetting("high"), GraphicsSetting::High);
+    EXPECT_EQ(ParseGraphicsSetting("ultra"), std::nullopt);
+}

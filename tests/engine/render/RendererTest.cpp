@@ -1,0 +1,246 @@
+#include "RenderFixture.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr Color kCoral = Color::Hex(0xFF8577);
+constexpr Color kMint = Color::Hex(0x8FD8D0);
+constexpr Color kInk = Color::Hex(0x3A2238);
+
+Rgba8 Centre(const Image& image) {
+    return image.At(image.width / 2, image.height / 2);
+}
+
+}  // namespace
+
+TEST_F(RenderTest, DrawsAnUnlitCardInItsColourOverTheBackground) {
+    AddCamera(kInk);
+    AddShape(RoundShapes::Card(1), kCoral, {0, 0, 5});
+    for (Look look : {Look::Low, Look::High}) {
+        const Image image = Draw(look);
+        EXPECT_TRUE(IsAbout(Centre(image), Rgba8::From(kCoral)));
+        EXPECT_TRUE(IsAbout(image.At(1, 1), Rgba8::From(kInk)));
+        EXPECT_TRUE(IsAbout(image.At(kSize - 2, kSize - 2), Rgba8::From(kInk)));
+    }
+}
+
+TEST_F(RenderTest, PutsRightOnTheRightAndUpAtTheTop) {
+    AddCamera();
+    AddShape(RoundShapes::Card(0.6f), kCoral, {1, 0, 5});
+    AddShape(RoundShapes::Card(0.6f), kMint, {0, 1, 5});
+    const Image image = Draw();
+    EXPECT_TRUE(IsAbout(image.At(kSize / 2 + 14, kSize / 2), Rgba8::From(kCoral)));
+    EXPECT_TRUE(IsAbout(image.At(kSize / 2, kSize / 2 - 14), Rgba8::From(kMint)));
+    EXPECT_TRUE(IsAbout(image.At(kSize / 2 - 14, kSize / 2), Rgba8::From(kBlack)));
+}
+
+TEST_F(RenderTest, ShadesTheSideAwayFromTheSunInViolet) {
+    AddCamera(kBlack);
+    SceneObject& sun = SceneObject::Create("sun");
+    sun.Add<Light>();
+    sun.SetForward({-1, 0, 0});
+    AddShape(RoundShapes::Sphere(1, 24), kWhite, {0, 0, 5}, Material::kLit);
+    for (Look look : {Look::Low, Look::High}) {
+        const Image image = Draw(look);
+        // The sun shines from +X: the right half is lit, the left in shade.
+        const Rgba8 lit = image.At(kSize / 2 + 8, kSize / 2);
+        const Rgba8 shade = image.At(kSize / 2 - 8, kSize / 2);
+        EXPECT_GT(lit.r + lit.g + lit.b, shade.r + shade.g + shade.b + 30);
+        EXPECT_GT(shade.b, shade.g + 10) << "shade is tinted violet, never grey";
+        EXPECT_GT(shade.r, shade.g);
+    }
+}
+
+TEST_F(RenderTest, DrawsTheSameSceneToTheSamePicture) {
+    const auto build = [this] {
+        AddCamera(kMint).Object().SetPosition({0, 1, 0});
+        AddShape(RoundShapes::Sphere(1), kCoral, {0, 0, 5}, Material::kLit).outline = OutlineKind::Character;
+        AddShape(RoundShapes::RoundedBox({1, 0.5f, 1}, 0.3f), kWhite, {1.5f, -1, 7}, Material::kLit);
+    };
+    build();
+    const Image first = Draw(Look::High);
+    Restart();
+    build();
+    const Image second = Draw(Look::High);
+    EXPECT_EQ(first.rgba, second.rgba);
+
+    const auto file = std::filesystem::temp_directory_path() / "tiptoe-render-same.png";
+    ASSERT_TRUE(first.SavePng(file));
+    const std::optional<Image> loaded = Image::LoadPng(file);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->rgba, second.rgba);
+    std::filesystem::remove(file);
+}
+
+TEST_F(RenderTest, CullingMaskAndLayersChooseWhatEachCameraDraws) {
+    constexpr int kHidden = 5;
+    Camera& camera = AddCamera();
+    MeshRenderer& card = AddShape(RoundShapes::Card(1), kCoral, {0, 0, 5});
+    card.Object().SetLayer(kHidden);
+
+    camera.cullingMask = ~LayerMask::Of(kHidden);
+    EXPECT_TRUE(IsAbout(Centre(Draw()), Rgba8::From(kBlack)));
+    EXPECT_FALSE(card.IsVisible());
+
+    camera.cullingMask = LayerMask::Of(kHidden);
+    EXPECT_TRUE(IsAbout(Centre(Draw()), Rgba8::From(kCoral)));
+    EXPECT_TRUE(card.IsVisible());
+
+    card.SetEnabled(false);
+    EXPECT_TRUE(IsAbout(Centre(Draw()), Rgba8::From(kBlack)));
+    card.SetEnabled(true);
+    card.SetMaterials({nullptr});
+    EXPECT_TRUE(IsAbout(Centre(Draw()), Rgba8::From(kBlack))) << "an empty material slot draws nothing";
+}
+
+TEST_F(RenderTest, ShapesOutOfViewAreCulledAndNotDrawn) {
+    AddCamera();
+    AddShape(RoundShapes::Sphere(1), kCoral, {0, 0, 5});
+    AddShape(RoundShapes::Sphere(1), kCoral, {0, 0, -5});
+    AddShape(RoundShapes::Sphere(1), kCoral, {40, 0, 5});
+    Draw();
+    EXPECT_EQ(graphics->LastFrame().drawCalls, 1);
+}
+
+TEST_F(RenderTest, SeeThroughLayersShowBodiesBehindWallsAsATint) {
+    constexpr int kAlly = 10;
+    Camera& camera = AddCamera();
+    AddShape(RoundShapes::Card(4), kWhite, {0, 0, 4});
+    AddShape(RoundShapes::Sphere(0.5f), kCoral, {0, 0, 8}).Object().SetLayer(kAlly);
+    EXPECT_TRUE(IsAbout(Centre(Draw()), Rgba8::From(kWhite)));
+
+    camera.seeThrough = {{kAlly, kMint}};
+    const Image image = Draw();
+    EXPECT_TRUE(IsAbout(Centre(image), Rgba8::From(kMint)));
+    EXPECT_TRUE(IsAbout(image.At(4, kSize / 2), Rgba8::From(kWhite))) << "the wall itself is untouched";
+}
+
+TEST_F(RenderTest, PropertyBlocksOverrideOneRendererAndLeaveTheSharedMaterial) {
+    AddCamera();
+    MeshRenderer& left = AddShape(RoundShapes::Card(0.8f), kCoral, {-1, 0, 5});
+    MeshRenderer& right = AddShape(RoundShapes::Card(0.8f), kCoral, {1, 0, 5});
+    right.SetSharedMaterial(left.SharedMaterial());
+    MaterialPropertyBlock block;
+    block.SetColor("_BaseColor", kMint);
+    right.SetPropertyBlock(block, 0);
+
+    const Image image = Draw();
+    EXPECT_TRUE(IsAbout(image.At(kSize / 2 - 14, kSize / 2), Rgba8::From(kCoral)));
+    EXPECT_TRUE(IsAbout(image.At(kSize / 2 + 14, kSize / 2), Rgba8::From(kMint)));
+    EXPECT_EQ(left.SharedMaterial()->Color(), kCoral);
+}
+
+TEST_F(RenderTest, BlendModesMixWithWhatLiesBehind) {
+    AddCamera(Color{0.2f, 0.2f, 0.2f, 1});
+    const struct {
+        BlendMode mode;
+        Color color;
+        Rgba8 expected;
+    } cases[] = {
+        {BlendMode::Opaque, {1, 1, 1, 0.5f}, {255, 255, 255, 255}},
+        {BlendMode::Alpha, {1, 1, 1, 0.5f}, {153, 153, 153, 255}},
+        {BlendMode::Additive, {0.4f, 0, 0, 1}, {153, 51, 51, 255}},
+    };
+    MeshRenderer& card = AddShape(RoundShapes::Card(1), kWhite, {0, 0, 5});
+    for (const auto& c : cases) {
+        card.SharedMaterial()->SetColor(c.color);
+        card.SharedMaterial()->SetBlendMode(c.mode);
+        EXPECT_TRUE(IsAbout(Centre(Draw()), c.expected)) << static_cast<int>(c.mode);
+    }
+}
+
+TEST_F(RenderTest, TextureOffsetsMoveTheTexture) {
+    AddCamera();
+    Image halves(2, 1);
+    halves.Set(0, 0, Rgba8::From(kCoral));
+    halves.Set(1, 0, Rgba8::From(kMint));
+    MeshRenderer& card = AddShape(RoundShapes::Card(1), kWhite, {0, 0, 3});
+    card.Material()->SetMainTexture(std::make_shared<Texture>(halves, Texture::Filter::Nearest, Texture::Wrap::Repeat));
+    const Image plain = Draw();
+    EXPECT_TRUE(IsAbout(plain.At(kSize / 2 - 6, kSize / 2), Rgba8::From(kCoral)));
+    EXPECT_TRUE(IsAbout(plain.At(kSize / 2 + 6, kSize / 2), Rgba8::From(kMint)));
+
+    card.Material()->SetMainTextureOffset({0.5f, 0});
+    const Image moved = Draw();
+    EXPECT_TRUE(IsAbout(moved.At(kSize / 2 - 6, kSize / 2), Rgba8::From(kMint)));
+    EXPECT_TRUE(IsAbout(moved.At(kSize / 2 + 6, kSize / 2), Rgba8::From(kCoral)));
+}
+
+TEST_F(RenderTest, OutlinesDrawADarkRimAroundCharactersOnly) {
+    AddCamera(kWhite);
+    MeshRenderer& ball = AddShape(RoundShapes::Sphere(1, 24), kCoral, {0, 0, 5});
+    const auto darkPixels = [this] {
+        const Image image = Draw(Look::Low);
+        int dark = 0;
+        for (int x = 0; x < kSize; ++x) dark += image.At(x, kSize / 2).g < 120;
+        return dark;
+    };
+    EXPECT_EQ(darkPixels(), 0);
+    ball.outline = OutlineKind::Prop;
+    EXPECT_EQ(darkPixels(), 0) << "the low look outlines characters only";
+    ball.outline = OutlineKind::Character;
+    const int rim = darkPixels();
+    EXPECT_GE(rim, 2);
+    EXPECT_LE(rim, 8) << "about two pixels a side";
+}
+
+TEST_F(RenderTest, TheHighLookCastsShadowsFromTheSun) {
+    Camera& camera = AddCamera();
+    camera.Object().SetPosition({0, 6, -6});
+    camera.Object().LookAt({0, 0, 0});
+    SceneObject& sun = SceneObject::Create("sun");
+    sun.Add<Light>();
+    sun.SetForward({0, -1, 0});
+    AddShape(RoundShapes::Floor(20), kWhite, {0, 0, 0}, Material::kLit);
+    AddShape(RoundShapes::Sphere(1), kCoral, {2.5f, 1.5f, 0}, Material::kLit);
+
+    // Screen points count from the bottom left of the input's screen, which the window sets.
+    Input::SetScreenSize(Vec2(window->DrawableSize()));
+    Step();
+    const Vec3 under = camera.WorldToScreenPoint({2.5f, 0, 0});
+    const Vec3 open = camera.WorldToScreenPoint({-2.5f, 0, 0});
+    const auto brightness = [](const Image& image, Vec3 screen) {
+        const Rgba8 p = image.At(static_cast<int>(screen.x), image.height - 1 - static_cast<int>(screen.y));
+        return p.r + p.g + p.b;
+    };
+
+    const Image low = Draw(Look::Low);
+    EXPECT_NEAR(brightness(low, under), brightness(low, open), 6);
+    const Image high = Draw(Look::High);
+    EXPECT_LT(brightness(high, under) + 60, brightness(high, open));
+}
+
+TEST_F(RenderTest, CamerasDrawIntoTargetTexturesThatReadBack) {
+    Camera& camera = AddCamera(kInk);
+    camera.targetTexture = std::make_shared<RenderTexture>(16, 8);
+    AddShape(RoundShapes::Card(0.5f), kCoral, {0, 0, 2});
+    const uint32_t before = camera.targetTexture->Version();
+
+    ASSERT_TRUE(camera.Render());
+    const Image& pixels = camera.targetTexture->Pixels();
+    EXPECT_GT(camera.targetTexture->Version(), before);
+    EXPECT_TRUE(IsAbout(pixels.At(8, 4), Rgba8::From(kCoral)));
+    EXPECT_TRUE(IsAbout(pixels.At(0, 0), Rgba8::From(kInk)));
+
+    camera.targetTexture.reset();
+    EXPECT_FALSE(camera.Render());
+}
+
+TEST_F(RenderTest, TheOverlayDrawsQuadsInPixelsWithinTheirClip) {
+    AddCamera();
+    DrawList2D overlay;
+    const Rect left{0, 0, kSize / 2.0f, kSize};
+    overlay.AddRect({8, 8, 48, 16}, kCoral, nullptr, {0, 0, 1, 1}, left);
+    overlay.AddRect({8, 40, 48, 16}, kMint);
+    ASSERT_EQ(overlay.batches.size(), 2u) << "a new clip begins a new batch";
+
+    graphics->RenderFrame(window->DrawableSize(), &overlay);
+    const Image image = graphics->ReadScreen(window->DrawableSize());
+    EXPECT_TRUE(IsAbout(image.At(12, 12), Rgba8::From(kCoral))) << "counted from the top left";
+    EXPECT_TRUE(IsAbout(image.At(50, 12), Rgba8::From(kBlack))) << "clipped";
+    EXPECT_TRUE(IsAbout(image.At(50, 44), Rgba8::From(kMint)));
+}

@@ -1,0 +1,57 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "support/EngineTest.h"
+
+class SkinnedMeshRendererTest : public EngineTest {
+protected:
+    /// Two vertices, one on each of two bones, and a shape that lifts both by 2.
+    SkinnedMeshRenderer& MakeBody() {
+        MeshData data;
+        data.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+        data.normals = {kForward, kForward, kForward};
+        data.indices = {0, 1, 2};
+        data.skin = {{{0, 0, 0, 0}, {1, 0, 0, 0}}, {{1, 0, 0, 0}, {1, 0, 0, 0}}, {{0, 1, 0, 0}, {0.5f, 0.5f, 0, 0}}};
+        data.blendShapes = {{"squash", {{0, 2, 0}, {0, 2, 0}, {0, 2, 0}}, {}}};
+
+        SceneObject& root = SceneObject::Create("body");
+        hips = &root.AddChild("hips");
+        head = &root.AddChild("head", {0, 1, 0});
+        SkinnedMeshRenderer& body = root.Add<SkinnedMeshRenderer>(Mesh::Make(data), std::make_shared<Material>());
+        body.bones = {hips, head};
+        body.BindToCurrentPose();
+        return body;
+    }
+
+    SceneObject* hips = nullptr;
+    SceneObject* head = nullptr;
+};
+
+TEST_F(SkinnedMeshRendererTest, VerticesFollowTheirBonesByWeight) {
+    SkinnedMeshRenderer& body = MakeBody();
+    EXPECT_TRUE(IsNear(body.Deformed().positions[1], {0, 1, 0})) << "the bind pose leaves the mesh as it was made";
+
+    head->SetLocalPosition({2, 1, 0});
+    const MeshData& moved = body.Deformed();
+    EXPECT_TRUE(IsNear(moved.positions[0], {0, 0, 0}));
+    EXPECT_TRUE(IsNear(moved.positions[1], {2, 1, 0}));
+    EXPECT_TRUE(IsNear(moved.positions[2], {2, 0, 0})) << "half way between the two bones";
+
+    head->SetLocalEuler({0, 0, 90});
+    EXPECT_TRUE(IsNear(body.Deformed().normals[1], kForward)) << "a turn about the normal keeps it";
+    body.Object().SetPosition({0, 0, 10});
+    EXPECT_TRUE(IsNear(body.Deformed().positions[0], {0, 0, 10})) << "bones move with their root";
+    EXPECT_TRUE(IsNear(body.Bounds().min, body.Deformed().ComputeBounds().min));
+}
+
+TEST_F(SkinnedMeshRendererTest, BlendShapeWeightsRunFromZeroToAHundred) {
+    SkinnedMeshRenderer& body = MakeBody();
+    EXPECT_EQ(body.BlendShapeCount(), 1);
+    EXPECT_EQ(body.BlendShapeIndex("squash"), 0);
+    EXPECT_EQ(body.BlendShapeIndex("smile"), -1);
+    EXPECT_EQ(body.GetBlendShapeWeight(0), 0);
+
+    body.SetBlendShapeWeight(0, 50);
+    EXPECT_TRUE(IsNear(body.Deformed().positions[0], {0, 1, 0}));
+    body.SetBlendShapeWeight(0, 100);
+    EXPECT_TRUE(IsNear(body.Deformed().positions[0], {0, 2, 0}));
+    EXPECT_EQ(body.GetBlendShapeWeight(0), 100);
+}
