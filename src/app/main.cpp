@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/FrameLimiter.h"
 #include "engine/window/Window.h"
 
@@ -87,7 +88,7 @@ int main(int argc, char** argv) {
         const auto draw = [&] {
             if (window->IsMinimised()) return;
             const auto start = std::chrono::steady_clock::now();
-            graphics.RenderFrame(window->DrawableSize());
+            graphics.RenderFrame(window->DrawableSize(), &UiSystem::DrawList());
             window->Present();
             drawing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         };

@@ -11,6 +11,7 @@
 #include "engine/time/OutsideCalls.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -40,11 +41,15 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
     if (!IsSuspended()) Time::BeginFrame(seconds);
 
     Input::Step();
+    UiSystem::Step(static_cast<float>(std::min(seconds, 0.1)));
 
     OutsideCalls::Step();
     if (!IsSuspended()) StepGame();
 
-    if (draw) draw();
+    if (draw) {
+        UiSystem::BuildDrawList();
+        draw();
+    }
     LifeCycle::FinishFrame();
 }
 
