@@ -52,11 +52,14 @@ void Joystick::PushTo(Vec2 canvasPoint) {
 
 void Joystick::SetValue(Vec2 value) {
     value_ = glm::length(value) < deadZone ? Vec2(0) : value;
-    if (handle && background) {
-        const float radius = background->Size().x * 0.5f;
-        handle->anchorMin = handle->anchorMax = Vec2(0.5f);
-        handle->anchoredPosition = value_ * radius * handleRange;
-    }
+    PlaceHandle();
+}
+
+void Joystick::PlaceHandle() {
+    if (!handle || !background) return;
+    const float radius = background->Size().x * 0.5f;
+    handle->anchorMin = handle->anchorMax = Vec2(0.5f);
+    handle->anchoredPosition = value_ * radius * handleRange;
 }
 
 void Joystick::Release() {
@@ -66,6 +69,8 @@ void Joystick::Release() {
 }
 
 void Joystick::Tick(float /*seconds*/) {
+    // Again once laid out, for a stick pushed before its background had a size.
+    PlaceHandle();
     if (finger_ || held_ || !keys) return;
     const auto key = [](Key a, Key b) { return Input::IsKeyHeld(a) || Input::IsKeyHeld(b) ? 1.0f : 0.0f; };
     const Vec2 push(key(Key::D, Key::Right) - key(Key::A, Key::Left), key(Key::W, Key::Up) - key(Key::S, Key::Down));

@@ -46,6 +46,7 @@ public:
 private:
     void PushTo(Vec2 canvasPoint);
     void SetValue(Vec2 value);
+    void PlaceHandle();
     void Release();
 
     std::optional<int> finger_;

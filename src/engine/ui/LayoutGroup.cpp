@@ -34,7 +34,7 @@ void LinearLayoutGroup::ArrangeChildren(RectTransform& self) {
     float used = 0;
     float totalShares = 0;
     for (RectTransform* child : children) {
-        Vec2 size = child->Size();
+        Vec2 size = child->SizeIn(self.Size());
         const Vec2 wanted = LayoutSizes::Preferred(*child, vertical_ ? inner.x : kInfinity);
         if (controlMain) size[main] = wanted[main];
         if (controlCross) size[cross] = expandCross ? inner[cross] : std::min(wanted[cross], inner[cross]);
@@ -75,7 +75,7 @@ Vec2 LinearLayoutGroup::PreferredSize(const RectTransform& self, float width) co
     int count = 0;
     for (const RectTransform* child : Arranged()) {
         const Vec2 wanted = LayoutSizes::Preferred(*child, vertical_ ? innerWidth : kInfinity);
-        const Vec2 own = child->Size();
+        const Vec2 own = child->SizeIn(self.Size());
         total[main] += controlMain ? wanted[main] : own[main];
         total[cross] = std::max(total[cross], controlCross ? wanted[cross] : own[cross]);
         ++count;

@@ -9,7 +9,8 @@ namespace LayoutSizes {
 
 Vec2 Preferred(const RectTransform& rect, float width) {
     const SceneObject& object = rect.Object();
-    Vec2 size = rect.Size();
+    const Ref<RectTransform> parent = rect.ParentRect();
+    Vec2 size = rect.SizeIn(parent ? parent->Size() : Vec2(0));
     bool found = false;
     if (const Ref<LayoutGroup> group = object.Get<LayoutGroup>(); group && group->Enabled()) {
         size = group->PreferredSize(rect, width);

@@ -33,6 +33,8 @@ public:
     /// As last laid out: the rectangle in its own units, around the pivot at (0, 0).
     Rect LocalRect() const { return rect_; }
     Vec2 Size() const { return rect_.Size(); }
+    /// What its size will be in a parent of that size, before it is laid out there.
+    Vec2 SizeIn(Vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
     /// From its own units to its canvas's, as last laid out.
     const Mat3& ToCanvas() const { return toCanvas_; }
     /// The box along the axes around it, in canvas units.
