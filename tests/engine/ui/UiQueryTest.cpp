@@ -7,9 +7,9 @@ namespace {
 /// Stands for a screen that holds its buttons in fields.
 class UiLobbyFake : public Component {};
 
-class QueryTest : public UiTest {};
+class UiQueryTest : public UiTest {};
 
-TEST_F(QueryTest, ListsTheButtonsAFingerCanReachByTheirHolders) {
+TEST_F(UiQueryTest, ListsTheButtonsAFingerCanReachByTheirHolders) {
     UiLobbyFake& lobby = canvas->Add<UiLobbyFake>();
     CountingButton(*canvas, "play", {400, 400}).NameBy(lobby, "btnPlay");
     Button& covered = CountingButton(*canvas, "covered", {800, 400});
@@ -27,7 +27,7 @@ TEST_F(QueryTest, ListsTheButtonsAFingerCanReachByTheirHolders) {
     EXPECT_TRUE(UiSystem::ReachableButtons().empty());
 }
 
-TEST_F(QueryTest, TapsANamedButtonAsAFingerWould) {
+TEST_F(UiQueryTest, TapsANamedButtonAsAFingerWould) {
     CountingButton(*canvas, "a", {400, 400}).SetHolderName("Screen.a");
     CountingButton(*canvas, "b", {900, 400}).SetHolderName("Screen.b");
     std::string error;
@@ -44,7 +44,7 @@ TEST_F(QueryTest, TapsANamedButtonAsAFingerWould) {
     EXPECT_EQ(taps["a"], 0);
 }
 
-TEST_F(QueryTest, ListsTheLabelsInViewWithTheirMarkup) {
+TEST_F(UiQueryTest, ListsTheLabelsInViewWithTheirMarkup) {
     const auto label = [this](const char* text, Vec2 center) -> Label& {
         RectTransform& rect = UiSystem::AddElement(*canvas, "label");
         rect.Place(Vec2(0), center, {300, 80});
