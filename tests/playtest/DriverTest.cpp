@@ -4,6 +4,10 @@
 #include "engine/base/Faults.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKit.h"
+#include "engine/ui/UiSystem.h"
 #include "playtest/Driver.h"
 
 namespace {
@@ -49,6 +53,36 @@ TEST(DriverTest, CountsFaultsAndFindsComponentsByClass) {
     EXPECT_EQ(found["found"], Json::array({Json::array({1.0, 2.0, 3.0})}));
     EXPECT_GT(Answer(driver, "run 0.1")["faults"], 5);
     Faults::Clear();
+}
+
+}  // namespace
+
+namespace {
+
+/// Stands for a screen that holds its button in a field.
+class UiFakeLobby : public Component {};
+
+TEST(DriverTest, TapsButtonsByTheirHoldersAndListsThemWithTheTexts) {
+    playtest::Driver driver({});
+    int plays = 0;
+    Scenes::Define("lobby", [&plays](Scene&) {
+        SceneObject& canvas = UiSystem::CreateCanvas("Lobby", 0);
+        UiFakeLobby& lobby = canvas.Add<UiFakeLobby>();
+        Button& play = UiKit::BigButton(canvas, "Play", "Play");
+        play.NameBy(lobby, "btnPlay");
+        play.onClick.Subscribe(&lobby, [&plays] { ++plays; });
+    });
+    Scenes::Load("lobby");
+    driver.Step(2);
+
+    const Json state = Answer(driver, "state");
+    EXPECT_EQ(state["buttons"], Json::array({"UiFakeLobby.btnPlay"}));
+    EXPECT_EQ(state["texts"], Json::array({"Play"}));
+    EXPECT_TRUE(Answer(driver, "tap UiFakeLobby.btnPlay")["ok"]);
+    EXPECT_EQ(plays, 1);
+    const Json refused = Answer(driver, "tap UiFakeLobby.btnShop");
+    EXPECT_FALSE(refused["ok"]);
+    EXPECT_EQ(Answer(driver, "stick 1 0")["error"], "there is no movement stick on screen");
 }
 
 }  // namespace

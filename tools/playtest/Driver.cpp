@@ -17,6 +17,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
 
 namespace playtest {
@@ -27,11 +29,6 @@ using Json = nlohmann::ordered_json;
 std::map<std::string, Driver::Command>& Commands() {
     static std::map<std::string, Driver::Command> commands;
     return commands;
-}
-
-std::function<const DrawList2D*()>& Overlay() {
-    static std::function<const DrawList2D*()> overlay;
-    return overlay;
 }
 
 std::vector<std::string> SplitWords(std::string_view line) {
@@ -126,8 +123,22 @@ void RegisterBuiltIns() {
         }
         call.answer["found"] = found.dump();
     };
+    commands["tap"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "tap NAME");
+        std::string problem;
+        if (!UiSystem::Tap(call.words[0], problem)) throw std::runtime_error(problem);
+        driver.Step(2);
+    };
+    commands["stick"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 2, "stick X Y");
+        const Ref<Joystick> stick = Joystick::Named("Movement");
+        if (!stick) throw std::runtime_error("there is no movement stick on screen");
+        stick->Hold(glm::clamp(Vec2(Number(call.words[0]), Number(call.words[1])), Vec2(-1), Vec2(1)));
+        driver.Step(1);
+    };
     commands["shot"] = [](Driver& driver, Driver::Call& call) {
         Need(call, 1, "shot FILE");
+        UiSystem::BuildDrawList();
         driver.DrawFrame();
         if (!driver.Screen().SavePng(call.words[0])) {
             throw std::runtime_error(fmt::format("cannot write {}", call.words[0]));
@@ -150,8 +161,8 @@ void RegisterBuiltIns() {
         call.answer["state"] = Json("BOOT").dump();
         call.answer["objects"] = Json(Scenes::ObjectCount()).dump();
         call.answer["ad"] = Json(nullptr).dump();
-        call.answer["buttons"] = Json::array().dump();
-        call.answer["texts"] = Json::array().dump();
+        call.answer["buttons"] = Json(UiSystem::ReachableButtons()).dump();
+        call.answer["texts"] = Json(UiSystem::VisibleTexts()).dump();
         call.answer["characters"] = Json::array().dump();
     };
 }
@@ -192,10 +203,6 @@ void Driver::AddCommand(std::string name, Command command) {
     Commands()[std::move(name)] = std::move(command);
 }
 
-void Driver::SetOverlay(std::function<const DrawList2D*()> overlay) {
-    Overlay() = std::move(overlay);
-}
-
 void Driver::DrawFrame() {
     if (!graphics_) {
         // Off screen, the pixels are the same as in a window, with no display needed.
@@ -208,7 +215,7 @@ void Driver::DrawFrame() {
         graphics_ = std::make_unique<Graphics>(
             ParseGraphicsSetting(EngineSettings::Graphics.Get()).value_or(GraphicsSetting::Auto));
     }
-    graphics_->RenderFrame(options_.size, Overlay() ? Overlay()() : nullptr);
+    graphics_->RenderFrame(options_.size, &UiSystem::DrawList());
 }
 
 Image Driver::Screen() const {

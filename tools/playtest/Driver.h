@@ -18,7 +18,6 @@ class DataFolder;
 class Engine;
 class Graphics;
 class Window;
-struct DrawList2D;
 
 namespace playtest {
 
@@ -57,10 +56,7 @@ public:
 
     /// For the parts of the game that bring commands of their own.
     static void AddCommand(std::string name, Command command);
-    /// Where the screens' quads come from, drawn over the scene; none draws the scene alone.
-    static void SetOverlay(std::function<const DrawList2D*()> overlay);
-
-    /// Opens the window off screen at the first call and draws the current frame.
+    /// Opens the window off screen at the first call and draws the current frame, the screens over the scene.
     void DrawFrame();
     /// The frame as last drawn.
     Image Screen() const;
