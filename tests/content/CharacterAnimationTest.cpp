@@ -215,9 +215,10 @@ TEST_F(CharacterAnimatorTest, ACatchPlaysAtItsCatchSpeed) {
     Animator& seeker = Seeker();
     seeker.SetFloat(kCatchSpeed, 0.3f);
     seeker.SetTrigger(kAttack);
-    Run(3.5);
+    // The grab comes half way through the 1.2 s clip: at 0.3 of the speed, after 2 s.
+    Run(1.8);
     EXPECT_TRUE(heard_->names.empty());
-    Run(1);
+    Run(0.4);
     EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame));
 }
 

@@ -129,7 +129,7 @@ void AddBody(ModelBuilder& model, const Look& look) {
         const Vec3 h = Wrist(side);
         model.Shape(
             [=](Vec3 p) {
-                return SmoothUnion(TaperedCapsule(p, a, e, 0.36f, 0.28f), TaperedCapsule(p, e, h, 0.28f, 0.24f), 0.25f);
+                return SmoothUnion(TaperedCapsule(p, a, e, 0.38f, 0.3f), TaperedCapsule(p, e, h, 0.3f, 0.27f), 0.3f);
             },
             {glm::min(a, glm::min(e, h)) - 0.5f, glm::max(a, glm::max(e, h)) + 0.5f}, 0.125f);
     }
@@ -140,8 +140,7 @@ void AddBody(ModelBuilder& model, const Look& look) {
             [](Vec3 p) {
                 const float t = Clamp01((2.7f - p.y) / 1.7f);
                 const float r = 1.0f + 0.45f * t;
-                const float cone = std::max(std::hypot(p.x, p.z * 1.1f) - r, std::max(p.y - 2.8f, 0.95f - p.y));
-                return SmoothIntersect(cone, 0.9f - std::abs(p.y - 1.9f) + 0.05f, 0.05f);
+                return std::max(std::hypot(p.x, p.z * 1.1f) - r, std::max(p.y - 2.8f, 0.95f - p.y));
             },
             {{-1.8f, 0.7f, -1.8f}, {1.8f, 3, 1.8f}}, 0.15f);
         model.Part("belt", {Color::Hex(0x7A5A3A), 0.2f}, {"Spine"});
@@ -213,12 +212,11 @@ void AddHead(ModelBuilder& model, const Look& look) {
         model.Part("hair", {look.hair, 0.15f}, {"Head"});
         model.Shape(
             [](Vec3 p) {
-                const float cap = Ellipsoid(p, {0, 0.28f, -0.08f}, {0.98f, 0.9f, 0.9f});
-                // Cut away the face and everything below the ears.
-                return SmoothIntersect(SmoothIntersect(cap, -0.1f - (p.z - 0.35f + (p.y - 0.45f) * 0.9f), 0.08f),
-                                       -0.1f - p.y, 0.1f);
+                const float cap = Ellipsoid(p, {0, 0.3f, -0.12f}, {1.0f, 0.92f, 0.92f});
+                // Cut away the face: what lies in front of a plane slanting back toward the crown.
+                return SmoothIntersect(cap, (p.z - 0.3f) - (p.y - 0.5f) * 0.8f, 0.15f);
             },
-            {Vec3(-1.2f), Vec3(1.2f)}, 0.1f);
+            {Vec3(-1.2f), Vec3(1.2f)}, 0.07f);
         if (look.hairStyle == Hair::Bun) model.Mesh(Shapes::Ellipsoid({0, 0.9f, -0.55f}, Vec3(0.42f), 7));
     }
     if (look.hat == Hat::Fedora) {

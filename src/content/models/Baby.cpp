@@ -209,11 +209,11 @@ Model BuildCostume(ModelDetail detail) {
     model.Part("hood", {green, 0.08f}, {"Head"});
     model.Shape(
         [](Vec3 p) {
-            const float shell = std::max(HeadShape(p) - 0.1f, -HeadShape(p) - 0.0f);
-            const float open = 0.25f - p.z + 0.35f * p.y;
-            return Sdf::SmoothIntersect(Sdf::SmoothIntersect(shell, open, 0.05f), -0.35f - p.y + 0.5f * p.z, 0.05f);
+            // Solid: inside the head it is hidden, and the face in front of the cut shows.
+            const float open = p.z - 0.25f - 0.35f * p.y;
+            return Sdf::SmoothIntersect(HeadShape(p) - 0.12f, open, 0.12f);
         },
-        {Vec3(-1.1f), Vec3(1.1f)}, 0.06f);
+        {Vec3(-1.2f), Vec3(1.2f)}, 0.05f);
     model.Part("spikes", {Palette::kYellow, 0.1f}, {"Head", "Spine"});
     for (int i = 0; i < 4; ++i) {
         const float a = 0.4f + i * 0.42f;
