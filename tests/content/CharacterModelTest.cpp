@@ -2,8 +2,9 @@
 
 #include <set>
 
+#include "content/clips/AdultClips.h"
 #include "content/clips/BabyClips.h"
-#include "content/clips/ThiefClips.h"
+#include "content/models/Adult.h"
 #include "content/models/Baby.h"
 #include "content/models/CharacterParts.h"
 #include "content/models/Thief.h"
@@ -31,6 +32,15 @@ const std::vector<Character>& Characters() {
         list.push_back({"baby", Baby::Build(Baby::Looks()[0], ModelDetail::Fine),
                         Baby::Build(Baby::Looks()[0], ModelDetail::Coarse), Baby::kHeight});
         list.push_back({"thief", Thief::Build(ModelDetail::Fine), Thief::Build(ModelDetail::Coarse), Thief::kHeight});
+        list.push_back(
+            {"costume", Baby::BuildCostume(ModelDetail::Fine), Baby::BuildCostume(ModelDetail::Coarse), Baby::kHeight});
+        for (const auto& [name, kind] : {std::pair{"father", Adult::Kind::Father},
+                                         {"mother", Adult::Kind::Mother},
+                                         {"spy", Adult::Kind::Spy},
+                                         {"beggar", Adult::Kind::Beggar}}) {
+            list.push_back(
+                {name, Adult::Build(kind, ModelDetail::Fine), Adult::Build(kind, ModelDetail::Coarse), Adult::kHeight});
+        }
         return list;
     }();
     return characters;
@@ -95,6 +105,8 @@ TEST(CharacterModelTest, EveryVertexFollowsBonesWithWeightsThatAddUpToOne) {
 TEST(CharacterModelTest, StandsAtItsHeightWithTheNamedPartsAndPoints) {
     for (const Character& character : Characters()) {
         SCOPED_TRACE(character.name);
+        // Worn over a body, the costume has none of its own.
+        if (std::string_view(character.name) == "costume") continue;
         const Model& model = character.fine;
         Bounds bounds = Bounds::Empty();
         for (const ModelPart& part : model.parts) bounds.Include(part.mesh.ComputeBounds().max);
@@ -172,8 +184,8 @@ TEST(CharacterClipTest, LoopOnBonesThatExistWithoutASeam) {
     const std::vector<ClipCase> cases = {
         {"baby idle", BabyClips::Idle(), Baby::BuildRig()},
         {"baby run", BabyClips::Run(), Baby::BuildRig()},
-        {"thief idle", ThiefClips::Idle(), Thief::BuildRig()},
-        {"thief run", ThiefClips::Run(), Thief::BuildRig()},
+        {"thief idle", AdultClips::Idle(), Thief::BuildRig()},
+        {"thief run", AdultClips::Run(), Thief::BuildRig()},
     };
     for (const ClipCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,30 +204,6 @@ TEST(CharacterClipTest, LoopOnBonesThatExistWithoutASeam) {
                 EXPECT_TRUE(IsNear(track.positions.front().value, track.positions.back().value));
             }
         }
-    }
-}
-
-TEST(CharacterClipTest, RunsDropOnContactAndRiseAsTheLegsPass) {
-    for (const ClipPtr& run : {BabyClips::Run(), ThiefClips::Run()}) {
-        SCOPED_TRACE(run->name);
-        const auto hips = std::ranges::find(run->tracks, std::string("Hips"), &AnimationClip::BoneTrack::bone);
-        ASSERT_NE(hips, run->tracks.end());
-        const auto heightAt = [&](float share) {
-            for (const auto& key : hips->positions) {
-                if (std::abs(key.time - share * run->length) < 1e-4f) return key.value.y;
-            }
-            ADD_FAILURE() << "no key at " << share;
-            return 0.0f;
-        };
-        EXPECT_LT(heightAt(0), heightAt(0.25f));
-        EXPECT_LT(heightAt(0.5f), heightAt(0.75f));
-        // The legs are apart on contact and together as they pass.
-        const auto leg = std::ranges::find(run->tracks, std::string("UpperLeg.L"), &AnimationClip::BoneTrack::bone);
-        ASSERT_NE(leg, run->tracks.end());
-        const float apart = AngleBetween(leg->rotations.front().value, Quat());
-        const float passing = AngleBetween(leg->rotations[leg->rotations.size() / 4].value, Quat());
-        EXPECT_GT(apart, 25);
-        EXPECT_LT(passing, apart / 2);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "content/clips/BabyClips.h"
 
+#include <stdexcept>
+
 #include "content/clips/ClipWriter.h"
 #include "content/models/Baby.h"
 
@@ -7,20 +9,71 @@ namespace BabyClips {
 
 namespace {
 
-constexpr float kIdleSeconds = 2.4f;
-constexpr float kRunSeconds = 0.5f;
+using Playback = ClipWriter::Playback;
+
+/// From the hip joint to the foot bone, at rest.
+constexpr Vec2 kLeg{-0.02f, -0.42f};
+
+const Rig& BabyRig() {
+    static const Rig rig = Baby::BuildRig();
+    return rig;
+}
+
+std::string Side(float side) {
+    return side < 0 ? ".L" : ".R";
+}
+
+/// Arms out to the sides by `raise` degrees, swung forward by `forward`, elbows bent by `bend`.
+void Arms(ClipWriter& clip, const std::function<Vec3(float side, float phase)>& pose) {
+    for (const float side : {-1.0f, 1.0f}) {
+        clip.Rotate("UpperArm" + Side(side), [=](float t) {
+            const Vec3 p = pose(side, t);
+            return Vec3(0, -side * p.y, side * p.x);
+        });
+        clip.Rotate("LowerArm" + Side(side), [=](float t) { return Vec3(0, -side * pose(side, t).z, 0); });
+    }
+}
+
+/// Both legs held at the same turns, stretch 1.
+void Legs(ClipWriter& clip, const std::function<Vec2(float side, float phase)>& turns) {
+    for (const float side : {-1.0f, 1.0f}) {
+        clip.Rotate("UpperLeg" + Side(side), [=](float t) {
+            const Vec2 p = turns(side, t);
+            return Vec3(p.x, 0, side * p.y);
+        });
+        clip.Rotate("Foot" + Side(side), [=](float t) { return Vec3(-turns(side, t).x * 0.7f, 0, 0); });
+    }
+}
+
+void PlantedLegs(ClipWriter& clip, const Stride& stride) {
+    clip.Move("Hips", [=](float t) { return Vec3(0, stride.Hips(t), 0); });
+    for (const float side : {-1.0f, 1.0f}) {
+        const float offset = side < 0 ? 0 : 0.5f;
+        const auto leg = [=](float t) {
+            return StretchLeg(kLeg, kLeg + stride.Foot(t + offset) - Vec2(0, stride.Hips(t)));
+        };
+        clip.Rotate("UpperLeg" + Side(side), [=](float t) { return Vec3(leg(t).thigh, 0, 0); });
+        clip.Scale("UpperLeg" + Side(side), [=](float t) { return Vec3(1, leg(t).stretch, 1); });
+        clip.Rotate("Foot" + Side(side), [=](float t) { return Vec3(leg(t).foot, 0, 0); });
+        clip.Scale("Foot" + Side(side), [=](float t) { return Vec3(1, 1 / leg(t).stretch, 1); });
+    }
+}
+
+/// Lying on the back: the whole body tipped over from the hips.
+Vec3 OnBack(float breath) {
+    return {-80 + breath, 0, 0};
+}
 
 }  // namespace
 
 ClipPtr Idle() {
-    const Rig rig = Baby::BuildRig();
-    ClipWriter clip("BabyIdle", kIdleSeconds, rig);
+    ClipWriter clip("BabyIdle", 2.4f, BabyRig());
     // One breath a loop: the chest fills and the head rides up on it.
     clip.Scale("Spine", [](float t) { return Vec3(1 + 0.02f * Wave(t), 1 + 0.035f * Wave(t), 1 + 0.02f * Wave(t)); });
     clip.Move("Hips", [](float t) { return Vec3(0, -0.015f + 0.015f * Wave(t, 0.25f), 0); });
     clip.Rotate("Head", [](float t) { return Vec3(-3 + 2 * Wave(t, 0.1f), 4 * Wave(t, 0.5f), 3 * Wave(t, 0.25f)); });
     for (const float side : {-1.0f, 1.0f}) {
-        const std::string s = side < 0 ? ".L" : ".R";
+        const std::string s = Side(side);
         // Arms held a little up, bobbing with the breath; the right a beat behind the left.
         clip.Rotate("UpperArm" + s, [side](float t) {
             return Vec3(0, 6 * side * Wave(t, 0.3f), side * (8 + 6 * Wave(t, side > 0 ? 0.15f : 0)));
@@ -30,27 +83,327 @@ ClipPtr Idle() {
     return clip.Finish();
 }
 
-ClipPtr Run() {
-    const Rig rig = Baby::BuildRig();
-    ClipWriter clip("BabyRun", kRunSeconds, rig);
-    // Contact at phases 0 and 0.5 (left foot ahead first), passing at 0.25 and 0.75: lowest on contact, highest
-    // as the legs pass.
-    const auto stride = [](float t) { return std::cos(t * 2 * kPi); };
-    const auto bounce = [](float t) { return -std::cos(t * 4 * kPi); };
-    clip.Move("Hips", [&](float t) { return Vec3(0, 0.08f * bounce(t), 0); });
-    clip.Rotate("Hips", [&](float t) { return Vec3(0, -8 * stride(t), 4 * Wave(t)); });
-    clip.Rotate("Spine", [&](float t) { return Vec3(12 - 3 * bounce(t), 12 * stride(t), -3 * Wave(t)); });
-    clip.Rotate("Head", [&](float t) { return Vec3(-9 + 4 * bounce(t), -4 * stride(t), 0); });
-    for (const float side : {-1.0f, 1.0f}) {
-        const std::string s = side < 0 ? ".L" : ".R";
-        // A leg forward turns negatively about X; the left leads at phase 0.
-        clip.Rotate("UpperLeg" + s, [&, side](float t) { return Vec3(side * 34 * stride(t), 0, 0); });
-        clip.Rotate("Foot" + s, [&, side](float t) { return Vec3(std::max(0.0f, side * 25 * Wave(t)), 0, 0); });
-        // Arms swing against the legs and flap up on each bounce.
-        clip.Rotate("UpperArm" + s,
-                    [&, side](float t) { return Vec3(0, -30 * stride(t), side * (18 + 8 * bounce(t))); });
-        clip.Rotate("LowerArm" + s, [&, side](float t) { return Vec3(0, 0, side * (20 + 6 * bounce(t))); });
+Stride RunStride(int style) {
+    switch (style) {
+        case 0:
+            return {.seconds = 0.34f,
+                    .speed = kRunSpeed,
+                    .planted = 0.15f,
+                    .lift = 0.14f,
+                    .contact = -0.03f,
+                    .sink = 0.04f,
+                    .rise = 0.16f};
+        case 1:
+            return {.seconds = 0.28f,
+                    .speed = kRunSpeed,
+                    .planted = 0.18f,
+                    .lift = 0.18f,
+                    .contact = -0.04f,
+                    .sink = 0.05f,
+                    .rise = 0.09f};
+        case 2:
+            return {.seconds = 0.3f,
+                    .speed = kRunSpeed,
+                    .planted = 0.17f,
+                    .lift = 0.15f,
+                    .contact = -0.04f,
+                    .sink = 0.03f,
+                    .rise = 0.08f};
+        default: throw std::out_of_range("The baby has no run style " + std::to_string(style));
     }
+}
+
+ClipPtr Run(int style) {
+    const Stride stride = RunStride(style);
+    ClipWriter clip("BabyRun" + std::to_string(style), stride.seconds, BabyRig(), 24);
+    PlantedLegs(clip, stride);
+    // Contact at phases 0 and 0.5, left foot first; the body counters each leg.
+    const auto swing = [](float t) { return std::cos(t * 2 * kPi); };
+    const auto bounce = [](float t) { return -std::cos(t * 4 * kPi); };
+    const float lean = style == 1 ? 18.0f : style == 0 ? 6.0f : 9.0f;
+    clip.Rotate("Spine", [=](float t) { return Vec3(lean - 3 * bounce(t), 10 * swing(t), -3 * Wave(t)); });
+    clip.Rotate("Head", [=](float t) { return Vec3(-lean * 0.7f + 4 * bounce(t), -6 * swing(t), 2 * Wave(t)); });
+    if (style == 0) {
+        // Flapping: both arms out and bouncing up on every step.
+        Arms(clip, [=](float side, float t) { return Vec3(40 + 22 * bounce(t), 10 * side * swing(t), 15); });
+    } else if (style == 1) {
+        Arms(clip, [=](float side, float t) { return Vec3(12, -side * 45 * swing(t), 55); });
+    } else {
+        // Both hands steady in front, where the gun is held; only the body bobs.
+        Arms(clip, [=](float, float t) { return Vec3(-15 + 3 * bounce(t), 62, 38); });
+    }
+    return clip.Finish();
+}
+
+ClipPtr Jump() {
+    ClipWriter clip("BabyJump", 0.35f, BabyRig(), 16, Playback::Once);
+    // A quick dip, then everything reaches up; the launch itself happens at once in play, so the dip is brief.
+    clip.Move("Hips",
+              Through({{0, Vec3(0)}, {0.2f, Vec3(0, -0.12f, 0)}, {0.55f, Vec3(0, 0.1f, 0)}, {1, Vec3(0, 0.06f, 0)}}));
+    clip.Rotate("Spine",
+                Through({{0, Vec3(0)}, {0.2f, Vec3(18, 0, 0)}, {0.55f, Vec3(-10, 0, 0)}, {1, Vec3(-4, 0, 0)}}));
+    clip.Rotate("Head", Through({{0, Vec3(0)}, {0.2f, Vec3(-10, 0, 0)}, {0.6f, Vec3(-14, 0, 0)}, {1, Vec3(-8, 0, 0)}}));
+    Arms(clip, [](float, float t) {
+        return Through(
+            {{0, Vec3(8, 0, 10)}, {0.2f, Vec3(-10, -30, 20)}, {0.6f, Vec3(140, 20, 10)}, {1, Vec3(120, 10, 20)}})(t);
+    });
+    Legs(clip, [](float side, float t) {
+        return Vec2(
+            Through(
+                {{0, Vec3(0)}, {0.2f, Vec3(-25, 0, 0)}, {0.6f, Vec3(12, 0, 0)}, {1, Vec3(side < 0 ? -20 : 8, 0, 0)}})(t)
+                .x,
+            4);
+    });
+    return clip.Finish();
+}
+
+ClipPtr InAir() {
+    ClipWriter clip("BabyInAir", 0.6f, BabyRig());
+    clip.Rotate("Spine", [](float t) { return Vec3(-6 + 3 * Wave(t * 2), 0, 4 * Wave(t)); });
+    clip.Rotate("Head", [](float t) { return Vec3(-10, 0, -3 * Wave(t)); });
+    Arms(clip, [](float side, float t) { return Vec3(110 + 25 * Wave(t, side > 0 ? 0.5f : 0), 0, 25); });
+    Legs(clip, [](float side, float t) { return Vec2(-15 + 25 * Wave(t, side > 0 ? 0.5f : 0), 6); });
+    return clip.Finish();
+}
+
+ClipPtr Land() {
+    ClipWriter clip("BabyLand", 0.3f, BabyRig(), 16, Playback::Once);
+    clip.Move("Hips", Through({{0, Vec3(0, 0.04f, 0)}, {0.25f, Vec3(0, -0.14f, 0)}, {1, Vec3(0)}}));
+    clip.Scale(
+        "Spine",
+        Through({{0, Vec3(1)}, {0.25f, Vec3(1.1f, 0.86f, 1.1f)}, {0.6f, Vec3(0.97f, 1.04f, 0.97f)}, {1, Vec3(1)}}));
+    clip.Rotate("Spine", Through({{0, Vec3(-4, 0, 0)}, {0.25f, Vec3(14, 0, 0)}, {1, Vec3(0)}}));
+    Arms(clip, [](float, float t) {
+        return Through({{0, Vec3(110, 0, 20)}, {0.3f, Vec3(50, 0, 10)}, {1, Vec3(8, 0, 10)}})(t);
+    });
+    Legs(clip, [](float, float t) {
+        return Vec2(Through({{0, Vec3(-12, 0, 0)}, {0.25f, Vec3(-20, 0, 0)}, {1, Vec3(0)}})(t).x, 4);
+    });
+    return clip.Finish();
+}
+
+ClipPtr Tremble() {
+    ClipWriter clip("BabyTremble", 0.8f, BabyRig(), 32);
+    // A fast shiver on a slow sway, crouched low with the hands over the eyes.
+    const auto shiver = [](float t) { return std::sin(t * 2 * kPi * 8); };
+    clip.Move("Hips", [=](float t) { return Vec3(0.02f * shiver(t), -0.1f, 0); });
+    clip.Rotate("Spine", [=](float t) { return Vec3(22 + 2 * shiver(t), 0, 3 * Wave(t)); });
+    clip.Rotate("Head", [=](float t) { return Vec3(12, 4 * Wave(t), 3 * shiver(t)); });
+    Arms(clip, [=](float side, float t) { return Vec3(20 + 2 * shiver(t), 70, 95 + side); });
+    Legs(clip, [=](float, float t) { return Vec2(-12, -4 + shiver(t)); });
+    return clip.Finish();
+}
+
+ClipPtr Arrest() {
+    ClipWriter clip("BabyArrest", 0.9f, BabyRig(), 24, Playback::Once);
+    // A jolt of fright, then everything hangs.
+    clip.Move("Hips",
+              Through({{0, Vec3(0)}, {0.15f, Vec3(0, 0.12f, 0)}, {0.5f, Vec3(0, -0.02f, 0)}, {1, Vec3(0, -0.05f, 0)}}));
+    clip.Rotate("Spine",
+                Through({{0, Vec3(0)}, {0.15f, Vec3(-14, 0, 0)}, {0.55f, Vec3(16, 0, 5)}, {1, Vec3(20, 0, 6)}}));
+    clip.Rotate("Head",
+                Through({{0, Vec3(0)}, {0.15f, Vec3(-16, 0, 0)}, {0.6f, Vec3(20, 10, 12)}, {1, Vec3(24, 12, 14)}}));
+    Arms(clip, [](float, float t) {
+        return Through({{0, Vec3(8, 0, 10)}, {0.15f, Vec3(150, 10, 20)}, {0.6f, Vec3(0, 10, 5)}, {1, Vec3(-6, 8, 5)}})(
+            t);
+    });
+    Legs(clip, [](float side, float t) {
+        return Vec2(Through({{0, Vec3(0)}, {0.15f, Vec3(side * 10, 0, 0)}, {1, Vec3(-5, 0, 0)}})(t).x, 6);
+    });
+    return clip.Finish();
+}
+
+ClipPtr SleepInArm() {
+    ClipWriter clip("BabySleepInArm", 3, BabyRig());
+    // Curled on its side in the arms: knees up, head tucked, one slow breath a loop.
+    clip.Rotate("Hips", [](float) { return Vec3(-20, 0, 70); });
+    clip.Rotate("Spine", [](float t) { return Vec3(28 + 2 * Wave(t), 0, 0); });
+    clip.Scale("Spine", [](float t) { return Vec3(1 + 0.03f * Wave(t), 1, 1 + 0.03f * Wave(t)); });
+    clip.Rotate("Head", [](float t) { return Vec3(25 + 2 * Wave(t, 0.1f), 0, 10); });
+    Arms(clip, [](float, float t) { return Vec3(10 + 2 * Wave(t), 55, 70); });
+    Legs(clip, [](float, float) { return Vec2(-70, 4); });
+    return clip.Finish();
+}
+
+ClipPtr Sleep() {
+    ClipWriter clip("BabySleep", 4, BabyRig());
+    clip.Move("Hips", [](float) { return Vec3(0, -0.35f, 0); });
+    clip.Rotate("Hips", [](float t) { return OnBack(1.5f * Wave(t)); });
+    clip.Scale("Spine", [](float t) { return Vec3(1 + 0.04f * Wave(t), 1, 1 + 0.05f * Wave(t)); });
+    clip.Rotate("Head", [](float t) { return Vec3(-5, 18 + 2 * Wave(t, 0.2f), 0); });
+    Arms(clip, [](float side, float t) { return Vec3(side < 0 ? 140 : 120 + 3 * Wave(t), 0, 40); });
+    Legs(clip, [](float side, float) { return Vec2(side < 0 ? -25 : -8, 12); });
+    return clip.Finish();
+}
+
+ClipPtr Victory(int kind) {
+    if (kind == 0) {
+        ClipWriter clip("BabyVictory0", 0.7f, BabyRig(), 24);
+        // A hop a loop: a squat, a spring up with both arms high, a soft landing.
+        const auto hop = [](float t) { return std::max(0.0f, std::sin(t * 2 * kPi)); };
+        clip.Move("Hips",
+                  [=](float t) { return Vec3(0, 0.45f * hop(t) - 0.08f * std::max(0.0f, -std::sin(t * 2 * kPi)), 0); });
+        clip.Rotate("Spine", [=](float t) { return Vec3(6 - 10 * hop(t), 0, 0); });
+        clip.Rotate("Head", [=](float t) { return Vec3(-12 - 6 * hop(t), 0, 0); });
+        Arms(clip, [=](float, float t) { return Vec3(120 + 40 * hop(t), 0, 20); });
+        Legs(clip, [=](float side, float t) { return Vec2(-25 * hop(t) * (side < 0 ? 1 : 0.6f), 5); });
+        return clip.Finish();
+    }
+    if (kind == 1) {
+        ClipWriter clip("BabyVictory1", 1.2f, BabyRig(), 24);
+        // A wiggle: hips sway, arms wave side to side overhead.
+        clip.Move("Hips", [](float t) { return Vec3(0.08f * Wave(t), -0.04f - 0.04f * std::cos(t * 4 * kPi), 0); });
+        clip.Rotate("Hips", [](float t) { return Vec3(0, 15 * Wave(t), 8 * Wave(t)); });
+        clip.Rotate("Spine", [](float t) { return Vec3(0, -10 * Wave(t), -14 * Wave(t)); });
+        clip.Rotate("Head", [](float t) { return Vec3(-8, 10 * Wave(t), 10 * Wave(t, 0.1f)); });
+        Arms(clip, [](float side, float t) { return Vec3(130 + side * 20 * Wave(t), 0, 30 + 20 * Wave(t * 2)); });
+        Legs(clip, [](float side, float t) { return Vec2(-8 - 8 * std::max(0.0f, side * Wave(t)), 6); });
+        return clip.Finish();
+    }
+    ClipWriter clip("BabyVictory2", 0.8f, BabyRig(), 24);
+    // Fist pumps, one arm and then the other, with a stamp on each.
+    clip.Move("Hips", [](float t) { return Vec3(0, -0.05f - 0.05f * std::cos(t * 4 * kPi), 0); });
+    clip.Rotate("Spine", [](float t) { return Vec3(-6, 12 * Wave(t), 0); });
+    clip.Rotate("Head", [](float t) { return Vec3(-14, -8 * Wave(t), 0); });
+    Arms(clip, [](float side, float t) { return Vec3(60 + 90 * std::max(0.0f, side * Wave(t)), 20, 60); });
+    Legs(clip, [](float side, float t) { return Vec2(-15 * std::max(0.0f, -side * Wave(t)), 5); });
+    return clip.Finish();
+}
+
+ClipPtr Lose(int kind) {
+    if (kind == 0) {
+        ClipWriter clip("BabyLose0", 0.6f, BabyRig(), 24);
+        // Stamping from foot to foot, fists down.
+        clip.Move("Hips", [](float t) { return Vec3(0, -0.04f - 0.03f * std::cos(t * 4 * kPi), 0); });
+        clip.Rotate("Spine", [](float t) { return Vec3(10, 0, 6 * Wave(t)); });
+        clip.Rotate("Head", [](float t) { return Vec3(8, 0, -6 * Wave(t)); });
+        Arms(clip, [](float, float t) { return Vec3(18 + 6 * Wave(t * 2), -15, 20); });
+        Legs(clip, [](float side, float t) { return Vec2(-30 * std::max(0.0f, side * Wave(t)), 4); });
+        return clip.Finish();
+    }
+    if (kind == 1) {
+        ClipWriter clip("BabyLose1", 1.2f, BabyRig(), 24);
+        // Sobbing into both hands, shoulders heaving.
+        clip.Move("Hips", [](float) { return Vec3(0, -0.06f, 0); });
+        clip.Rotate("Spine", [](float t) { return Vec3(20 + 4 * std::abs(Wave(t * 2)), 0, 0); });
+        clip.Rotate("Head", [](float t) { return Vec3(18 + 4 * std::abs(Wave(t * 2)), 0, 0); });
+        Arms(clip, [](float, float t) { return Vec3(20 + 4 * std::abs(Wave(t * 2)), 75, 100); });
+        Legs(clip, [](float, float) { return Vec2(-6, -6); });
+        return clip.Finish();
+    }
+    ClipWriter clip("BabyLose2", 2, BabyRig());
+    // A slumped shrug: shoulders up, then down with a sigh.
+    clip.Move("Hips", [](float) { return Vec3(0, -0.05f, 0); });
+    clip.Rotate("Spine", [](float t) { return Vec3(14 - 5 * std::max(0.0f, Wave(t)), 0, 0); });
+    clip.Rotate("Head", [](float t) { return Vec3(16, 10 * Wave(t, 0.25f), 12); });
+    Arms(clip,
+         [](float, float t) { return Vec3(10 + 30 * std::max(0.0f, Wave(t)), -10, 50 * std::max(0.0f, Wave(t))); });
+    Legs(clip, [](float, float) { return Vec2(0, 4); });
+    return clip.Finish();
+}
+
+ClipPtr Sit() {
+    ClipWriter clip("BabySit", 2.4f, BabyRig());
+    // The hips sit on the seat; legs stick straight out; hands hold on beside it. Looking about.
+    clip.Move("Hips", [](float) { return Vec3(0, -0.3f, -0.05f); });
+    clip.Rotate("Spine", [](float t) { return Vec3(-4 + 2 * Wave(t), 0, 0); });
+    clip.Rotate("Head", [](float t) { return Vec3(-5, 25 * Wave(t), 4 * Wave(t, 0.25f)); });
+    Arms(clip, [](float, float t) { return Vec3(12, 25, 20 + 4 * Wave(t)); });
+    Legs(clip, [](float side, float t) { return Vec2(-80 + 8 * Wave(t * 2, side > 0 ? 0.5f : 0), 6); });
+    return clip.Finish();
+}
+
+ClipPtr Slide() {
+    ClipWriter clip("BabySlide", 1, BabyRig());
+    clip.Move("Hips", [](float) { return Vec3(0, -0.3f, -0.05f); });
+    clip.Rotate("Spine", [](float t) { return Vec3(-18 + 3 * Wave(t), 0, 4 * Wave(t)); });
+    clip.Rotate("Head", [](float t) { return Vec3(-16, 6 * Wave(t), 0); });
+    Arms(clip, [](float side, float t) { return Vec3(150 + 10 * Wave(t, side > 0 ? 0.5f : 0), 10, 15); });
+    Legs(clip, [](float, float) { return Vec2(-85, 8); });
+    return clip.Finish();
+}
+
+ClipPtr Train() {
+    ClipWriter clip("BabyTrain", 0.8f, BabyRig(), 24);
+    // Seated and jiggled by the track, waving with the right hand.
+    clip.Move("Hips", [](float t) { return Vec3(0, -0.3f + 0.03f * std::abs(Wave(t * 2)), -0.05f); });
+    clip.Rotate("Spine", [](float t) { return Vec3(-2, 0, 3 * Wave(t)); });
+    clip.Rotate("Head", [](float t) { return Vec3(-8, 12 + 4 * Wave(t), 6 * Wave(t)); });
+    Arms(clip, [](float side, float t) { return side > 0 ? Vec3(150, 0, 20 + 25 * Wave(t)) : Vec3(12, 30, 25); });
+    Legs(clip, [](float, float) { return Vec2(-80, 6); });
+    return clip.Finish();
+}
+
+ClipPtr Hide() {
+    ClipWriter clip("BabyHide", 3, BabyRig());
+    clip.Move("Hips", [](float) { return Vec3(0, -0.3f, 0); });
+    clip.Rotate("Spine", [](float t) { return Vec3(35 + 2 * Wave(t), 0, 0); });
+    // It peeks one way, then the other.
+    clip.Rotate("Head", [](float t) {
+        return Vec3(-20,
+                    30 * Through({{0, Vec3(0)}, {0.3f, Vec3(1)}, {0.5f, Vec3(1)}, {0.8f, Vec3(-1)}, {1, Vec3(0)}})(t).x,
+                    0);
+    });
+    Arms(clip, [](float, float) { return Vec3(10, 60, 80); });
+    Legs(clip, [](float, float) { return Vec2(-75, 8); });
+    return clip.Finish();
+}
+
+ClipPtr Disguise() {
+    ClipWriter clip("BabyDisguise", 0.5f, BabyRig(), 24, Playback::Once);
+    clip.Rotate("Hips",
+                Through({{0, Vec3(0)}, {0.15f, Vec3(0, -20, 0)}, {0.85f, Vec3(0, 360, 0)}, {1, Vec3(0, 360, 0)}}));
+    clip.Move(
+        "Hips",
+        Through({{0, Vec3(0)}, {0.15f, Vec3(0, -0.1f, 0)}, {0.5f, Vec3(0, 0.35f, 0)}, {0.85f, Vec3(0)}, {1, Vec3(0)}}));
+    Arms(clip, [](float, float t) {
+        return Through({{0, Vec3(8, 0, 10)}, {0.2f, Vec3(0, -20, 30)}, {0.5f, Vec3(160, 0, 10)}, {1, Vec3(8, 0, 10)}})(
+            t);
+    });
+    Legs(clip, [](float, float t) {
+        return Vec2(Through({{0, Vec3(0)}, {0.15f, Vec3(-20, 0, 0)}, {0.5f, Vec3(10, 0, 0)}, {1, Vec3(0)}})(t).x, 2);
+    });
+    return clip.Finish();
+}
+
+ClipPtr Roll() {
+    ClipWriter clip("BabyRoll", 1, BabyRig(), 32, Playback::Once);
+    // Tuck, one full turn forward about the hips, and up again. The roll's push is the mover's, so it stays put.
+    clip.Move("Hips", Through({{0, Vec3(0)},
+                               {0.15f, Vec3(0, -0.3f, 0)},
+                               {0.4f, Vec3(0, -0.15f, 0)},
+                               {0.75f, Vec3(0, -0.3f, 0)},
+                               {1, Vec3(0)}}));
+    clip.Rotate("Hips",
+                Through({{0, Vec3(0)}, {0.15f, Vec3(30, 0, 0)}, {0.75f, Vec3(360, 0, 0)}, {1, Vec3(360, 0, 0)}}));
+    clip.Rotate("Spine", Through({{0, Vec3(0)}, {0.15f, Vec3(30, 0, 0)}, {0.75f, Vec3(30, 0, 0)}, {1, Vec3(0)}}));
+    clip.Rotate("Head", Through({{0, Vec3(0)}, {0.15f, Vec3(25, 0, 0)}, {0.75f, Vec3(25, 0, 0)}, {1, Vec3(0)}}));
+    Arms(clip, [](float, float t) {
+        return Through(
+            {{0, Vec3(8, 0, 10)}, {0.15f, Vec3(20, 60, 90)}, {0.75f, Vec3(20, 60, 90)}, {1, Vec3(8, 0, 10)}})(t);
+    });
+    Legs(clip, [](float, float t) {
+        return Vec2(Through({{0, Vec3(0)}, {0.15f, Vec3(-80, 0, 0)}, {0.75f, Vec3(-80, 0, 0)}, {1, Vec3(0)}})(t).x, 4);
+    });
+    return clip.Finish();
+}
+
+ClipPtr Aim() {
+    ClipWriter clip("BabyAim", 1.6f, BabyRig());
+    Arms(clip, [](float side, float t) { return Vec3(-15 + 1.5f * Wave(t), 62, side > 0 ? 38 : 46); });
+    return clip.Finish();
+}
+
+ClipPtr Recoil(int gun) {
+    // The rifle kicks once, the gatling judders, the sniper throws the arms up and settles slowly.
+    const float seconds = gun == 2 ? 0.667f : 0.2f;
+    const float kick = gun == 2 ? 30.0f : gun == 1 ? 6.0f : 12.0f;
+    ClipWriter clip("BabyRecoil" + std::to_string(gun), seconds, BabyRig(), 12, Playback::Once);
+    const auto shove = Through({{0, Vec3(0)}, {0.2f, Vec3(1)}, {1, Vec3(0)}});
+    Arms(clip, [=](float side, float t) {
+        return Vec3(-15 + kick * shove(t).x, 62 - kick * 0.3f * shove(t).x, side > 0 ? 38 : 46);
+    });
+    clip.Rotate("Spine", [=](float t) { return Vec3(-kick * 0.25f * shove(t).x, 0, 0); });
     return clip.Finish();
 }
 

@@ -1,13 +1,56 @@
 #pragma once
 
+#include "content/clips/Stride.h"
 #include "engine/animation/Clip.h"
 
-/// The baby's loops, keyed on the bones of `Baby::BuildRig`.
+/// The baby's clips, keyed on the bones of `Baby::BuildRig`. Loops close; clips played once end on a pose to hold.
 namespace BabyClips {
+
+/// The speed the runs are made for at playback speed 1, in units a second.
+inline constexpr float kRunSpeed = 10;
+inline constexpr int kRunStyles = 3;
 
 /// Breathes, sways its head and flaps its arms a little. 2.4 s.
 ClipPtr Idle();
-/// A toddling run: two steps a loop, a bounce on each, arms pumping against the legs. 0.5 s.
-ClipPtr Run();
+/// The run of a style: 0 a bouncy scamper with flapping arms, 1 a head-down sprint with pumping fists, 2 the armed
+/// run with both hands steady in front. Feet stay planted at `kRunSpeed`.
+ClipPtr Run(int style = 1);
+/// The legs of each run style.
+Stride RunStride(int style);
+
+/// A crouch, then a stretch up off the ground (once).
+ClipPtr Jump();
+/// Arms and legs paddling in the air (loop).
+ClipPtr InAir();
+/// A squash on touching down, and back up (once).
+ClipPtr Land();
+/// Crouched, hands over the eyes, shaking (loop).
+ClipPtr Tremble();
+/// Caught: a start of fright, arms flung up, then a limp droop (once).
+ClipPtr Arrest();
+/// Curled up and drowsy in a seeker's arms, breathing slowly (loop).
+ClipPtr SleepInArm();
+/// Asleep on its back, arms up by its head, a slow deep breath (loop).
+ClipPtr Sleep();
+/// A cheer of a kind: 0 hops with both arms up, 1 a wiggle dance, 2 fist pumps (loop).
+ClipPtr Victory(int kind);
+/// A sulk of a kind: 0 stamping, 1 sobbing into the hands, 2 a slumped shrug (loop).
+ClipPtr Lose(int kind);
+/// Seated with legs out, holding on (loop): the ferris wheel's gondola, and after every ride until it runs off.
+ClipPtr Sit();
+/// Down the slide, legs out, arms up in glee (loop).
+ClipPtr Slide();
+/// In the toy train, bouncing and waving (loop).
+ClipPtr Train();
+/// Crouched small and still in a hide box, peeking (loop).
+ClipPtr Hide();
+/// A spin on the spot with a hop, the moment it turns into a prop (once).
+ClipPtr Disguise();
+/// A forward tuck and roll along the ground, back on its feet after a second (once).
+ClipPtr Roll();
+/// Both arms up in front holding the gun, for the arms' layer (loop).
+ClipPtr Aim();
+/// The kick of one shot, by gun: 0 rifle, 1 gatling, 2 sniper (once).
+ClipPtr Recoil(int gun);
 
 }  // namespace BabyClips

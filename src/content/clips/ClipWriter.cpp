@@ -2,10 +2,15 @@
 
 #include <stdexcept>
 
-ClipWriter::ClipWriter(std::string name, float seconds, const Rig& rig, int keys) : rig_(rig), keys_(keys) {
+ClipWriter::ClipWriter(std::string name, float seconds, const Rig& rig, int keys, Playback playback)
+    : rig_(rig), keys_(keys) {
     clip_.name = std::move(name);
     clip_.length = seconds;
-    clip_.loops = true;
+    clip_.loops = playback == Playback::Loop;
+}
+
+float ClipWriter::PhaseOf(int key) const {
+    return static_cast<float>(clip_.loops ? key % keys_ : key) / keys_;
 }
 
 AnimationClip::BoneTrack& ClipWriter::Track(std::string_view bone) {
@@ -35,7 +40,7 @@ ClipWriter& ClipWriter::Rotate(std::string_view bone, const Turn& turn) {
     const Quat rest = RestRotation(rig_.Find(bone));
     track.rotations.clear();
     for (int k = 0; k <= keys_; ++k) {
-        const float phase = static_cast<float>(k % keys_) / keys_;
+        const float phase = PhaseOf(k);
         track.rotations.push_back({clip_.length * k / keys_, rest * FromEuler(turn(phase))});
     }
     return *this;
@@ -46,7 +51,7 @@ ClipWriter& ClipWriter::Move(std::string_view bone, const Shift& shift) {
     const Vec3 rest = RestPosition(rig_.Find(bone));
     track.positions.clear();
     for (int k = 0; k <= keys_; ++k) {
-        const float phase = static_cast<float>(k % keys_) / keys_;
+        const float phase = PhaseOf(k);
         track.positions.push_back({clip_.length * k / keys_, rest + shift(phase)});
     }
     return *this;
@@ -56,17 +61,31 @@ ClipWriter& ClipWriter::Scale(std::string_view bone, const std::function<Vec3(fl
     AnimationClip::BoneTrack& track = Track(bone);
     track.scales.clear();
     for (int k = 0; k <= keys_; ++k) {
-        const float phase = static_cast<float>(k % keys_) / keys_;
+        const float phase = PhaseOf(k);
         track.scales.push_back({clip_.length * k / keys_, scale(phase)});
     }
     return *this;
 }
 
-ClipWriter& ClipWriter::Event(float phase, std::string name) {
-    clip_.events.push_back({phase * clip_.length, std::move(name)});
+ClipWriter& ClipWriter::Event(float phase, std::string_view name, int intParameter) {
+    clip_.events.push_back({.time = phase * clip_.length, .name = std::string(name), .intParameter = intParameter});
     return *this;
 }
 
 ClipPtr ClipWriter::Finish() {
     return std::make_shared<const AnimationClip>(std::move(clip_));
+}
+
+std::function<Vec3(float phase)> Through(std::vector<std::pair<float, Vec3>> poses) {
+    // Each axis eases from pose to pose with no slope at the poses, so the motion settles on each.
+    return [poses = std::move(poses)](float phase) {
+        if (phase <= poses.front().first) return poses.front().second;
+        for (size_t i = 1; i < poses.size(); ++i) {
+            if (phase <= poses[i].first) {
+                const float t = Ease(phase, poses[i - 1].first, poses[i].first);
+                return poses[i - 1].second + (poses[i].second - poses[i - 1].second) * t;
+            }
+        }
+        return poses.back().second;
+    };
 }

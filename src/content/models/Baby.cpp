@@ -201,6 +201,34 @@ Rig BuildRig() {
     return rig;
 }
 
+Model BuildCostume(ModelDetail detail) {
+    const Color green = Color::Hex(0x7ED45F);
+    ModelBuilder model(CellScaleOf(detail));
+    // The hood hugs the back and top of the head and stops short of the face.
+    model.Place(glm::translate(Mat4(1), kHeadCentre));
+    model.Part("hood", {green, 0.08f}, {"Head"});
+    model.Shape(
+        [](Vec3 p) {
+            // Solid: inside the head it is hidden, and the face in front of the cut shows.
+            const float open = p.z - 0.25f - 0.35f * p.y;
+            return Sdf::SmoothIntersect(HeadShape(p) - 0.12f, open, 0.12f);
+        },
+        {Vec3(-1.2f), Vec3(1.2f)}, 0.05f);
+    model.Part("spikes", {Palette::kYellow, 0.1f}, {"Head", "Spine"});
+    for (int i = 0; i < 4; ++i) {
+        const float a = 0.4f + i * 0.42f;
+        const Vec3 at{0, std::cos(a) * 0.92f, -std::sin(a) * 0.88f};
+        const Vec3 out = glm::normalize(at);
+        model.Mesh(Shapes::Tube([=](float t) { return at + out * (0.28f * t); },
+                                [](float t) { return 0.13f * (1 - t) + 0.02f; }, 4, 8));
+    }
+    model.Place(Mat4(1));
+    model.Part("tail", {green, 0.08f}, {"Hips"});
+    model.Mesh(Shapes::Tube([](float t) { return Vec3(0, 0.75f - 0.45f * t, -0.45f - 0.75f * t); },
+                            [](float t) { return 0.22f * (1 - t) + 0.05f; }, 10, 10));
+    return model.Finish(BuildRig(), {0, 0.55f, 0.25f});
+}
+
 Model Build(const BabyLook& look, ModelDetail detail) {
     ModelBuilder model(CellScaleOf(detail));
     AddBody(model, look);

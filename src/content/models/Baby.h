@@ -29,4 +29,9 @@ Rig BuildRig();
 
 Model Build(const BabyLook& look, ModelDetail detail);
 
+/// The skin that is worn over the first: a dinosaur suit's hood with its spikes, and a tail. Alone it is only the
+/// costume; show it together with the body of skin 0.
+inline constexpr int kCostumeVariant = 5;
+Model BuildCostume(ModelDetail detail);
+
 }  // namespace Baby

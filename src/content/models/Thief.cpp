@@ -1,5 +1,6 @@
 #include "content/models/Thief.h"
 
+#include "content/models/Adult.h"
 #include "content/models/CharacterParts.h"
 #include "content/models/Palette.h"
 #include "engine/modelling/Decal.h"
@@ -247,28 +248,7 @@ std::shared_ptr<const Texture> JumperTexture() {
 }
 
 Rig BuildRig() {
-    Rig rig;
-    rig.AddAnchor(std::string(kRoot), "", {});
-    rig.Add("Hips", kRoot, {0, 2.35f, 0}, {0, 2.9f, 0});
-    rig.Add("Spine", "Hips", {0, 2.9f, 0}, {0, 3.6f, 0});
-    rig.Add("Chest", "Spine", {0, 3.6f, 0}, {0, 4.5f, 0});
-    rig.Add("Head", "Chest", {0, 4.7f, 0.25f}, kHeadCentre + Vec3(0, 1.2f, 0));
-    for (const float side : {-1.0f, 1.0f}) {
-        const std::string s = side < 0 ? ".L" : ".R";
-        rig.Add("UpperArm" + s, "Chest", Shoulder(side) - Vec3(side * 0.2f, 0, 0), Elbow(side));
-        rig.Add("LowerArm" + s, "UpperArm" + s, Elbow(side), Wrist(side));
-        rig.Add("Hand" + s, "LowerArm" + s, Wrist(side), Wrist(side) + Vec3(0, 0.4f, 0.25f));
-        rig.Add("UpperLeg" + s, "Hips", Hip(side), Knee(side));
-        rig.Add("LowerLeg" + s, "UpperLeg" + s, Knee(side), Ankle(side));
-        rig.Add("Foot" + s, "LowerLeg" + s, {side * 0.66f, 0.3f, -0.05f}, {side * 0.7f, 0.25f, 0.9f});
-    }
-    rig.AddAnchor(std::string(kGunHold), "Hand.R", Wrist(1) + Vec3(0, 0.2f, 0.3f));
-    rig.AddAnchor(std::string(kFacePoint), kRoot, {kFacePointSide, 6, 0});
-    rig.AddAnchor(std::string(kRootMiddle), "Spine", {0, 3.3f, 0}, AroundAxis(90, kRight));
-    rig.AddAnchor(std::string(kWarningPoint), kRoot, {0, kHeight + 1, 0});
-    rig.AddAnchor(std::string(kBabyCatch), "Chest", {0, 3.7f, 1.9f});
-    rig.AddAnchor(std::string(kBabyHold), "Chest", {0, 3.5f, 1.5f});
-    return rig;
+    return Adult::BuildRig();
 }
 
 Model Build(ModelDetail detail) {

@@ -12,7 +12,7 @@ namespace Thief {
 
 inline constexpr float kHeight = 7;
 
-/// The bone tree every thief shares. Its anchors are named in CharacterParts.
+/// The bone tree of every adult, `Adult::BuildRig`.
 Rig BuildRig();
 
 Model Build(ModelDetail detail);

@@ -1,0 +1,232 @@
+#include "content/animators/CharacterAnimators.h"
+
+#include <array>
+#include <functional>
+
+#include "content/animators/CharacterAnimation.h"
+#include "content/animators/StateBehaviours.h"
+#include "content/clips/AdultClips.h"
+#include "content/clips/BabyClips.h"
+
+namespace CharacterAnimators {
+
+namespace {
+
+using namespace CharacterAnimation;
+
+/// What both kinds of body play in the states they share.
+struct Common {
+    ClipPtr idle;
+    std::array<ClipPtr, 3> runs;
+    ClipPtr jump, inAir, land;
+    std::array<ClipPtr, 3> victories;
+    ClipPtr sit, slide, train;
+};
+
+constexpr float kFade = 0.15f;
+
+void DeclareParameters(AnimatorController& controller, float speed) {
+    controller.AddBool(std::string(kRun)).AddInt(std::string(kRunValue)).AddFloat(std::string(kSpeed), speed);
+    controller.AddTrigger(std::string(kJump)).AddBool(std::string(kIsJumping)).AddTrigger(std::string(kFall));
+    controller.AddTrigger(std::string(kAttack)).AddFloat(std::string(kCatchSpeed), 1).AddBool(std::string(kIsCaught));
+    controller.AddFloat(std::string(kHoldSpeed), 1).AddFloat(std::string(kPutDownSpeed), 1);
+    controller.AddTrigger(std::string(kVictory)).AddTrigger(std::string(kIdle)).AddTrigger(std::string(kTremble));
+    controller.AddTrigger(std::string(kAction));
+    controller.AddInt(std::string(kVictoryValue)).AddInt(std::string(kLoseValue));
+    controller.AddTrigger(std::string(kForceSit)).AddTrigger(std::string(kTrain)).AddTrigger(std::string(kSlide));
+    controller.AddTrigger(std::string(kForceJump));
+    controller.AddBool(std::string(kIsShoot)).AddBool(std::string(kIsRoll));
+    controller.AddTrigger(std::string(kIsRiffle))
+        .AddTrigger(std::string(kIsGatling))
+        .AddTrigger(std::string(kIsSniper));
+    controller.AddTrigger(std::string(kHit)).AddBool(std::string(kIsInjured)).AddBool(std::string(kIsSlip));
+}
+
+std::vector<AnimatorBlendChild> ByValue(const std::vector<ClipPtr>& clips) {
+    std::vector<AnimatorBlendChild> children;
+    for (size_t i = 0; i < clips.size(); ++i) children.push_back({clips[i], static_cast<float>(i)});
+    return children;
+}
+
+struct Shared {
+    AnimatorState* idle;
+    AnimatorState* locomotion;
+};
+
+/// The states every body has, and the ways between them. Idle comes first, so it is where a layer starts.
+Shared AddCommon(AnimatorLayer& layer, const Common& clips) {
+    AnimatorState& idle = layer.AddState(std::string(kIdleState), clips.idle);
+    AnimatorState& locomotion = layer.AddState("Locomotion");
+    locomotion.Blend(kRunValue, ByValue({clips.runs.begin(), clips.runs.end()})).SpeedParameter(kSpeed);
+    idle.AddTransition(locomotion).When(kRun, true).FadeSeconds(kFade);
+    locomotion.AddTransition(idle).When(kRun, false).FadeSeconds(0.2f);
+
+    // A jump or a fall: the launch, the air, the landing. Every state of it carries the "Jump" tag, so the mover
+    // knows not to start a fall during it.
+    AnimatorState& jump = layer.AddState("Jump", clips.jump).Tag(kJump);
+    AnimatorState& inAir = layer.AddState("InAir", clips.inAir).Tag(kJump);
+    AnimatorState& land = layer.AddState("Land", clips.land);
+    jump.AddBehaviour<JumpBehaviour>();
+    inAir.AddBehaviour<JumpBehaviour>();
+    layer.AddAnyStateTransition(jump).WhenTrigger(kJump).FadeSeconds(0.05f);
+    layer.AddAnyStateTransition(jump).WhenTrigger(kForceJump).FadeSeconds(0.05f);
+    layer.AddAnyStateTransition(inAir).WhenTrigger(kFall).FadeSeconds(0.2f);
+    jump.AddTransition(land).When(kIsJumping, false).FadeSeconds(0.05f);
+    jump.AddTransition(inAir).AtExitTime(1).FadeSeconds(0.1f);
+    inAir.AddTransition(land).When(kIsJumping, false).FadeSeconds(0.05f);
+    land.AddTransition(locomotion).AtExitTime(0.4f).When(kRun, true).FadeSeconds(0.1f);
+    land.AddTransition(idle).AtExitTime(1).FadeSeconds(kFade);
+
+    // Cheers: a variant chosen by "VictoryValue". "Idle" ends them, as it ends anything.
+    AnimatorState& victory = layer.AddState("Victory");
+    victory.Blend(kVictoryValue, ByValue({clips.victories.begin(), clips.victories.end()}));
+    layer.AddAnyStateTransition(victory).WhenTrigger(kVictory).FadeSeconds(0.25f);
+    layer.AddAnyStateTransition(idle).WhenTrigger(kIdle).FadeSeconds(0.2f).ToSelf(true);
+
+    // Rides. "ForceSit" comes both on a seat and at the end of every ride: the rider sits until it runs off or the
+    // next ride takes it. It may restart a sit, so that it never waits set for a later state to take it.
+    AnimatorState& sit = layer.AddState("Sit", clips.sit);
+    AnimatorState& slide = layer.AddState("Slide", clips.slide);
+    AnimatorState& train = layer.AddState("Train", clips.train);
+    layer.AddAnyStateTransition(sit).WhenTrigger(kForceSit).FadeSeconds(0.25f).ToSelf(true);
+    layer.AddAnyStateTransition(slide).WhenTrigger(kSlide).FadeSeconds(0.2f);
+    layer.AddAnyStateTransition(train).WhenTrigger(kTrain).FadeSeconds(0.25f);
+    for (AnimatorState* seated : {&sit, &slide, &train})
+        seated->AddTransition(locomotion).When(kRun, true).FadeSeconds(0.2f);
+    return {&idle, &locomotion};
+}
+
+std::shared_ptr<AnimatorController> MakeBaby() {
+    auto controller = std::make_shared<AnimatorController>();
+    // The user's baby never has its speed set; its tuning speed of 12 is what its runs are played for.
+    DeclareParameters(*controller, 12 / BabyClips::kRunSpeed);
+    AnimatorLayer& layer = controller->BaseLayer();
+    const Shared shared =
+        AddCommon(layer, {.idle = BabyClips::Idle(),
+                          .runs = {BabyClips::Run(0), BabyClips::Run(1), BabyClips::Run(2)},
+                          .jump = BabyClips::Jump(),
+                          .inAir = BabyClips::InAir(),
+                          .land = BabyClips::Land(),
+                          .victories = {BabyClips::Victory(0), BabyClips::Victory(1), BabyClips::Victory(2)},
+                          .sit = BabyClips::Sit(),
+                          .slide = BabyClips::Slide(),
+                          .train = BabyClips::Train()});
+
+    // Fright, then capture. These are played or faded to by name; only running breaks the tremble.
+    AnimatorState& tremble = layer.AddState(std::string(kTrembleState), BabyClips::Tremble());
+    tremble.AddTransition(*shared.locomotion).When(kRun, true).FadeSeconds(0.2f);
+    layer.AddAnyStateTransition(tremble).WhenTrigger(kTremble).FadeSeconds(0.2f);
+    layer.AddState(std::string(kArrestState), BabyClips::Arrest());
+    layer.AddState(std::string(kSleepInArmState), BabyClips::SleepInArm());
+    layer.AddState(std::string(kSleepState), BabyClips::Sleep());
+
+    AnimatorState& hide = layer.AddState(std::string(kHideState), BabyClips::Hide());
+    hide.AddTransition(*shared.locomotion).When(kRun, true).FadeSeconds(0.2f);
+    AnimatorState& disguise = layer.AddState(std::string(kDisguiseState), BabyClips::Disguise());
+    disguise.AddTransition(*shared.idle).AtExitTime(1).FadeSeconds(0.1f);
+
+    AnimatorState& roll = layer.AddState("Roll", BabyClips::Roll());
+    layer.AddAnyStateTransition(roll).When(kIsRoll, true).FadeSeconds(0.05f);
+    roll.AddTransition(*shared.locomotion).When(kIsRoll, false).When(kRun, true).FadeSeconds(0.15f);
+    roll.AddTransition(*shared.idle).When(kIsRoll, false).FadeSeconds(0.15f);
+
+    // The arms aim while shooting, and kick with each shot, over whatever the body does.
+    AnimatorLayer& arms =
+        controller->AddLayer("Arms", 1, {"Spine", "UpperArm.L", "LowerArm.L", "UpperArm.R", "LowerArm.R"});
+    AnimatorState& lowered = arms.AddState("Lowered");
+    AnimatorState& aim = arms.AddState("Aim", BabyClips::Aim());
+    lowered.AddTransition(aim).When(kIsShoot, true).FadeSeconds(0.1f);
+    aim.AddTransition(lowered).When(kIsShoot, false).FadeSeconds(0.2f);
+    const std::array<std::string_view, 3> guns{kIsRiffle, kIsGatling, kIsSniper};
+    for (int gun = 0; gun < 3; ++gun) {
+        AnimatorState& kick = arms.AddState("Recoil" + std::to_string(gun), BabyClips::Recoil(gun));
+        arms.AddAnyStateTransition(kick).WhenTrigger(guns[gun]).FadeSeconds(0.03f).ToSelf(true);
+        kick.AddTransition(aim).AtExitTime(1).When(kIsShoot, true).FadeSeconds(0.05f);
+        kick.AddTransition(lowered).AtExitTime(1).FadeSeconds(0.15f);
+    }
+    return controller;
+}
+
+std::shared_ptr<AnimatorController> MakeAdult() {
+    auto controller = std::make_shared<AnimatorController>();
+    DeclareParameters(*controller, 1);
+    AnimatorLayer& layer = controller->BaseLayer();
+    const Shared shared =
+        AddCommon(layer, {.idle = AdultClips::Idle(),
+                          .runs = {AdultClips::Run(0), AdultClips::Run(1), AdultClips::Run(2)},
+                          .jump = AdultClips::Jump(),
+                          .inAir = AdultClips::InAir(),
+                          .land = AdultClips::Land(),
+                          .victories = {AdultClips::Victory(0), AdultClips::Victory(1), AdultClips::Victory(2)},
+                          .sit = AdultClips::Sit(),
+                          .slide = AdultClips::Slide(),
+                          .train = AdultClips::Train()});
+
+    // The catch: from any state a living seeker can be in. Only a catch that holds something goes on to the hold,
+    // which starts the carry as it is entered, and then to the put-down that lays the sleeper on its futon.
+    AnimatorState& grab = layer.AddState(std::string(kCatchState), AdultClips::Catch());
+    grab.SpeedParameter(kCatchSpeed).AddBehaviour<CatchBehaviour>();
+    AnimatorState& hold = layer.AddState(std::string(kHoldState), AdultClips::Hold());
+    hold.AddBehaviour<HoldBehaviour>();
+    AnimatorState& putDown = layer.AddState(std::string(kPutDownState), AdultClips::PutDown());
+    layer.AddAnyStateTransition(grab).WhenTrigger(kAttack).FadeSeconds(0.1f);
+    grab.AddTransition(hold).AtExitTime(1).When(kIsCaught, true).FadeSeconds(0.2f);
+    grab.AddTransition(*shared.idle).AtExitTime(1).When(kIsCaught, false).FadeSeconds(0.2f);
+    hold.AddTransition(putDown).AtExitTime(1).FadeSeconds(0.2f);
+    putDown.AddTransition(*shared.locomotion).AtExitTime(1).When(kRun, true).FadeSeconds(0.2f);
+    putDown.AddTransition(*shared.idle).AtExitTime(1).FadeSeconds(0.2f);
+
+    // What the armed layer does to a thief.
+    AnimatorState& slip = layer.AddState(std::string(kSlipState), AdultClips::Slip());
+    slip.AddTransition(*shared.idle).AtExitTime(1).FadeSeconds(0.2f);
+    layer.AddState(std::string(kDeadState), AdultClips::Dead());
+    AnimatorState& stun = layer.AddState(std::string(kStunState), AdultClips::Stun());
+    stun.AddTransition(*shared.locomotion).When(kRun, true).FadeSeconds(0.2f);
+    AnimatorState& slow = layer.AddState(std::string(kSlowState), AdultClips::Slow());
+    slow.AddTransition(*shared.idle).When(kRun, false).FadeSeconds(0.2f);
+
+    // A hit flinches the upper body and leaves the legs running.
+    AnimatorLayer& reactions = controller->AddLayer(
+        "Reactions", 1, {"Spine", "Chest", "Head", "UpperArm.L", "LowerArm.L", "UpperArm.R", "LowerArm.R"});
+    AnimatorState& calm = reactions.AddState("Calm");
+    AnimatorState& hit = reactions.AddState("Hit", AdultClips::Hit());
+    reactions.AddAnyStateTransition(hit).WhenTrigger(kHit).FadeSeconds(0.03f).ToSelf(true);
+    hit.AddTransition(calm).AtExitTime(1).FadeSeconds(0.1f);
+    return controller;
+}
+
+std::shared_ptr<AnimatorController> MakePose(bool lose, const std::function<ClipPtr(bool, int)>& clip) {
+    auto controller = std::make_shared<AnimatorController>();
+    DeclareParameters(*controller, 1);
+    AnimatorState& pose = controller->BaseLayer().AddState(lose ? "Lose" : "Victory");
+    pose.Blend(lose ? kLoseValue : kVictoryValue, ByValue({clip(lose, 0), clip(lose, 1), clip(lose, 2)}));
+    return controller;
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimatorController> Baby() {
+    static const std::shared_ptr<const AnimatorController> controller = MakeBaby();
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> Adult() {
+    static const std::shared_ptr<const AnimatorController> controller = MakeAdult();
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> BabyPose(bool lose) {
+    static const std::array<std::shared_ptr<const AnimatorController>, 2> poses{
+        MakePose(false, [](bool l, int k) { return l ? BabyClips::Lose(k) : BabyClips::Victory(k); }),
+        MakePose(true, [](bool l, int k) { return l ? BabyClips::Lose(k) : BabyClips::Victory(k); })};
+    return poses[lose ? 1 : 0];
+}
+
+std::shared_ptr<const AnimatorController> AdultPose(bool lose) {
+    static const std::array<std::shared_ptr<const AnimatorController>, 2> poses{
+        MakePose(false, [](bool l, int k) { return l ? AdultClips::Lose(k) : AdultClips::Victory(k); }),
+        MakePose(true, [](bool l, int k) { return l ? AdultClips::Lose(k) : AdultClips::Victory(k); })};
+    return poses[lose ? 1 : 0];
+}
+
+}  // namespace CharacterAnimators

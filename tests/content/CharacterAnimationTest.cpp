@@ -1,0 +1,283 @@
+#include <gmock/gmock.h>
+
+#include "content/animators/CharacterAnimation.h"
+#include "content/animators/CharacterAnimators.h"
+#include "content/clips/AdultClips.h"
+#include "content/clips/BabyClips.h"
+#include "content/models/Adult.h"
+#include "content/models/Baby.h"
+#include "content/models/CharacterFigures.h"
+#include "engine/animation/AnimationEventListener.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace CharacterAnimation;
+using testing::ElementsAre;
+
+/// The pose of a clip at a time, by the rig's own rest: what the animator would give the bones.
+std::vector<Mat4> WorldPose(const Rig& rig, const AnimationClip& clip, float seconds) {
+    const auto sample = [&](const auto& keys, auto fallback, auto mix) {
+        if (keys.empty()) return fallback;
+        for (size_t i = 0; i + 1 < keys.size(); ++i) {
+            if (seconds <= keys[i + 1].time) {
+                const float t = (seconds - keys[i].time) / (keys[i + 1].time - keys[i].time);
+                return mix(keys[i].value, keys[i + 1].value, Clamp01(t));
+            }
+        }
+        return keys.back().value;
+    };
+    std::vector<Mat4> world(rig.BoneCount());
+    for (int b = 0; b < rig.BoneCount(); ++b) {
+        const Rig::Bone& bone = rig[b];
+        Vec3 position = bone.bindPosition;
+        Quat rotation = bone.bindRotation;
+        if (bone.parent >= 0) {
+            position =
+                glm::conjugate(rig[bone.parent].bindRotation) * (bone.bindPosition - rig[bone.parent].bindPosition);
+            rotation = glm::conjugate(rig[bone.parent].bindRotation) * bone.bindRotation;
+        }
+        Vec3 scale(1);
+        for (const AnimationClip::BoneTrack& track : clip.tracks) {
+            if (track.bone != bone.name) continue;
+            position = sample(track.positions, position, [](Vec3 a, Vec3 c, float t) { return glm::mix(a, c, t); });
+            rotation = sample(track.rotations, rotation, [](Quat a, Quat c, float t) { return glm::slerp(a, c, t); });
+            scale = sample(track.scales, scale, [](Vec3 a, Vec3 c, float t) { return glm::mix(a, c, t); });
+        }
+        const Mat4 local = glm::translate(Mat4(1), position) * glm::mat4_cast(rotation) * glm::scale(Mat4(1), scale);
+        world[b] = bone.parent >= 0 ? world[bone.parent] * local : local;
+    }
+    return world;
+}
+
+struct Body {
+    const char* name;
+    Rig rig;
+    std::shared_ptr<const AnimatorController> controller;
+};
+
+const std::vector<Body>& Bodies() {
+    static const std::vector<Body> bodies{{"baby", Baby::BuildRig(), CharacterAnimators::Baby()},
+                                          {"adult", Adult::BuildRig(), CharacterAnimators::Adult()},
+                                          {"baby pose", Baby::BuildRig(), CharacterAnimators::BabyPose(true)},
+                                          {"adult pose", Adult::BuildRig(), CharacterAnimators::AdultPose(false)}};
+    return bodies;
+}
+
+TEST(CharacterAnimationTest, EveryClipKeysBonesThatExistAndLoopsClose) {
+    for (const Body& body : Bodies()) {
+        for (const ClipPtr& clip : body.controller->Clips()) {
+            SCOPED_TRACE(std::string(body.name) + " " + clip->name);
+            ASSERT_FALSE(clip->tracks.empty());
+            for (const AnimationClip::BoneTrack& track : clip->tracks) {
+                EXPECT_GE(body.rig.Find(track.bone), 0) << track.bone;
+                if (!clip->loops) continue;
+                if (!track.rotations.empty()) {
+                    EXPECT_GT(std::abs(glm::dot(track.rotations.front().value, track.rotations.back().value)), 0.9999f)
+                        << track.bone;
+                }
+                if (!track.positions.empty()) {
+                    EXPECT_TRUE(IsNear(track.positions.front().value, track.positions.back().value));
+                }
+                if (!track.scales.empty()) {
+                    EXPECT_TRUE(IsNear(track.scales.front().value, track.scales.back().value));
+                }
+            }
+        }
+    }
+}
+
+TEST(CharacterAnimationTest, PlantedFeetKeepStillOnTheFloorAtTheSpeedTheRunsAreMadeFor) {
+    struct Case {
+        const char* name;
+        Rig rig;
+        std::function<ClipPtr(int)> run;
+        std::function<Stride(int)> stride;
+        float speed;
+    };
+    const std::vector<Case> cases{
+        {"baby", Baby::BuildRig(), BabyClips::Run, BabyClips::RunStride, BabyClips::kRunSpeed},
+        {"adult", Adult::BuildRig(), AdultClips::Run, AdultClips::RunStride, AdultClips::kRunSpeed}};
+    for (const Case& c : cases) {
+        const int foot = c.rig.Find("Foot.L");
+        const float restHeight = c.rig[foot].bindPosition.y;
+        for (int style = 0; style < 3; ++style) {
+            SCOPED_TRACE(std::string(c.name) + " run " + std::to_string(style));
+            const ClipPtr run = c.run(style);
+            const Stride stride = c.stride(style);
+            // The left foot is down from phase 0 to `planted`: as the body goes on, it stays where it landed.
+            const float landed = WorldPose(c.rig, *run, 0)[foot][3].z;
+            for (float share = 0.1f; share < 0.95f; share += 0.2f) {
+                const float seconds = share * stride.planted * run->length;
+                const Vec3 at = WorldPose(c.rig, *run, seconds)[foot][3];
+                EXPECT_NEAR(at.z + c.speed * seconds, landed, 0.04f * stride.Reach()) << "at " << share;
+                EXPECT_NEAR(at.y, restHeight, 0.03f * c.rig[foot].bindPosition.y + 0.02f) << "at " << share;
+            }
+            // And it is lifted clear while it swings.
+            const Vec3 swinging = WorldPose(c.rig, *run, (1 + stride.planted) / 2 * run->length)[foot][3];
+            EXPECT_GT(swinging.y, restHeight + stride.lift * 0.5f);
+        }
+    }
+}
+
+TEST(CharacterAnimationTest, TheRulesHangOnEventsAtTheirMoments) {
+    const auto eventsOf = [](const ClipPtr& clip) {
+        std::vector<std::pair<std::string, float>> events;
+        for (const auto& event : clip->events) events.emplace_back(event.name, event.time / clip->length);
+        return events;
+    };
+    using Event = std::pair<std::string, float>;
+    EXPECT_THAT(eventsOf(AdultClips::Catch()), ElementsAre(Event(kOnAttackFrame, 0.5f)));
+    EXPECT_THAT(eventsOf(AdultClips::PutDown()), ElementsAre(Event(kOnHoldExit, 0.45f)));
+    EXPECT_THAT(eventsOf(AdultClips::Slip()), ElementsAre(Event(kOnFallGround, 0.11f)));
+    EXPECT_FLOAT_EQ(AdultClips::Slip()->length, kSlipSeconds);
+    // The hold state alone starts the carry: no clip sends its event.
+    for (const Body& body : Bodies()) {
+        for (const ClipPtr& clip : body.controller->Clips()) {
+            for (const auto& event : clip->events) EXPECT_NE(event.name, kOnCatchExit) << clip->name;
+        }
+    }
+}
+
+TEST(CharacterAnimationTest, TheSleepCurvePassesFourFifthsAndNeverFalls) {
+    const Curve curve = SleepCurve();
+    float last = curve.Evaluate(0);
+    EXPECT_FLOAT_EQ(last, 0);
+    for (float t = 0.05f; t <= 1.0001f; t += 0.05f) {
+        EXPECT_GE(curve.Evaluate(t), last);
+        last = curve.Evaluate(t);
+    }
+    EXPECT_GT(curve.Evaluate(0.8f), 0.8f);
+    EXPECT_FLOAT_EQ(curve.Evaluate(1), 1);
+}
+
+/// Hears the animation events of a figure's model, as the game's event relay would.
+class Heard : public Component, public AnimationEventListener {
+public:
+    std::vector<std::string> names;
+    void OnAnimationEvent(const AnimationClip::Event& event) override { names.push_back(event.name); }
+};
+
+class CharacterAnimatorTest : public EngineTest {
+protected:
+    Animator& Seeker() {
+        figure_ = CharacterFigures::Thief(SceneObject::Create("thief"));
+        heard_ = &figure_.model->Add<Heard>();
+        return *figure_.animator;
+    }
+
+    bool In(std::string_view state) const { return figure_.animator->CurrentStateInfo().IsName(state); }
+
+    CharacterFigures::Figure figure_;
+    Heard* heard_ = nullptr;
+};
+
+TEST_F(CharacterAnimatorTest, AttackIsTakenFromEveryStateALivingSeekerCanBeIn) {
+    Animator& seeker = Seeker();
+    for (const AnimatorState& state : seeker.Controller()->Layers().front().States()) {
+        if (state.Name() == kDeadState || state.Name() == kCatchState) continue;
+        SCOPED_TRACE(state.Name());
+        seeker.Play(state.NameHash());
+        Step(3);
+        seeker.SetTrigger(kAttack);
+        Run(0.3);
+        EXPECT_TRUE(In(kCatchState));
+        EXPECT_FALSE(seeker.IsTriggerSet(kAttack));
+    }
+}
+
+TEST_F(CharacterAnimatorTest, OnlyACatchThatHoldsGoesOnToCarryAndPutDown) {
+    Animator& seeker = Seeker();
+    Step();
+    // Reaching nothing: the catch ends back at rest, and no carry starts.
+    seeker.SetTrigger(kAttack);
+    Run(1.5);
+    EXPECT_TRUE(In(kIdleState));
+    EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame));
+
+    heard_->names.clear();
+    seeker.SetTrigger(kAttack);
+    Run(0.5);
+    seeker.SetBool(kIsCaught, true);
+    Run(1);
+    EXPECT_TRUE(In(kHoldState));
+    EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame, kOnCatchExit));
+    Run(5);
+    EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame, kOnCatchExit, kOnHoldExit));
+    seeker.SetBool(kIsCaught, false);
+    Run(1.5);
+    EXPECT_TRUE(In(kIdleState));
+}
+
+TEST_F(CharacterAnimatorTest, ACatchPlaysAtItsCatchSpeed) {
+    Animator& seeker = Seeker();
+    seeker.SetFloat(kCatchSpeed, 0.3f);
+    seeker.SetTrigger(kAttack);
+    // The grab comes half way through the 1.2 s clip: at 0.3 of the speed, after 2 s.
+    Run(1.8);
+    EXPECT_TRUE(heard_->names.empty());
+    Run(0.4);
+    EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame));
+}
+
+TEST_F(CharacterAnimatorTest, BabiesRunJumpFallAndLand) {
+    const CharacterFigures::Figure baby = CharacterFigures::Baby(SceneObject::Create("baby"));
+    Animator& animator = *baby.animator;
+    const auto in = [&](std::string_view state) { return animator.CurrentStateInfo().IsName(state); };
+    Step();
+    animator.SetBool(kRun, true);
+    Run(0.3);
+    EXPECT_TRUE(in("Locomotion"));
+
+    animator.SetTrigger(kJump);
+    animator.SetBool(kIsJumping, true);
+    Run(0.6);
+    EXPECT_TRUE(in("InAir"));
+    EXPECT_TRUE(animator.CurrentStateInfo().IsTag(kJump));
+    animator.SetBool(kIsJumping, false);
+    Run(0.2);
+    EXPECT_TRUE(in("Land"));
+    Run(0.3);
+    EXPECT_TRUE(in("Locomotion"));
+
+    // Walking off a ledge falls, landing where the air ends.
+    animator.SetTrigger(kFall);
+    Step();
+    animator.SetBool(kIsJumping, true);
+    Run(0.3);
+    EXPECT_TRUE(in("InAir"));
+
+    // A seat after every ride holds until the rider runs off, however often it is asked for.
+    animator.SetBool(kIsJumping, false);
+    animator.SetBool(kRun, false);
+    animator.SetTrigger(kForceSit);
+    Run(0.4);
+    animator.SetTrigger(kForceSit);
+    Run(0.4);
+    EXPECT_TRUE(in("Sit"));
+    EXPECT_FALSE(animator.IsTriggerSet(kForceSit));
+    animator.SetBool(kRun, true);
+    Run(0.4);
+    EXPECT_TRUE(in("Locomotion"));
+}
+
+TEST_F(CharacterAnimatorTest, FiguresShowTheirFirstBodyAndBindEveryTrackedBone) {
+    const CharacterFigures::Figure baby = CharacterFigures::Baby(SceneObject::Create("baby"));
+    ASSERT_EQ(baby.variants.size(), static_cast<size_t>(Baby::kSkinCount));
+    EXPECT_TRUE(baby.variants[0].object->IsActive());
+    EXPECT_FALSE(baby.variants[Baby::kCostumeVariant].object->IsActive());
+    EXPECT_EQ(baby.variants[Baby::kCostumeVariant].fine->Find("body"), nullptr);
+    for (const CharacterFigures::Variant& variant : baby.variants) {
+        for (const ModelPart& part : variant.coarse->parts) EXPECT_EQ(part.mesh.blendShapes.size(), 1u) << part.name;
+    }
+    EXPECT_EQ(baby.bones.size(), static_cast<size_t>(Baby::BuildRig().BoneCount()));
+    for (const Adult::Kind kind : {Adult::Kind::Father, Adult::Kind::Mother, Adult::Kind::Spy, Adult::Kind::Beggar}) {
+        const CharacterFigures::Figure adult = CharacterFigures::Adult(SceneObject::Create("adult"), kind);
+        ASSERT_EQ(adult.variants.size(), 1u);
+        EXPECT_TRUE(adult.model->Find("BabyHold"));
+    }
+}
+
+}  // namespace
