@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gameplay/ai/AIMover.h"
+
+/// Runs after its target, aiming a little behind it; while it is blocked the aim point creeps on through the
+/// target, so that a cornered target is reached.
+class AIChaser : public AIMover {
+public:
+    /// How far behind the target it aims, in units.
+    static constexpr float kBehind = 2;
+    /// How far the aim point creeps each frame it stands still, in units.
+    static constexpr float kCreep = 0.5f;
+
+    using AIMover::AIMover;
+
+    Ref<::Character> Target;
+    float forward = 0;
+
+    void OnEnter(CharacterBehaviour* previous) override;
+    void OnExit(CharacterBehaviour* next) override;
+    void UpdateNavMeshAgent() override;
+};

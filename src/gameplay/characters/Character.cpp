@@ -1,0 +1,360 @@
+#include "gameplay/characters/Character.h"
+
+#include <set>
+
+#include "engine/animation/Animator.h"
+#include "engine/base/RunStatic.h"
+#include "engine/math/Random.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "gameplay/ai/MoverFSM.h"
+#include "gameplay/characters/CharacterProperty.h"
+#include "gameplay/characters/Collector.h"
+#include "gameplay/sensors/CharacterDetector.h"
+#include "gameplay/sensors/EmojiHandler.h"
+#include "gameplay/sensors/NameTag.h"
+#include "gameplay/sensors/Shadow.h"
+
+const int Character::kRun = AnimatorHash("Run");
+const int Character::kIsCaught = AnimatorHash("IsCaught");
+const int Character::kCatchSpeed = AnimatorHash("CatchSpeed");
+const int Character::kHoldSpeed = AnimatorHash("HoldSpeed");
+const int Character::kPutDownSpeed = AnimatorHash("PutDownSpeed");
+const int Character::kSpeed = AnimatorHash("Speed");
+const int Character::kAttack = AnimatorHash("Attack");
+
+namespace {
+
+constexpr int kAvoidanceIds = 100;
+/// How far from the mesh a character may be enabled and still find it, in units.
+constexpr float kFindMeshDistance = 100;
+constexpr float kArrestFadeSeconds = 0.3f;
+constexpr float kInArmFadeSeconds = 1;
+constexpr float kSleepFadeSeconds = 1;
+constexpr float kSettleSeconds = 0.2f;
+constexpr float kUserCatchSpeed = 0.3f;
+/// Body variant that is worn over variant 0.
+constexpr int kLayeredVariant = 5;
+
+RunStatic<std::set<int>> usedAvoidanceIds;
+
+/// Parents `target` to `anchor` where it stands, then settles it onto the anchor.
+void SettleInto(SceneObject& target, SceneObject& anchor) {
+    target.SetParent(&anchor, true);
+    Tweens::LocalMove(target, Vec3(0), kSettleSeconds);
+    Tweens::LocalRotate(target, Vec3(0), kSettleSeconds);
+}
+
+}  // namespace
+
+Character::Character() = default;
+Character::~Character() = default;
+
+void Character::SetMover(std::unique_ptr<MoverFSM> mover) {
+    mover_ = std::move(mover);
+}
+
+Animator* Character::Anim() const {
+    return aliveAnimator.Get();
+}
+
+void Character::SetCanMove(bool canMove) {
+    canMove_ = canMove;
+    if (!canMove && Anim()) Anim()->SetBool(kRun, false);
+    if (navAgent && navAgent->IsOnNavMesh()) navAgent->SetIsStopped(!canMove);
+}
+
+void Character::SetIsAttacking(bool attacking) {
+    isAttacking_ = attacking;
+    if (attacking || !HasRole(role_, ::Role::Seeker)) return;
+    SetCanMove(true);
+    if (Anim()) Anim()->SetBool(kIsCaught, false);
+}
+
+float Character::HearingRadius() const {
+    return (CharacterProperty ? CharacterProperty->hearingRadius : 0) + crazyHearingRadius;
+}
+
+Vec3 Character::Position() {
+    const int frame = Time::FrameCount();
+    if (_positionCachedFrame != frame) {
+        _position = Object().Position();
+        _positionCachedFrame = frame;
+    }
+    return _position;
+}
+
+float Character::Speed() const {
+    if (!canMove_) return 0;
+    if (!CharacterProperty) return BonusSpeed;
+    return (IsPlayer ? CharacterProperty->PlayerSpeed() : CharacterProperty->speed) + BonusSpeed;
+}
+
+void Character::OnCreated() {
+    collector_ = std::make_unique<::Collector>(*this);
+    OnDie.Subscribe(this, [this](Ref<Character> dead) {
+        if (HasRole(role_, ::Role::Seeker) && characterDetector) characterDetector->RemoveCharacter(dead);
+    });
+    std::set<int>& used = *usedAvoidanceIds;
+    for (int id = 0; id < kAvoidanceIds; ++id) {
+        if (used.contains(id)) continue;
+        _navMeshAgentId = id;
+        used.insert(id);
+        if (navAgent) navAgent->avoidancePriority = id;
+        break;
+    }
+}
+
+void Character::OnStarted() {
+    if (characterRenderers.empty()) return;
+    const int pick = ::Random::Range(0, static_cast<int>(characterRenderers.size()));
+    for (int i = 0; i < static_cast<int>(characterRenderers.size()); ++i) {
+        if (characterRenderers[i]) characterRenderers[i]->SetActive(i == pick);
+    }
+    if (pick == kLayeredVariant && characterRenderers[0]) characterRenderers[0]->SetActive(true);
+}
+
+void Character::OnActivated() {
+    if (!navAgent || navAgent->IsOnNavMesh()) return;
+    NavHit hit;
+    if (!NavMesh::SamplePosition(Object().Position(), kFindMeshDistance, hit)) return;
+    navAgent->Warp(hit.position);
+    navAgent->SetEnabled(true);
+}
+
+void Character::OnDeactivated() {
+    if (navAgent) navAgent->SetEnabled(false);
+}
+
+void Character::OnDisposed() {
+    if (_navMeshAgentId >= 0 && usedAvoidanceIds.Exists()) usedAvoidanceIds->erase(_navMeshAgentId);
+    _navMeshAgentId = -1;
+}
+
+int Character::UsedAvoidanceIds() {
+    return static_cast<int>(usedAvoidanceIds->size());
+}
+
+void Character::OnFrame() {
+    if (!canMove_ && Anim()) Anim()->SetBool(kRun, false);
+}
+
+void Character::SetRole(::Role role) {
+    role_ = role;
+    IsPlayer = HasRole(role, ::Role::Manual);
+    SetUpMover();
+    if (IsPlayer) {
+        if (navAgent) navAgent->SetEnabled(false);
+        if (navObstacle) navObstacle->SetEnabled(true);
+        if (Anim()) Anim()->SetFloat(kCatchSpeed, 1);
+    } else {
+        if (navAgent) navAgent->SetEnabled(true);
+        if (navObstacle) navObstacle->SetEnabled(false);
+    }
+    if (!HasRole(role, ::Role::Hider) && characterDetector) characterDetector->SetUpForCharacter(IsPlayer);
+}
+
+void Character::SetUpMover() {
+    // A bare side or a bare Manual bit names no graph; the character keeps whatever brain it has.
+    if (role_ == ::Role::Hider || role_ == ::Role::Seeker || role_ == ::Role::Manual) return;
+    mover_ = std::make_unique<MoverFSM>(*this);
+}
+
+void Character::Renew(bool resetCollector) {
+    if (resetCollector && collector_) collector_->Reset();
+    BonusSpeed = 0;
+    StopAllSequences();
+    isAlive_ = true;
+    CanBeTracked = true;
+    if (motionController) motionController->SetEnabled(true);
+    if (shadow) shadow->Object().SetActive(true);
+    SetCanMove(true);
+    IsCaught = false;
+    _canDie = true;
+    SetIsAttacking(false);
+    _currentTarget = {};
+    Object().SetParent({}, true);
+    Tweens::Kill(Object(), !IsPlayer);
+    if (characterDetector) characterDetector->Object().SetActive(true);
+    OnRenew.Raise();
+}
+
+void Character::Init() {
+    isAlive_ = true;
+    CanBeTracked = true;
+}
+
+void Character::DoRoleAction() {
+    if (!isAlive_) return;
+    Move();
+    AttackIfFoundTarget();
+}
+
+void Character::Move() {
+    if (!isAlive_) return;
+    if (!IsPlayer && !canMove_) return;
+    if (mover_) mover_->Move();
+    if (IsPlayer) return;
+    if (Anim()) Anim()->SetFloat(kSpeed, Speed() / optimalSpeed);
+}
+
+bool Character::Die(Ref<Character> killer) {
+    // Listeners run first: they must see a caught hider while it still reads as alive.
+    OnDie.Raise(this);
+    if (!_canDie || !isAlive_) {
+        if (killer) killer->SetIsAttacking(false);
+        return false;
+    }
+    if (shadow) shadow->Object().SetActive(false);
+    SetCanMove(false);
+    isAlive_ = false;
+    CanBeTracked = false;
+    if (motionController) motionController->SetEnabled(false);
+    if (navObstacle) navObstacle->SetEnabled(false);
+    if (Anim()) {
+        Anim()->SetBool(kRun, false);
+        Anim()->CrossFadeInFixedTime("Arrest", kArrestFadeSeconds);
+    }
+    if (EmojiHandler) EmojiHandler->DespawnEmoji();
+    return true;
+}
+
+void Character::BeginReTransform() {
+    if (characterDetector) characterDetector->Object().SetActive(false);
+    Tweens::Kill(this);
+    if (motionController) motionController->SetEnabled(false);
+    SetCanMove(false);
+    if (navAgent) navAgent->SetEnabled(false);
+}
+
+void Character::EndReTransform() {
+    if (characterDetector) characterDetector->Object().SetActive(true);
+    if (motionController) motionController->SetEnabled(true);
+    SetCanMove(true);
+    if (navAgent && !IsPlayer) navAgent->SetEnabled(true);
+}
+
+void Character::SetPosition(Vec3 position) {
+    if (navAgent) navAgent->Warp(position);
+    Object().SetPosition(position);
+}
+
+void Character::SetName(const std::string& text) {
+    if (!nameTag) return;
+    nameTag->SetName(text);
+    if (HasRole(role_, ::Role::Hider)) {
+        nameTag->SetColor(1, 1, 1, 1);
+    } else {
+        nameTag->SetColor(1, 0, 0, 1);
+    }
+}
+
+std::string Character::GetName() const {
+    return nameTag ? nameTag->GetName() : std::string();
+}
+
+void Character::ActiveName(bool shown) {
+    if ((shown && HasRole(role_, ::Role::Manual)) || !nameTag) return;
+    nameTag->SetActive(shown);
+}
+
+void Character::SetToCrazyMode(bool on) {
+    if (!HasRole(role_, ::Role::Seeker)) return;
+    if (on && CharacterProperty) {
+        crazyHearingRadius = CharacterProperty->HearingCrazy();
+        BonusSpeed = CharacterProperty->SpeedCrazy();
+    } else {
+        crazyHearingRadius = 0;
+        BonusSpeed = 0;
+    }
+}
+
+bool Character::IsCatchable(const Character& other) {
+    return HasRole(other.role_, ::Role::Hider) && other._canDie && other.isAlive_;
+}
+
+void Character::AttackIfFoundTarget() {
+    if (!HasRole(role_, ::Role::Seeker) || !characterDetector) return;
+    for (const Ref<Character>& found : characterDetector->Characters()) {
+        if (found && IsCatchable(*found)) {
+            Attack(found);
+            return;
+        }
+    }
+}
+
+void Character::Attack(Ref<Character> target) {
+    if (!HasRole(role_, ::Role::Seeker) || !target || !target->isAlive_ || !CanKill || !target->_canDie ||
+        isAttacking_) {
+        return;
+    }
+    _currentTarget = target;
+    if (Anim()) {
+        Anim()->SetFloat(kCatchSpeed, target->IsPlayer ? kUserCatchSpeed : 1);
+        Anim()->SetTrigger(kAttack);
+    }
+    isAttacking_ = true;
+}
+
+void Character::Catch() {
+    if (!isAlive_) return;
+    const bool nothingFound = !characterDetector || characterDetector->Characters().empty();
+    if (!CanKill || (nothingFound && !IsPlayer)) {
+        SetIsAttacking(false);
+        _currentTarget = {};
+        return;
+    }
+    Ref<Character> pick;
+    if (characterDetector) {
+        for (const Ref<Character>& found : characterDetector->Characters()) {
+            if (found && IsCatchable(*found)) {
+                pick = found;
+                break;
+            }
+        }
+    }
+    // The user's own seeker holds on to the one it chose.
+    if (!IsPlayer || !_currentTarget) _currentTarget = pick;
+    const Ref<Character> target = _currentTarget;
+    if (!target || !target->_canDie || !target->isAlive_) {
+        _currentTarget = {};
+        SetIsAttacking(false);
+        return;
+    }
+    SetCanMove(false);
+    target->IsCaught = true;
+    target->Die(this);
+    target->BeginReTransform();
+    Tweens::Kill(target->Object());
+    SettleInto(target->Object(), babyCatchTransform ? *babyCatchTransform : Object());
+    if (characterDetector) characterDetector->RemoveCharacter(target);
+    if (Anim()) Anim()->SetBool(kIsCaught, true);
+}
+
+void Character::HoldTargetInArm() {
+    const Ref<Character> target = _currentTarget;
+    if (!target) {
+        SetIsAttacking(false);
+        return;
+    }
+    if (target->Anim()) target->Anim()->CrossFadeInFixedTime("SleepInArm", kInArmFadeSeconds);
+    SettleInto(target->Object(), babyHoldTransform ? *babyHoldTransform : Object());
+}
+
+void Character::PutTargetToSleep() {
+    const Ref<Character> target = _currentTarget;
+    if (!target) {
+        SetIsAttacking(false);
+        return;
+    }
+    if (target->Anim()) target->Anim()->CrossFadeInFixedTime("Sleep", kSleepFadeSeconds);
+    target->Object().SetParent({}, true);
+    _currentTarget = {};
+    if (Anim()) Anim()->SetBool(kIsCaught, false);
+    SetIsAttacking(false);
+    SetCanMove(true);
+}

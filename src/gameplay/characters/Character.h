@@ -1,0 +1,176 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/levels/Role.h"
+#include "engine/base/Signal.h"
+#include "engine/math/Curve.h"
+#include "engine/scene/Component.h"
+
+class Animator;
+class CharacterController;
+class CharacterDetector;
+class CharacterProperty;
+class Collector;
+class EmojiHandler;
+class MoverFSM;
+class NameTag;
+class NavAgent;
+class NavObstacle;
+class Shadow;
+
+/// Every actor of a level: the user's character, each AI hider and each AI seeker. It holds the role, the alive,
+/// caught, can-move and can-die state, the tuning with its bonuses, the brain, the resources and the sensors, and
+/// raises the game-wide death signal. A seeker's catch, carry and put-to-sleep run here too.
+class Character : public Component {
+public:
+    // Wired by the character's recipe.
+    Ref<Animator> aliveAnimator;
+    Ref<::NameTag> nameTag;
+    /// The speed at which the run clip plays at rate 1, units a second.
+    float optimalSpeed = 10;
+    Ref<::EmojiHandler> EmojiHandler;
+    /// Moves AI characters; off for the user.
+    Ref<::NavAgent> navAgent;
+    /// Keeps chasers steering round the user's character; on for the user only.
+    Ref<::NavObstacle> navObstacle;
+    Ref<SceneObject> face;
+    /// Moves the user's character; its capsule is the character's body.
+    Ref<CharacterController> motionController;
+    Ref<::Shadow> shadow;
+    Ref<SceneObject> warningPosition;
+    Vec3 warningPositionOffset{-1, 0, 0};
+    /// The body's centre: sight lines end here, and a seeker lays its futon along its up axis.
+    Ref<SceneObject> RootMiddleTransform;
+    /// Body variants; one is shown at the start.
+    std::vector<Ref<SceneObject>> characterRenderers;
+    bool IsCaught = false;
+    ::Curve SleepAnimationCurve;
+    Ref<CharacterDetector> characterDetector;
+    /// Where a seeker holds a caught hider during the catch, and during the carry.
+    Ref<SceneObject> babyCatchTransform;
+    Ref<SceneObject> babyHoldTransform;
+
+    // Run-time state.
+    /// Avoidance id, 0 to 99; -1 when all were taken.
+    int _navMeshAgentId = -1;
+    /// Run style the movers copy into the animation.
+    int RunValue = 0;
+    /// At the end of `Renew`.
+    Signal<> OnRenew;
+    bool CanBeTracked = false;
+    float crazyHearingRadius = 0;
+    bool IsPlayer = false;
+    /// Speed added by power-ups and crazy mode, units a second.
+    float BonusSpeed = 0;
+    bool CanKill = true;
+    /// The tuning of its side, shared with the others of that side.
+    std::shared_ptr<::CharacterProperty> CharacterProperty;
+
+    /// The game-wide death signal. It comes before the character's own state changes: a caught hider still reads
+    /// alive, a thief felled by the combat layer already reads dead.
+    inline static Signal<Ref<Character>> OnDie;
+
+    // Hashed animation parameters.
+    static const int kRun;
+    static const int kIsCaught;
+    static const int kCatchSpeed;
+    static const int kHoldSpeed;
+    static const int kPutDownSpeed;
+    static const int kSpeed;
+    static const int kAttack;
+
+    Character();
+    ~Character() override;
+
+    ::Role Role() const { return role_; }
+    bool IsAlive() const { return isAlive_; }
+    void SetIsAlive(bool alive) { isAlive_ = alive; }
+    MoverFSM* Mover() const { return mover_.get(); }
+    void SetMover(std::unique_ptr<MoverFSM> mover);
+    Ref<Character> CurrentTarget() const { return _currentTarget; }
+    void SetCurrentTarget(Ref<Character> target) { _currentTarget = target; }
+    ::Collector& Collector() const { return *collector_; }
+    Ref<::NavAgent> NavAgent() const { return navAgent; }
+    Ref<CharacterController> MotionController() const { return motionController; }
+    Ref<SceneObject> Face() const { return face; }
+    Ref<Animator> AliveAnimator() const { return aliveAnimator; }
+    Ref<Animator> CharacterAnimator() const { return aliveAnimator; }
+
+    bool CanMove() const { return canMove_; }
+    /// Off also stops the run animation, and holds the agent where it stands.
+    void SetCanMove(bool canMove);
+    bool CanDie() const { return _canDie && isAlive_; }
+    void SetCanDie(bool canDie) { _canDie = canDie; }
+    bool IsAttacking() const { return isAttacking_; }
+    /// Off frees a seeker: it may move again and its arms let go.
+    void SetIsAttacking(bool attacking);
+    /// The tuning's hearing radius plus the crazy-mode bonus, in units.
+    float HearingRadius() const;
+
+    /// The transform position, read once a frame.
+    virtual Vec3 Position();
+    virtual bool GetCanBeTracked() const { return CanBeTracked; }
+    /// 0 while it cannot move; else its side's speed plus the bonus, units a second.
+    virtual float Speed() const;
+
+    /// The level's first call after spawning: the role and the brain that goes with it.
+    void SetRole(::Role role);
+    /// Ready for a new level, or a revive.
+    void Renew(bool resetCollector);
+    /// The step of every playing frame.
+    void DoRoleAction();
+    /// Kills it; false when it was immortal or already dead. The death signal goes out first, every time.
+    virtual bool Die(Ref<Character> killer);
+    /// Freeze it around a scripted move, and let it go.
+    void BeginReTransform();
+    void EndReTransform();
+    void SetPosition(Vec3 position);
+    void SetName(const std::string& text);
+    std::string GetName() const;
+    void ActiveName(bool shown);
+    virtual void SetToCrazyMode(bool on);
+    void Init();
+    static void RemoveStatic() { OnDie.Clear(); }
+
+    // The catch.
+    /// The seeker's attack test: the first living, mortal hider its detector lists.
+    void AttackIfFoundTarget();
+    void Attack(Ref<Character> target);
+    /// Driven by the catch animation's events, in this order.
+    void Catch();
+    void HoldTargetInArm();
+    void PutTargetToSleep();
+
+    /// The avoidance ids in use.
+    static int UsedAvoidanceIds();
+
+protected:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnActivated() override;
+    virtual void SetUpMover();
+    void OnDeactivated() override;
+    void OnFrame() override;
+    void OnDisposed() override;
+
+    void Move();
+
+private:
+    Animator* Anim() const;
+    /// Whether `other` may be caught now.
+    static bool IsCatchable(const Character& other);
+
+    std::unique_ptr<::Collector> collector_;
+    ::Role role_ = ::Role::NotSet;
+    bool canMove_ = false;
+    bool _canDie = true;
+    Vec3 _position;
+    int _positionCachedFrame = -1;
+    bool isAlive_ = false;
+    bool isAttacking_ = false;
+    std::unique_ptr<MoverFSM> mover_;
+    Ref<Character> _currentTarget;
+};

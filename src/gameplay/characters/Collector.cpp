@@ -1,0 +1,106 @@
+#include "gameplay/characters/Collector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "gameplay/characters/Character.h"
+
+namespace {
+
+bool IsFull(const CollectibleResource& resource, const Collector::Stack& stack) {
+    return resource.maxStack > 0 && static_cast<int>(stack.size()) >= resource.maxStack;
+}
+
+}  // namespace
+
+bool Collector::AddResource(const CollectibleResource& resource) {
+    if (resource.collectibleType == CollectibleType::ReduceDetectRange) {
+        reduceDetectRange += resource.amount;
+        return false;
+    }
+    std::unique_ptr<CollectibleResourceProcessor> processor =
+        CollectibleResourceProcessorFactory::GetProcessor(resource, *this);
+    if (!processor) return false;
+    Stack& stack = GetProcessors(resource);
+    if (IsFull(resource, stack)) {
+        stack.back()->Clear();
+        stack.pop_back();
+        if (IsFull(resource, stack)) return false;
+    }
+    stack.push_back(std::move(processor));
+    return true;
+}
+
+bool Collector::RemoveResource(const CollectibleResource& resource) {
+    if (resource.collectibleType == CollectibleType::ReduceDetectRange) {
+        // An infinite cut taken from an infinite sum leaves nothing, not NaN.
+        const float left = reduceDetectRange - resource.amount;
+        reduceDetectRange = std::isnan(left) ? 0 : std::max(left, 0.0f);
+        return true;
+    }
+    const auto entry = std::find_if(collectibles_.begin(), collectibles_.end(),
+                                    [&](const auto& pair) { return pair.first == resource; });
+    if (entry == collectibles_.end()) {
+        Log::Warning("Cannot remove resource {0}", resource.ToString());
+        return false;
+    }
+    Stack& stack = entry->second;
+    while (!stack.empty()) {
+        const std::unique_ptr<CollectibleResourceProcessor> top = std::move(stack.back());
+        stack.pop_back();
+        top->Clear();
+    }
+    return true;
+}
+
+bool Collector::RemoveResource(CollectibleType type) {
+    std::vector<CollectibleResource> keys;
+    for (const auto& [resource, stack] : collectibles_) {
+        if (resource.collectibleType == type) keys.push_back(resource);
+    }
+    for (const CollectibleResource& resource : keys) RemoveResource(resource);
+    return true;
+}
+
+float Collector::GetResource(CollectibleType type) {
+    if (type == CollectibleType::ReduceDetectRange) return reduceDetectRange;
+    float total = 0;
+    for (auto& [resource, stack] : collectibles_) {
+        if (resource.collectibleType != type) continue;
+        while (!stack.empty() && !stack.back()->IsAvailable()) {
+            const std::unique_ptr<CollectibleResourceProcessor> top = std::move(stack.back());
+            stack.pop_back();
+            top->Clear();
+        }
+        if (!stack.empty()) total += stack.back()->Resource().amount * static_cast<float>(stack.size());
+    }
+    return total;
+}
+
+void Collector::Reset() {
+    std::vector<CollectibleResource> keys;
+    for (const auto& entry : collectibles_) keys.push_back(entry.first);
+    for (const CollectibleResource& resource : keys) RemoveResource(resource);
+    collectibles_.clear();
+    reduceDetectRange = 0;
+}
+
+bool Collector::IsFullStack(const CollectibleResource& resource) {
+    return IsFull(resource, GetProcessors(resource));
+}
+
+Collector::Stack& Collector::GetProcessors(const CollectibleResource& resource) {
+    for (auto& [key, stack] : collectibles_) {
+        if (key == resource) return stack;
+    }
+    return collectibles_.emplace_back(resource, Stack()).second;
+}
+
+int Collector::CountProcessor(CollectibleType type) const {
+    int count = 0;
+    for (const auto& [resource, stack] : collectibles_) {
+        if (resource.collectibleType == type) count += static_cast<int>(stack.size());
+    }
+    return count;
+}

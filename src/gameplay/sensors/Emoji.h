@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/animation/AnimationEventListener.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Timers.h"
+
+class Animator;
+
+/// An emote bubble: it grows in, stays at a fixed offset above its root, and shrinks back into the pool.
+class Emoji : public Component {
+public:
+    Ref<Animator> _animator;
+    Ref<SceneObject> root;
+    /// In the world: it does not turn with the root.
+    Vec3 offsetFromRoot;
+
+    static constexpr float kGrowSeconds = 0.3f;
+    static constexpr float kShrinkSeconds = 0.5f;
+
+    /// After that many seconds of real time.
+    void DelayedDespawn(float seconds);
+    void Despawn();
+    void OnPreAnimationEnd();
+    void OnAnimationEnd();
+
+protected:
+    void OnCreated() override;
+    void OnActivated() override;
+    void OnLateFrame() override;
+
+private:
+    Timer despawn_;
+};
+
+/// Hears the emote's animation events on its animated child.
+class EmojiListener : public Component, public AnimationEventListener {
+public:
+    Ref<::Emoji> Emoji;
+
+    void OnAnimationEvent(const AnimationClip::Event& event) override;
+};

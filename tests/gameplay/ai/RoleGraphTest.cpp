@@ -1,0 +1,178 @@
+#include "gameplay/ai/AIChaser.h"
+#include "gameplay/ai/AIHider.h"
+#include "gameplay/ai/AINodes.h"
+#include "gameplay/ai/AIPanic.h"
+#include "gameplay/ai/MoverFSM.h"
+#include "gameplay/ai/Transitions.h"
+#include "gameplay/characters/Collector.h"
+#include "gameplay/map/IInteractable.h"
+#include "gameplay/support/AIWorld.h"
+
+namespace {
+
+template <class Node>
+bool IsIn(const Character& character) {
+    return character.Mover() && dynamic_cast<Node*>(character.Mover()->ActiveBehaviour()) != nullptr;
+}
+
+/// A usable object that lets anyone in and says at once that the use is over.
+class Crate : public Component, public IInteractable {
+public:
+    ::SceneObject& SceneObject() override { return Object(); }
+    bool CanInteract() const override { return true; }
+    bool Interact(::SceneObject&) override { return true; }
+    Signal<Ref<IInteractable>>& FinishedInteraction() override { return finished; }
+
+    Signal<Ref<IInteractable>> finished;
+};
+
+class RoleGraphTest : public AIWorld {};
+
+TEST_F(RoleGraphTest, SeekerWaitsWalksOutPatrolsChasesAndGivesUp) {
+    BakeAndMap();
+    Character& seeker = Spawn(kAISeeker, {-15, 0, -15});
+    Character& hider = Spawn(kAIHider, {20, 0, 20});
+    // Keep the hider where it is put: only the seeker's brain is under test.
+    hider.SetCanMove(false);
+    const Vec3 start = seeker.Object().Position();
+
+    Play(1);
+    EXPECT_TRUE(IsIn<AIStandWaitStartGame>(seeker));
+    EXPECT_TRUE(IsNear(seeker.Object().Position(), start, 0.01f));
+
+    LevelCast::Current().isActualPlaying = true;
+    Play(0.1);
+    EXPECT_TRUE(IsIn<SeekerMoveToTarget>(seeker)) << "it waits for the user's character";
+    LevelCast::Current().player = &hider;
+    EXPECT_TRUE(PlayUntil(10, [&] { return IsIn<AIPatroller>(seeker); }));
+    EXPECT_GT(glm::distance(seeker.Object().Position(), start), 5);
+
+    // Heard: within the seeker's radius of 10.
+    hider.SetPosition(seeker.Object().Position() + Vec3(6, 0, 0));
+    EXPECT_TRUE(PlayUntil(0.5, [&] { return IsIn<AIChaser>(seeker); }));
+    auto* chaser = dynamic_cast<AIChaser*>(seeker.Mover()->ActiveBehaviour());
+    EXPECT_EQ(chaser->Target, Ref<Character>(&hider));
+    Play(0.3);
+    EXPECT_LT(glm::distance(seeker.Object().Position(), hider.Object().Position()), 6);
+
+    // Far out of hearing: the chase ends, the seeker runs out its path and patrols again.
+    const Vec3 at = seeker.Object().Position();
+    hider.SetPosition({at.x > 0 ? -25.0f : 25.0f, 0, at.z > 0 ? -25.0f : 25.0f});
+    Play(0.1);
+    EXPECT_FALSE(IsIn<AIChaser>(seeker));
+    EXPECT_TRUE(PlayUntil(5, [&] { return IsIn<AIPatroller>(seeker); }));
+}
+
+TEST_F(RoleGraphTest, ChaseEndsBeyondOnePointTwoTimesTheRadiusOrWhenTheTargetIsImmortal) {
+    BakeAndMap();
+    Character& seeker = Spawn(kAISeeker, {0, 0, 0});
+    Character& hider = Spawn(kAIHider, {8, 0, 0});
+    hider.SetCanMove(false);
+    seeker.SetCanMove(false);
+    MoverFSM& brain = *seeker.Mover();
+    auto* chase = dynamic_cast<AIChaser*>(brain.MoveBehaviours()[3]);
+    ASSERT_NE(chase, nullptr);
+    chase->Target = &hider;
+    ChaseOverTransition over(*chase, *brain.MoveBehaviours()[4]);
+    for (const auto& [distance, over12] : {std::pair{11.9f, false}, {12.1f, true}}) {
+        hider.SetPosition({distance, 0, 0});
+        Step();
+        EXPECT_EQ(over.IsConditionFullfilled(), over12) << distance;
+    }
+    hider.SetPosition({5, 0, 0});
+    Step();
+    hider.SetCanDie(false);
+    EXPECT_TRUE(over.IsConditionFullfilled()) << "an immortal target is not chased";
+}
+
+TEST_F(RoleGraphTest, HidersRoamPanicAtASeekerAndCalmDownOutOfHearing) {
+    BakeAndMap();
+    Character& hider = Spawn(kAIHider, {0, 0, 0});
+    const Vec3 start = hider.Object().Position();
+    Play(3);
+    EXPECT_GT(glm::distance(hider.Object().Position(), start), 2) << "it roams";
+
+    Character& seeker = Spawn(kAISeeker, hider.Object().Position() + Vec3(4, 0, 0));
+    seeker.SetCanMove(false);
+    EXPECT_TRUE(PlayUntil(0.5, [&] { return IsIn<AIPanic>(hider); }));
+    const float near = glm::distance(hider.Object().Position(), seeker.Object().Position());
+    Play(1);
+    EXPECT_GT(glm::distance(hider.Object().Position(), seeker.Object().Position()), near) << "it flees";
+
+    seeker.SetPosition({-24, 0, -24});
+    hider.SetPosition({20, 0, 20});
+    EXPECT_TRUE(PlayUntil(5, [&] { return IsIn<AIPatroller>(hider); }));
+}
+
+TEST_F(RoleGraphTest, HidersHideAtUsableObjectsAndComeOutAgain) {
+    MapPositionsHandler& map = BakeAndMap();
+    SceneObject& crateObject = SceneObject::Create("crate");
+    crateObject.SetPosition({6, 0, 6});
+    map.groups[0].effectors.emplace_back(&crateObject.Add<Crate>());
+    Character& hider = Spawn(kAIHider, {0, 0, 0});
+
+    EXPECT_TRUE(PlayUntil(30, [&] { return IsIn<AIHider>(hider); }));
+    auto& hide = *dynamic_cast<AIHider*>(hider.Mover()->ActiveBehaviour());
+    EXPECT_TRUE(PlayUntil(10, [&] { return hide.CurrentState != AIHider::State::Moving; }));
+    EXPECT_LT(glm::distance(Flat(hider.Object().Position()), Flat(crateObject.Position())), 1.5f);
+    EXPECT_TRUE(PlayUntil(1, [&] { return IsIn<AIPatroller>(hider); })) << "the visit is over";
+}
+
+TEST_F(RoleGraphTest, AHiderStoppedShortOfItsPointStaysMoving) {
+    BakeAndMap();
+    Character& hider = Spawn(kAIHider, {0, 0, 0});
+    hider.SetCanMove(false);
+    AIHider hide(hider, 2, 10);
+    hide.OnEnter(nullptr);
+    const Vec3 at = hider.Object().Position();
+    for (const auto& [short_, expected] :
+         {std::pair{0.3f, AIHider::State::Moving}, {0.15f, AIHider::State::Interacted}}) {
+        hide.OnEnter(nullptr);
+        hider.SetPosition(at);
+        // The agent is held, so it reports stopped where it stands, short of the point.
+        hide.Target = at + Vec3(short_, 0, 0);
+        hide.UpdateNavMeshAgent();
+        Step();
+        hide.UpdateNavMeshAgent();
+        EXPECT_EQ(hide.CurrentState, expected) << short_;
+    }
+}
+
+TEST_F(RoleGraphTest, HidingCutIsGrantedOncePerVisitAndRemovedOnExit) {
+    BakeAndMap();
+    Character& hider = Spawn(kAIHider, {0, 0, 0});
+    AIHider hide(hider, 2, 10);
+    hide.OnEnter(nullptr);
+    hide.Hide();
+    hide.Hide();
+    EXPECT_FLOAT_EQ(hider.Collector().GetResource(CollectibleType::ReduceDetectRange), 4);
+    hide.OnExit(nullptr);
+    EXPECT_FLOAT_EQ(hider.Collector().GetResource(CollectibleType::ReduceDetectRange), 0);
+}
+
+TEST_F(RoleGraphTest, EveryRoleGetsItsGraph) {
+    BakeAndMap();
+    Character& seeker = Spawn(kAISeeker, {0, 0, 0});
+    ASSERT_EQ(seeker.Mover()->MoveBehaviours().size(), 5u);
+    EXPECT_NE(dynamic_cast<AIStandWaitStartGame*>(seeker.Mover()->ActiveBehaviour()), nullptr);
+    Character& hider = Spawn(kAIHider, {3, 0, 0});
+    ASSERT_EQ(hider.Mover()->MoveBehaviours().size(), 4u);
+    EXPECT_NE(dynamic_cast<AIPatroller*>(hider.Mover()->ActiveBehaviour()), nullptr);
+    // The scare is built only for graphs made while the user hides among AI hiders.
+    const size_t calm = hider.Mover()->MoveBehaviours()[0]->transitions.size();
+    LevelCast::Current().isHideMode = true;
+    hider.SetRole(kAIHider);
+    EXPECT_EQ(hider.Mover()->MoveBehaviours()[0]->transitions.size(), calm + 1);
+
+    Character& odd = Spawn(Role::Baby | Role::Seeker, {6, 0, 0});
+    try {
+        odd.SetRole(Role::Baby);
+        ADD_FAILURE() << "a role of no side got a graph";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Role NotSet is not supported!");
+    }
+    EXPECT_FALSE(MoverFSM::ShouldCreateNew(kAIHider, Role::Hider | Role::Daddy));
+    EXPECT_TRUE(MoverFSM::ShouldCreateNew(kAIHider, kAISeeker));
+}
+
+}  // namespace

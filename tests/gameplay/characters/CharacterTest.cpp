@@ -1,0 +1,183 @@
+#include "engine/base/Log.h"
+#include "engine/tween/Tweens.h"
+#include "gameplay/characters/CollectibleResource.h"
+#include "gameplay/characters/Collector.h"
+#include "gameplay/support/AIWorld.h"
+
+namespace {
+
+class CharacterTest : public AIWorld {
+protected:
+    CharacterTest() { BakeAndMap(); }
+};
+
+TEST_F(CharacterTest, ListenersSeeACaughtHiderStillAliveAndThenItIsNot) {
+    Character& seeker = Spawn(kAISeeker, {0, 0, 0});
+    Character& hider = Spawn(kAIHider, {0, 0, 4});
+    seeker.SetCanMove(false);
+    hider.SetCanMove(false);
+    Step();
+
+    struct Seen {
+        bool caught, alive;
+    };
+    std::vector<Seen> seen;
+    Character::OnDie.Subscribe(&hider, [&seen](Ref<Character> dead) {
+        seen.push_back({dead->IsCaught, dead->IsAlive()});
+    });
+
+    seeker.AttackIfFoundTarget();
+    EXPECT_TRUE(seeker.IsAttacking());
+    EXPECT_EQ(seeker.CurrentTarget(), Ref<Character>(&hider));
+    seeker.Catch();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].caught);
+    EXPECT_TRUE(seen[0].alive);
+    EXPECT_FALSE(hider.IsAlive());
+    EXPECT_FALSE(hider.CanMove());
+    EXPECT_TRUE(hider.Object().IsUnder(seeker.Object())) << "in the seeker's arms";
+    EXPECT_TRUE(seeker.characterDetector->Characters().empty());
+
+    seeker.HoldTargetInArm();
+    seeker.PutTargetToSleep();
+    EXPECT_FALSE(hider.Object().Parent());
+    EXPECT_FALSE(seeker.IsAttacking());
+    EXPECT_TRUE(seeker.CanMove());
+    EXPECT_FALSE(seeker.CurrentTarget());
+}
+
+TEST_F(CharacterTest, RefusedDeathStillSignalsAndFreesTheKiller) {
+    Character& seeker = Spawn(kAISeeker, {0, 0, 0});
+    Character& hider = Spawn(kAIHider, {10, 0, 0});
+    int signals = 0;
+    Character::OnDie.Subscribe(&hider, [&signals](Ref<Character>) { ++signals; });
+
+    hider.SetCanDie(false);
+    seeker.Attack(&hider);
+    EXPECT_FALSE(seeker.IsAttacking()) << "an immortal target is not attacked";
+    hider.SetCanDie(true);
+    seeker.Attack(&hider);
+    ASSERT_TRUE(seeker.IsAttacking());
+    hider.SetCanDie(false);
+    EXPECT_FALSE(hider.Die(&seeker));
+    EXPECT_EQ(signals, 1);
+    EXPECT_TRUE(hider.IsAlive());
+    EXPECT_FALSE(seeker.IsAttacking());
+
+    // A thief felled elsewhere reads dead before it dies: one signal, and false.
+    seeker.SetIsAlive(false);
+    EXPECT_FALSE(seeker.Die({}));
+    EXPECT_EQ(signals, 2);
+}
+
+TEST_F(CharacterTest, CaughtTargetThatBecameImmortalIsDroppedAtTheCatch) {
+    Character& seeker = Spawn(kAISeeker, {0, 0, 0});
+    Character& hider = Spawn(kAIHider, {0, 0, 4});
+    seeker.SetCanMove(false);
+    hider.SetCanMove(false);
+    Step();
+    seeker.AttackIfFoundTarget();
+    hider.SetCanDie(false);
+    seeker.Catch();
+    EXPECT_TRUE(hider.IsAlive());
+    EXPECT_FALSE(seeker.IsAttacking());
+    EXPECT_TRUE(seeker.CanMove());
+    EXPECT_FALSE(hider.Object().Parent());
+}
+
+TEST_F(CharacterTest, CrazyModeSpeedsAndSharpensSeekersOnly) {
+    Character& seeker = Spawn(kAISeeker, {0, 0, 0});
+    Character& hider = Spawn(kAIHider, {10, 0, 0});
+    seeker.BonusSpeed = 5;
+    seeker.SetToCrazyMode(true);
+    hider.SetToCrazyMode(true);
+    EXPECT_FLOAT_EQ(seeker.BonusSpeed, 3.5f) << "overwritten, not added to";
+    EXPECT_FLOAT_EQ(seeker.HearingRadius(), 50);
+    EXPECT_FLOAT_EQ(seeker.Speed(), 10.5f);
+    EXPECT_FLOAT_EQ(hider.HearingRadius(), 10);
+    seeker.SetCanMove(false);
+    EXPECT_EQ(seeker.Speed(), 0);
+    seeker.SetToCrazyMode(false);
+    EXPECT_EQ(seeker.BonusSpeed, 0);
+}
+
+TEST_F(CharacterTest, RenewBringsACaughtHiderBackWholeAndFree) {
+    Character& seeker = Spawn(kAISeeker, {0, 0, 0});
+    Character& hider = Spawn(kAIHider, {0, 0, 4});
+    seeker.SetCanMove(false);
+    hider.SetCanMove(false);
+    Step();
+    seeker.AttackIfFoundTarget();
+    seeker.Catch();
+    hider.Collector().AddResource({CollectibleType::ReduceDetectRange, 3, -1, 0});
+    hider.BonusSpeed = 4;
+
+    hider.Renew(true);
+    EXPECT_TRUE(hider.IsAlive());
+    EXPECT_TRUE(hider.CanMove());
+    EXPECT_TRUE(hider.CanDie());
+    EXPECT_FALSE(hider.IsCaught);
+    EXPECT_TRUE(hider.CanBeTracked);
+    EXPECT_FALSE(hider.Object().Parent());
+    EXPECT_TRUE(hider.MotionController()->Enabled());
+    EXPECT_TRUE(hider.characterDetector->Object().IsActive());
+    EXPECT_EQ(hider.BonusSpeed, 0);
+    EXPECT_EQ(hider.Collector().GetResource(CollectibleType::ReduceDetectRange), 0);
+    EXPECT_FALSE(Tweens::IsTweening(hider.Object()));
+}
+
+TEST_F(CharacterTest, AvoidanceIdsAreTheLowestFreeAndComeBackWhenDestroyed) {
+    Character& a = Spawn(kAIHider, {0, 0, 0});
+    Character& b = Spawn(kAIHider, {4, 0, 0});
+    EXPECT_EQ(a._navMeshAgentId, 0);
+    EXPECT_EQ(b._navMeshAgentId, 1);
+    a.Object().DestroyNow();
+    Character& c = Spawn(kAIHider, {8, 0, 0});
+    EXPECT_EQ(c._navMeshAgentId, 0);
+}
+
+TEST_F(CharacterTest, CollectorSumsHearingCutsAndLimitsSpeedStacks) {
+    Character& hider = Spawn(kAIHider, {0, 0, 0});
+    Collector& collector = hider.Collector();
+    const CollectibleResource cut(CollectibleType::ReduceDetectRange, 3, -1, 0);
+    collector.AddResource(cut);
+    collector.AddResource(cut);
+    collector.RemoveResource(cut);
+    EXPECT_FLOAT_EQ(collector.GetResource(CollectibleType::ReduceDetectRange), 3);
+    collector.RemoveResource(cut);
+    collector.RemoveResource(cut);
+    EXPECT_FLOAT_EQ(collector.GetResource(CollectibleType::ReduceDetectRange), 0);
+    const CollectibleResource endless(CollectibleType::ReduceDetectRange, kInfinity, kInfinity, 1);
+    collector.AddResource(cut);
+    collector.AddResource(endless);
+    collector.RemoveResource(endless);
+    EXPECT_EQ(collector.GetResource(CollectibleType::ReduceDetectRange), 0);
+
+    const CollectibleResource sprint(CollectibleType::Speed, 12, kInfinity, 1);
+    for (int grant = 0; grant < 3; ++grant) collector.AddResource(sprint);
+    EXPECT_FLOAT_EQ(hider.BonusSpeed, 24);
+
+    const CollectibleResource brief(CollectibleType::Speed, 2, 1, 0);
+    collector.AddResource(brief);
+    EXPECT_FLOAT_EQ(hider.BonusSpeed, 26);
+    Run(1.1);
+    EXPECT_FLOAT_EQ(hider.BonusSpeed, 24);
+
+    EXPECT_FALSE(collector.RemoveResource(CollectibleResource(CollectibleType::Stealth, 1, -1, 0)));
+    EXPECT_EQ(Log::CountRecent("Cannot remove resource collectibleType: Stealth, amount: 1"), 1);
+}
+
+TEST_F(CharacterTest, TimedGrantsExpireWhenAskedAndStacksRespectTheirLimit) {
+    Character& hider = Spawn(kAIHider, {0, 0, 0});
+    Collector& collector = hider.Collector();
+    const CollectibleResource stealth(CollectibleType::Stealth, 2, 1, 2);
+    EXPECT_TRUE(collector.AddResource(stealth));
+    EXPECT_TRUE(collector.AddResource(stealth));
+    EXPECT_TRUE(collector.AddResource(stealth)) << "a full stack gives up its newest";
+    EXPECT_EQ(collector.CountProcessor(CollectibleType::Stealth), 2);
+    EXPECT_FLOAT_EQ(collector.GetResource(CollectibleType::Stealth), 4);
+    Run(1.2);
+    EXPECT_EQ(collector.GetResource(CollectibleType::Stealth), 0);
+}
+
+}  // namespace
