@@ -9,6 +9,7 @@
 #include "engine/math/Random.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/KeyValueStore.h"
+#include "services/analytics/Analytics.h"
 
 using Quenda::LevelResult;
 using Quenda::TypeEquipment;
@@ -61,6 +62,7 @@ void PlayerDataManager::OnCreated() {
     Instance = this;
     dataLevel.reset();
     CountPlayDay();
+    Vorlen::Analytics::Instance()->SegmentUser(GetMaxLevelReached(), GetDayPlaying());
 }
 
 void PlayerDataManager::CountPlayDay() {

@@ -5,10 +5,13 @@
 #include <limits>
 
 #include "core/progress/PlayerDataManager.h"
+#include "services/analytics/Analytics.h"
 
 using Quenda::TypeItem;
 
 namespace {
+
+constexpr std::string_view kGoldToken = "Gold";
 
 int Bounded(int64_t amount) {
     return static_cast<int>(std::clamp<int64_t>(amount, 0, std::numeric_limits<int>::max()));
@@ -28,13 +31,16 @@ int64_t Profile::ChangeGold(int64_t change) {
     return after - before;
 }
 
-void Profile::AddGold(int goldBonus, std::string_view /*analytic*/, Ref<SceneObject> goldPos) {
-    ChangeGold(goldBonus);
+void Profile::AddGold(int goldBonus, std::string_view analytic, Ref<SceneObject> goldPos) {
+    // What was made of the change, which differs from what was asked only at the bounds.
+    const auto earned = static_cast<int>(ChangeGold(goldBonus));
+    Vorlen::Analytics::Instance()->LogTokenEarn(kGoldToken, earned, analytic);
     PlayerDataManager::Instance->actionUITop.Raise(TypeItem::Coin, goldPos);
 }
 
-void Profile::RemoveGold(int goldRemove, std::string_view /*analytic*/, Ref<SceneObject> goldPos) {
-    ChangeGold(-int64_t{goldRemove});
+void Profile::RemoveGold(int goldRemove, std::string_view analytic, Ref<SceneObject> goldPos) {
+    const auto spent = static_cast<int>(-ChangeGold(-int64_t{goldRemove}));
+    Vorlen::Analytics::Instance()->LogTokenSpend(kGoldToken, spent, analytic);
     PlayerDataManager::Instance->actionUITop.Raise(TypeItem::Coin, goldPos);
 }
 

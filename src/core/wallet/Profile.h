@@ -8,9 +8,9 @@
 class SceneObject;
 
 /// The wallet: coins and chest keys, stored through `PlayerDataManager` ("GOLD", 300 at first; "KEY", 0). Every
-/// change of coins names its source, is reported as an earn or a spend, and tells the resource bar, which may then
-/// read the new amount. Neither amount goes below zero or wraps past the largest int: callers test the price first,
-/// and one that does not gets the coins it had, not a debt.
+/// change of coins names its source, is reported as an earn or a spend of "Gold", and then tells the resource bar,
+/// which may read the new amount. Neither amount goes below zero or wraps past the largest int: callers test the
+/// price first, and one that does not takes the coins there are, not a debt; the report gives what was taken.
 class Profile {
 public:
     int GetGold() const;

@@ -8,6 +8,7 @@
 #include "core/progress/Helper.h"
 #include "core/progress/PowerUpData.h"
 #include "engine/storage/KeyValueStore.h"
+#include "platform/EventsFile.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -161,9 +162,17 @@ TEST_F(PlayerDataManagerTest, DaysPlayedCountOnceADayAndRunsOfDaysBreakOnGapsAnd
         EXPECT_EQ(data->LastPlayedDay().DateText(), std::string_view(day).substr(0, 10));
     }
 
+    // Each start tells analytics how far the player has come and on how many days.
+    data->SetMaxLevelReached(4);
+    StartOn("2027-01-11 08:00:00");
+    const std::vector<std::string> lines = EventsFile::ForRun().Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_THAT(lines[lines.size() - 3], testing::HasSubstr(R"("name": "level_reach", "value": "4")"));
+    EXPECT_THAT(lines[lines.size() - 2], testing::HasSubstr(R"("name": "days_playing", "value": "7")"));
+
     store.SetString("last_played_day", "04/01/2027");
     StartOn("2027-01-12 08:00:00");
-    EXPECT_EQ(data->GetDayPlaying(), 6) << "a date that does not read counts as today";
+    EXPECT_EQ(data->GetDayPlaying(), 7) << "a date that does not read counts as today";
     EXPECT_EQ(store.GetString("last_played_day", ""), "2027-01-12");
 }
 

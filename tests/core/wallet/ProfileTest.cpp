@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/progress/PlayerDataManager.h"
+#include "engine/storage/JsonValue.h"
 #include "engine/storage/KeyValueStore.h"
+#include "platform/EventsFile.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -19,13 +21,14 @@ protected:
         TypeItem item;
         Ref<SceneObject> from;
         int goldThen;
+        size_t linesThen;
     };
 
     ProfileTest() { Step(); }
 
     void Listen() {
         data->actionUITop.Subscribe(bar, [this](TypeItem item, Ref<SceneObject> from) {
-            notices.push_back({item, from, profile.GetGold()});
+            notices.push_back({item, from, profile.GetGold(), EventsFile::ForRun().Lines().size()});
         });
     }
 
@@ -34,6 +37,20 @@ protected:
     Profile profile;
     std::vector<Notice> notices;
 };
+
+/// The wallet's reports, as "earn 150 end_game".
+std::vector<std::string> Reports() {
+    std::vector<std::string> reports;
+    for (const std::string& line : EventsFile::ForRun().Lines()) {
+        const JsonValue event = JsonValue::Parse(line).value_or(JsonValue());
+        const JsonValue* params = event.Find("params");
+        const std::string name = event.Text("name", "");
+        if (!params || (name != "earn" && name != "spend")) continue;
+        EXPECT_EQ(params->Text("currency", ""), "Gold");
+        reports.push_back(fmt::format("{} {} {}", name, params->Int("volume", -1), params->Text("position", "")));
+    }
+    return reports;
+}
 
 TEST_F(ProfileTest, AFreshWalletHoldsThreeHundredCoinsAndNoKeys) {
     EXPECT_EQ(profile.GetGold(), 300);
@@ -55,6 +72,9 @@ TEST_F(ProfileTest, CoinChangesAreStoredBeforeTheBarHearsOfThem) {
     EXPECT_FALSE(notices[1].from);
     EXPECT_EQ(notices[1].goldThen, 300);
     EXPECT_EQ(KeyValueStore::Current().GetInt("GOLD", 0), 300);
+    EXPECT_THAT(Reports(), testing::ElementsAre("earn 150 end_game", "earn 50 video_reward_chest_key",
+                                                "spend 200 shop_buy_Pop Rifle"));
+    EXPECT_EQ(notices[1].linesThen, EventsFile::ForRun().Lines().size()) << "reported before the bar hears";
 }
 
 TEST_F(ProfileTest, OnlyASingleKeyGainedTellsTheBar) {
@@ -69,6 +89,7 @@ TEST_F(ProfileTest, OnlyASingleKeyGainedTellsTheBar) {
     EXPECT_EQ(notices.size(), 1u);
     EXPECT_EQ(profile.GetKey(), 3);
     EXPECT_EQ(KeyValueStore::Current().GetInt("KEY", 0), 3);
+    EXPECT_TRUE(Reports().empty()) << "keys are not reported";
 }
 
 TEST_F(ProfileTest, TheWalletNeverGoesBelowZeroNorWrapsAround) {
@@ -83,6 +104,9 @@ TEST_F(ProfileTest, TheWalletNeverGoesBelowZeroNorWrapsAround) {
     profile.AddGold(100000, "");
     EXPECT_EQ(profile.GetGold(), std::numeric_limits<int>::max());
     EXPECT_EQ(notices.size(), 5u) << "every change is announced";
+    EXPECT_THAT(Reports(), testing::ElementsAre("spend 300 Set_trap_in_game", "earn 100 end_game",
+                                                "earn -100 level_5_unlocked", "spend -2147483647 ", "earn 0 "))
+        << "what was taken, not what was asked";
 
     profile.AddKey(2, "video_reward_chest_key");
     profile.AddKey(-5, "video_reward_chest_key");
