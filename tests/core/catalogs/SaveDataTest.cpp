@@ -120,6 +120,13 @@ TEST_F(SaveDataTest, ALaterStartBringsSkinsAndWeaponsToTheCatalogButLeavesTowers
     ASSERT_TRUE(tower);
     EXPECT_EQ(tower->totalReward, 2) << "a dearer tower keeps the count it was made with";
     EXPECT_EQ(tower->currentReward, 1);
+
+    // An item made free after videos were watched for it counts as unlocked, not as owing one.
+    store.SetString("tower_data_save_5", R"({"id":5,"count":0,"currentReward":1,"totalReward":0})");
+    const std::optional<OwnedTower> free = TowerSave::Load({.id = 5});
+    ASSERT_TRUE(free);
+    EXPECT_EQ(free->currentReward, 0);
+    EXPECT_TRUE(TowerSave::IsGetReward(*free));
 }
 
 TEST_F(SaveDataTest, ARecordThatDoesNotReadIsLeftAsItIs) {
