@@ -12,21 +12,31 @@ namespace {
 float Cushion(Vec3 p, Vec3 half, float radius, float bulge) {
     const Vec3 q = p / half;
     const float swell = std::max(0.0f, 1 - q.x * q.x) * std::max(0.0f, 1 - q.y * q.y);
-    return Sdf::RoundedBox(p, {}, half - Vec3(0, 0, bulge), radius) - bulge * swell;
+    return Sdf::RoundedBox(p, {}, half, radius) - bulge * swell;
 }
 
-/// A flat disc of `height` whose rim lies at `radius(angle)`, closed above and below.
+/// A flat disc of `height` whose rim lies at `radius(angle)`, closed above and below. Top, bottom and rim are
+/// apart, so that the top is lit as flat right to its edge.
 MeshData FlatDisc(Vec3 centre, Vec2 scale, float height, const std::function<float(float angle)>& radius,
                   int segments) {
-    MeshData disc = MeshEdit::Grid(3, segments, [&](float u, float v, Vec3& p, Vec3& n) {
-        const int row = static_cast<int>(std::lround(u * 3));
+    const auto rim = [&](float v, float y) {
         const float angle = v * 2 * kPi;
-        const float r = row == 0 || row == 3 ? 0 : radius(angle);
-        const float y = row < 2 ? 0 : height;
-        p = centre + Vec3(std::cos(angle) * r * scale.x, y, std::sin(angle) * r * scale.y);
-        n = row == 0 ? -kUp : row == 3 ? kUp : Normalized(Vec3(std::cos(angle), 0, std::sin(angle)));
-    });
-    MeshEdit::Weld(disc, 1e-4f);
+        const float r = radius(angle);
+        return centre + Vec3(std::cos(angle) * r * scale.x, y, std::sin(angle) * r * scale.y);
+    };
+    MeshData disc;
+    for (float y : {0.0f, height}) {
+        const Vec3 normal = y > 0 ? kUp : -kUp;
+        MeshEdit::Append(disc, MeshEdit::Grid(1, segments, [&](float u, float v, Vec3& p, Vec3& n) {
+                             p = u < 0.5f ? rim(v, y) : centre + kUp * y;
+                             n = normal;
+                         }));
+    }
+    MeshEdit::Append(disc, MeshEdit::Grid(1, segments, [&](float u, float v, Vec3& p, Vec3& n) {
+                         p = rim(v, u * height);
+                         const float angle = v * 2 * kPi;
+                         n = Normalized(Vec3(std::cos(angle) * scale.y, 0, std::sin(angle) * scale.x));
+                     }));
     return disc;
 }
 
@@ -50,7 +60,8 @@ void BuildSofa(PropKit& kit) {
     // Two throw pillows leant on the back, one each side.
     for (float side : {-1.0f, 1.0f}) {
         kit.At({side * 2.5f, 3.3f, 0.3f}, {-22, 0, side * 12});
-        kit.Part(side < 0 ? "yellow pillow" : "blue pillow", Glossy(side < 0 ? Palette::kYellow : Color::Hex(0x6CC6E8)))
+        // Seen from the front, yellow is on the left.
+        kit.Part(side > 0 ? "yellow pillow" : "blue pillow", Glossy(side > 0 ? Palette::kYellow : Color::Hex(0x6CC6E8)))
             .Blob([](Vec3 p) { return Cushion(p, {0.9f, 0.9f, 0.15f}, 0.15f, 0.25f); }, {{-1.2f, -1.2f, -0.6f},
                                                                                           {1.2f, 1.2f, 0.6f}},
                   0.16f);

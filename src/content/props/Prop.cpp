@@ -35,11 +35,13 @@ MaterialPtr MaterialOf(const Surface& surface) {
     return material;
 }
 
-Drawn DrawnOf(const Model& model) {
+Drawn DrawnOf(const Model& model, const std::set<std::string>& sheets) {
     Drawn drawn;
     for (const ModelPart& part : model.parts) {
         drawn.meshes.push_back(Mesh::Make(part.mesh, part.name));
         drawn.materials.push_back(MaterialOf(part.surface));
+        // A sheet's folds turn their backs to a camera that looks along them.
+        if (sheets.contains(part.name)) drawn.materials.back()->SetCull(CullMode::Off);
         drawn.outlined.push_back(part.surface.outlined);
     }
     return drawn;
@@ -65,8 +67,8 @@ const Made& Make(const PropRecipe& recipe) {
         entry.model.bounds.Include(b.min);
         entry.model.bounds.Include(b.max);
     }
-    entry.fine = DrawnOf(entry.model.fine);
-    entry.coarse = DrawnOf(entry.model.coarse);
+    entry.fine = DrawnOf(entry.model.fine, entry.model.sheets);
+    entry.coarse = DrawnOf(entry.model.coarse, entry.model.sheets);
     return made.emplace(recipe.name, std::move(entry)).first->second;
 }
 
@@ -111,10 +113,11 @@ SceneObject& Spawn(SceneObject& parent, const PropRecipe& recipe, Vec3 localPosi
 }
 
 SceneObject& SpawnPiece(SceneObject& parent, const std::string& name, const Model& model,
-                        const std::vector<PropSolid>& solids, Vec3 localPosition, float yaw) {
+                        const std::vector<PropSolid>& solids, const std::set<std::string>& sheets, Vec3 localPosition,
+                        float yaw) {
     SceneObject& piece = parent.AddChild(name, localPosition);
     piece.SetLocalEuler({0, yaw, 0});
-    AddRenderers(piece, DrawnOf(model));
+    AddRenderers(piece, DrawnOf(model, sheets));
     AddSolids(piece, solids);
     return piece;
 }

@@ -40,6 +40,7 @@ SceneObject& Spawn(SceneObject& parent, const PropRecipe& recipe, Vec3 localPosi
 /// Builds a piece made once, at one detail (a room's walls, a window of its own width) as a child of `parent`,
 /// with its solids as box colliders on layer 0.
 SceneObject& SpawnPiece(SceneObject& parent, const std::string& name, const Model& model,
-                        const std::vector<PropSolid>& solids, Vec3 localPosition = {}, float yaw = 0);
+                        const std::vector<PropSolid>& solids, const std::set<std::string>& sheets = {},
+                        Vec3 localPosition = {}, float yaw = 0);
 
 }  // namespace Props

@@ -38,7 +38,8 @@ PropKit& PropKit::Paint(std::function<Color(Vec3 position, Color current)> paint
 }
 
 PropKit& PropKit::Box(Vec3 centre, Vec3 halfSize, float radius) {
-    Add(Shapes::RoundedBox(centre, halfSize, radius, IsFine() ? 2 : 1),
+    // Small roundings read as well with one row as with two.
+    Add(Shapes::RoundedBox(centre, halfSize, radius, IsFine() && radius >= 0.25f ? 2 : 1),
         [=](Vec3 p) { return Sdf::RoundedBox(p, centre, halfSize, radius); });
     return *this;
 }

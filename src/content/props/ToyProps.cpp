@@ -6,7 +6,7 @@ using namespace Surfaces;
 namespace Props {
 
 void BuildToyBlocks(PropKit& kit) {
-    const Color colours[] = {kPink, kSky, Palette::kYellow};
+    const Color colours[] = {kSky, Palette::kYellow, kPink};
     const Vec3 at[] = {{-0.6f, 0.5f, 0.2f}, {0.6f, 0.5f, -0.2f}, {0, 1.5f, 0}};
     const float turns[] = {10, 35, 60};
     for (int k = 0; k < 3; ++k) {

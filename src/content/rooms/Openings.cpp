@@ -13,6 +13,11 @@ constexpr float kFrameWidth = 0.4f;
 /// How far frames stand proud of the wall's faces.
 constexpr float kProud = 0.15f;
 
+float Smooth(float from, float to, float x) {
+    const float t = Clamp01((x - from) / (to - from));
+    return t * t * (3 - 2 * t);
+}
+
 }  // namespace
 
 void DoorFrame(PropKit& kit, float width, float height, float thickness) {
@@ -66,11 +71,12 @@ void Window(PropKit& kit, float width, float sill, float height, float thickness
     const float top = sill + height + 0.9f;
     const float drop = height + 1.6f;
     for (float side : {-1.0f, 1.0f}) {
-        kit.Piece(MeshEdit::Grid(kit.IsFine() ? 12 : 6, kit.IsFine() ? 24 : 12, [=](float u, float v, Vec3& p, Vec3& n) {
-            const float spread = 1.1f + 0.5f * u * u;
-            const float folds = 8 * kPi * v;
-            p = {side * (width / 2 + 1.0f - v * spread), top - u * drop, depth + 0.35f + 0.16f * std::sin(folds)};
-            n = {-side * std::cos(folds) * 0.9f, 0, 1};
+        kit.Piece(MeshEdit::Grid(kit.IsFine() ? 12 : 6, kit.IsFine() ? 18 : 9, [=](float u, float v, Vec3& p, Vec3& n) {
+            // Narrow where the tie-back gathers them, fuller below, and drawn a little over the panes at the foot.
+            const float spread = 0.75f + 1.3f * Smooth(0.3f, 1, u) + 0.3f * Smooth(0.3f, 0, u);
+            const float folds = 6 * kPi * v;
+            p = {side * (width / 2 + 1.0f - v * spread), top - u * drop, depth + 0.35f + 0.1f * std::sin(folds)};
+            n = {-side * std::cos(folds) * 0.5f, 0, 1};
         }));
     }
     kit.Part("rod", Glossy(Color::Hex(0xC98A4B), 0.2f))

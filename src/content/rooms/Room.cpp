@@ -227,10 +227,10 @@ SceneObject& Room::Build() {
             PropKit kit(ModelDetail::Fine);
             if (opening.kind == OpeningKind::Window) {
                 Openings::Window(kit, opening.width, kWindowSill, kWindowHeight, t);
-                Props::SpawnPiece(*object_, "window", kit.Finish(), kit.Solids(), at, yaw);
+                Props::SpawnPiece(*object_, "window", kit.Finish(), kit.Solids(), kit.SheetParts(), at, yaw);
             } else if (opening.kind == OpeningKind::Door) {
                 Openings::DoorFrame(kit, opening.width, kDoorwayHeight, t);
-                SceneObject& door = Props::SpawnPiece(*object_, "door", kit.Finish(), kit.Solids(), at, yaw);
+                SceneObject& door = Props::SpawnPiece(*object_, "door", kit.Finish(), kit.Solids(), {}, at, yaw);
                 PropKit wing(ModelDetail::Fine);
                 Openings::DoorWing(wing, opening.width, kDoorwayHeight);
                 SceneObject& hinge = door.AddChild("hinge", {-opening.width / 2, 0, t / 2 + 0.15f});
