@@ -40,10 +40,9 @@ void BuildFence(PropKit& kit) {
     kit.Part("pickets", Glossy(Palette::kCream, 0.1f));
     for (int k = 0; k < 8; ++k) {
         const float x = -3.5f + k;
-        kit.Box({x, 1.6f, 0}, {0.32f, 1.6f, 0.12f}, 0.1f)
-            .At({x, 3.2f, 0}, {0, 0, 45})
-            .Box({}, {0.22f, 0.22f, 0.11f}, 0.06f)
-            .At(Mat4(1));
+        kit.Box({x, 1.6f, 0}, {0.32f, 1.6f, 0.12f}, 0.1f);
+        // Far off, the pointed tops are lost in the pickets' outline.
+        if (kit.IsFine()) kit.At({x, 3.2f, 0}, {0, 0, 45}).Box({}, {0.22f, 0.22f, 0.11f}, 0.06f).At(Mat4(1));
     }
     kit.Part("rails", Glossy(Color::Hex(0xF2E2C8), 0.1f));
     for (float y : {0.9f, 2.4f}) kit.Box({0, y, -0.2f}, {4, 0.15f, 0.08f}, 0.05f);
@@ -114,7 +113,7 @@ void BuildSandbox(PropKit& kit) {
             },
             {{-3.5f, 0, -2.8f}, {3.5f, 0.8f, 2.8f}}, 0.25f);
     kit.Part("bucket", Glossy(Palette::kCoral, 0.3f))
-        .Turned({1.5f, 0.55f, 0.8f}, {{0, 0}, {0.4f, 0}, {0.55f, 0.8f}, {0.5f, 0.8f}, {0.5f, 0.2f}, {0, 0.2f}}, false);
+        .Turned({1.5f, 0.55f, 0.8f}, {{0, 0}, {0.4f, 0}, {0.55f, 0.8f}, {0.5f, 0.8f}, {0.5f, 0.2f}, {0, 0.2f}});
     kit.Part("spade", Glossy(kSky, 0.3f))
         .Rod({-1.4f, 0.7f, -0.6f}, {-0.2f, 1.3f, -0.4f}, 0.07f)
         .Box({-1.6f, 0.62f, -0.62f}, {0.35f, 0.06f, 0.3f}, 0.05f);

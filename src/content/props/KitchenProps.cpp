@@ -54,8 +54,8 @@ void BuildKitchenCounter(PropKit& kit) {
     kit.Part("sink", Glossy(kWhiteware, 0.4f)).Box({1.6f, 4.12f, 0.1f}, {1.3f, 0.12f, 1.0f}, 0.12f);
     kit.Part("water", Glossy(Color::Hex(0xB5E6F5), 0.5f)).Box({1.6f, 4.2f, 0.1f}, {1.05f, 0.06f, 0.8f}, 0.05f);
     kit.Part("tap", Glossy(Color::Hex(0xCFD8E8), 0.5f))
-        .Tube([](float t) { return Vec3(1.6f, 4.2f + std::sin(t * kPi * 0.9f) * 1.0f, -1.3f + t * 0.8f); }, 0.1f,
-              10);
+        .Rod({1.6f, 4.1f, -1.35f}, {1.6f, 5.1f, -1.35f}, 0.12f)
+        .Rod({1.6f, 5.1f, -1.35f}, {1.6f, 4.8f, -0.6f}, 0.1f);
     kit.Solid({0, 2.1f, 0}, {4.15f, 2.1f, 1.75f});
 }
 

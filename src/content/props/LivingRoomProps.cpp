@@ -163,9 +163,11 @@ void BuildBookshelf(PropKit& kit) {
     const Color covers[] = {kPink, kSky, Palette::kYellow, Palette::kMint, Palette::kCoral, kLavender};
     for (int shelf = 0; shelf < 3; ++shelf) {
         float x = -2.5f;
+        // Far off, books come in twos and threes of one colour, which is all that shows.
+        const float gather = kit.IsFine() ? 1 : 2.5f;
         for (int k = 0; x < 2.1f; ++k) {
             const int pick = (k * 7 + shelf * 3) % 6;
-            const float width = 0.18f + 0.06f * ((k + shelf) % 3);
+            const float width = std::min((0.18f + 0.06f * ((k + shelf) % 3)) * gather, (2.5f - x) / 2);
             const float height = 0.8f + 0.12f * ((k * 5 + shelf) % 4);
             kit.Part("books " + std::to_string(pick), Glossy(covers[pick], 0.1f))
                 .Box({x + width, 0.3f + shelf * 2.6f + height, 0.1f}, {width, height, 0.8f}, 0.05f);
