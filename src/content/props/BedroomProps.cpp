@@ -23,7 +23,8 @@ void BuildCot(PropKit& kit) {
     // The ends are solid panels in mint, with a heart of coral on each.
     kit.Part("ends", Glossy(Palette::kMint, 0.1f));
     for (float x : {-kHalfLength, kHalfLength}) kit.Box({x, 2.6f, 0}, {0.14f, 1.6f, kHalfDepth - 0.1f}, 0.12f);
-    kit.Part("mattress", Matte(Palette::kCream)).Box({0, 1.35f, 0}, {kHalfLength - 0.2f, 0.35f, kHalfDepth - 0.2f}, 0.3f);
+    kit.Part("mattress", Matte(Palette::kCream))
+        .Box({0, 1.35f, 0}, {kHalfLength - 0.2f, 0.35f, kHalfDepth - 0.2f}, 0.3f);
     kit.Part("blanket", Matte(Color::Hex(0xFFC9B0))).Box({1.2f, 1.75f, 0}, {2.4f, 0.12f, kHalfDepth - 0.3f}, 0.1f);
     kit.Solid({0, kTop / 2 + 0.1f, 0}, {kHalfLength + 0.3f, kTop / 2 + 0.1f, kHalfDepth + 0.3f});
 }

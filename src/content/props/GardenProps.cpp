@@ -60,8 +60,12 @@ void BuildTree(PropKit& kit) {
             {{-1.2f, 0, -1.2f}, {2.2f, 7.5f, 1.2f}}, 0.15f);
     kit.Part("crown", Glossy(kFoliage, 0.05f));
     Foliage(kit,
-            {{0, 8.5f, 0, 3.2f}, {2.2f, 7.6f, 0.5f, 2.3f}, {-2, 7.8f, -0.4f, 2.4f}, {0.4f, 10.4f, -0.3f, 2.2f},
-             {0.3f, 7.5f, 2, 2.1f}, {-0.5f, 7.6f, -2, 2.2f}},
+            {{0, 8.5f, 0, 3.2f},
+             {2.2f, 7.6f, 0.5f, 2.3f},
+             {-2, 7.8f, -0.4f, 2.4f},
+             {0.4f, 10.4f, -0.3f, 2.2f},
+             {0.3f, 7.5f, 2, 2.1f},
+             {-0.5f, 7.6f, -2, 2.2f}},
             0.3f);
     kit.Solid({0, 3, 0}, {0.8f, 3, 0.8f});
 }
@@ -103,7 +107,8 @@ void BuildSwing(PropKit& kit) {
 void BuildSandbox(PropKit& kit) {
     kit.Part("boards", Glossy(kWood, 0.05f));
     for (float side : {-1.0f, 1.0f}) {
-        kit.Box({0, 0.45f, side * 2.8f}, {3.8f, 0.45f, 0.3f}, 0.15f).Box({side * 3.5f, 0.45f, 0}, {0.3f, 0.45f, 2.5f}, 0.15f);
+        kit.Box({0, 0.45f, side * 2.8f}, {3.8f, 0.45f, 0.3f}, 0.15f)
+            .Box({side * 3.5f, 0.45f, 0}, {0.3f, 0.45f, 2.5f}, 0.15f);
     }
     kit.Part("sand", Matte(Color::Hex(0xF7DFA0)))
         .Blob(

@@ -11,11 +11,9 @@ namespace {
 void Legs(PropKit& kit, Vec2 half, float height, float thickness) {
     for (float x : {-half.x, half.x}) {
         for (float z : {-half.y, half.y}) {
-            kit.Turned({x, 0, z}, {{0, 0},
-                                   {thickness * 0.8f, 0},
-                                   {thickness * 1.1f, height * 0.5f},
-                                   {thickness, height},
-                                   {0, height}});
+            kit.Turned(
+                {x, 0, z},
+                {{0, 0}, {thickness * 0.8f, 0}, {thickness * 1.1f, height * 0.5f}, {thickness, height}, {0, height}});
         }
     }
 }

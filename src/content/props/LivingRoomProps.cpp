@@ -62,13 +62,13 @@ void BuildSofa(PropKit& kit) {
         kit.At({side * 2.5f, 3.3f, 0.3f}, {-22, 0, side * 12});
         // Seen from the front, yellow is on the left.
         kit.Part(side > 0 ? "yellow pillow" : "blue pillow", Glossy(side > 0 ? Palette::kYellow : Color::Hex(0x6CC6E8)))
-            .Blob([](Vec3 p) { return Cushion(p, {0.9f, 0.9f, 0.15f}, 0.15f, 0.25f); }, {{-1.2f, -1.2f, -0.6f},
-                                                                                          {1.2f, 1.2f, 0.6f}},
-                  0.16f);
+            .Blob(
+                [](Vec3 p) {
+                    return Cushion(p, {0.9f, 0.9f, 0.15f}, 0.15f, 0.25f);
+                },
+                {{-1.2f, -1.2f, -0.6f}, {1.2f, 1.2f, 0.6f}}, 0.16f);
     }
-    kit.At(Mat4(1))
-        .Solid({0, 1.35f, 0.1f}, {4.8f, 1.35f, 1.9f})
-        .Solid({0, 3.45f, -1.25f}, {4.8f, 1.35f, 0.6f});
+    kit.At(Mat4(1)).Solid({0, 1.35f, 0.1f}, {4.8f, 1.35f, 1.9f}).Solid({0, 3.45f, -1.25f}, {4.8f, 1.35f, 0.6f});
 }
 
 void BuildDresser(PropKit& kit) {
@@ -101,7 +101,8 @@ void BuildFloorLamp(PropKit& kit) {
 
 void BuildPottedPlant(PropKit& kit) {
     kit.Part("pot", Glossy(Color::Hex(0xF09A62), 0.1f))
-        .Turned({}, {{0, 0}, {0.7f, 0}, {0.95f, 1.2f}, {1.1f, 1.2f}, {1.1f, 1.6f}, {0.85f, 1.6f}, {0.8f, 1.3f}, {0, 1.3f}});
+        .Turned({},
+                {{0, 0}, {0.7f, 0}, {0.95f, 1.2f}, {1.1f, 1.2f}, {1.1f, 1.6f}, {0.85f, 1.6f}, {0.8f, 1.3f}, {0, 1.3f}});
     // Leaves fan out round the stem, each turned on by the golden angle so that none hides another.
     for (int k = 0; k < 9; ++k) {
         kit.At(ComposeMatrix({0, 1.2f, 0}, FromEuler(8 + k * 5.5f, k * 137.0f, 0), Vec3(1)));
@@ -121,10 +122,9 @@ void BuildRug(PropKit& kit) {
     const int segments = kit.IsFine() ? 96 : 48;
     for (int k = 0; k < 5; ++k) {
         const float r = radii[k];
-        const auto rim = k == 0 ? std::function<float(float)>([r](float a) {
-            return r + 0.3f * std::abs(std::sin(a * 8));
-        })
-                                : std::function<float(float)>([r](float) { return r; });
+        const auto rim =
+            k == 0 ? std::function<float(float)>([r](float a) { return r + 0.3f * std::abs(std::sin(a * 8)); })
+                   : std::function<float(float)>([r](float) { return r; });
         kit.Part("ring " + std::to_string(k), Matte(rings[k]))
             .Piece(FlatDisc({0, 0.01f * k, 0}, oval, 0.04f, rim, k == 0 ? segments * 2 : segments));
     }

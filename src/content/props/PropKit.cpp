@@ -97,8 +97,9 @@ void PropKit::Add(MeshData piece, const Field& occluder) {
         const float scale = glm::length(Vec3(placement_[0]));
         // Occluders reach a little past their own box, as far as the probes look.
         const Bounds reach{local.min - 0.3f, local.max + 0.3f};
-        occlusion_.AddOccluder([occluder, toLocal, scale](Vec3 p) { return occluder(Vec3(toLocal * Vec4(p, 1))) * scale; },
-                               reach.Transformed(placement_));
+        occlusion_.AddOccluder(
+            [occluder, toLocal, scale](Vec3 p) { return occluder(Vec3(toLocal * Vec4(p, 1))) * scale; },
+            reach.Transformed(placement_));
     }
     MeshEdit::Append(part.mesh, piece);
 }

@@ -85,9 +85,9 @@ inline constexpr PropRecipe Swing{"swing", BuildSwing};
 inline constexpr PropRecipe Sandbox{"sandbox", BuildSandbox};
 
 /// All of them, for the tests and for pictures of the catalogue.
-inline constexpr PropRecipe kAll[] = {Sofa,  Dresser,   FloorLamp, PottedPlant,    Rug,   FramedPicture, Bookshelf,
-                                      Books, ToyBlocks, RingStacker, ToyChest,     Cot,   Bed,           Wardrobe,
-                                      Table, Chair,     KitchenCounter, Stove,     Fridge, Bathtub,      Fence,
-                                      Tree,  Bush,      Grass,     Swing,          Sandbox};
+inline constexpr PropRecipe kAll[] = {Sofa,  Dresser,   FloorLamp,      PottedPlant, Rug,    FramedPicture, Bookshelf,
+                                      Books, ToyBlocks, RingStacker,    ToyChest,    Cot,    Bed,           Wardrobe,
+                                      Table, Chair,     KitchenCounter, Stove,       Fridge, Bathtub,       Fence,
+                                      Tree,  Bush,      Grass,          Swing,       Sandbox};
 
 }  // namespace Props

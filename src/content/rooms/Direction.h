@@ -14,14 +14,10 @@ inline float Yaw(Direction direction) {
 
 inline Vec3 Along(Direction direction) {
     switch (direction) {
-        case Direction::North:
-            return kForward;
-        case Direction::East:
-            return kRight;
-        case Direction::South:
-            return -kForward;
-        default:
-            return -kRight;
+        case Direction::North: return kForward;
+        case Direction::East: return kRight;
+        case Direction::South: return -kForward;
+        default: return -kRight;
     }
 }
 

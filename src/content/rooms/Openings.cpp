@@ -32,7 +32,8 @@ void DoorFrame(PropKit& kit, float width, float height, float thickness) {
 
 void DoorWing(PropKit& kit, float width, float height) {
     const float half = width / 2 - 0.1f;
-    kit.Part("wing", Glossy(Palette::kHoney, 0.1f)).Box({half + 0.05f, height / 2, 0}, {half, height / 2 - 0.05f, 0.15f}, 0.1f);
+    kit.Part("wing", Glossy(Palette::kHoney, 0.1f))
+        .Box({half + 0.05f, height / 2, 0}, {half, height / 2 - 0.05f, 0.15f}, 0.1f);
     kit.Part("panels", Glossy(Color::Hex(0xF2C083), 0.1f));
     for (float y : {height * 0.28f, height * 0.7f}) {
         for (float z : {-0.17f, 0.17f}) kit.Box({half + 0.05f, y, z}, {half - 0.6f, height * 0.17f, 0.05f}, 0.05f);
@@ -60,10 +61,11 @@ void Window(PropKit& kit, float width, float sill, float height, float thickness
         .Paint([=](Vec3 p, Color) {
             return Lerp(Color::Hex(0xE6F8FF), Color::Hex(0x72C8FF), (p.y - sill + 1) / (height + 2));
         })
-        .Piece(MeshEdit::Grid(4, 1, [=](float u, float v, Vec3& p, Vec3& n) {
-            p = {(v - 0.5f) * (width + 3), sill - 1 + u * (height + 2), -thickness / 2 - 0.8f};
-            n = kForward;
-        }))
+        .Piece(MeshEdit::Grid(4, 1,
+                              [=](float u, float v, Vec3& p, Vec3& n) {
+                                  p = {(v - 0.5f) * (width + 3), sill - 1 + u * (height + 2), -thickness / 2 - 0.8f};
+                                  n = kForward;
+                              }))
         .Paint({});
 
     // Curtains gathered to each side, fuller toward the floor, in soft folds.

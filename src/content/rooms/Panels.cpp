@@ -13,13 +13,14 @@ MeshData Box(Vec3 centre, Vec3 halfSize, float cellSize) {
         for (float side : {-1.0f, 1.0f}) {
             Vec3 normal(0);
             normal[axis] = side;
-            MeshData face = MeshEdit::Grid(cells(halfSize[u]), cells(halfSize[w]), [&](float a, float b, Vec3& p, Vec3& n) {
-                p[axis] = side * halfSize[axis];
-                p[u] = (a * 2 - 1) * halfSize[u];
-                p[w] = (b * 2 - 1) * halfSize[w];
-                p += centre;
-                n = normal;
-            });
+            MeshData face =
+                MeshEdit::Grid(cells(halfSize[u]), cells(halfSize[w]), [&](float a, float b, Vec3& p, Vec3& n) {
+                    p[axis] = side * halfSize[axis];
+                    p[u] = (a * 2 - 1) * halfSize[u];
+                    p[w] = (b * 2 - 1) * halfSize[w];
+                    p += centre;
+                    n = normal;
+                });
             MeshEdit::Append(box, face);
         }
     }

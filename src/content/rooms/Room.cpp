@@ -67,8 +67,8 @@ void AddSkirting(Shell& shell, const WallLine& line, float from, float to) {
     const float offset = Room::kWallThickness / 2 + kSkirtingDepth / 2;
     const Vec3 centre = line.Point((from + to) / 2, Room::kSkirtingHeight / 2, offset);
     MeshEdit::Append(shell.skirting,
-                     Shapes::RoundedBox(centre, line.Half((to - from) / 2, Room::kSkirtingHeight / 2, kSkirtingDepth / 2),
-                                        0.08f, 1));
+                     Shapes::RoundedBox(
+                         centre, line.Half((to - from) / 2, Room::kSkirtingHeight / 2, kSkirtingDepth / 2), 0.08f, 1));
 }
 
 Surface ShellSurface(Color color, std::shared_ptr<const Texture> texture = {}) {
@@ -245,8 +245,8 @@ SceneObject& Room::Build() {
     const float floorTile = HouseTextures::TileSize(flooring_);
     MeshData floor = Panels::Box({0, -kFloorThickness / 2, 0}, {half.x, kFloorThickness / 2, half.y}, kFloorCell);
     for (const Vec3& p : floor.positions) floor.uvs.push_back(Vec2(p.x, p.z) / floorTile);
-    shell.solids.push_back({glm::translate(Mat4(1), Vec3(0, -kFloorThickness / 2, 0)),
-                            {half.x, kFloorThickness / 2, half.y}});
+    shell.solids.push_back(
+        {glm::translate(Mat4(1), Vec3(0, -kFloorThickness / 2, 0)), {half.x, kFloorThickness / 2, half.y}});
     Occlusion floorShade = shell.shade;
     const Mat4 toRoom = glm::inverse(object_->WorldMatrix());
     for (const auto& [object, recipe] : placed_) {
@@ -269,7 +269,8 @@ SceneObject& Room::Build() {
     Model model;
     model.parts.push_back({"floor", ShellSurface(kWhite, HouseTextures::Floor(flooring_)), std::move(floor)});
     if (!shell.paper.positions.empty()) {
-        model.parts.push_back({"walls", ShellSurface(kWhite, HouseTextures::Wallpaper(paper_)), std::move(shell.paper)});
+        model.parts.push_back(
+            {"walls", ShellSurface(kWhite, HouseTextures::Wallpaper(paper_)), std::move(shell.paper)});
         model.parts.push_back({"skirting", ShellSurface(Palette::kCream), std::move(shell.skirting)});
     }
     Props::SpawnPiece(*object_, "shell", model, shell.solids);

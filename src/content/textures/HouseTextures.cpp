@@ -75,7 +75,8 @@ Image Tiles(int size, Color light, Color dark, Color grout) {
 
 Image Pile(int size, Color base, float roughness, float scale) {
     return Draw(size, [&](Vec2 uv) {
-        const float n = glm::perlin(uv * scale, Vec2(scale)) * 0.6f + glm::perlin(uv * scale * 4.0f, Vec2(scale * 4)) * 0.4f;
+        const float n =
+            glm::perlin(uv * scale, Vec2(scale)) * 0.6f + glm::perlin(uv * scale * 4.0f, Vec2(scale * 4)) * 0.4f;
         return base * (1 + roughness * n);
     });
 }
@@ -98,15 +99,9 @@ std::shared_ptr<const Texture> Wallpaper(Paper paper) {
         case Paper::CoralStripes:
             texture = Share(UprightStripes(128, Color::Hex(0xFFB3A8), Color::Hex(0xFFE3D6)));
             break;
-        case Paper::LemonDots:
-            texture = Share(Dots(128, Color::Hex(0xFFE9A0), Palette::kCream));
-            break;
-        case Paper::SkyChecks:
-            texture = Share(Checks(128, Color::Hex(0xDDF1FA), Color::Hex(0x9ED3EE)));
-            break;
-        case Paper::Cream:
-            texture = Share(Pile(64, Palette::kCream, 0.02f, 4));
-            break;
+        case Paper::LemonDots: texture = Share(Dots(128, Color::Hex(0xFFE9A0), Palette::kCream)); break;
+        case Paper::SkyChecks: texture = Share(Checks(128, Color::Hex(0xDDF1FA), Color::Hex(0x9ED3EE))); break;
+        case Paper::Cream: texture = Share(Pile(64, Palette::kCream, 0.02f, 4)); break;
     }
     return texture;
 }
@@ -117,18 +112,14 @@ std::shared_ptr<const Texture> Floor(Flooring flooring) {
     if (texture) return texture;
     switch (flooring) {
         case Flooring::Planks:
-            texture = Share(ProceduralTextures::WoodPlanks(512, Palette::kHoney, Color::Hex(0xF2C083),
-                                                           Color::Hex(0xB97B4C)));
+            texture =
+                Share(ProceduralTextures::WoodPlanks(512, Palette::kHoney, Color::Hex(0xF2C083), Color::Hex(0xB97B4C)));
             break;
         case Flooring::Tiles:
             texture = Share(Tiles(128, Palette::kCream, Color::Hex(0xBFE9E4), Color::Hex(0xD9CFC4)));
             break;
-        case Flooring::Carpet:
-            texture = Share(Pile(128, Color::Hex(0xC7B3E8), 0.06f, 16));
-            break;
-        case Flooring::Lawn:
-            texture = Share(Pile(128, Color::Hex(0x8ED46F), 0.12f, 8));
-            break;
+        case Flooring::Carpet: texture = Share(Pile(128, Color::Hex(0xC7B3E8), 0.06f, 16)); break;
+        case Flooring::Lawn: texture = Share(Pile(128, Color::Hex(0x8ED46F), 0.12f, 8)); break;
     }
     return texture;
 }
@@ -140,12 +131,9 @@ float TileSize(Paper paper) {
 
 float TileSize(Flooring flooring) {
     switch (flooring) {
-        case Flooring::Planks:
-            return 12;
-        case Flooring::Tiles:
-            return 8;
-        default:
-            return 10;
+        case Flooring::Planks: return 12;
+        case Flooring::Tiles: return 8;
+        default: return 10;
     }
 }
 

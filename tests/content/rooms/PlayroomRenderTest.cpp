@@ -62,7 +62,8 @@ TEST_F(PlayroomRenderTest, DrawsTheFurnishedRoomInBothLooksWithinTheBudget) {
         graphics.SetLook(look);
         graphics.RenderFrame(kSize);
         const Image picture = graphics.ReadScreen(kSize);
-        if (folder) picture.SavePng(std::filesystem::path(folder) / (look == Look::Low ? "room-low.png" : "room-high.png"));
+        if (folder)
+            picture.SavePng(std::filesystem::path(folder) / (look == Look::Low ? "room-low.png" : "room-high.png"));
         // The back wall's paper fills the top middle, mint and not the sky's clear colour.
         const Color wall = picture.At(640, 40).ToColor();
         EXPECT_GT(wall.g, wall.r) << "the mint paper is behind the sofa";
@@ -80,7 +81,8 @@ TEST_F(PlayroomRenderTest, DrawsTheFurnishedRoomInBothLooksWithinTheBudget) {
     const int triangles = graphics.LastFrame().triangles;
     // About 50k in view keeps a software renderer near 60 frames a second.
     EXPECT_LT(triangles, 55000);
-    std::printf("The playroom in the low look at %dx%d on %s: %d triangles, median %.1f ms a frame; with the babies "
-                "and the thief %d triangles, median %.1f ms\n",
-                kSize.x, kSize.y, graphics.RendererName().c_str(), triangles, roomOnly, castTriangles, withCast);
+    std::printf(
+        "The playroom in the low look at %dx%d on %s: %d triangles, median %.1f ms a frame; with the babies "
+        "and the thief %d triangles, median %.1f ms\n",
+        kSize.x, kSize.y, graphics.RendererName().c_str(), triangles, roomOnly, castTriangles, withCast);
 }
