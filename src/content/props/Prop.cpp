@@ -1,0 +1,125 @@
+#include "content/props/Prop.h"
+
+#include <map>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/LodGroup.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+
+namespace Props {
+
+namespace {
+
+/// The prop fills a fifth of the view's height or more: close enough to see the coarse rows.
+constexpr float kFineScreenHeight = 0.2f;
+
+/// One detail as every copy draws it.
+struct Drawn {
+    std::vector<MeshPtr> meshes;
+    std::vector<MaterialPtr> materials;
+    std::vector<bool> outlined;
+};
+
+struct Made {
+    PropModel model;
+    Drawn fine;
+    Drawn coarse;
+};
+
+MaterialPtr MaterialOf(const Surface& surface) {
+    auto material = std::make_shared<Material>(Material::kLit, surface.color);
+    material->SetFloat("_Gloss", surface.gloss);
+    material->SetFloat("_SelfLit", surface.emission);
+    if (surface.texture) material->SetMainTexture(surface.texture);
+    return material;
+}
+
+Drawn DrawnOf(const Model& model, const std::set<std::string>& sheets) {
+    Drawn drawn;
+    for (const ModelPart& part : model.parts) {
+        drawn.meshes.push_back(Mesh::Make(part.mesh, part.name));
+        drawn.materials.push_back(MaterialOf(part.surface));
+        // A sheet's folds turn their backs to a camera that looks along them.
+        if (sheets.contains(part.name)) drawn.materials.back()->SetCull(CullMode::Off);
+        drawn.outlined.push_back(part.surface.outlined);
+    }
+    return drawn;
+}
+
+const Made& Make(const PropRecipe& recipe) {
+    static std::map<std::string, Made> made;
+    const auto found = made.find(recipe.name);
+    if (found != made.end()) return found->second;
+
+    Made entry;
+    PropKit fine(ModelDetail::Fine);
+    recipe.build(fine);
+    entry.model.fine = fine.Finish();
+    entry.model.solids = fine.Solids();
+    entry.model.sheets = fine.SheetParts();
+    PropKit coarse(ModelDetail::Coarse);
+    recipe.build(coarse);
+    entry.model.coarse = coarse.Finish();
+    entry.model.bounds = Bounds::Empty();
+    for (const ModelPart& part : entry.model.fine.parts) {
+        const Bounds b = part.mesh.ComputeBounds();
+        entry.model.bounds.Include(b.min);
+        entry.model.bounds.Include(b.max);
+    }
+    entry.fine = DrawnOf(entry.model.fine, entry.model.sheets);
+    entry.coarse = DrawnOf(entry.model.coarse, entry.model.sheets);
+    return made.emplace(recipe.name, std::move(entry)).first->second;
+}
+
+std::vector<Ref<Renderer>> AddRenderers(SceneObject& object, const Drawn& drawn) {
+    std::vector<Ref<Renderer>> renderers;
+    for (size_t i = 0; i < drawn.meshes.size(); ++i) {
+        MeshRenderer& renderer = object.Add<MeshRenderer>(drawn.meshes[i], drawn.materials[i]);
+        renderer.outline = drawn.outlined[i] ? OutlineKind::Prop : OutlineKind::None;
+        renderers.push_back(&renderer);
+    }
+    return renderers;
+}
+
+void AddSolids(SceneObject& prop, const std::vector<PropSolid>& solids) {
+    for (const PropSolid& solid : solids) {
+        SceneObject& box = prop.AddChild("solid", Vec3(solid.transform[3]));
+        box.SetLocalRotation(glm::quat_cast(glm::mat3(solid.transform)));
+        box.Add<BoxCollider>().size = solid.halfSize * 2.0f;
+    }
+}
+
+}  // namespace
+
+const PropModel& ModelOf(const PropRecipe& recipe) {
+    return Make(recipe).model;
+}
+
+SceneObject& Spawn(SceneObject& parent, const PropRecipe& recipe, Vec3 localPosition, float yaw, float scale) {
+    const Made& made = Make(recipe);
+    SceneObject& prop = parent.AddChild(recipe.name, localPosition);
+    prop.SetLocalEuler({0, yaw, 0});
+    prop.SetLocalScale(scale);
+
+    LodGroup& lod = prop.Add<LodGroup>();
+    const Vec3 size = made.model.bounds.Size();
+    lod.size = std::max(size.x, std::max(size.y, size.z));
+    lod.levels.push_back({kFineScreenHeight, AddRenderers(prop.AddChild("fine"), made.fine)});
+    lod.levels.push_back({0, AddRenderers(prop.AddChild("coarse"), made.coarse)});
+
+    AddSolids(prop, made.model.solids);
+    return prop;
+}
+
+SceneObject& SpawnPiece(SceneObject& parent, const std::string& name, const Model& model,
+                        const std::vector<PropSolid>& solids, const std::set<std::string>& sheets, Vec3 localPosition,
+                        float yaw) {
+    SceneObject& piece = parent.AddChild(name, localPosition);
+    piece.SetLocalEuler({0, yaw, 0});
+    AddRenderers(piece, DrawnOf(model, sheets));
+    AddSolids(piece, solids);
+    return piece;
+}
+
+}  // namespace Props

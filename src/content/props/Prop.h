@@ -1,0 +1,46 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/props/PropKit.h"
+#include "engine/modelling/Model.h"
+
+class SceneObject;
+
+/// A piece of furniture, a toy or a garden thing: its name and the recipe that describes it to a kit.
+struct PropRecipe {
+    const char* name;
+    void (*build)(PropKit& kit);
+
+    bool operator==(const PropRecipe&) const = default;
+};
+
+/// What a recipe makes, once a run: the meshes at both details and the boxes that block bodies.
+struct PropModel {
+    Model fine;
+    Model coarse;
+    std::vector<PropSolid> solids;
+    std::set<std::string> sheets;
+    /// Of the fine meshes, in the prop's space.
+    Bounds bounds;
+};
+
+namespace Props {
+
+/// Made on first asking and kept: every sofa of the run shares one set of meshes and materials.
+const PropModel& ModelOf(const PropRecipe& recipe);
+
+/// Builds the prop as a child of `parent`, its front turned `yaw` degrees clockwise from +Z: renderers of both
+/// details under a LodGroup, and its solids as box colliders on layer 0, where the level bakes its walkable mesh.
+SceneObject& Spawn(SceneObject& parent, const PropRecipe& recipe, Vec3 localPosition = {}, float yaw = 0,
+                   float scale = 1);
+
+/// Builds a piece made once, at one detail (a room's walls, a window of its own width) as a child of `parent`,
+/// with its solids as box colliders on layer 0.
+SceneObject& SpawnPiece(SceneObject& parent, const std::string& name, const Model& model,
+                        const std::vector<PropSolid>& solids, const std::set<std::string>& sheets = {},
+                        Vec3 localPosition = {}, float yaw = 0);
+
+}  // namespace Props

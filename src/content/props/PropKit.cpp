@@ -1,0 +1,125 @@
+#include "content/props/PropKit.h"
+
+#include <stdexcept>
+
+#include "engine/modelling/MeshEdit.h"
+#include "engine/modelling/Shapes.h"
+#include "engine/modelling/SurfaceNets.h"
+
+PropKit& PropKit::Part(const std::string& name, Surface surface) {
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        if (parts_[i].name == name) {
+            current_ = static_cast<int>(i);
+            return *this;
+        }
+    }
+    parts_.push_back({name, std::move(surface), {}});
+    current_ = static_cast<int>(parts_.size()) - 1;
+    return *this;
+}
+
+PropKit& PropKit::SheetPart(const std::string& name, Surface surface) {
+    sheets_.insert(name);
+    return Part(name, std::move(surface));
+}
+
+PropKit& PropKit::At(const Mat4& placement) {
+    placement_ = placement;
+    return *this;
+}
+
+PropKit& PropKit::At(Vec3 position, Vec3 degrees) {
+    return At(ComposeMatrix(position, FromEuler(degrees), Vec3(1)));
+}
+
+PropKit& PropKit::Paint(std::function<Color(Vec3 position, Color current)> paint) {
+    paint_ = std::move(paint);
+    return *this;
+}
+
+PropKit& PropKit::Box(Vec3 centre, Vec3 halfSize, float radius) {
+    // Small roundings read as well with one row as with two.
+    Add(Shapes::RoundedBox(centre, halfSize, radius, IsFine() && radius >= 0.25f ? 2 : 1),
+        [=](Vec3 p) { return Sdf::RoundedBox(p, centre, halfSize, radius); });
+    return *this;
+}
+
+PropKit& PropKit::Ball(Vec3 centre, Vec3 radii) {
+    Add(Shapes::Ellipsoid(centre, radii, IsFine() ? 8 : 5), [=](Vec3 p) { return Sdf::Ellipsoid(p, centre, radii); });
+    return *this;
+}
+
+PropKit& PropKit::Turned(Vec3 base, std::vector<Vec2> profile, bool smooth) {
+    const int smoothing = smooth ? (IsFine() ? 2 : 1) : 0;
+    Add(Shapes::Lathe(base, std::move(profile), IsFine() ? 22 : 11, smoothing), {});
+    return *this;
+}
+
+PropKit& PropKit::Rod(Vec3 from, Vec3 to, float radius) {
+    Add(Shapes::Tube([=](float t) { return glm::mix(from, to, t); }, Shapes::Constant(radius), 1, IsFine() ? 8 : 5),
+        [=](Vec3 p) { return Sdf::Capsule(p, from, to, radius); });
+    return *this;
+}
+
+PropKit& PropKit::Tube(const std::function<Vec3(float)>& curve, float radius, int lengthSegments) {
+    const int rows = IsFine() ? lengthSegments : std::max(lengthSegments / 2, 2);
+    Add(Shapes::Tube(curve, Shapes::Constant(radius), rows, IsFine() ? 8 : 5), {});
+    return *this;
+}
+
+PropKit& PropKit::Blob(const Field& field, const Bounds& bounds, float cellSize) {
+    Add(SurfaceNets::Mesh(field, bounds, cellSize * CellScaleOf(detail_)), field);
+    return *this;
+}
+
+PropKit& PropKit::Piece(MeshData mesh, const Field& occluder) {
+    Add(std::move(mesh), occluder);
+    return *this;
+}
+
+PropKit& PropKit::Solid(Vec3 centre, Vec3 halfSize) {
+    solids_.push_back({placement_ * glm::translate(Mat4(1), centre), halfSize});
+    return *this;
+}
+
+ModelPart& PropKit::Current() {
+    if (current_ < 0) throw std::logic_error("A prop's pieces are added to a part: name one first");
+    return parts_[static_cast<size_t>(current_)];
+}
+
+void PropKit::Add(MeshData piece, const Field& occluder) {
+    ModelPart& part = Current();
+    if (paint_) MeshEdit::Paint(piece, paint_);
+    const Bounds local = piece.ComputeBounds();
+    MeshEdit::Transform(piece, placement_);
+    if (occluder) {
+        const Mat4 toLocal = glm::inverse(placement_);
+        const float scale = glm::length(Vec3(placement_[0]));
+        // Occluders reach a little past their own box, as far as the probes look.
+        const Bounds reach{local.min - 0.3f, local.max + 0.3f};
+        occlusion_.AddOccluder(
+            [occluder, toLocal, scale](Vec3 p) { return occluder(Vec3(toLocal * Vec4(p, 1))) * scale; },
+            reach.Transformed(placement_));
+    }
+    MeshEdit::Append(part.mesh, piece);
+}
+
+Model PropKit::Finish() {
+    occlusion_.AddFloor(0);
+    Model model;
+    for (ModelPart& part : parts_) {
+        // Lit faces of pictures and lamp shades take no shade.
+        if (part.surface.emission < 0.5f) {
+            occlusion_.Bake(part.mesh);
+        } else if (part.mesh.colors.empty()) {
+            part.mesh.colors.assign(part.mesh.positions.size(), kWhite);
+        }
+        model.parts.push_back(std::move(part));
+    }
+    parts_.clear();
+    current_ = -1;
+    occlusion_ = {};
+    placement_ = Mat4(1);
+    paint_ = {};
+    return model;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/models/ModelDetail.h"
+#include "engine/modelling/Field.h"
+#include "engine/modelling/Model.h"
+#include "engine/modelling/Occlusion.h"
+
+/// A box of a prop that bodies cannot pass: placed by `transform` in the prop's space, reaching `halfSize` along
+/// each of its own axes.
+struct PropSolid {
+    Mat4 transform{1};
+    Vec3 halfSize{0.5f};
+};
+
+/// Puts a prop together from rounded boxes, balls, lathes, tubes and blobs, in the prop's own space: standing on
+/// y = 0, its front toward +Z. Pieces of one part become one mesh of one colour; the occlusion that the pieces and
+/// the floor cast on one another is baked into their vertex colours at the end. The same recipe runs once for each
+/// detail, and the coarse run meshes with fewer rows round every curve.
+class PropKit {
+public:
+    explicit PropKit(ModelDetail detail) : detail_(detail) {}
+
+    ModelDetail Detail() const { return detail_; }
+    bool IsFine() const { return detail_ == ModelDetail::Fine; }
+
+    /// Following pieces join the part of that name, made with `surface` when it is new.
+    PropKit& Part(const std::string& name, Surface surface);
+    /// The same for a part of thin sheets with open edges (curtains, leaves of paper, a picture's print).
+    PropKit& SheetPart(const std::string& name, Surface surface);
+    /// Where the following pieces and solids are described from, in the prop's space.
+    PropKit& At(const Mat4& placement);
+    PropKit& At(Vec3 position, Vec3 degrees = {});
+    /// Vertex colours of the following pieces, from their point in the space they are described in; none stops.
+    PropKit& Paint(std::function<Color(Vec3 position, Color current)> paint);
+
+    /// A box of half extents `halfSize` rounded by `radius`.
+    PropKit& Box(Vec3 centre, Vec3 halfSize, float radius);
+    PropKit& Ball(Vec3 centre, Vec3 radii);
+    /// A profile of (radius, height) points turned round the upright axis through `base`; closed when it starts
+    /// and ends on the axis.
+    PropKit& Turned(Vec3 base, std::vector<Vec2> profile, bool smooth = true);
+    /// A straight rod with rounded ends.
+    PropKit& Rod(Vec3 from, Vec3 to, float radius);
+    /// A bent tube along `curve` (t from 0 to 1), with rounded ends.
+    PropKit& Tube(const std::function<Vec3(float)>& curve, float radius, int lengthSegments);
+    /// A shape of a signed distance, meshed at `cellSize` units (doubled for the coarse detail) within `bounds`.
+    PropKit& Blob(const Field& field, const Bounds& bounds, float cellSize);
+    /// A mesh made by hand.
+    PropKit& Piece(MeshData mesh, const Field& occluder = {});
+
+    /// A box that blocks bodies, in the space of the current placement.
+    PropKit& Solid(Vec3 centre, Vec3 halfSize);
+
+    /// Bakes the occlusion and gives the meshes; the kit is empty afterwards.
+    Model Finish();
+
+    const std::vector<PropSolid>& Solids() const { return solids_; }
+    /// The parts made with `SheetPart`.
+    const std::set<std::string>& SheetParts() const { return sheets_; }
+
+private:
+    ModelPart& Current();
+    void Add(MeshData piece, const Field& occluder);
+
+    ModelDetail detail_;
+    std::vector<ModelPart> parts_;
+    int current_ = -1;
+    Mat4 placement_{1};
+    std::function<Color(Vec3, Color)> paint_;
+    Occlusion occlusion_;
+    std::vector<PropSolid> solids_;
+    std::set<std::string> sheets_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/render/MeshData.h"
+
+/// Flat boxes for walls and floors: each face a grid of cells about `cellSize` across, so that light worked out
+/// per vertex and baked shade have points to sit on. Edges stay sharp: faces share positions, not vertices.
+namespace Panels {
+
+MeshData Box(Vec3 centre, Vec3 halfSize, float cellSize);
+
+}  // namespace Panels

@@ -1,0 +1,278 @@
+#include "content/rooms/Room.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "content/models/Palette.h"
+#include "content/props/Surfaces.h"
+#include "content/rooms/Openings.h"
+#include "content/rooms/Panels.h"
+#include "engine/modelling/MeshEdit.h"
+#include "engine/modelling/Occlusion.h"
+#include "engine/modelling/Shapes.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+/// Cells of the walls' and floor's grids, in units: fine enough for corner shade and light per vertex.
+constexpr float kWallCell = 2;
+constexpr float kFloorCell = 1.25f;
+constexpr float kSkirtingDepth = 0.25f;
+/// The size of the gaps the shell's shade sees: broad and soft, as light in a room is.
+constexpr float kShellShadeScale = 2.5f;
+
+/// One side's wall in the room's space: it runs along `axis` (0 for x, 2 for z) from `from` to `to`, its middle
+/// plane at `across` on the other axis, and `inward` points into the room.
+struct WallLine {
+    int axis;
+    float from;
+    float to;
+    float across;
+    Vec3 inward;
+
+    Vec3 Point(float along, float y, float offset = 0) const {
+        Vec3 p(0, y, 0);
+        p[axis] = along;
+        p[2 - axis] = across;
+        return p + inward * offset;
+    }
+    Vec3 Half(float halfAlong, float halfHeight, float halfThickness) const {
+        Vec3 h(halfThickness, halfHeight, halfThickness);
+        h[axis] = halfAlong;
+        return h;
+    }
+};
+
+struct Shell {
+    MeshData paper;
+    MeshData skirting;
+    std::vector<PropSolid> solids;
+    Occlusion shade;
+};
+
+void AddWallPiece(Shell& shell, const WallLine& line, float from, float to, float bottom, float top, float tile) {
+    if (to - from < 1e-3f || top - bottom < 1e-3f) return;
+    const Vec3 centre = line.Point((from + to) / 2, (bottom + top) / 2);
+    const Vec3 half = line.Half((to - from) / 2, (top - bottom) / 2, Room::kWallThickness / 2);
+    MeshData piece = Panels::Box(centre, half, kWallCell);
+    for (const Vec3& p : piece.positions) piece.uvs.push_back(Vec2(p[line.axis], -p.y) / tile);
+    MeshEdit::Append(shell.paper, piece);
+    shell.solids.push_back({glm::translate(Mat4(1), centre), half});
+    shell.shade.AddOccluder([centre, half](Vec3 p) { return Sdf::RoundedBox(p, centre, half, 0.01f); },
+                            {centre - half - 3.0f, centre + half + 3.0f});
+}
+
+void AddSkirting(Shell& shell, const WallLine& line, float from, float to) {
+    if (to - from < 1e-3f) return;
+    const float offset = Room::kWallThickness / 2 + kSkirtingDepth / 2;
+    const Vec3 centre = line.Point((from + to) / 2, Room::kSkirtingHeight / 2, offset);
+    MeshEdit::Append(shell.skirting,
+                     Shapes::RoundedBox(
+                         centre, line.Half((to - from) / 2, Room::kSkirtingHeight / 2, kSkirtingDepth / 2), 0.08f, 1));
+}
+
+Surface ShellSurface(Color color, std::shared_ptr<const Texture> texture = {}) {
+    return {.color = color, .outlined = false, .texture = std::move(texture)};
+}
+
+}  // namespace
+
+Placement& Placement::Facing(Direction direction) {
+    object_->SetLocalEuler({0, Directions::Yaw(direction), 0});
+    return *this;
+}
+
+Placement& Placement::Turned(float degrees) {
+    object_->SetLocalRotation(object_->LocalRotation() * FromEuler({0, degrees, 0}));
+    return *this;
+}
+
+Placement& Placement::Scaled(float scale) {
+    object_->SetLocalScale(scale);
+    return *this;
+}
+
+Placement& Placement::Raised(float height) {
+    object_->SetLocalPosition(object_->LocalPosition() + kUp * height);
+    return *this;
+}
+
+Room::Room(SceneObject& parent, std::string name, Vec2 centre, Vec2 size, int storey)
+    : object_(&parent.AddChild(std::move(name), {centre.x, static_cast<float>(storey) * kStoreyHeight, centre.y})),
+      size_(size),
+      storey_(storey) {}
+
+Room& Room::Wallpaper(Paper paper) {
+    paper_ = paper;
+    return *this;
+}
+
+Room& Room::Floor(Flooring flooring) {
+    flooring_ = flooring;
+    return *this;
+}
+
+Room& Room::AddOpening(Direction side, Opening opening) {
+    WallPlan& wall = walls_[static_cast<int>(side)];
+    const bool alongX = side == Direction::North || side == Direction::South;
+    const float length = alongX ? size_.x : size_.y;
+    // An opening keeps a wall's thickness and its frame clear of the corners.
+    const float limit = length / 2 - kWallThickness - 0.6f;
+    if (std::abs(opening.along) + opening.width / 2 > limit) {
+        throw std::invalid_argument("An opening reaches past the end of its wall");
+    }
+    wall.openings.push_back(opening);
+    std::ranges::sort(wall.openings, {}, &Opening::along);
+    return *this;
+}
+
+Room& Room::Doorway(Direction side, float along, float width) {
+    return AddOpening(side, {OpeningKind::Doorway, along, width});
+}
+
+Room& Room::Door(Direction side, float along) {
+    return AddOpening(side, {OpeningKind::Door, along, kDoorwayWidth});
+}
+
+Room& Room::Window(Direction side, float along, float width) {
+    return AddOpening(side, {OpeningKind::Window, along, width});
+}
+
+Room& Room::Open(Direction side) {
+    walls_[static_cast<int>(side)] = {false, {}};
+    return *this;
+}
+
+Placement Room::Place(const PropRecipe& recipe, Vec2 at) {
+    SceneObject& prop = Props::Spawn(*object_, recipe, {at.x, 0, at.y});
+    placed_.emplace_back(&prop, recipe);
+    return Placement(prop);
+}
+
+Placement Room::Hang(const PropRecipe& recipe, Direction wall, float along, float height) {
+    const Vec3 outward = Directions::Along(wall);
+    const float reach = (wall == Direction::North || wall == Direction::South ? size_.y : size_.x) / 2 - kWallThickness;
+    Vec3 at = outward * reach + kUp * height;
+    if (wall == Direction::North || wall == Direction::South) {
+        at.x = along;
+    } else {
+        at.z = along;
+    }
+    SceneObject& prop = Props::Spawn(*object_, recipe, at);
+    placed_.emplace_back(&prop, recipe);
+    Placement placement(prop);
+    placement.Facing(Directions::Opposite(wall));
+    return placement;
+}
+
+Vec3 Room::ToWorld(Vec2 at) const {
+    return object_->PointToWorld({at.x, 0, at.y});
+}
+
+Bounds Room::Inside() const {
+    const auto inset = [this](Direction side) { return HasWall(side) ? kWallThickness : 0.0f; };
+    return {{-size_.x / 2 + inset(Direction::West), 0, -size_.y / 2 + inset(Direction::South)},
+            {size_.x / 2 - inset(Direction::East), kWallHeight, size_.y / 2 - inset(Direction::North)}};
+}
+
+SceneObject& Room::Build() {
+    if (built_) throw std::logic_error("A room's shell is built once");
+    built_ = true;
+    const Vec2 half = size_ / 2.0f;
+    const float t = kWallThickness;
+    const float paperTile = HouseTextures::TileSize(paper_);
+
+    Shell shell;
+    for (int s = 0; s < 4; ++s) {
+        const auto side = static_cast<Direction>(s);
+        if (!HasWall(side)) continue;
+        const bool alongX = side == Direction::North || side == Direction::South;
+        WallLine line{};
+        line.axis = alongX ? 0 : 2;
+        line.inward = -Directions::Along(side);
+        if (alongX) {
+            line.from = -half.x + (HasWall(Direction::West) ? t : 0);
+            line.to = half.x - (HasWall(Direction::East) ? t : 0);
+            line.across = (side == Direction::North ? half.y : -half.y) + line.inward.z * t / 2;
+        } else {
+            line.from = -half.y;
+            line.to = half.y;
+            line.across = (side == Direction::East ? half.x : -half.x) + line.inward.x * t / 2;
+        }
+
+        float wallFrom = line.from;
+        float skirtingFrom = line.from;
+        for (const Opening& opening : Openings(side)) {
+            const float a = opening.along - opening.width / 2;
+            const float b = opening.along + opening.width / 2;
+            AddWallPiece(shell, line, wallFrom, a, 0, kWallHeight, paperTile);
+            wallFrom = b;
+            if (opening.kind == OpeningKind::Window) {
+                AddWallPiece(shell, line, a, b, 0, kWindowSill, paperTile);
+                AddWallPiece(shell, line, a, b, kWindowSill + kWindowHeight, kWallHeight, paperTile);
+            } else {
+                AddWallPiece(shell, line, a, b, kDoorwayHeight, kWallHeight, paperTile);
+                // The frame's jambs cover the skirting's ends.
+                AddSkirting(shell, line, skirtingFrom, a - 0.4f);
+                skirtingFrom = b + 0.4f;
+            }
+        }
+        AddWallPiece(shell, line, wallFrom, line.to, 0, kWallHeight, paperTile);
+        AddSkirting(shell, line, skirtingFrom, line.to);
+
+        // What fills the openings, turned to face into the room.
+        for (const Opening& opening : Openings(side)) {
+            const Vec3 at = line.Point(opening.along, 0);
+            const float yaw = Directions::Yaw(Directions::Opposite(side));
+            PropKit kit(ModelDetail::Fine);
+            if (opening.kind == OpeningKind::Window) {
+                Openings::Window(kit, opening.width, kWindowSill, kWindowHeight, t);
+                Props::SpawnPiece(*object_, "window", kit.Finish(), kit.Solids(), kit.SheetParts(), at, yaw);
+            } else if (opening.kind == OpeningKind::Door) {
+                Openings::DoorFrame(kit, opening.width, kDoorwayHeight, t);
+                SceneObject& door = Props::SpawnPiece(*object_, "door", kit.Finish(), kit.Solids(), {}, at, yaw);
+                PropKit wing(ModelDetail::Fine);
+                Openings::DoorWing(wing, opening.width, kDoorwayHeight);
+                SceneObject& hinge = door.AddChild("hinge", {-opening.width / 2, 0, t / 2 + 0.15f});
+                // Open into the room, standing square to the wall.
+                hinge.SetLocalEuler({0, -90, 0});
+                Props::SpawnPiece(hinge, "wing", wing.Finish(), wing.Solids());
+            }
+        }
+    }
+
+    // The floor, shaded where the walls and the props stand on it.
+    const float floorTile = HouseTextures::TileSize(flooring_);
+    MeshData floor = Panels::Box({0, -kFloorThickness / 2, 0}, {half.x, kFloorThickness / 2, half.y}, kFloorCell);
+    for (const Vec3& p : floor.positions) floor.uvs.push_back(Vec2(p.x, p.z) / floorTile);
+    shell.solids.push_back(
+        {glm::translate(Mat4(1), Vec3(0, -kFloorThickness / 2, 0)), {half.x, kFloorThickness / 2, half.y}});
+    Occlusion floorShade = shell.shade;
+    const Mat4 toRoom = glm::inverse(object_->WorldMatrix());
+    for (const auto& [object, recipe] : placed_) {
+        if (!object) continue;
+        const Mat4 placed = toRoom * object->WorldMatrix();
+        for (const PropSolid& solid : Props::ModelOf(recipe).solids) {
+            const Mat4 transform = placed * solid.transform;
+            const Mat4 toBox = glm::inverse(transform);
+            const Vec3 size = solid.halfSize;
+            floorShade.AddOccluder(
+                [toBox, size](Vec3 p) { return Sdf::RoundedBox(Vec3(toBox * Vec4(p, 1)), {}, size, 0.3f); },
+                Bounds{-size - 3.0f, size + 3.0f}.Transformed(transform));
+        }
+    }
+    floorShade.Bake(floor, kShellShadeScale);
+    shell.shade.AddFloor(0);
+    shell.shade.Bake(shell.paper, kShellShadeScale);
+    shell.shade.Bake(shell.skirting, 1);
+
+    Model model;
+    model.parts.push_back({"floor", ShellSurface(kWhite, HouseTextures::Floor(flooring_)), std::move(floor)});
+    if (!shell.paper.positions.empty()) {
+        model.parts.push_back(
+            {"walls", ShellSurface(kWhite, HouseTextures::Wallpaper(paper_)), std::move(shell.paper)});
+        model.parts.push_back({"skirting", ShellSurface(Palette::kCream), std::move(shell.skirting)});
+    }
+    Props::SpawnPiece(*object_, "shell", model, shell.solids);
+    return *object_;
+}

@@ -1,0 +1,121 @@
+#include "content/rooms/Room.h"
+
+#include <chrono>
+
+#include "content/props/Props.h"
+#include "content/rooms/Playroom.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using enum Direction;
+
+class RoomTest : public EngineTest {
+protected:
+    SceneObject& house = SceneObject::Create("house");
+
+    /// The playroom of the look, with a kitchen east of it through a doorway in line with its door, and a closet
+    /// north of it that no doorway reaches.
+    void BuildHouse() {
+        Room playroom(house, "playroom", {0, 0}, {Playroom::kWidth, Playroom::kDepth});
+        Playroom::Furnish(playroom);
+        playroom.Build();
+
+        Room kitchen(house, "kitchen", {Playroom::kWidth / 2 + 15, 0}, {30, Playroom::kDepth});
+        kitchen.Wallpaper(Paper::LemonDots).Floor(Flooring::Tiles).Doorway(West, -4);
+        kitchen.Place(Props::KitchenCounter, {0, 11}).Facing(South);
+        kitchen.Place(Props::Stove, {-7, 11}).Facing(South);
+        kitchen.Place(Props::Fridge, {11, 10.5f}).Facing(South);
+        kitchen.Place(Props::Table, {2, -2});
+        kitchen.Place(Props::Chair, {-2, -5.5f});
+        kitchen.Build();
+
+        Room closet(house, "closet", {0, Playroom::kDepth / 2 + 13}, {Playroom::kWidth, 26});
+        closet.Wallpaper(Paper::SkyChecks).Floor(Flooring::Carpet);
+        closet.Place(Props::Wardrobe, {0, 10}).Facing(South);
+        closet.Build();
+        Step();
+    }
+
+    static NavPath Path(Vec3 from, Vec3 to) {
+        NavPath path;
+        NavMesh::CalculatePath(from, to, path);
+        return path;
+    }
+};
+
+TEST_F(RoomTest, DoorwaysLeaveFiveByNineClearAndWindowsBlock) {
+    BuildHouse();
+    // The playroom's door and the kitchen's doorway meet at z = -4 across the wall between them.
+    const Vec3 throughDoor{Playroom::kWidth / 2, 4.5f, -4};
+    EXPECT_TRUE(Physics::OverlapBox(throughDoor, {1.5f, 4.45f, 2.45f}).empty()) << "a 5 by 9 body passes";
+    EXPECT_FALSE(Physics::OverlapBox(throughDoor, {1.5f, 4.45f, 3.1f}).empty()) << "the frame is close round it";
+    EXPECT_FALSE(Physics::OverlapBox(throughDoor + Vec3(0, 5, 0), {1.5f, 0.2f, 2}).empty()) << "a lintel above";
+
+    // Nobody climbs out of the window; below it and above it is wall.
+    const float west = -Playroom::kWidth / 2;
+    for (float y : {2.0f, 6.0f, 10.0f}) {
+        const auto hit = Physics::Raycast({{west + 3, y, 6.35f}, -kRight}, 4);
+        EXPECT_TRUE(hit) << "at height " << y;
+    }
+}
+
+TEST_F(RoomTest, WalkableMeshConnectsRoomsThroughTheirDoorsOnly) {
+    BuildHouse();
+    const auto began = std::chrono::steady_clock::now();
+    ASSERT_TRUE(NavMesh::Bake(Physics::CollectStaticGeometry(), {}, "three rooms"));
+    std::printf("three furnished rooms baked in %.0f ms\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+
+    const Vec3 byTheRug{-1, 0, -4};
+    const Vec3 byTheTable{Playroom::kWidth / 2 + 15, 0, -8};
+    const NavPath across = Path(byTheRug, byTheTable);
+    ASSERT_EQ(across.status, NavPathStatus::Complete);
+    EXPECT_NEAR(across.corners.back().x, byTheTable.x, 0.5f);
+    // It goes through the door, not round some gap in the walls.
+    bool throughDoor = false;
+    for (size_t i = 1; i < across.corners.size(); ++i) {
+        const Vec3 a = across.corners[i - 1], b = across.corners[i];
+        if ((a.x - Playroom::kWidth / 2) * (b.x - Playroom::kWidth / 2) <= 0) {
+            const float z = Lerp(a.z, b.z, InverseLerp(a.x, b.x, Playroom::kWidth / 2));
+            throughDoor = std::abs(z + 4) < 2;
+        }
+    }
+    EXPECT_TRUE(throughDoor);
+
+    NavHit hit;
+    const Vec3 inTheCloset{0, 0, Playroom::kDepth / 2 + 10};
+    ASSERT_TRUE(NavMesh::SamplePosition(inTheCloset, 2, hit)) << "the closet's floor is walkable";
+    EXPECT_NE(Path(byTheRug, hit.position).status, NavPathStatus::Complete) << "but no doorway reaches it";
+
+    // The floor under the sofa is no place to stand: its boxes are solid, and the mesh keeps a radius off them.
+    EXPECT_FALSE(NavMesh::SamplePosition({0.6f, 0, 10.45f}, 1.5f, hit));
+    EXPECT_TRUE(NavMesh::SamplePosition({0.6f, 0, 5.5f}, 1.5f, hit)) << "in front of it is";
+}
+
+TEST_F(RoomTest, RefusesOpeningsPastTheEndOfAWall) {
+    Room room(house, "small", {0, 0}, {25, 25});
+    EXPECT_THROW(room.Door(North, 9), std::invalid_argument);
+    EXPECT_THROW(room.Window(East, -10, 5), std::invalid_argument);
+    room.Doorway(North, 8).Window(East, -8, 5);
+    room.Build();
+    EXPECT_THROW(room.Build(), std::logic_error);
+}
+
+TEST_F(RoomTest, DoorWingsHangFromAHingeThatSwings) {
+    Room room(house, "hall", {0, 0}, {25, 30});
+    room.Door(South, 2);
+    room.Build();
+    Step();
+    const Ref<SceneObject> hinge = room.Object().Find("hinge");
+    ASSERT_TRUE(hinge);
+    // Open, the wing stands square to the wall and into the room: the doorway is free.
+    EXPECT_TRUE(Physics::OverlapBox({2, 4.5f, -15 + 0.25f}, {2.45f, 4.45f, 0.6f}).empty());
+    hinge->SetLocalEuler({0, 0, 0});
+    EXPECT_FALSE(Physics::OverlapBox({2, 4.5f, -15 + 0.25f}, {2.45f, 4.45f, 0.6f}).empty()) << "shut, it fills it";
+}
+
+}  // namespace
