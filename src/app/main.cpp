@@ -8,10 +8,12 @@
 #include <random>
 #include <system_error>
 
+#include "app/Showcase.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/StorageError.h"
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
     Graphics graphics(ParseGraphicsSetting(EngineSettings::Graphics.Get()).value_or(GraphicsSetting::Auto));
     Log::Info("The {} look, on {}", graphics.Look() == Look::High ? "high" : "low", graphics.RendererName());
     Audio::Open(AudioOutput::Device);
+    Showcase::Define();
+    Scenes::Load(Showcase::kScene);
 
     FrameLimiter limiter(Engine::TargetFrameRate());
     double seconds = 1.0 / Engine::TargetFrameRate();

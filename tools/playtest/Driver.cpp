@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/Showcase.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/WavFile.h"
@@ -183,6 +184,8 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     engine_ = std::make_unique<Engine>(options_.seed);
     folder_->UseForRun();
     Audio::Open(AudioOutput::Loopback);
+    Showcase::Define();
+    if (!options_.scene.empty()) Scenes::Load(options_.scene);
     if (options_.date) Calendar::Set(*options_.date);
     Input::SetScreenSize(Vec2(options_.size));
 }
