@@ -15,6 +15,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/StorageError.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/window/FrameLimiter.h"
 #include "engine/window/Window.h"
 
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
         const auto draw = [&] {
             if (window->IsMinimised()) return;
             const auto start = std::chrono::steady_clock::now();
-            graphics.RenderFrame(window->DrawableSize());
+            graphics.RenderFrame(window->DrawableSize(), &UiSystem::DrawList());
             window->Present();
             drawing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         };

@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Timers.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -48,12 +49,16 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
     if (!IsSuspended()) Time::BeginFrame(seconds);
 
     Input::Step();
+    UiSystem::Step(static_cast<float>(std::min(seconds, 0.1)));
 
     OutsideCalls::Step();
     if (!IsSuspended()) StepGame();
     Audio::Step(seconds);
 
-    if (draw) draw();
+    if (draw) {
+        UiSystem::BuildDrawList();
+        draw();
+    }
     LifeCycle::FinishFrame();
     KeyValueStore::EndFrame();
 }

@@ -1,0 +1,372 @@
+#include "engine/ui/UiSystem.h"
+
+#include <map>
+
+#include "engine/base/Faults.h"
+#include "engine/base/RunStatic.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiPainter.h"
+
+namespace UiSystem {
+namespace {
+
+/// How far a finger moves, in canvas units, before a button lets a scroll view take it.
+constexpr float kDragThreshold = 12;
+/// Fingers the scripted player taps with, clear of real ones.
+constexpr int kTapFinger = 9000;
+
+struct CanvasEntry {
+    Ref<Canvas> canvas;
+    uint64_t arrival;
+};
+
+/// One graphic as last laid out, with what the groups and masks above it make of it.
+struct Drawn {
+    Ref<Graphic> graphic;
+    float alpha;
+    bool blocks;
+    /// In canvas units.
+    Rect clip;
+};
+
+struct Finger {
+    int id;
+    Ref<Component> holder;
+    Vec2 start;
+    bool handedOn = false;
+};
+
+struct State {
+    std::vector<CanvasEntry> canvases;
+    uint64_t arrivals = 0;
+    std::vector<Drawn> drawn;
+    std::vector<Ref<Selectable>> selectables;
+    std::vector<Ref<Component>> ticking;
+    std::vector<Finger> fingers;
+    DrawList2D drawList;
+    int taps = 0;
+};
+
+RunStatic<State> state;
+
+Rect Intersect(Rect a, Rect b) {
+    const Vec2 low = glm::max(a.Min(), b.Min());
+    const Vec2 high = glm::min(a.Max(), b.Max());
+    return {low.x, low.y, std::max(high.x - low.x, 0.0f), std::max(high.y - low.y, 0.0f)};
+}
+
+struct Walk {
+    float alpha = 1;
+    bool blocks = true;
+    Rect clip = DrawList2D::kNoClip;
+};
+
+template <class T>
+Ref<T> Enabled(const SceneObject& object) {
+    for (Component* component : object.Components()) {
+        if (auto* match = dynamic_cast<T*>(component); match && component->Enabled()) return match;
+    }
+    return {};
+}
+
+void Visit(SceneObject& object, Rect parentRect, const Mat3& parentToCanvas, Walk walk) {
+    State& s = *state;
+    if (const Ref<Canvas> inner = object.Get<Canvas>(); inner && !inner->Enabled()) return;
+
+    const Ref<RectTransform> rect = object.Get<RectTransform>();
+    if (rect) {
+        if (const Ref<ContentSizeFitter> fitter = Enabled<ContentSizeFitter>(object)) {
+            fitter->FitIn(*rect, parentRect.Size());
+        }
+        rect->Arrange(parentRect, parentToCanvas);
+        if (const Ref<LayoutGroup> group = Enabled<LayoutGroup>(object)) group->ArrangeChildren(*rect);
+    }
+
+    for (Component* component : object.Components()) {
+        if (!component->Enabled()) continue;
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
+            walk.alpha = group->ignoreParentGroups ? group->alpha : walk.alpha * group->alpha;
+            walk.blocks = group->ignoreParentGroups ? group->blocksRaycasts : walk.blocks && group->blocksRaycasts;
+        }
+    }
+    if (rect && Enabled<RectMask>(object)) walk.clip = Intersect(walk.clip, rect->CanvasRect());
+
+    for (Component* component : object.Components()) {
+        if (!component->Enabled()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && rect) {
+            s.drawn.push_back({graphic, walk.alpha, walk.blocks, walk.clip});
+        }
+        if (auto* selectable = dynamic_cast<Selectable*>(component)) s.selectables.emplace_back(selectable);
+        if (dynamic_cast<UiTicking*>(component)) s.ticking.emplace_back(component);
+    }
+
+    const Rect childParent = rect ? rect->LocalRect() : parentRect;
+    const Mat3 childToCanvas = rect ? rect->ToCanvas() : parentToCanvas;
+    for (SceneObject* child : std::vector(object.Children())) {
+        if (child->IsActive()) Visit(*child, childParent, childToCanvas, walk);
+    }
+}
+
+/// Root canvases in drawing order.
+std::vector<Ref<Canvas>> Roots() {
+    std::vector<CanvasEntry> entries;
+    for (const CanvasEntry& entry : state->canvases) {
+        if (entry.canvas && entry.canvas->IsActiveAndEnabled() && entry.canvas->IsRoot()) entries.push_back(entry);
+    }
+    std::ranges::stable_sort(entries, [](const CanvasEntry& a, const CanvasEntry& b) {
+        return a.canvas->sortOrder != b.canvas->sortOrder ? a.canvas->sortOrder < b.canvas->sortOrder
+                                                          : a.arrival < b.arrival;
+    });
+    std::vector<Ref<Canvas>> roots;
+    for (const CanvasEntry& entry : entries) roots.push_back(entry.canvas);
+    return roots;
+}
+
+Vec2 ScreenToCanvas(Vec2 screen) {
+    return screen / Canvas::Scale();
+}
+
+PointerHandler* AsHandler(const Ref<Component>& component) {
+    return dynamic_cast<PointerHandler*>(component.Get());
+}
+
+/// The first enabled handler on the object or above it.
+Ref<Component> HandlerFrom(const SceneObject& start, bool forDrags) {
+    for (Ref<SceneObject> at = const_cast<SceneObject*>(&start); at; at = at->Parent()) {
+        for (Component* component : at->Components()) {
+            const auto* handler = dynamic_cast<const PointerHandler*>(component);
+            if (!handler || !component->Enabled()) continue;
+            if (!forDrags || handler->TakesDrags()) return component;
+        }
+        if (at->Get<Canvas>() && at->Get<Canvas>()->IsRoot()) break;
+    }
+    return {};
+}
+
+Ref<Graphic> HitAt(Vec2 canvasPoint) {
+    const std::vector<Drawn>& drawn = state->drawn;
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        const Graphic* graphic = it->graphic.Get();
+        if (!graphic || !graphic->raycastTarget || !it->blocks) continue;
+        if (!it->clip.Contains(canvasPoint)) continue;
+        const Ref<RectTransform> rect = graphic->Rect();
+        if (rect && graphic->Covers(rect->CanvasToLocal(canvasPoint))) return it->graphic;
+    }
+    return {};
+}
+
+Ref<Component> HandlerAtCanvas(Vec2 canvasPoint) {
+    const Ref<Graphic> hit = HitAt(canvasPoint);
+    return hit ? HandlerFrom(hit->Object(), false) : Ref<Component>();
+}
+
+template <class Call>
+void Tell(const Ref<Component>& holder, Call&& call) {
+    PointerHandler* handler = AsHandler(holder);
+    if (!handler) return;
+    Faults::Guard(typeid(*holder.Get()), [&] { call(*handler); });
+}
+
+void Route() {
+    State& s = *state;
+    for (const Touch& touch : Input::Touches()) {
+        const Vec2 canvasPoint = ScreenToCanvas(touch.position);
+        PointerEvent event{touch.id, touch.position, canvasPoint, touch.delta / Canvas::Scale()};
+        if (touch.began) {
+            std::erase_if(s.fingers, [&touch](const Finger& finger) { return finger.id == touch.id; });
+            const Ref<Component> holder = HandlerAtCanvas(canvasPoint);
+            if (!holder) continue;
+            s.fingers.push_back({touch.id, holder, canvasPoint});
+            Tell(holder, [&](PointerHandler& handler) { handler.OnPointerDown(event); });
+            continue;
+        }
+        const auto finger = std::ranges::find(s.fingers, touch.id, &Finger::id);
+        if (finger == s.fingers.end()) continue;
+        if (!finger->holder || !finger->holder->IsActiveAndEnabled()) {
+            s.fingers.erase(finger);
+            continue;
+        }
+        if (touch.delta != Vec2(0) && !finger->handedOn && AsHandler(finger->holder)->HandsDragsOn() &&
+            glm::distance(canvasPoint, finger->start) > kDragThreshold) {
+            const Ref<SceneObject> above = finger->holder->Object().Parent();
+            if (const Ref<Component> dragger = above ? HandlerFrom(*above, true) : Ref<Component>()) {
+                const Ref<Component> pressed = finger->holder;
+                finger->holder = dragger;
+                finger->handedOn = true;
+                Tell(pressed, [&](PointerHandler& handler) { handler.OnPointerUp(event, false); });
+                Tell(dragger, [&](PointerHandler& handler) { handler.OnPointerDown(event); });
+                continue;
+            }
+        }
+        if (touch.ended) {
+            const Ref<Component> holder = finger->holder;
+            s.fingers.erase(finger);
+            const bool inside = HandlerAtCanvas(canvasPoint) == holder;
+            Tell(holder, [&](PointerHandler& handler) { handler.OnPointerUp(event, inside); });
+        } else if (touch.delta != Vec2(0)) {
+            Tell(finger->holder, [&](PointerHandler& handler) { handler.OnPointerMove(event); });
+        }
+    }
+}
+
+bool IsOnScreen(Vec2 canvasPoint) {
+    return Rect{0, 0, Canvas::Size().x, Canvas::Size().y}.Contains(canvasPoint);
+}
+
+/// Reachable selectables with their names, repeats counted.
+std::vector<std::pair<std::string, Ref<Selectable>>> Reachable() {
+    Layout();
+    std::vector<std::pair<std::string, Ref<Selectable>>> found;
+    std::map<std::string, int> counts;
+    for (const Ref<Selectable>& selectable : state->selectables) {
+        if (!selectable || !selectable->IsActiveAndEnabled() || !selectable->IsInteractable()) continue;
+        const Ref<RectTransform> rect = selectable->Get<RectTransform>();
+        if (!rect) continue;
+        const Vec2 center = rect->CanvasCenter();
+        if (!IsOnScreen(center) || HandlerAtCanvas(center) != Ref<Component>(selectable)) continue;
+        found.emplace_back(selectable->HolderName(), selectable);
+        ++counts[selectable->HolderName()];
+    }
+    std::map<std::string, int> seen;
+    for (auto& [name, selectable] : found) {
+        if (counts[name] > 1) name = fmt::format("{}#{}", name, seen[name]++);
+    }
+    return found;
+}
+
+}  // namespace
+
+uint64_t Register(Canvas& canvas) {
+    Unregister(canvas);
+    const uint64_t arrival = ++state->arrivals;
+    state->canvases.push_back({canvas, arrival});
+    return arrival;
+}
+
+void Unregister(Canvas& canvas) {
+    std::erase_if(state->canvases,
+                  [&canvas](const CanvasEntry& entry) { return !entry.canvas || entry.canvas.Get() == &canvas; });
+}
+
+void Layout() {
+    State& s = *state;
+    s.drawn.clear();
+    s.selectables.clear();
+    s.ticking.clear();
+    const Vec2 size = Canvas::Size();
+    for (const Ref<Canvas>& canvas : Roots()) {
+        SceneObject& root = canvas->Object();
+        if (const Ref<RectTransform> rect = root.Get<RectTransform>()) {
+            rect->Stretch();
+            rect->pivot = Vec2(0);
+        }
+        Visit(root, {0, 0, size.x, size.y}, Mat3(1), {});
+    }
+}
+
+void Step(float seconds) {
+    Layout();
+    Route();
+    for (const Ref<Component>& component : std::vector(state->ticking)) {
+        if (!component || !component->IsActiveAndEnabled()) continue;
+        Faults::Guard(typeid(*component.Get()), [&] { dynamic_cast<UiTicking&>(*component.Get()).Tick(seconds); });
+    }
+}
+
+const DrawList2D& BuildDrawList() {
+    Layout();
+    State& s = *state;
+    s.drawList.Clear();
+    UiPainter painter(s.drawList, Input::ScreenSize(), Canvas::Scale());
+    for (const Drawn& drawn : s.drawn) {
+        const Graphic* graphic = drawn.graphic.Get();
+        if (!graphic || drawn.alpha <= 0) continue;
+        const Ref<RectTransform> rect = graphic->Rect();
+        if (!rect) continue;
+        painter.SetTransform(rect->ToCanvas());
+        painter.SetAlpha(drawn.alpha);
+        painter.SetClip(drawn.clip);
+        graphic->Draw(painter);
+    }
+    Font::Default().Flush();
+    return s.drawList;
+}
+
+const DrawList2D& DrawList() {
+    return state->drawList;
+}
+
+Ref<Graphic> Raycast(Vec2 screen) {
+    Layout();
+    return HitAt(ScreenToCanvas(screen));
+}
+
+Ref<Component> HandlerAt(Vec2 screen) {
+    Layout();
+    return HandlerAtCanvas(ScreenToCanvas(screen));
+}
+
+std::vector<std::string> ReachableButtons() {
+    std::vector<std::string> names;
+    for (const auto& [name, selectable] : Reachable()) names.push_back(name);
+    return names;
+}
+
+std::optional<Vec2> ReachableButtonCenter(std::string_view name) {
+    for (const auto& [found, selectable] : Reachable()) {
+        if (found != name) continue;
+        const Vec2 pixels = selectable->Get<RectTransform>()->CanvasCenter() * Canvas::Scale();
+        return Vec2(pixels.x, Input::ScreenSize().y - pixels.y);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> VisibleTexts() {
+    Layout();
+    std::vector<std::string> texts;
+    const Rect screen{0, 0, Canvas::Size().x, Canvas::Size().y};
+    for (const Drawn& drawn : state->drawn) {
+        const auto* label = dynamic_cast<const Label*>(drawn.graphic.Get());
+        if (!label || label->text.empty() || drawn.alpha * label->DrawColor().a <= 0.01f) continue;
+        const Rect area = Intersect(Intersect(label->Rect()->CanvasRect(), drawn.clip), screen);
+        if (area.width <= 0 || area.height <= 0) continue;
+        texts.push_back(label->text);
+    }
+    return texts;
+}
+
+bool Tap(std::string_view name, std::string& error) {
+    const std::optional<Vec2> center = ReachableButtonCenter(name);
+    if (!center) {
+        error = fmt::format("no finger can reach {} now", name);
+        return false;
+    }
+    // A finger of its own each time, so that a tap never lands on one still being lifted.
+    const int finger = kTapFinger + (state->taps++ % 100);
+    Input::PutTouchDown(finger, *center);
+    Input::LiftTouch(finger, *center);
+    return true;
+}
+
+SceneObject& CreateCanvas(std::string name, int sortOrder) {
+    SceneObject& root = SceneObject::Create(std::move(name));
+    root.Add<RectTransform>().Stretch();
+    root.Add<Canvas>().sortOrder = sortOrder;
+    return root;
+}
+
+RectTransform& AddElement(SceneObject& parent, std::string name) {
+    return parent.AddChild(std::move(name)).Add<RectTransform>();
+}
+
+}  // namespace UiSystem
