@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/window/FrameLimiter.h"
 #include "engine/window/Window.h"
+#include "platform/ads/AdNetworkService.h"
 
 namespace {
 
@@ -90,8 +91,14 @@ int main(int argc, char** argv) {
         const WindowEvents events = window->PollEvents();
         if (events.quit) break;
         // As on a phone, only leaving the game for another counts as going to the background.
-        if (events.minimised && !inBackground) Engine::Suspend();
-        if (events.restored && inBackground) Engine::Resume();
+        if (events.minimised && !inBackground) {
+            AdNetworkService::ReportAppState(AppState::Background);
+            Engine::Suspend();
+        }
+        if (events.restored && inBackground) {
+            Engine::Resume();
+            AdNetworkService::ReportAppState(AppState::Foreground);
+        }
         inBackground = (inBackground || events.minimised) && !events.restored;
         const auto draw = [&] {
             if (window->IsMinimised()) return;

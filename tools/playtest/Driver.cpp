@@ -21,6 +21,10 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
+#include "platform/ads/AdNetworkService.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/AdsOnScreen.h"
+#include "platform/reachability/ReachabilityService.h"
 
 namespace playtest {
 namespace {
@@ -68,6 +72,25 @@ double Percentile(std::vector<double> values, double fraction) {
 
 Json Position(Vec3 p) {
     return Json::array({p.x, p.y, p.z});
+}
+
+/// The network as the scripted player switches it: on, or gone.
+class SwitchedNetwork : public ReachabilityService {
+public:
+    bool online = true;
+    Reachability InternetReachability() override {
+        return online ? Reachability::ReachableViaLocalAreaNetwork : Reachability::NotReachable;
+    }
+};
+
+SwitchedNetwork*& Network() {
+    static SwitchedNetwork* network = nullptr;
+    return network;
+}
+
+bool& InBackground() {
+    static bool background = false;
+    return background;
 }
 
 void RegisterBuiltIns() {
@@ -137,6 +160,46 @@ void RegisterBuiltIns() {
         stick->Hold(glm::clamp(Vec2(Number(call.words[0]), Number(call.words[1])), Vec2(-1), Vec2(1)));
         driver.Step(1);
     };
+    commands["ads"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "ads fill|nofill|fail");
+        if (!AdScreen::ForRun().SetFill(call.words[0])) {
+            throw std::runtime_error(fmt::format("not fill, nofill or fail: {}", call.words[0]));
+        }
+        driver.Step(1);
+    };
+    commands["network"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "network on|off");
+        if (call.words[0] != "on" && call.words[0] != "off") {
+            throw std::runtime_error(fmt::format("not on or off: {}", call.words[0]));
+        }
+        Network()->online = call.words[0] == "on";
+        driver.Step(1);
+    };
+    commands["app"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "app background|foreground");
+        const std::string& where = call.words[0];
+        if (where != "background" && where != "foreground") {
+            throw std::runtime_error(fmt::format("not background or foreground: {}", where));
+        }
+        const bool background = where == "background";
+        if (background != InBackground()) {
+            InBackground() = background;
+            if (background) {
+                AdNetworkService::ReportAppState(AppState::Background);
+                Engine::Suspend();
+            } else {
+                Engine::Resume();
+                AdNetworkService::ReportAppState(AppState::Foreground);
+            }
+        }
+        driver.Step(1);
+    };
+    commands["clock"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "clock SECONDS");
+        const double seconds = Number(call.words[0]);
+        Calendar::Set(Calendar::Now() + static_cast<int64_t>(std::llround(seconds)));
+        driver.Step(1);
+    };
     commands["shot"] = [](Driver& driver, Driver::Call& call) {
         Need(call, 1, "shot FILE");
         UiSystem::BuildDrawList();
@@ -161,7 +224,8 @@ void RegisterBuiltIns() {
         Need(call, 0, "state");
         call.answer["state"] = Json("BOOT").dump();
         call.answer["objects"] = Json(Scenes::ObjectCount()).dump();
-        call.answer["ad"] = Json(nullptr).dump();
+        const std::optional<std::string_view> ad = AdOnScreen();
+        call.answer["ad"] = ad ? Json(std::string(*ad)).dump() : Json(nullptr).dump();
         call.answer["buttons"] = Json(UiSystem::ReachableButtons()).dump();
         call.answer["texts"] = Json(UiSystem::VisibleTexts()).dump();
         call.answer["characters"] = Json::array().dump();
@@ -184,6 +248,10 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     engine_ = std::make_unique<Engine>(options_.seed);
     folder_->UseForRun();
     Audio::Open(AudioOutput::Loopback);
+    auto network = std::make_unique<SwitchedNetwork>();
+    Network() = network.get();
+    InBackground() = false;
+    ReachabilityService::Use(std::move(network));
     Showcase::Define();
     if (!options_.scene.empty()) Scenes::Load(options_.scene);
     if (options_.date) Calendar::Set(*options_.date);
