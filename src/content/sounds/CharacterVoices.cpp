@@ -94,7 +94,7 @@ SoundData::CharacterSounds Make(const Kind& kind) {
 }  // namespace
 
 SoundData::CharacterSounds Baby() {
-    return Make({"baby", 520, 3600, 210, 0.35f, false});
+    return Make({"baby", 520, 3600, 210, 0.55f, false});
 }
 
 SoundData::CharacterSounds Daddy() {

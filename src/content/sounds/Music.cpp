@@ -1,5 +1,6 @@
 #include "content/sounds/Music.h"
 
+#include "content/sounds/SoundKit.h"
 #include "engine/audio/synth/Drums.h"
 #include "engine/audio/synth/Song.h"
 
@@ -11,11 +12,11 @@ constexpr float kLevel = 0.55f;
 
 /// A struck bar: a sine with a bell-like FM edge that dies quickly.
 Tone MusicBox(float volume) {
-    return Tone(Wave::Sine).Fm(3.5f, 1.6f, 0.08f).Attack(0.002f).Decay(0.35f, 0.15f).Release(0.35f).Volume(volume);
+    return Tone(Wave::Sine).Fm(3.5f, 1.6f, 0.08f).Attack(0.004f).Decay(0.35f, 0.15f).Release(0.35f).Volume(volume);
 }
 
 Tone Marimba(float volume) {
-    return Tone(Wave::Triangle).Fm(4, 0.9f, 0.03f).Attack(0.002f).Decay(0.18f, 0.1f).Release(0.15f).Volume(volume);
+    return Tone(Wave::Triangle).Fm(4, 0.9f, 0.03f).Attack(0.004f).Decay(0.18f, 0.1f).Release(0.15f).Volume(volume);
 }
 
 /// A plucked string: a thin square through a closing filter.
@@ -66,7 +67,7 @@ Sound Woodblock(float hertz) {
 }  // namespace
 
 AudioClipPtr LobbyLoop() {
-    static const AudioClipPtr clip = [] {
+    return SoundKit::CachedLoop("lobby", [] {
         // Three beats a bar, two steps a beat: a waltz.
         Song song(104, 3, 2);
         song.Track(MusicBox(0.5f * kLevel),
@@ -90,9 +91,8 @@ AudioClipPtr LobbyLoop() {
                    "A3+D4+F4 - - - - - | A3+C4+E4 - - - - - | B3+D4+G4 - - - - - | C4+E4+G4 - - - - - ");
         song.Drum(SoftKick(), "x.....", 0.45f * kLevel);
         song.Drum(Shaker(), "..x.x.", 0.6f * kLevel);
-        return song.ToLoop("lobby");
-    }();
-    return clip;
+        return song;
+    });
 }
 
 AudioClipPtr OpeningSting() {
@@ -111,7 +111,7 @@ AudioClipPtr OpeningSting() {
 }
 
 AudioClipPtr TiptoeLoop() {
-    static const AudioClipPtr clip = [] {
+    return SoundKit::CachedLoop("tiptoe", [] {
         Song song(118);
         song.Track(Pizzicato(0.38f * kLevel),
                    "C5 . E5 . G5 . E5 . | F5 . A5 . C6 . A5 . | G5 . B4 . D5 . G5 . | E5 . C5 . G4 . . . | "
@@ -125,13 +125,12 @@ AudioClipPtr TiptoeLoop() {
         song.Drum(SoftKick(), "x...x...", 0.5f * kLevel);
         song.Drum(Drums::Clap(), "..x...x.", 0.35f * kLevel);
         song.Drum(Shaker(), ".x.x.x.x", 0.5f * kLevel);
-        return song.ToLoop("tiptoe");
-    }();
-    return clip;
+        return song;
+    });
 }
 
 AudioClipPtr ScamperLoop() {
-    static const AudioClipPtr clip = [] {
+    return SoundKit::CachedLoop("scamper", [] {
         Song song(138);
         song.Track(Marimba(0.45f * kLevel),
                    "G5 A5 B5 G5 D6 . B5 . | C6 B5 A5 . E5 . A5 . | F#5 G5 A5 F#5 D5 . A5 . | G5 . D5 . B4 . . . | "
@@ -146,9 +145,8 @@ AudioClipPtr ScamperLoop() {
         song.Drum(Woodblock(900), "..x...x.", 0.5f * kLevel);
         song.Drum(Woodblock(1400), ".......x", 0.3f * kLevel);
         song.Drum(Shaker(), "xxxxxxxx", 0.4f * kLevel);
-        return song.ToLoop("scamper");
-    }();
-    return clip;
+        return song;
+    });
 }
 
 }  // namespace Music

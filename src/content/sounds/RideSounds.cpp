@@ -20,8 +20,8 @@ std::vector<AudioClipPtr> Pair(const std::string& name, const std::function<Soun
 }
 
 std::vector<AudioClipPtr> LoopPair(const std::string& name, const std::function<Song(float pitch)>& make) {
-    return {CachedClip(name + " hider", [&] { return make(1).ToLoop(name + " hider"); }),
-            CachedClip(name + " seeker", [&] { return make(kSeekerPitch).ToLoop(name + " seeker"); })};
+    return {CachedLoop(name + " hider", [&] { return make(1); }),
+            CachedLoop(name + " seeker", [&] { return make(kSeekerPitch); })};
 }
 
 /// A spring: a sine that glides with a quick wobble.
@@ -136,12 +136,12 @@ std::vector<AudioClipPtr> Train() {
     return LoopPair("train", [](float pitch) {
         // Chugga-chugga, and the clack of the rail joints.
         Song song(148);
-        const Sound chuff = Puff(2500 * pitch, 600 * pitch, 0.05f, 0.12f, 0.4f, 61);
+        const Sound chuff = Puff(2500 * pitch, 600 * pitch, 0.05f, 0.12f, 0.6f, 61);
         const Sound clack =
-            Sound().Add(Tone(Wave::Sine, 600 * pitch).Fm(2.3f, 1.5f, 0.01f).Hold(0.005f).Release(0.05f).Volume(0.3f));
+            Sound().Add(Tone(Wave::Sine, 600 * pitch).Fm(2.3f, 1.5f, 0.01f).Hold(0.005f).Release(0.05f).Volume(0.45f));
         song.Drum(chuff, "X.x.X.x.");
         song.Drum(clack, "x...x.x.");
-        song.Drum(Thud(90 * pitch, 0.1f, 0.35f), "x...x...");
+        song.Drum(Thud(90 * pitch, 0.1f, 0.5f), "x...x...");
         return song;
     });
 }
@@ -162,8 +162,8 @@ std::vector<AudioClipPtr> Slide() {
     return LoopPair("slide", [](float pitch) {
         // Swishes that overlap, over the rattle of the chute.
         Song song(118);
-        song.Drum(Puff(900 * pitch, 2600 * pitch, 0.6f, 0.45f, 0.3f, 67), "x...x...");
-        song.Drum(Sound().Add(Tone(Wave::Noise).Hold(0.004f).Release(0.02f).HighPass(4000).Volume(0.08f).Seed(71)),
+        song.Drum(Puff(900 * pitch, 2600 * pitch, 0.6f, 0.45f, 0.75f, 67), "x...x...");
+        song.Drum(Sound().Add(Tone(Wave::Noise).Hold(0.004f).Release(0.02f).HighPass(4000).Volume(0.16f).Seed(71)),
                   "xxxxxxxx");
         return song;
     });

@@ -1,7 +1,13 @@
 #include "content/sounds/SoundKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
+#include <span>
+#include <vector>
+
+#include "engine/audio/synth/Limiter.h"
 
 namespace SoundKit {
 
@@ -13,8 +19,29 @@ AudioClipPtr CachedClip(const std::string& name, const std::function<AudioClipPt
     return clip;
 }
 
+void RemoveOffset(std::span<float> samples, int sampleRate) {
+    // A one-pole high-pass at 20 Hz: thin pulses and noise leave a drift that would push the mix off centre.
+    const float keep = std::exp(-2 * std::numbers::pi_v<float> * 20 / sampleRate);
+    float input = 0;
+    float output = 0;
+    for (float& sample : samples) {
+        output = keep * (output + sample - input);
+        input = sample;
+        sample = output;
+    }
+}
+
 AudioClipPtr Cached(const std::string& name, const std::function<Sound()>& make) {
-    return CachedClip(name, [&] { return make().ToClip(name); });
+    return CachedClip(name, [&] {
+        const Sound sound = make();
+        const int rate = AudioClip::kDefaultRate;
+        std::vector<float> samples(static_cast<size_t>(std::ceil(sound.Length() * rate)));
+        sound.AddTo(samples, rate);
+        RemoveOffset(samples, rate);
+        Limiter::Limit(samples, rate, false);
+        Limiter::FadeEdges(samples, rate);
+        return AudioClip::FromFloats(name, samples, 1, rate);
+    });
 }
 
 Sound Thud(float hertz, float seconds, float volume) {
@@ -58,6 +85,8 @@ Sound Blip(float hertz, float semitones, float seconds, float volume) {
 }
 
 Sound Voice(float hertz, float semitones, float seconds, float bright, float volume) {
+    // The ringing filter makes a voice peak well above its level; this keeps it clear of the limiter.
+    volume *= 0.6f;
     return Sound()
         .Add(Tone(Wave::Saw, hertz)
                  .Sweep(semitones)
@@ -75,6 +104,27 @@ Sound Voice(float hertz, float semitones, float seconds, float bright, float vol
                  .Hold(seconds)
                  .Release(0.07f)
                  .Volume(volume * 0.6f));
+}
+
+AudioClipPtr CachedLoop(const std::string& name, const std::function<Song()>& make) {
+    return CachedClip(name, [&] {
+        const AudioClipPtr loop = make().ToLoop(name);
+        // Over a ring the offset is simply the mean; taking it away keeps the seam as it was.
+        const std::vector<int16_t>& pcm = loop->Samples();
+        double sum = 0;
+        for (int16_t sample : pcm) sum += sample;
+        const float mean = static_cast<float>(sum / std::max<size_t>(pcm.size(), 1) / 32767);
+        std::vector<float> samples(pcm.size());
+        float peak = 0;
+        for (size_t i = 0; i < pcm.size(); ++i) {
+            samples[i] = pcm[i] / 32767.0f - mean;
+            peak = std::max(peak, std::abs(samples[i]));
+        }
+        if (peak > Limiter::kCeiling) {
+            for (float& sample : samples) sample *= Limiter::kCeiling / peak;
+        }
+        return AudioClip::FromFloats(name, samples, 1, loop->SampleRate());
+    });
 }
 
 Sound PadTo(Sound sound, float seconds) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/audio/synth/Song.h"
 #include "engine/audio/synth/Sound.h"
 
 /// The few sounds that most effects are built of: bumps, puffs of air, bells, blips and a cartoon voice.
@@ -19,9 +20,12 @@ Sound Bell(float hertz, float ring, float volume);
 Sound Blip(float hertz, float semitones, float seconds, float volume);
 /// A vowel on a buzzing voice: a saw through a ringing filter, with a wobble. `bright` is the filter in Hz.
 Sound Voice(float hertz, float semitones, float seconds, float bright, float volume);
-/// The clip made from `make` under `name`, made once for the whole process: synthesis takes a while.
+/// The clip made from `make` under `name`, centred on zero, made once for the whole process: synthesis takes a
+/// while.
 AudioClipPtr Cached(const std::string& name, const std::function<Sound()>& make);
-/// The same for a clip made some other way, such as a loop.
+/// The same for a song played as a loop.
+AudioClipPtr CachedLoop(const std::string& name, const std::function<Song()>& make);
+/// The same for a clip made some other way.
 AudioClipPtr CachedClip(const std::string& name, const std::function<AudioClipPtr()>& make);
 
 /// Holds `sound` to `seconds` long with silence, so that one played again and again keeps its rhythm.
