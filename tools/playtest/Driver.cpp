@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/Showcase.h"
+#include "app/RunContent.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/WavFile.h"
@@ -252,7 +252,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     Network() = network.get();
     InBackground() = false;
     ReachabilityService::Use(std::move(network));
-    Showcase::Define();
+    RunContent::Define();
     if (!options_.scene.empty()) Scenes::Load(options_.scene);
     if (options_.date) Calendar::Set(*options_.date);
     Input::SetScreenSize(Vec2(options_.size));
