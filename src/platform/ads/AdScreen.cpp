@@ -85,7 +85,8 @@ bool AdScreen::Show(AdCard card, std::string placement, Watch watch) {
                             }},
                            kRewardAfter);
     } else {
-        OutsideCalls::Post({this, [this, number] {
+        OutsideCalls::Post({this,
+                            [this, number] {
                                 if (number == cardNumber_) Refresh();
                             }},
                            kClosableAfter);

@@ -43,7 +43,8 @@ public:
         }
         OutsideCalls::Post({this, [this] {
                                 loaded_ = true;
-                                if (shown_ && AdScreen::ForRun().Fill() != AdFill::Fail) AdScreen::ForRun().ShowBanner();
+                                if (shown_ && AdScreen::ForRun().Fill() != AdFill::Fail)
+                                    AdScreen::ForRun().ShowBanner();
                                 loaded.Raise();
                             }});
     }

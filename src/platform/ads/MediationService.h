@@ -69,8 +69,7 @@ public:
     Signal<Reward> rewardedRewarded;
     Signal<std::string> rewardedClicked;
 
-    Signal<> interstitialReady, interstitialShowSucceeded, interstitialClicked, interstitialOpened,
-        interstitialClosed;
+    Signal<> interstitialReady, interstitialShowSucceeded, interstitialClicked, interstitialOpened, interstitialClosed;
     Signal<Error> interstitialLoadFailed, interstitialShowFailed;
 
     /// The run's service, the local one unless another was given.

@@ -249,8 +249,7 @@ bool AdManager::HideBanner() {
 
 float AdManager::GetCappedTime() const {
     const float now = GameTime();
-    return std::max(interstitialCappingTime - (now - LastInterstitialTime),
-                    rewardCappingTime - (now - LastRewardTime));
+    return std::max(interstitialCappingTime - (now - LastInterstitialTime), rewardCappingTime - (now - LastRewardTime));
 }
 
 void AdManager::ShowAppOpen() {

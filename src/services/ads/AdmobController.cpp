@@ -41,17 +41,19 @@ const std::string& AdmobController::BannerId() {
 }
 
 void AdmobController::RequestConsent(Callback<bool> done) {
-    ConsentService::Default().RequestConsentInfoUpdate({this, [this, done](std::optional<std::string> error) {
-        if (error) {
-            Log::Warning("[Ad] Consent information could not be updated: {}", *error);
-            done(false);
-            return;
-        }
-        ConsentService::Default().LoadAndShowConsentFormIfRequired({this, [done](std::optional<std::string> failed) {
-            if (failed) Log::Warning("[Ad] The consent form failed: {}", *failed);
-            done(!failed);
-        }});
-    }});
+    ConsentService::Default().RequestConsentInfoUpdate(
+        {this, [this, done](std::optional<std::string> error) {
+             if (error) {
+                 Log::Warning("[Ad] Consent information could not be updated: {}", *error);
+                 done(false);
+                 return;
+             }
+             ConsentService::Default().LoadAndShowConsentFormIfRequired(
+                 {this, [done](std::optional<std::string> failed) {
+                      if (failed) Log::Warning("[Ad] The consent form failed: {}", *failed);
+                      done(!failed);
+                  }});
+         }});
 }
 
 void AdmobController::Init() {

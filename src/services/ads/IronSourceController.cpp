@@ -111,8 +111,7 @@ void IronSourceController::SubscribeAdCallbacks() {
         if (const Ref<AdManager> manager = AdManager::Instance()) manager->OnGetReward.Raise();
     });
     service.rewardedShowFailed.Subscribe(this, [](Error error) {
-        Log::Info("I got RewardedVideoAdShowFailedEvent, code :  {}, description : {}", error.code,
-                  error.description);
+        Log::Info("I got RewardedVideoAdShowFailedEvent, code :  {}, description : {}", error.code, error.description);
         if (const Ref<AdManager> manager = AdManager::Instance()) manager->SetIsShowing(false);
         Raise(&AdManager::OnShowFailed, AdType::VideoReward);
     });
@@ -130,8 +129,7 @@ void IronSourceController::SubscribeAdCallbacks() {
     });
     service.interstitialShowSucceeded.Subscribe(this, [] { Log::Info("I got InterstitialAdShowSucceededEvent"); });
     service.interstitialShowFailed.Subscribe(this, [this](Error error) {
-        Log::Info("I got InterstitialAdShowFailedEvent, code :  {}, description : {}", error.code,
-                  error.description);
+        Log::Info("I got InterstitialAdShowFailedEvent, code :  {}, description : {}", error.code, error.description);
         // A stand-in that never showed must not turn the next interstitial into a reward.
         _isInterBackup = false;
         if (const Ref<AdManager> manager = AdManager::Instance()) manager->SetIsShowing(false);

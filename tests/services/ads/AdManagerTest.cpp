@@ -17,8 +17,10 @@ struct EventLog : Tracked {
     Strings seen;
 
     void Listen(AdManager& ads) {
-        for (auto [signal, name] : {std::pair{&ads.OnLoaded, "loaded"}, {&ads.OnShowed, "showed"},
-                                    {&ads.OnShowFailed, "showFailed"}, {&ads.OnClosed, "closed"}}) {
+        for (auto [signal, name] : {std::pair{&ads.OnLoaded, "loaded"},
+                                    {&ads.OnShowed, "showed"},
+                                    {&ads.OnShowFailed, "showFailed"},
+                                    {&ads.OnClosed, "closed"}}) {
             signal->Subscribe(this, [this, name = std::string(name)](AdType type) {
                 seen.push_back(std::string(AdTypeName(type)) + ":" + name);
             });
@@ -122,7 +124,8 @@ TEST_F(AdsTest, InterstitialsAreCappedAfterStartAfterAnInterstitialAndAfterARewa
 }
 
 TEST_F(AdsTest, TheCappingComesFromRemoteConfiguration) {
-    std::ofstream(folder / "remote-config.json") << R"({"remote_interstitial_capping": 10, "remote_reward_capping": 5})";
+    std::ofstream(folder / "remote-config.json")
+        << R"({"remote_interstitial_capping": 10, "remote_reward_capping": 5})";
     NewRun();
     Boot();
     // Values fetched in one run are sure to be active in the next.
