@@ -11,6 +11,7 @@
 #include "core/levels/LevelTable.h"
 #include "core/levels/RoleUlti.h"
 #include "core/progress/PlayerDataManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/base/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Joystick.h"
 #include "gameplay/characters/Character.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/utilities/SimplePool.h"
 
@@ -48,19 +50,20 @@ void GameManager::SetCurrentLevel(int level) {
 }
 
 int GameManager::CurrentGameState() const {
-    return GameStateController ? GameStateController->GetCurrentState() : static_cast<int>(GameState::LOBBY);
+    return gameStateController_ ? gameStateController_->GetCurrentState() : static_cast<int>(GameState::LOBBY);
 }
 
 GameMode GameManager::CurrentGameMode() const {
-    return LevelData && LevelData->ActiveGameModeData ? LevelData->ActiveGameModeData->GameMode : GameMode::NONE;
+    return levelData_ && levelData_->ActiveGameModeData ? levelData_->ActiveGameModeData->GameMode : GameMode::NONE;
 }
 
 Role GameManager::CurrentGameRole() const {
-    return LevelData ? LevelData->PlayerRole : Role::NotSet;
+    return levelData_ ? levelData_->PlayerRole : Role::NotSet;
 }
 
 void GameManager::OnCreated() {
     _isLoadDataDone = false;
+    Vorlen::VorlenConnector::SetLevelData(this);
     Instance = this;
     try {
         if (levelDatas.empty()) levelDatas = Quenda::Crandle::LevelTable::Load(AssetFolder()).Levels();
@@ -79,7 +82,7 @@ void GameManager::OnCreated() {
 
 void GameManager::OnStarted() {
     if (!startupError_.empty()) return;
-    GameStateController = std::make_unique<GameFSM>(*this);
+    gameStateController_ = std::make_unique<GameFSM>(*this);
     const Ref<::PlayerDataManager> data = PlayerDataManager();
     LoadLevelScene(data ? data->GetDataLevel().level : 1);
     if (uiController) uiController->Init();
@@ -129,7 +132,7 @@ void GameManager::LoadLevel() {
 
 void GameManager::SetUpNewLevel(Ref<LevelManager> levelManager) {
     currentLevelManager = levelManager;
-    if (GameStateController) GameStateController->ChangeState(GameState::LOBBY);
+    if (gameStateController_) gameStateController_->ChangeState(GameState::LOBBY);
 }
 
 void GameManager::Ready() {
@@ -143,29 +146,29 @@ void GameManager::Ready() {
     const int count = static_cast<int>(levelDatas.size());
     const int index = displayed > count ? Random::Range(Quenda::Crandle::LevelTable::kFirstLoopIndex, count)
                                         : std::max(displayed, 1) - 1;
-    LevelData = &levelDatas[std::clamp(index, 0, count - 1)];
+    levelData_ = &levelDatas[std::clamp(index, 0, count - 1)];
     PrepareCurrentLevel();
 }
 
 void GameManager::PrepareCurrentLevel() {
     SetCurrentGameRole(GetRandomGameRole());
-    StartCurrentLevel(*LevelData);
+    StartCurrentLevel(*levelData_);
 }
 
 void GameManager::SetPlayerRole(Role role) {
-    if (LevelData) LevelData->SetPlayerRole(role, RoleUlti::ToGameMode(role));
+    if (levelData_) levelData_->SetPlayerRole(role, RoleUlti::ToGameMode(role));
 }
 
 void GameManager::StartCurrentLevel() {
-    if (!LevelData) return;
-    if (LevelData->PlayerRole == Role::NotSet) SetPlayerRole(GetRandomGameRole());
-    StartCurrentLevel(*LevelData);
+    if (!levelData_) return;
+    if (levelData_->PlayerRole == Role::NotSet) SetPlayerRole(GetRandomGameRole());
+    StartCurrentLevel(*levelData_);
 }
 
 void GameManager::StartCurrentLevel(Quenda::Crandle::LevelData& levelData) {
-    LevelData = &levelData;
+    levelData_ = &levelData;
     if (currentLevelManager) currentLevelManager->SetupLevel(levelData);
-    GameStateController->ChangeState(CurrentLevel() < 2 ? GameState::SHOW_ROLE : GameState::CHOOSE_SKIN);
+    gameStateController_->ChangeState(CurrentLevel() < 2 ? GameState::SHOW_ROLE : GameState::CHOOSE_SKIN);
 }
 
 GameMode GameManager::GetRandomGameMode() const {
@@ -179,8 +182,8 @@ Role GameManager::GetRandomGameRole() const {
         return kinds.empty() ? Role::NotSet : kinds[Random::Range(0, static_cast<int>(kinds.size()))];
     };
     switch (mode) {
-        case GameMode::SEEK: return Role::Seeker | draw(LevelData->SeekerRoles);
-        case GameMode::HIDE: return Role::Hider | draw(LevelData->HiderRoles);
+        case GameMode::SEEK: return Role::Seeker | draw(levelData_->SeekerRoles);
+        case GameMode::HIDE: return Role::Hider | draw(levelData_->HiderRoles);
         default: throw std::out_of_range("No role for the game mode");
     }
 }
@@ -217,7 +220,7 @@ Sequence GameManager::DelayedEndgame(LevelResult result) {
     }
     // A level left meanwhile, by the home button, shows no result of its own.
     if (!level || level != currentLevelManager) co_return;
-    GameStateController->ChangeState(GameState::END_GAME);
+    gameStateController_->ChangeState(GameState::END_GAME);
     OnLevelEnd.Raise(result);
     if (result != LevelResult::Win) co_return;
     SetCurrentLevel(GetNextLevel());
@@ -246,8 +249,9 @@ int GameManager::GetNextLevel() const {
 void GameManager::Revive() {
     if (!currentLevelManager) return;
     currentLevelManager->Revive();
-    GameStateController->ChangeState(GameState::REVIVE);
+    gameStateController_->ChangeState(GameState::REVIVE);
     OnRevive.Raise();
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayMusic(false);
 }
 
 bool GameManager::CanPause() const {
@@ -281,6 +285,8 @@ void GameManager::OnAppPause(bool /*paused*/) {
 
 void GameManager::ShowInterAds(std::string_view _placement) {
     Log::Info("Interstitial \"{}\"", _placement);
+    if (const Ref<Vorlen::AdManager> ads = Vorlen::AdManager::Instance())
+        ads->ShowInterstitial(std::string(_placement));
 }
 
 void GameManager::ShowInterAdsEndGame(std::string_view _placement, bool isWin) {
@@ -289,7 +295,9 @@ void GameManager::ShowInterAdsEndGame(std::string_view _placement, bool isWin) {
     ShowInterAds(_placement);
 }
 
-void GameManager::LoadBannerAds() {}
+void GameManager::LoadBannerAds() {
+    if (const Ref<Vorlen::AdManager> ads = Vorlen::AdManager::Instance()) ads->ShowBanner();
+}
 
 void GameManager::OnKeyCollected() {
     const Ref<::PlayerDataManager> data = PlayerDataManager();
@@ -325,8 +333,8 @@ void GameManager::ToggleSound(bool isOn) {
 
 void GameManager::OnFrame() {
     frameCount = Time::FrameCount();
-    if (!GameStateController) return;
-    GameStateController->Update();
+    if (!gameStateController_) return;
+    gameStateController_->Update();
     // The debug keys end a level only once it has been set up: before, there is no definition to end.
     const Ref<LevelManager> level = currentLevelManager;
     if (!level || !level->IsStarted()) return;
@@ -338,5 +346,5 @@ void GameManager::OnFrame() {
 }
 
 void GameManager::OnPhysicsStep() {
-    if (GameStateController) GameStateController->FixedUpdate();
+    if (gameStateController_) gameStateController_->FixedUpdate();
 }

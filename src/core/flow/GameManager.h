@@ -16,6 +16,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "services/ads/VorlenConnector.h"
 
 class CameraController;
 class GameFSM;
@@ -28,7 +29,7 @@ class UiController;
 /// game's state machine, loads one level scene at a time over the master scene, picks the level, mode and role on
 /// the play tap, runs the delayed end of a level and picks the next, revives, pauses, applies the end-of-level
 /// interstitial rule, and hosts the end screens' timed chains so that they outlive the screens.
-class GameManager : public Component {
+class GameManager : public Component, public Vorlen::ILevelData {
 public:
     /// Seconds of game time between the loading fade and the unload of the previous level.
     static constexpr float kLoadingFadeSeconds = 0.3f;
@@ -72,10 +73,6 @@ public:
     /// When END_GAME is entered.
     Signal<Quenda::LevelResult> OnLevelEnd;
     Signal<> OnRevive;
-    /// Made at the start step; every change of game state goes through it.
-    std::unique_ptr<GameFSM> GameStateController;
-    /// The definition being played, one of `levelDatas`; null before the first play tap.
-    Quenda::Crandle::LevelData* LevelData = nullptr;
     /// The wallet.
     ::Profile Profile;
 
@@ -85,12 +82,19 @@ public:
     int CurrentLevel() const { return _currentLevel; }
     /// Also re-segments analytics.
     void SetCurrentLevel(int level);
-    int Level() const { return CurrentLevel(); }
+    int Level() const override { return CurrentLevel(); }
     /// The id of the machine's current state.
     int CurrentGameState() const;
     ::GameMode CurrentGameMode() const;
     Role CurrentGameRole() const;
     void SetCurrentGameRole(Role role) { SetPlayerRole(role); }
+    /// Made at the start step; every change of game state goes through it.
+    GameFSM& GameStateController() const { return *gameStateController_; }
+    bool HasGameStateController() const { return gameStateController_ != nullptr; }
+    /// The definition being played, one of `levelDatas`; there is none before the first play tap.
+    Quenda::Crandle::LevelData& LevelData() const { return *levelData_; }
+    bool HasLevelData() const { return levelData_ != nullptr; }
+    void SetLevelData(Quenda::Crandle::LevelData& levelData) { levelData_ = &levelData; }
     Ref<LevelManager> CurrentLevelManager() const { return currentLevelManager; }
     void SetCurrentLevelManager(Ref<LevelManager> level) { currentLevelManager = level; }
     Ref<CameraController> MainCamera() const { return mainCamera; }
@@ -156,6 +160,8 @@ private:
     void SetMovementStickEnabled(bool enabled);
 
     std::unique_ptr<ItemCatalogs> catalogs_;
+    std::unique_ptr<GameFSM> gameStateController_;
+    Quenda::Crandle::LevelData* levelData_ = nullptr;
     bool _isLoadDataDone = false;
     int _currentLevel = 0;
     /// The level scene loaded or being loaded, held by handle since list positions shift.

@@ -5,6 +5,8 @@
 #include "core/flow/UiController.h"
 #include "core/level/LevelManager.h"
 #include "core/progress/PlayerDataManager.h"
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Timers.h"
@@ -28,7 +30,7 @@ void CardFade::Play() {
     fade_ = Tweens::To(gameManager, get, set, 0.0f, kSeconds)
                 .From(1.0f)
                 .OnComplete({&gameManager, [this] {
-                                 GameFSM& machine = *gameManager.GameStateController;
+                                 GameFSM& machine = gameManager.GameStateController();
                                  if (machine.CurrentGameState() == from) machine.ChangeState(next);
                              }});
 }
@@ -41,6 +43,7 @@ void CardFade::Stop() {
 
 void LobbyAction::OnEnter() {
     FSMAction::OnEnter();
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayMusic(true);
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
     if (gameManager.Profile.GetKey() > kKeysForChest && data && data->DataRewardEndGame) ShowChestKey();
     gameManager.LoadBannerAds();
@@ -61,6 +64,11 @@ void ShowRoleAction::OnEnter() {
     FSMAction::OnEnter();
     time = 0;
     timeShowRole = 2;
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    const Ref<SoundData> table = SoundData::Instance();
+    if (sound && table && sound->fxSound && gameManager.HasLevelData()) {
+        sound->fxSound->PlayOneShot(table->GetCharacterSound(gameManager.LevelData().PlayerRole).start);
+    }
 }
 
 void ShowRoleAction::OnUpdate() {
@@ -69,7 +77,7 @@ void ShowRoleAction::OnUpdate() {
     if (time > timeShowRole) {
         StartFade();
     } else if (Input::AnyTouchBegan()) {
-        const Quenda::Crandle::LevelData* level = gameManager.LevelData;
+        const Quenda::Crandle::LevelData* level = gameManager.HasLevelData() ? &gameManager.LevelData() : nullptr;
         if (level && level->Id < 0 && !_tween.IsPlaying()) {
             AnalyticsService::Default().LogEvent("skip_tutorial", {{"time", static_cast<double>(time)}});
         }
@@ -93,7 +101,7 @@ void PreStartAction::OnEnter() {
     ShowFirstRunTutorial(gameManager);
     const Ref<LevelManager> level = gameManager.currentLevelManager;
     if (level) ShowNameTags(*level);
-    gameManager.GameStateController->ChangeState(GameState::IN_GAME);
+    gameManager.GameStateController().ChangeState(GameState::IN_GAME);
     if (!level || !level->player) return;
     const Ref<Character> player = level->player;
     player->SetCanDie(false);

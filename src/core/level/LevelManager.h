@@ -90,10 +90,6 @@ public:
     std::vector<std::string> listNamePlayer;
     float timeToCrazyMode = 0;
     bool IsCrazyMode = false;
-    /// The armed user character and its gun carrier register themselves; so does every thief.
-    Ref<Player> Baby;
-    Ref<::PlayerAction> PlayerAction;
-    std::vector<Ref<Enemy>> Enemies;
     /// Seconds since the last break; the break alert and popup reset it.
     float timerShowAds = 0;
     /// The alert of this interval has been raised.
@@ -116,7 +112,11 @@ public:
     void UpdateTimeRemainToPlay();
     void CheckTimeShowAdInter();
     void RemoveEnemy(Ref<Enemy> enemy);
-    bool CheckWin() const { return Enemies.empty(); }
+    /// The armed user character, its gun carrier and the thieves still standing register with the armed layer.
+    Ref<Player> Baby() const;
+    Ref<::PlayerAction> PlayerAction() const;
+    const std::vector<Ref<Enemy>>& Enemies() const;
+    bool CheckWin() const { return Enemies().empty(); }
     Ref<Character> FindNearestCharacter(std::span<const Role> roles, Vec3 position) const;
     Ref<Character> FindNearestCharacter(Role role, Vec3 position) const;
     Ref<Collectible> FindNearestCollectible(Vec3 position) const;
