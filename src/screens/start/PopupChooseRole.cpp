@@ -53,8 +53,8 @@ bool PopupChooseRole::ContainRoleIn(std::span<const Role> roles, Role role) {
 
 void PopupChooseRole::SetUpRoles() {
     const Ref<GameManager> game = GameManager::Instance;
-    if (!game) return;
-    const LevelData& level = game->LevelData();
+    if (!game || !game->LevelData) return;
+    const Quenda::Crandle::LevelData& level = *game->LevelData;
     for (const auto& [role, button] : roleButtons) {
         if (!button) continue;
         const std::vector<Role>& pool = HasRole(role, Role::Hider) ? level.HiderRoles : level.SeekerRoles;

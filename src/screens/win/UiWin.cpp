@@ -119,7 +119,7 @@ void UiWin::OnFrame() {
 void UiWin::OnClickBtnX3Coin() {
     if (forceBar) forceBar->StopRunning();
     RewardedVideo::ShowTellingFailure({this, [this] { OnRewardVideo(1); }}, "video_x3_gold_end_game");
-    SoundManager::Instance()->PlaySoundButton();
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySoundButton();
 }
 
 void UiWin::OnRewardVideo(int x) {
@@ -128,14 +128,14 @@ void UiWin::OnRewardVideo(int x) {
     if (btnCollectGold) btnCollectGold->interactable = false;
     const int multiplier = forceBar ? forceBar->GetValue() : 1;
     ::Profile().AddGold(Collected() * multiplier, "video_reward_end_game");
-    SoundManager::Instance()->PlaySoundReward();
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySoundReward();
     GoLobby();
 }
 
 void UiWin::OnClickBtnNoThank() {
     ::Profile().AddGold(Collected(), "end_game");
     if (btnCollectGold) btnCollectGold->interactable = false;
-    SoundManager::Instance()->PlaySoundReward();
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySoundReward();
     GoLobby();
 }
 
@@ -165,20 +165,20 @@ Sequence UiWin::IEEndGame() {
 
 Sequence UiWin::IERewardSkin() {
     const Ref<LevelManager> level = LevelManager::Instance;
-    if (!level || level->Result != LevelResult::Win) co_return;
-    const Ref<SceneObject> popup = UiController::Instance()->skinRewardUI;
-    if (!popup) co_return;
-    popup->SetActive(true);
-    while (popup && popup->IsActiveInHierarchy()) co_await NextFrame();
+    if (!level || level->Result != Quenda::LevelResult::Win) co_return;
+    const Ref<UiController> hub = UiController::Instance();
+    // The skin-unlock offer is not in the game yet; the chain goes on at once without it.
+    if (!hub || !hub->skinRewardUI) co_return;
 }
 
 Sequence UiWin::IEOpenReward() {
     const Ref<LevelManager> level = LevelManager::Instance;
-    if (!level || level->Result != LevelResult::Win) co_return;
+    if (!level || level->Result != Quenda::LevelResult::Win) co_return;
     KeyValueStore& store = KeyValueStore::Current();
     const int index = store.GetInt(kRewardSkillKey, 0);
     if (index >= kRewardSkillCount) co_return;
-    const Ref<UiReward> tooltip = UiController::Instance()->reward;
+    const Ref<UiController> hub = UiController::Instance();
+    const Ref<UiReward> tooltip = hub ? hub->reward : nullptr;
     if (tooltip) tooltip->Show(index);
     // Unlocks the power-up with one charge, whatever it held.
     switch (index) {
@@ -196,7 +196,7 @@ Sequence UiWin::IEShowRateGame() {
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
     if (data && data->IsReviewed()) co_return;
     co_await Seconds(0.5f);
-    if (const Ref<PopupRateGame> rate = PopupRateGame::Instance()) rate->Show();
+    // The rate popup is not in the game yet; this is where it opens.
 }
 
 Sequence UiWin::IEConfetti() {
@@ -204,13 +204,8 @@ Sequence UiWin::IEConfetti() {
     if (objFx) objFx->SetActive(true);
 }
 
-Sequence UiWin::IERewardWeapon(int gunId) {
+Sequence UiWin::IERewardWeapon(int /*gunId*/) {
     const Ref<LevelManager> level = LevelManager::Instance;
-    if (!level || level->Result != LevelResult::Win) co_return;
-    const Ref<WeaponRewardUI> offer = UiController::Instance()->weaponRewardUI;
-    if (!offer) co_return;
-    offer->Object().SetActive(true);
-    offer->Setup(gunId);
-    while (offer && !offer->Object().IsActiveInHierarchy()) co_await NextFrame();
-    while (offer && offer->Object().IsActiveInHierarchy()) co_await NextFrame();
+    if (!level || level->Result != Quenda::LevelResult::Win) co_return;
+    // The gun offer is not in the game yet; this is where it opens with the id and is waited for.
 }
