@@ -50,15 +50,15 @@ void GameManager::SetCurrentLevel(int level) {
 }
 
 int GameManager::CurrentGameState() const {
-    return gameStateController_ ? gameStateController_->GetCurrentState() : static_cast<int>(GameState::LOBBY);
+    return GameStateController ? GameStateController->GetCurrentState() : static_cast<int>(GameState::LOBBY);
 }
 
 GameMode GameManager::CurrentGameMode() const {
-    return levelData_ && levelData_->ActiveGameModeData ? levelData_->ActiveGameModeData->GameMode : GameMode::NONE;
+    return LevelData && LevelData->ActiveGameModeData ? LevelData->ActiveGameModeData->GameMode : GameMode::NONE;
 }
 
 Role GameManager::CurrentGameRole() const {
-    return levelData_ ? levelData_->PlayerRole : Role::NotSet;
+    return LevelData ? LevelData->PlayerRole : Role::NotSet;
 }
 
 void GameManager::OnCreated() {
@@ -82,7 +82,7 @@ void GameManager::OnCreated() {
 
 void GameManager::OnStarted() {
     if (!startupError_.empty()) return;
-    gameStateController_ = std::make_unique<GameFSM>(*this);
+    GameStateController = std::make_unique<GameFSM>(*this);
     const Ref<::PlayerDataManager> data = PlayerDataManager();
     LoadLevelScene(data ? data->GetDataLevel().level : 1);
     if (uiController) uiController->Init();
@@ -132,7 +132,7 @@ void GameManager::LoadLevel() {
 
 void GameManager::SetUpNewLevel(Ref<LevelManager> levelManager) {
     currentLevelManager = levelManager;
-    if (gameStateController_) gameStateController_->ChangeState(GameState::LOBBY);
+    if (GameStateController) GameStateController->ChangeState(GameState::LOBBY);
 }
 
 void GameManager::Ready() {
@@ -146,29 +146,29 @@ void GameManager::Ready() {
     const int count = static_cast<int>(levelDatas.size());
     const int index = displayed > count ? Random::Range(Quenda::Crandle::LevelTable::kFirstLoopIndex, count)
                                         : std::max(displayed, 1) - 1;
-    levelData_ = &levelDatas[std::clamp(index, 0, count - 1)];
+    LevelData = &levelDatas[std::clamp(index, 0, count - 1)];
     PrepareCurrentLevel();
 }
 
 void GameManager::PrepareCurrentLevel() {
     SetCurrentGameRole(GetRandomGameRole());
-    StartCurrentLevel(*levelData_);
+    StartCurrentLevel(*LevelData);
 }
 
 void GameManager::SetPlayerRole(Role role) {
-    if (levelData_) levelData_->SetPlayerRole(role, RoleUlti::ToGameMode(role));
+    if (LevelData) LevelData->SetPlayerRole(role, RoleUlti::ToGameMode(role));
 }
 
 void GameManager::StartCurrentLevel() {
-    if (!levelData_) return;
-    if (levelData_->PlayerRole == Role::NotSet) SetPlayerRole(GetRandomGameRole());
-    StartCurrentLevel(*levelData_);
+    if (!LevelData) return;
+    if (LevelData->PlayerRole == Role::NotSet) SetPlayerRole(GetRandomGameRole());
+    StartCurrentLevel(*LevelData);
 }
 
 void GameManager::StartCurrentLevel(Quenda::Crandle::LevelData& levelData) {
-    levelData_ = &levelData;
+    LevelData = &levelData;
     if (currentLevelManager) currentLevelManager->SetupLevel(levelData);
-    gameStateController_->ChangeState(CurrentLevel() < 2 ? GameState::SHOW_ROLE : GameState::CHOOSE_SKIN);
+    GameStateController->ChangeState(CurrentLevel() < 2 ? GameState::SHOW_ROLE : GameState::CHOOSE_SKIN);
 }
 
 GameMode GameManager::GetRandomGameMode() const {
@@ -182,8 +182,8 @@ Role GameManager::GetRandomGameRole() const {
         return kinds.empty() ? Role::NotSet : kinds[Random::Range(0, static_cast<int>(kinds.size()))];
     };
     switch (mode) {
-        case GameMode::SEEK: return Role::Seeker | draw(levelData_->SeekerRoles);
-        case GameMode::HIDE: return Role::Hider | draw(levelData_->HiderRoles);
+        case GameMode::SEEK: return Role::Seeker | draw(LevelData->SeekerRoles);
+        case GameMode::HIDE: return Role::Hider | draw(LevelData->HiderRoles);
         default: throw std::out_of_range("No role for the game mode");
     }
 }
@@ -220,7 +220,7 @@ Sequence GameManager::DelayedEndgame(LevelResult result) {
     }
     // A level left meanwhile, by the home button, shows no result of its own.
     if (!level || level != currentLevelManager) co_return;
-    gameStateController_->ChangeState(GameState::END_GAME);
+    GameStateController->ChangeState(GameState::END_GAME);
     OnLevelEnd.Raise(result);
     if (result != LevelResult::Win) co_return;
     SetCurrentLevel(GetNextLevel());
@@ -249,7 +249,7 @@ int GameManager::GetNextLevel() const {
 void GameManager::Revive() {
     if (!currentLevelManager) return;
     currentLevelManager->Revive();
-    gameStateController_->ChangeState(GameState::REVIVE);
+    GameStateController->ChangeState(GameState::REVIVE);
     OnRevive.Raise();
     if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayMusic(false);
 }
@@ -333,8 +333,8 @@ void GameManager::ToggleSound(bool isOn) {
 
 void GameManager::OnFrame() {
     frameCount = Time::FrameCount();
-    if (!gameStateController_) return;
-    gameStateController_->Update();
+    if (!GameStateController) return;
+    GameStateController->Update();
     // The debug keys end a level only once it has been set up: before, there is no definition to end.
     const Ref<LevelManager> level = currentLevelManager;
     if (!level || !level->IsStarted()) return;
@@ -346,5 +346,5 @@ void GameManager::OnFrame() {
 }
 
 void GameManager::OnPhysicsStep() {
-    if (gameStateController_) gameStateController_->FixedUpdate();
+    if (GameStateController) GameStateController->FixedUpdate();
 }

@@ -73,6 +73,10 @@ public:
     /// When END_GAME is entered.
     Signal<Quenda::LevelResult> OnLevelEnd;
     Signal<> OnRevive;
+    /// Made at the start step; every change of game state goes through it.
+    std::unique_ptr<GameFSM> GameStateController;
+    /// The definition being played, one of `levelDatas`; null before the first play tap.
+    Quenda::Crandle::LevelData* LevelData = nullptr;
     /// The wallet.
     ::Profile Profile;
 
@@ -88,13 +92,6 @@ public:
     ::GameMode CurrentGameMode() const;
     Role CurrentGameRole() const;
     void SetCurrentGameRole(Role role) { SetPlayerRole(role); }
-    /// Made at the start step; every change of game state goes through it.
-    GameFSM& GameStateController() const { return *gameStateController_; }
-    bool HasGameStateController() const { return gameStateController_ != nullptr; }
-    /// The definition being played, one of `levelDatas`; there is none before the first play tap.
-    Quenda::Crandle::LevelData& LevelData() const { return *levelData_; }
-    bool HasLevelData() const { return levelData_ != nullptr; }
-    void SetLevelData(Quenda::Crandle::LevelData& levelData) { levelData_ = &levelData; }
     Ref<LevelManager> CurrentLevelManager() const { return currentLevelManager; }
     void SetCurrentLevelManager(Ref<LevelManager> level) { currentLevelManager = level; }
     Ref<CameraController> MainCamera() const { return mainCamera; }
@@ -160,8 +157,6 @@ private:
     void SetMovementStickEnabled(bool enabled);
 
     std::unique_ptr<ItemCatalogs> catalogs_;
-    std::unique_ptr<GameFSM> gameStateController_;
-    Quenda::Crandle::LevelData* levelData_ = nullptr;
     bool _isLoadDataDone = false;
     int _currentLevel = 0;
     /// The level scene loaded or being loaded, held by handle since list positions shift.

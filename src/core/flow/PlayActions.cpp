@@ -109,9 +109,9 @@ void EndgameAction::PlayEndSound() {
     const Ref<SoundManager> sound = SoundManager::Instance();
     const Ref<SoundData> table = SoundData::Instance();
     const Ref<LevelManager> level = gameManager.currentLevelManager;
-    if (!sound || !table || !level || !gameManager.HasLevelData()) return;
+    if (!sound || !table || !level || !gameManager.LevelData) return;
     const bool win = level->Result == LevelResult::Win;
-    const SoundData::CharacterSounds& voice = table->GetCharacterSound(gameManager.LevelData().PlayerRole);
+    const SoundData::CharacterSounds& voice = table->GetCharacterSound(gameManager.LevelData->PlayerRole);
     if (sound->fxSound) sound->fxSound->PlayOneShot(win ? voice.win : voice.lose);
     if (sound->fxSoundFootStep) sound->fxSoundFootStep->Stop();
     if (win && sound->fxSound) sound->fxSound->PlayOneShot(table->fxWin);
@@ -170,9 +170,9 @@ void ReviveAction::OnEnter() {
         }
         PreStartAction::ShowFirstRunTutorial(gameManager);
         PreStartAction::ShowNameTags(*level);
-        if (const Ref<Player> baby = level->Baby()) baby->Revive();
+        if (level->Baby) level->Baby->Revive();
     }
-    gameManager.GameStateController().ChangeState(GameState::IN_GAME);
+    gameManager.GameStateController->ChangeState(GameState::IN_GAME);
 }
 
 void ReviveAction::RenewTheLiving(LevelManager& level) {

@@ -30,7 +30,7 @@ void CardFade::Play() {
     fade_ = Tweens::To(gameManager, get, set, 0.0f, kSeconds)
                 .From(1.0f)
                 .OnComplete({&gameManager, [this] {
-                                 GameFSM& machine = gameManager.GameStateController();
+                                 GameFSM& machine = *gameManager.GameStateController;
                                  if (machine.CurrentGameState() == from) machine.ChangeState(next);
                              }});
 }
@@ -66,8 +66,8 @@ void ShowRoleAction::OnEnter() {
     timeShowRole = 2;
     const Ref<SoundManager> sound = SoundManager::Instance();
     const Ref<SoundData> table = SoundData::Instance();
-    if (sound && table && sound->fxSound && gameManager.HasLevelData()) {
-        sound->fxSound->PlayOneShot(table->GetCharacterSound(gameManager.LevelData().PlayerRole).start);
+    if (sound && table && sound->fxSound && gameManager.LevelData) {
+        sound->fxSound->PlayOneShot(table->GetCharacterSound(gameManager.LevelData->PlayerRole).start);
     }
 }
 
@@ -77,7 +77,7 @@ void ShowRoleAction::OnUpdate() {
     if (time > timeShowRole) {
         StartFade();
     } else if (Input::AnyTouchBegan()) {
-        const Quenda::Crandle::LevelData* level = gameManager.HasLevelData() ? &gameManager.LevelData() : nullptr;
+        const Quenda::Crandle::LevelData* level = gameManager.LevelData;
         if (level && level->Id < 0 && !_tween.IsPlaying()) {
             AnalyticsService::Default().LogEvent("skip_tutorial", {{"time", static_cast<double>(time)}});
         }
@@ -101,7 +101,7 @@ void PreStartAction::OnEnter() {
     ShowFirstRunTutorial(gameManager);
     const Ref<LevelManager> level = gameManager.currentLevelManager;
     if (level) ShowNameTags(*level);
-    gameManager.GameStateController().ChangeState(GameState::IN_GAME);
+    gameManager.GameStateController->ChangeState(GameState::IN_GAME);
     if (!level || !level->player) return;
     const Ref<Character> player = level->player;
     player->SetCanDie(false);

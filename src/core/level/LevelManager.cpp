@@ -69,6 +69,8 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
     isActualPlaying = false;
     _isStarted = true;
     SpawnCharacters();
+    Baby = CombatLevel::Current().Baby;
+    PlayerAction = CombatLevel::Current().PlayerAction;
     SetUpPlayer();
     timeToCrazyMode = 0;
     IsCrazyMode = false;
@@ -82,7 +84,7 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
 void LevelManager::StartActualPlaying() {
     isActualPlaying = true;
     LevelCast::Current().isActualPlaying = true;
-    if (const Ref<Player> baby = Baby()) baby->SetCanShoot(true);
+    if (Baby) Baby->SetCanShoot(true);
 }
 
 void LevelManager::SpawnCharacters() {
@@ -273,14 +275,6 @@ void LevelManager::Revive() {
         --hiderFoundCount;
     }
     Result = LevelResult::NotDecided;
-}
-
-Ref<Player> LevelManager::Baby() const {
-    return CombatLevel::Current().Baby;
-}
-
-Ref<::PlayerAction> LevelManager::PlayerAction() const {
-    return CombatLevel::Current().PlayerAction;
 }
 
 const std::vector<Ref<Enemy>>& LevelManager::Enemies() const {

@@ -90,6 +90,9 @@ public:
     std::vector<std::string> listNamePlayer;
     float timeToCrazyMode = 0;
     bool IsCrazyMode = false;
+    /// The armed user character and its gun carrier, as they registered with the armed layer when they spawned.
+    Ref<Player> Baby;
+    Ref<::PlayerAction> PlayerAction;
     /// Seconds since the last break; the break alert and popup reset it.
     float timerShowAds = 0;
     /// The alert of this interval has been raised.
@@ -112,9 +115,7 @@ public:
     void UpdateTimeRemainToPlay();
     void CheckTimeShowAdInter();
     void RemoveEnemy(Ref<Enemy> enemy);
-    /// The armed user character, its gun carrier and the thieves still standing register with the armed layer.
-    Ref<Player> Baby() const;
-    Ref<::PlayerAction> PlayerAction() const;
+    /// The thieves still standing, as they registered with the armed layer.
     const std::vector<Ref<Enemy>>& Enemies() const;
     bool CheckWin() const { return Enemies().empty(); }
     Ref<Character> FindNearestCharacter(std::span<const Role> roles, Vec3 position) const;

@@ -46,7 +46,7 @@ TEST_F(GameFlowTest, LaterLevelsChooseASkinFirst) {
     Boot(2);
     Manager()->Ready();
     EXPECT_EQ(State(), GameState::CHOOSE_SKIN);
-    Manager()->GameStateController().ChangeState(GameState::SHOW_ROLE);
+    Manager()->GameStateController->ChangeState(GameState::SHOW_ROLE);
     RunUntil(3, [this] { return State() == GameState::IN_GAME; });
     EXPECT_EQ(State(), GameState::IN_GAME);
 }
@@ -196,7 +196,7 @@ TEST_F(GameFlowTest, DisplayedLevelsPastTheTableLoopFromTheFifthEntry) {
     Boot(5, 9);
     for (int tap = 0; tap < 20; ++tap) {
         Manager()->Ready();
-        const int index = static_cast<int>(&Manager()->LevelData() - Manager()->levelDatas.data());
+        const int index = static_cast<int>(Manager()->LevelData - Manager()->levelDatas.data());
         EXPECT_GE(index, 4);
         EXPECT_LT(index, 6);
     }

@@ -107,7 +107,7 @@ protected:
     void GoHome() {
         Manager()->Resume();
         Manager()->LoadLevel();
-        Manager()->GameStateController().ChangeState(GameState::LOBBY);
+        Manager()->GameStateController->ChangeState(GameState::LOBBY);
     }
 
     void SetSleepPose(float weight) {
