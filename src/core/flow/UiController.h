@@ -17,6 +17,7 @@ class UiReward;
 class UISetting;
 class UiShowRole;
 class UiTimeCountdown;
+class UiWin;
 enum class TypeDialogReward : int32_t;
 
 namespace Quenda {
@@ -33,7 +34,6 @@ class WeaponRewardUI;
 }  // namespace Quenda::Garrowen
 namespace Quenda::UI {
 class PopupChestKey;
-class UiWin;
 }  // namespace Quenda::UI
 
 /// The master scene's hub of screens: it holds every screen, popup and overlay that the game flow opens, with thin
@@ -51,7 +51,7 @@ public:
     Ref<::UILevelChooser> UILevelChooser;
     Ref<Quenda::Crandle::UIGameplay> UIGameplay;
     Ref<::UiLose> UiLose;
-    Ref<Quenda::UI::UiWin> UiWin;
+    Ref<::UiWin> UiWin;
     Ref<Quenda::UIVictorySpeedRun> UIVictorySpeedRun;
     Ref<::UiTimeCountdown> UiTimeCountdown;
     /// Brought forward by the in-game break popup.
