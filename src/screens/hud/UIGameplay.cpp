@@ -1,0 +1,71 @@
+#include "screens/hud/UIGameplay.h"
+
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/joysticks/CanvasController.h"
+#include "core/sound/SoundManager.h"
+#include "gameplay/trackers/Warning.h"
+#include "engine/ui/Button.h"
+#include "services/ads/AdManager.h"
+
+namespace Quenda::Crandle {
+
+void UIGameplay::OnCreated() {
+    UICanvas::OnCreated();
+    if (btnSetting) btnSetting->onClick.Subscribe(this, &UIGameplay::OnSettingClicked);
+    if (btnResume) btnResume->onClick.Subscribe(this, &UIGameplay::CloseGamePause);
+    if (btnHome) btnHome->onClick.Subscribe(this, &UIGameplay::GoHome);
+    ShowPopupGamePause(false);
+}
+
+void UIGameplay::OnActivated() {
+    for (const Ref<Component>& button : powerUpButtons) {
+        if (button) button->Object().SetActive(true);
+    }
+}
+
+void UIGameplay::Show(bool isShown, bool isHideMain) {
+    UICanvas::Show(isShown, isHideMain);
+    // The in-level action panel is to follow `isShow` here once the game has one.
+}
+
+void UIGameplay::SetActiveHUD(bool state) {
+    if (hud) hud->SetActive(state);
+}
+
+void UIGameplay::OnSettingClicked() {
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySoundButton();
+    if (const Ref<GameManager> game = GameManager::Instance) game->Pause();
+    ShowPopupGamePause(true);
+}
+
+void UIGameplay::CloseGamePause() {
+    ShowPopupGamePause(false);
+    if (const Ref<GameManager> game = GameManager::Instance) game->Resume();
+}
+
+void UIGameplay::GoHome() {
+    if (const Ref<Vorlen::AdManager> ads = Vorlen::AdManager::Instance()) ads->ShowInterstitial("gameplay_go_home");
+    ShowPopupGamePause(false);
+    // Nothing of the level may outlast it: its warning would offer a gun to a player who is gone, and a pending
+    // turn-on of the controls would switch them on in the lobby. A newer wait replaces the pending one.
+    if (Warning::Instance) Warning::Instance->SetActive(false);
+    if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance())
+        controls->WaitForCameraThenSetActive(false);
+    const Ref<GameManager> game = GameManager::Instance;
+    if (!game) return;
+    game->Resume();
+    // Leave play while the level runtime is still there for the way out, then load the level again.
+    game->GameStateController->ChangeState(GameState::LOBBY);
+    game->LoadLevel();
+}
+
+void UIGameplay::ShowPopupGamePause(bool active) {
+    if (popupGamePause) popupGamePause->SetActive(active);
+    for (const Ref<SceneObject>& view : gameplayViews) {
+        if (view) view->SetActive(!active);
+    }
+    // The build popups are to close here once the game has them.
+}
+
+}  // namespace Quenda::Crandle
