@@ -1,14 +1,13 @@
 #include "combat/channels/Test.h"
 
 #include "combat/guns/PlayerAction.h"
-#include "combat/level/CombatLevel.h"
+#include "core/level/LevelManager.h"
 #include "engine/base/Log.h"
 
 void Test::StartBubble() {
     FloatingBubbleData bubble(iconTest, Callback<>(this, [this] {
-                                  if (const Ref<PlayerAction> action = CombatLevel::Current().PlayerAction) {
-                                      action->SwapWeapon();
-                                  }
+                                  const Ref<LevelManager> level = LevelManager::Instance;
+                                  if (level && level->PlayerAction) level->PlayerAction->SwapWeapon();
                                   Log::Info("Hello callback startSpawningEvent");
                                   endSpawningEvent.Raise();
                               }));

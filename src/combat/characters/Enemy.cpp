@@ -3,7 +3,7 @@
 #include "combat/characters/AnimatorConstant.h"
 #include "combat/characters/Player.h"
 #include "combat/guns/DamagePopup.h"
-#include "combat/level/CombatLevel.h"
+#include "core/level/LevelManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
@@ -21,8 +21,7 @@ float Enemy::Speed() const {
 void Enemy::OnCreated() {
     Character::OnCreated();
     IsPlayer = false;
-    CombatLevel& level = CombatLevel::Current();
-    if (level.isOpen) level.AddEnemy(this);
+    if (LevelManager::Instance) LevelManager::Instance->Enemies.emplace_back(this);
 }
 
 // The character's own start picks a random body; a thief keeps the one its recipe shows.
@@ -161,8 +160,8 @@ void Enemy::ShowFxFall() {
 void Enemy::SetDead() {
     SetIsAlive(false);
     if (aliveAnimator) aliveAnimator->Play(AnimatorConstant::DieHashed);
-    CombatLevel& level = CombatLevel::Current();
-    Character::Die(level.Baby);
+    const Ref<LevelManager> level = LevelManager::Instance;
+    Character::Die(level ? Ref<Character>(level->Baby) : Ref<Character>());
     ActiveName(false);
     if (const Ref<Character> held = CurrentTarget()) {
         held->Object().SetParent({}, true);
@@ -170,7 +169,7 @@ void Enemy::SetDead() {
         SetCurrentTarget({});
     }
     if (navAgent) navAgent->SetEnabled(false);
-    if (level.isOpen) level.RemoveEnemy(this);
+    if (level) level->RemoveEnemy(this);
     if (shadow) shadow->Object().SetActive(false);
     ActiveName(false);
     SetupHealthBar(true);

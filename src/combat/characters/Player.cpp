@@ -5,9 +5,9 @@
 #include "combat/characters/AnimatorConstant.h"
 #include "combat/guns/PlayerAction.h"
 #include "combat/guns/Weapon.h"
-#include "combat/level/CombatLevel.h"
 #include "combat/ui/AimUI.h"
 #include "core/catalogs/SaveData.h"
+#include "core/level/LevelManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
@@ -90,7 +90,7 @@ void Player::ShowAim(bool shown) const {
 void Player::OnCreated() {
     Character::OnCreated();
     IsPlayer = true;
-    CombatLevel::Current().Baby = this;
+    if (LevelManager::Instance) LevelManager::Instance->Baby = this;
     if (!playerAction) playerAction = Object().GetInChildren<::PlayerAction>(Search::IncludeInactive);
     SetCanShoot(false);
     PlayerWearingSkin = -1;

@@ -7,7 +7,8 @@
 #include "combat/guns/Bullet.h"
 #include "combat/guns/HitBox.h"
 #include "combat/guns/PlayerAction.h"
-#include "combat/level/CombatLevel.h"
+#include "core/flow/UiController.h"
+#include "core/level/LevelManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -58,13 +59,14 @@ void Gun::Reload() {
     const int moved = std::min(own.remainMagazine, own.magazine - currentMagazine_);
     own.remainMagazine -= moved;
     currentMagazine_ += moved;
-    CombatLevel::GunUiUpdateAction.Raise();
+    // The panel is told only when bullets moved.
+    if (const Ref<UiController> hub = UiController::Instance()) hub->GunUiUpdateAction.Raise();
 }
 
 void Gun::OnFrame() {
-    if (!CombatLevel::IsActualPlaying()) return;
-    CombatLevel& level = CombatLevel::Current();
-    const Ref<Player> player = level.Baby;
+    const Ref<LevelManager> level = LevelManager::Instance;
+    if (!level || !level->isActualPlaying) return;
+    const Ref<Player> player = level->Baby;
     if (!player) return;
     if (!player->CanShoot()) {
         player->SetIsShooting(false);
@@ -73,8 +75,8 @@ void Gun::OnFrame() {
     if (currentMagazine_ <= 0) {
         Reload();
         if (currentMagazine_ > 0) return;
-        if (!callClearBullet && level.PlayerAction) {
-            level.PlayerAction->SetNumbetClearBullet(level.PlayerAction->NumbetClearBullet() + 1);
+        if (!callClearBullet && level->PlayerAction) {
+            level->PlayerAction->SetNumbetClearBullet(level->PlayerAction->NumbetClearBullet() + 1);
             callClearBullet = true;
         }
         return;
@@ -97,8 +99,8 @@ void Gun::OnFrame() {
 
 void Gun::Shoot(Vec3 point, Ref<HitBox> hitBox) {
     --currentMagazine_;
-    CombatLevel::GunUiUpdateAction.Raise();
-    const Ref<Player> player = CombatLevel::Current().Baby;
+    if (const Ref<UiController> hub = UiController::Instance()) hub->GunUiUpdateAction.Raise();
+    const Ref<Player> player = LevelManager::Instance ? LevelManager::Instance->Baby : Ref<Player>();
     if (bullet_) {
         SceneObject& muzzle = spawnBulletTransform ? *spawnBulletTransform : Object();
         SceneObject& shot = SimplePool::Spawn(bullet_, muzzle.Position(), muzzle.Rotation());
@@ -133,5 +135,6 @@ void Gun::RestartStopTimer() {
 void Gun::StopShoot() {
     _currentTime = 0;
     _nextShootTime = 0;
-    if (const Ref<Player> player = CombatLevel::Current().Baby) player->SetIsShooting(false);
+    if (!LevelManager::Instance) return;
+    if (const Ref<Player> player = LevelManager::Instance->Baby) player->SetIsShooting(false);
 }

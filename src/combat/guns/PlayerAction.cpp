@@ -4,9 +4,10 @@
 
 #include "combat/characters/Player.h"
 #include "combat/guns/Weapon.h"
-#include "combat/level/CombatLevel.h"
 #include "combat/ui/WeaponSprites.h"
 #include "core/catalogs/SaveData.h"
+#include "core/flow/UiController.h"
+#include "core/level/LevelManager.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "engine/physics/CharacterController.h"
@@ -24,7 +25,7 @@ constexpr float kBubbleDelay = 1.5f;
 }  // namespace
 
 void PlayerAction::OnCreated() {
-    CombatLevel::Current().PlayerAction = this;
+    if (LevelManager::Instance) LevelManager::Instance->PlayerAction = this;
     rollEvent.Register(this, &PlayerAction::Roll);
 }
 
@@ -85,7 +86,7 @@ void PlayerAction::SwapTo(size_t spare) {
     anotherGuns.erase(anotherGuns.begin() + static_cast<std::ptrdiff_t>(spare));
     currentWeapon_ = picked;
     if (currentWeapon_) PutInHand(*currentWeapon_);
-    CombatLevel::GunUiUpdateAction.Raise();
+    if (const Ref<UiController> hub = UiController::Instance()) hub->GunUiUpdateAction.Raise();
 }
 
 void PlayerAction::PutInHand(Weapon& weapon) {

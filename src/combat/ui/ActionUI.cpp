@@ -7,8 +7,9 @@
 #include "combat/characters/Player.h"
 #include "combat/guns/Gun.h"
 #include "combat/guns/PlayerAction.h"
-#include "combat/level/CombatLevel.h"
 #include "combat/ui/WeaponSprites.h"
+#include "core/flow/UiController.h"
+#include "core/level/LevelManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -34,12 +35,14 @@ const WeaponData* ActionUI::EquippedWeaponData() const {
 
 void ActionUI::OnCreated() {
     if (reloadButton) reloadButton->onClick.Subscribe(this, &ActionUI::Reload);
-    CombatLevel::GunUiUpdateAction.Subscribe(this, &ActionUI::UpdateWeaponInfo);
-    CombatLevel::GunUiUpdateAction.Subscribe(this, &ActionUI::Setup);
+    if (const Ref<UiController> hub = UiController::Instance()) {
+        hub->GunUiUpdateAction.Subscribe(this, &ActionUI::UpdateWeaponInfo);
+        hub->GunUiUpdateAction.Subscribe(this, &ActionUI::Setup);
+    }
 }
 
 void ActionUI::OnDisposed() {
-    CombatLevel::GunUiUpdateAction.Unsubscribe(this);
+    if (const Ref<UiController> hub = UiController::Instance()) hub->GunUiUpdateAction.Unsubscribe(this);
 }
 
 void ActionUI::OnActivated() {
@@ -47,10 +50,10 @@ void ActionUI::OnActivated() {
 }
 
 Sequence ActionUI::WaitForCarrier() {
-    while (!CombatLevel::Current().PlayerAction) co_await NextFrame();
-    _player = CombatLevel::Current().Baby;
-    _playerAction = CombatLevel::Current().PlayerAction;
-    CombatLevel::GunUiUpdateAction.Raise();
+    while (!LevelManager::Instance || !LevelManager::Instance->PlayerAction) co_await NextFrame();
+    _player = LevelManager::Instance->Baby;
+    _playerAction = LevelManager::Instance->PlayerAction;
+    if (const Ref<UiController> hub = UiController::Instance()) hub->GunUiUpdateAction.Raise();
 }
 
 void ActionUI::Reload() {

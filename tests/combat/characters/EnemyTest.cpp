@@ -97,16 +97,14 @@ TEST_F(EnemyTest, DiesOnceAndTheLastThiefEndsTheLevel) {
     Enemy& first = SpawnThief(10);
     Enemy& last = SpawnThief(20);
     Step();
-    int ends = 0;
     int deaths = 0;
-    CombatLevel::Current().onAllEnemiesRemoved = {&first.Object().Root(), [&ends] { ++ends; }};
     Character::OnDie.Subscribe(camera, [&deaths](Ref<Character>) { ++deaths; });
-    ASSERT_EQ(CombatLevel::Current().Enemies.size(), 2u);
+    ASSERT_EQ(level->Enemies.size(), 2u);
 
     first.GetDamage(5000, false);
     EXPECT_FALSE(first.IsAlive());
     EXPECT_EQ(deaths, 1);
-    EXPECT_EQ(ends, 0) << "one thief still stands";
+    EXPECT_EQ(level->Result, Quenda::LevelResult::NotDecided) << "one thief still stands";
     first.GetDamage(5000, false);
     first.SetSlow(3);
     EXPECT_EQ(first.GetState(), StateEnemy::Dead) << "a dead thief takes no state";
@@ -115,21 +113,19 @@ TEST_F(EnemyTest, DiesOnceAndTheLastThiefEndsTheLevel) {
     last.SetSlow(3);
     last.GetDamage(5000, false);
     EXPECT_EQ(deaths, 2);
-    EXPECT_EQ(ends, 1);
-    EXPECT_TRUE(CombatLevel::Current().Enemies.empty());
+    EXPECT_EQ(level->Result, Quenda::LevelResult::Win);
+    EXPECT_TRUE(level->Enemies.empty());
     EXPECT_FALSE(last.MotionController()->Enabled());
 }
 
 TEST_F(EnemyTest, AThiefMadeWithNoLevelIsInNoListAndEndsNothing) {
-    CombatLevel::Clear();
-    int ends = 0;
-    CombatLevel::Current().onAllEnemiesRemoved = {camera, [&ends] { ++ends; }};
+    level->Object().DestroyNow();
     Enemy& thief = SpawnThief();
     Step();
-    EXPECT_TRUE(CombatLevel::Current().Enemies.empty());
+    ASSERT_FALSE(LevelManager::Instance);
     thief.GetDamage(5000, false);
     EXPECT_FALSE(thief.IsAlive());
-    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(thief.GetState(), StateEnemy::Dead);
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ TEST_F(GunTest, FiresOnlyWhenPlayHasBegunTheBabyMayShootAndAThiefIsInSight) {
     Ref<Gun> gun = GunInHand(player);
     ASSERT_TRUE(gun);
 
-    LevelCast::Current().isActualPlaying = false;
+    level->isActualPlaying = false;
     Run(0.5);
     EXPECT_EQ(gun->CurrentMagazine(), 10) << "before play begins";
-    LevelCast::Current().isActualPlaying = true;
+    level->isActualPlaying = true;
 
     player.SetCanShoot(false);
     Run(0.5);
@@ -87,7 +87,7 @@ TEST_F(GunTest, ReloadsFromTheReserveAndAnEndlessGunJustFillsUp) {
         Ref<Gun> gun = GunInHand(player);
         gun->SetCurrentMagazine(c.left);
         int signals = 0;
-        CombatLevel::GunUiUpdateAction.Subscribe(camera, [&signals] { ++signals; });
+        hub->GunUiUpdateAction.Subscribe(camera, [&signals] { ++signals; });
         reloadEvent.Raise();
         EXPECT_EQ(gun->CurrentMagazine(), c.magazineAfter);
         EXPECT_EQ(gun->WeaponData().remainMagazine, c.reserveAfter);

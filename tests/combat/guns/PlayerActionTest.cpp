@@ -31,7 +31,7 @@ TEST_F(PlayerActionTest, ArmsTheBabyWithTheGunInUseAndHidesTheRest) {
     EXPECT_EQ(SpareIds(action), (std::vector<int>{kRifle, kGatling}));
     for (const Ref<Weapon>& spare : action.anotherGuns) EXPECT_FALSE(spare->Object().IsActive());
     EXPECT_TRUE(player.IsHasGun());
-    EXPECT_EQ(CombatLevel::Current().PlayerAction, Ref<PlayerAction>(&action));
+    EXPECT_EQ(level->PlayerAction, Ref<PlayerAction>(&action));
 }
 
 TEST_F(PlayerActionTest, SwapsToTheAskedGunOrAtRandomWhenItIsMissing) {
@@ -39,7 +39,7 @@ TEST_F(PlayerActionTest, SwapsToTheAskedGunOrAtRandomWhenItIsMissing) {
     Step();
     PlayerAction& action = *player.playerAction;
     int redraws = 0;
-    CombatLevel::GunUiUpdateAction.Subscribe(camera, [&redraws] { ++redraws; });
+    hub->GunUiUpdateAction.Subscribe(camera, [&redraws] { ++redraws; });
 
     action.SwapWeapon(kGatling);
     EXPECT_EQ(action.CurrentWeapon()->WeaponData().id, kGatling);

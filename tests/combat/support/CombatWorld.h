@@ -10,21 +10,21 @@
 #include "combat/guns/Gun.h"
 #include "combat/guns/HitBox.h"
 #include "combat/guns/PlayerAction.h"
-#include "combat/level/CombatLevel.h"
 #include "combat/ui/AimUI.h"
 #include "core/GameLayers.h"
 #include "core/catalogs/SaveData.h"
+#include "core/flow/UiController.h"
+#include "core/level/LevelManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "gameplay/characters/CharacterProperty.h"
-#include "gameplay/characters/LevelCast.h"
 #include "support/EngineTest.h"
 
-/// A flat yard with a camera looking down +Z, an open level in play, and the baby and thieves made as the game
-/// makes them: capsules on the player layer, a thief's hit box on the hit-box layer, guns from named templates.
+/// A flat yard with a camera looking down +Z, a level in play, the screens' hub, and the baby and thieves made as the
+/// game makes them: capsules on the player layer, a thief's hit box on the hit-box layer, guns from named templates.
 class CombatWorld : public EngineTest {
 protected:
     static constexpr int kRifle = 1;
@@ -36,9 +36,9 @@ protected:
 
     void Restart(uint64_t seed = 1) {
         EngineTest::Restart(seed);
-        LevelCast::Clear();
-        CombatLevel::Open();
-        LevelCast::Current().isActualPlaying = true;
+        hub = &SceneObject::Create("hub").Add<UiController>();
+        level = &SceneObject::Create("level").Add<LevelManager>();
+        level->isActualPlaying = true;
         tuning = std::make_shared<CharacterProperty>();
         guns = {};
         AddBox({0, -0.5f, 0}, {80, 1, 80});
@@ -134,6 +134,8 @@ protected:
     VoidEvent reloadEvent;
     VoidEvent rollEvent;
     Ref<SceneObject> camera;
+    Ref<LevelManager> level;
+    Ref<UiController> hub;
     Template bullet;
 
 private:

@@ -33,7 +33,7 @@ TEST_F(GunHudTest, ShowsTheGunInHandAndItsAmmunition) {
     EXPECT_EQ(ui.magazineText->text, "<color=green>10</color>/<color=green>12</color>");
 
     GunInHand(player)->SetCurrentMagazine(0);
-    CombatLevel::GunUiUpdateAction.Raise();
+    hub->GunUiUpdateAction.Raise();
     EXPECT_EQ(ui.magazineText->text, "<color=red>0</color>/<color=green>12</color>");
 
     // The reload button reloads, and the panel follows.
@@ -61,7 +61,7 @@ TEST_F(GunHudTest, HidesReloadWithNoGunInHand) {
     ActionUI& ui = AddPanel();
     SpawnPlayer(42);
     Step(2);
-    CombatLevel::GunUiUpdateAction.Raise();
+    hub->GunUiUpdateAction.Raise();
     EXPECT_FALSE(ui.reloadButton->Object().IsActive());
     EXPECT_FALSE(ui.CanUpdateWeaponUI());
 }
