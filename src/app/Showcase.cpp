@@ -192,6 +192,30 @@ void Controls(const Ref<FreeLookCamera>& view, const Ref<Animator>& baby) {
     cheer.onClick.Subscribe(&controls, &ShowcaseControls::Cheer);
 }
 
+/// Builds under an inactive root, so that nothing made there starts, and takes it all away again.
+void MakeAndDiscard(const std::function<void(SceneObject& root)>& make) {
+    SceneObject& root = SceneObject::Create("WarmUp");
+    root.SetActive(false);
+    make(root);
+    root.DestroyNow();
+}
+
+}  // namespace
+
+std::vector<std::function<void()>> WarmUps() {
+    return {
+        [] { MakeAndDiscard([](SceneObject& root) { CharacterFigures::Baby(root); }); },
+        [] { MakeAndDiscard([](SceneObject& root) { CharacterFigures::Thief(root); }); },
+        [] {
+            MakeAndDiscard([](SceneObject& root) {
+                Room room(root, "Playroom", {3, -5.75f}, {Playroom::kWidth, Playroom::kDepth});
+                Playroom::Furnish(room);
+                room.Build();
+            });
+        },
+    };
+}
+
 void Build(Scene&) {
     SceneObject& sun = SceneObject::Create("Sun");
     sun.Add<Light>();
@@ -221,12 +245,6 @@ void Build(Scene&) {
     eye.Add<CameraBrain>();
 
     Controls(&orbit, baby.animator);
-}
-
-}  // namespace
-
-void Define() {
-    Scenes::Define(kScene, Build);
 }
 
 }  // namespace Showcase

@@ -8,7 +8,7 @@
 #include <random>
 #include <system_error>
 
-#include "app/Showcase.h"
+#include "app/SceneList.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     Graphics graphics(ParseGraphicsSetting(EngineSettings::Graphics.Get()).value_or(GraphicsSetting::Auto));
     Log::Info("The {} look, on {}", graphics.Look() == Look::High ? "high" : "low", graphics.RendererName());
     Audio::Open(AudioOutput::Device);
-    Showcase::Define();
-    Scenes::Load(Showcase::kScene);
+    SceneList::Define();
+    Scenes::Load(SceneList::kBoot);
 
     FrameLimiter limiter(Engine::TargetFrameRate());
     double seconds = 1.0 / Engine::TargetFrameRate();

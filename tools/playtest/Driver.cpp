@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/Showcase.h"
+#include "app/SceneList.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/WavFile.h"
@@ -252,8 +252,14 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     Network() = network.get();
     InBackground() = false;
     ReachabilityService::Use(std::move(network));
-    Showcase::Define();
-    if (!options_.scene.empty()) Scenes::Load(options_.scene);
+    SceneList::Define();
+    if (options_.openScene) {
+        if (options_.scene.empty()) {
+            Scenes::Load(SceneList::kBoot);
+        } else {
+            Scenes::Load(options_.scene);
+        }
+    }
     if (options_.date) Calendar::Set(*options_.date);
     Input::SetScreenSize(Vec2(options_.size));
 }
