@@ -77,6 +77,7 @@ void Splash::OnAdClosed(AdType type) {
 
 void Splash::StartHandOver() {
     if (std::exchange(handOverStarted_, true)) return;
+    Log::Info("[Splash] Handing over to the master scene");
     StartSequence(HandOver());
 }
 
