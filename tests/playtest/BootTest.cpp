@@ -95,8 +95,9 @@ TEST(BootTest, TheAdPanelPaysARewardOnceAndLogsIt) {
     Answer(driver, "run 3.2");
     Answer(driver, "tap Ad.close");
     Answer(driver, "run 0.5");
+    const Json state = Answer(driver, "state");
     int rewards = 0;
-    for (const auto& text : Answer(driver, "state")["texts"]) {
+    for (const auto& text : state["texts"]) {
         const std::string line = text;
         for (size_t at = line.find("Rewarded at"); at != std::string::npos; at = line.find("Rewarded at", at + 1)) {
             ++rewards;
