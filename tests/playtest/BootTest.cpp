@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -79,6 +80,27 @@ TEST(BootTest, TheConsentFormIsAnsweredOnceForAllLaterStarts) {
         EXPECT_EQ(Answer(driver, "state")["ad"], nullptr);
         Answer(driver, "run 6");
         ExpectInThePlayroom(driver);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(BootTest, MalformedSettingsAndRemoteValuesLeaveTheBootOnItsDefaults) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tiptoe-boot-bad-files";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "settings.json") << R"({"graphics": 5, "network": )";
+    std::ofstream(folder / "remote-config.json") << R"({"remote_interstitial_capping": )";
+    playtest::Options options;
+    options.dataDir = folder;
+    {
+        playtest::Driver driver(options);
+        Answer(driver, "ads nofill");
+        Answer(driver, "run 0.3");
+        Answer(driver, "tap Consent.accept");
+        Answer(driver, "run 6");
+        ExpectInThePlayroom(driver);
+        EXPECT_EQ(Log::CountRecent("settings.json"), 1);
+        EXPECT_GE(Log::CountRecent("remote-config.json"), 1);
     }
     std::filesystem::remove_all(folder);
 }

@@ -78,9 +78,13 @@ void DrawScene(cairo_t* cr) {
     const double cx = kTitleWidth * 0.5;
 
     // Footprints tiptoeing off to the right, fading as they go.
-    for (int step = 0; step < 5; ++step) {
-        const double side = step % 2 == 0 ? -14 : 14;
-        Footprint(cr, 470 + step * 46, 420 - step * 34 + side, 55, 0.55 - step * 0.08);
+    for (int step = 0; step < 4; ++step) {
+        const double side = step % 2 == 0 ? -16 : 16;
+        cairo_save(cr);
+        cairo_translate(cr, 545 + step * 34, 440 - step * 52 + side * 0.4);
+        cairo_scale(cr, 1.25, 1.25);
+        Footprint(cr, side, 0, 25, 0.7 - step * 0.13);
+        cairo_restore(cr);
     }
 
     // The baby's head, behind the cushion.
@@ -113,7 +117,7 @@ void DrawScene(cairo_t* cr) {
 
     // The cushion it hides behind, with its tufts.
     RoundedBox(cr, cx - 250, 300, 500, 150, 60);
-    FillAndOutline(cr, UiKit::kMint, 8);
+    FillAndOutline(cr, UiKit::kCoral, 8);
     SetColor(cr, UiKit::kInk, 0.35);
     for (int tuft = -1; tuft <= 1; ++tuft) {
         Ellipse(cr, cx + tuft * 150, 375, 7, 7);
