@@ -1,13 +1,13 @@
 #include "app/RunContent.h"
 
-#include "app/Showcase.h"
+#include "app/SceneList.h"
 #include "content/sounds/SoundResources.h"
 
 namespace RunContent {
 
 void Define() {
     DefineSoundResources();
-    Showcase::Define();
+    SceneList::Define();
 }
 
 }  // namespace RunContent
