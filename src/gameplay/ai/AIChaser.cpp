@@ -1,17 +1,46 @@
 #include "gameplay/ai/AIChaser.h"
 
+#include "core/cosmetics/PrefabStorage.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
+#include "gameplay/sensors/EmojiHandler.h"
+#include "gameplay/trackers/Warning.h"
+
+namespace {
+
+/// How long the chase emote shows, in seconds.
+constexpr float kChaseEmojiSeconds = 1;
+
+}  // namespace
+
+bool AIChaser::ChasesUser() const {
+    return Target && Target->IsPlayer;
+}
+
+void AIChaser::ShowWarning(bool shown) {
+    if (Warning::Instance) Warning::Instance->SetActive(shown);
+}
 
 void AIChaser::OnEnter(CharacterBehaviour* /*previous*/) {
+    // The node owns the subscription, so it ends with the graph as well as on exit.
+    died_ = ::Character::OnDie.Subscribe(this, [this](Ref<::Character>) {
+        if (ChasesUser()) ShowWarning(false);
+    });
     if (const Ref<Animator> animator = Character().AliveAnimator()) animator->SetInt(kRunValue, 1);
+    const PrefabStorage* storage = PrefabStorage::Instance();
+    const Template* emoji = storage ? PrefabStorage::RandomOf(storage->ChaseEmojis) : nullptr;
+    if (emoji && Character().EmojiHandler) Character().EmojiHandler->SpawnEmoji(*emoji, kChaseEmojiSeconds);
     forward = 0;
+    if (ChasesUser()) ShowWarning(true);
 }
 
 void AIChaser::OnExit(CharacterBehaviour* /*next*/) {
+    ::Character::OnDie.Unsubscribe(died_);
+    died_ = Subscription::None;
     if (const Ref<Animator> animator = Character().AliveAnimator()) animator->SetInt(kRunValue, 0);
+    if (ChasesUser()) ShowWarning(false);
 }
 
 void AIChaser::UpdateNavMeshAgent() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "gameplay/ai/AIMover.h"
 
 /// Runs after its target, aiming a little behind it; while it is blocked the aim point creeps on through the
@@ -19,4 +20,10 @@ public:
     void OnEnter(CharacterBehaviour* previous) override;
     void OnExit(CharacterBehaviour* next) override;
     void UpdateNavMeshAgent() override;
+
+private:
+    bool ChasesUser() const;
+    static void ShowWarning(bool shown);
+
+    Subscription died_ = Subscription::None;
 };

@@ -1,12 +1,18 @@
 #include "gameplay/ai/AIHider.h"
 
+#include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/time/Time.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/characters/Collector.h"
+#include "gameplay/disguise/Transformation.h"
 #include "gameplay/map/IInteractable.h"
 
 AIHider::AIHider(::Character& character, float minHideTime, float maxHideTime)
-    : AIMover(character), _minHideTime(minHideTime), _maxHideTime(maxHideTime) {}
+    : AIMover(character),
+      _minHideTime(minHideTime),
+      _maxHideTime(maxHideTime),
+      _canTransform(static_cast<bool>(character.Transformation)) {}
 
 void AIHider::OnEnter(CharacterBehaviour* /*previous*/) {
     CurrentState = State::Moving;
@@ -14,9 +20,12 @@ void AIHider::OnEnter(CharacterBehaviour* /*previous*/) {
     _reduceDetectionResource.reset();
     Forget();
     _transformingDelayedCallback.Cancel();
+    // One in three visits disguises at once; once that came up, every later visit does.
+    if (_canTransform && ::Random::Range(0, kInstantDisguiseOdds) == 0) delayTransformTime = Time::Now();
 }
 
 void AIHider::OnExit(CharacterBehaviour* /*next*/) {
+    if (_canTransform && Character().Transformation) Character().Transformation->TransformToModel();
     if (_reduceDetectionResource) Character().Collector().RemoveResource(*_reduceDetectionResource);
     _reduceDetectionResource.reset();
     Forget();
@@ -34,6 +43,12 @@ void AIHider::Forget() {
 }
 
 void AIHider::UpdateNavMeshAgent() {
+    const Ref<Transformation> disguise = Character().Transformation;
+    if (!_interacted && delayTransformTime && *delayTransformTime <= Time::Now() && disguise &&
+        !disguise->IsTransformed()) {
+        disguise->TransformToObject();
+        Hide();
+    }
     // Each step that succeeds lets the next run in the same frame.
     const auto advance = [this](State state, bool (AIHider::*step)()) {
         if (CurrentState == state && (this->*step)()) {
@@ -70,7 +85,14 @@ bool AIHider::StepTryTransforming() {
         CurrentState = State::Interacting;
         return true;
     }
-    return false;
+    if (!IsStopped()) return false;
+    _interacted = true;
+    if (Character().Transformation) Character().Transformation->TransformToObject();
+    const float hideFor = ::Random::Range(_minHideTime, _maxHideTime);
+    _transformingDelayedCallback =
+        Timers::After(this, RealSeconds(hideFor), [this] { CurrentState = State::Interacted; });
+    Hide();
+    return true;
 }
 
 void AIHider::Hide() {

@@ -21,6 +21,8 @@ public:
     static constexpr float kStoppedShort = 0.04f;
     /// A hidden hider is heard only this close, in units, when both sides hear as far.
     static constexpr float kHiddenHearing = 6;
+    /// One visit in this many disguises at once.
+    static constexpr int kInstantDisguiseOdds = 3;
 
     AIHider(::Character& character, float minHideTime, float maxHideTime);
 

@@ -1,5 +1,6 @@
 #include "gameplay/ai/AINodes.h"
 
+#include "core/cosmetics/PrefabStorage.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "gameplay/ai/AIPositionHandler.h"
@@ -26,6 +27,13 @@ void AIFinishPath::UpdateNavMeshAgent() {
         animator->Play("Tremble");
     }
     Stop();
+}
+
+void AIStandStill::OnEnter(CharacterBehaviour* /*previous*/) {
+    if (!HasRole(Character().Role(), Role::Seeker) || !Character().EmojiHandler) return;
+    const PrefabStorage* storage = PrefabStorage::Instance();
+    const Template* emoji = storage ? PrefabStorage::RandomOf(storage->LookingEmojis) : nullptr;
+    if (emoji) Character().EmojiHandler->SpawnEmoji(*emoji);
 }
 
 void AIStandStill::OnExit(CharacterBehaviour* /*next*/) {

@@ -44,6 +44,7 @@ class AIStandStill : public AIMover {
 public:
     using AIMover::AIMover;
     void UpdateNavMeshAgent() override { Stop(); }
+    void OnEnter(CharacterBehaviour* previous) override;
     void OnExit(CharacterBehaviour* next) override;
 };
 

@@ -1,5 +1,6 @@
 #include "gameplay/ai/AIPanic.h"
 
+#include "core/cosmetics/PrefabStorage.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
@@ -21,15 +22,24 @@ constexpr int kMaxStretch = 5;
 constexpr float kNearTurns[] = {0, 0, 15, -15, 30, -30, 45, -45};
 constexpr float kWideTurns[] = {60, -60, 75, -75, 90, -90};
 constexpr int kLastResortTurn = 60;
+/// How long the relief shows once the flight is over, in seconds.
+constexpr float kEscapedEmojiSeconds = 1;
 
 }  // namespace
 
 void AIPanic::OnEnter(CharacterBehaviour* /*previous*/) {
+    const PrefabStorage* storage = PrefabStorage::Instance();
+    const Template* emoji = storage ? PrefabStorage::RandomOf(storage->PanicEmojis) : nullptr;
+    if (emoji && Character().EmojiHandler) Character().EmojiHandler->SpawnEmoji(*emoji);
     positionSet = false;
 }
 
 void AIPanic::OnExit(CharacterBehaviour* /*next*/) {
-    if (Character().EmojiHandler) Character().EmojiHandler->DespawnEmoji();
+    if (!Character().EmojiHandler) return;
+    Character().EmojiHandler->DespawnEmoji();
+    const PrefabStorage* storage = PrefabStorage::Instance();
+    const Template* emoji = storage ? PrefabStorage::RandomOf(storage->EscapedEmojis) : nullptr;
+    if (emoji) Character().EmojiHandler->SpawnEmoji(*emoji, kEscapedEmojiSeconds);
 }
 
 float AIPanic::ChooseFleeHeading() {

@@ -12,6 +12,7 @@
 #include "gameplay/ai/Transitions.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/characters/LevelCast.h"
+#include "gameplay/player/ManualMover.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ bool MoverFSM::ShouldCreateNew(Role oldRole, Role newRole) {
 }
 
 std::vector<MoveBehaviour*> MoverFSM::GetMoveBehaviours(::Character& owner) {
-    // The user's own mover comes with the joystick and is not built here.
-    if (HasRole(owner.Role(), Role::Manual)) return {};
+    // The user's character, seeking or hiding, is driven by the stick alone.
+    if (HasRole(owner.Role(), Role::Manual)) return {&Node<ManualMover>(owner)};
     switch (Simplify(owner.Role())) {
         case Role::Seeker: return SeekerGraph(owner);
         case Role::Hider: return HiderGraph(owner);

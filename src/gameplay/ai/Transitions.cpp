@@ -131,6 +131,7 @@ HiderTransition::HiderTransition(CharacterBehaviour& start, AIHider& hider, int 
       _chanceInteract(chanceInteract),
       _minCheckInterval(minCheckInterval),
       _maxCheckInterval(maxCheckInterval),
+      _isTransformationNull(!hider.Character().Transformation),
       _checkInterval(::Random::Range(minCheckInterval, maxCheckInterval)) {}
 
 Ref<IInteractable> HiderTransition::FindInteractable() const {

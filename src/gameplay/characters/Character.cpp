@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "core/cosmetics/PrefabStorage.h"
+#include "core/cosmetics/SkinnedMeshRendererExtenstion.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/RunStatic.h"
 #include "engine/math/Random.h"
@@ -9,15 +11,22 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/ai/MoverFSM.h"
 #include "gameplay/characters/CharacterProperty.h"
 #include "gameplay/characters/Collector.h"
+#include "gameplay/characters/Futon.h"
+#include "gameplay/disguise/Transformation.h"
+#include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/sensors/CharacterDetector.h"
 #include "gameplay/sensors/EmojiHandler.h"
 #include "gameplay/sensors/NameTag.h"
 #include "gameplay/sensors/Shadow.h"
+#include "gameplay/trackers/TargetTracker.h"
+#include "gameplay/trackers/Warning.h"
 
 const int Character::kRun = AnimatorHash("Run");
 const int Character::kIsCaught = AnimatorHash("IsCaught");
@@ -39,6 +48,16 @@ constexpr float kSettleSeconds = 0.2f;
 constexpr float kUserCatchSpeed = 0.3f;
 /// Body variant that is worn over variant 0.
 constexpr int kLayeredVariant = 5;
+/// How long a caught hider's emote shows, in seconds.
+constexpr float kCaughtEmojiSeconds = 1.5f;
+/// The sleep squash: to full over 5 s, once the carry has begun.
+constexpr float kSquashed = 100;
+constexpr float kSquashSeconds = 5;
+constexpr float kSquashDelay = 0.65f;
+/// The futon is laid this far from the seeker along its middle's up axis, in units.
+constexpr float kFutonReach = 5;
+constexpr float kLayDownSeconds = 1.3f;
+constexpr float kTurnDownSeconds = 1;
 
 RunStatic<std::set<int>> usedAvoidanceIds;
 
@@ -60,6 +79,30 @@ void Character::SetMover(std::unique_ptr<MoverFSM> mover) {
 
 Animator* Character::Anim() const {
     return aliveAnimator.Get();
+}
+
+std::vector<Ref<SkinnedMeshRenderer>> Character::BodyMeshes() const {
+    if (!bodyParts.empty()) return bodyParts;
+    if (bodyMesh) return {bodyMesh};
+    return {};
+}
+
+void Character::SetSleepSquash(float weight) {
+    for (const Ref<SkinnedMeshRenderer>& part : BodyMeshes()) {
+        if (!part || part->BlendShapeCount() == 0) continue;
+        Tweens::Kill(part);
+        part->SetBlendShapeWeight(0, weight);
+    }
+}
+
+void Character::OnTransformed() {
+    ActiveName(!Transformation->IsTransformed() && !IsPlayer);
+}
+
+Vec3 Character::WarningPosition() {
+    const Vec3 anchor = warningPosition ? warningPosition->Position() : Object().Position();
+    const Ref<Camera> camera = Camera::Main();
+    return anchor + (camera ? camera->Object().DirectionToWorld(warningPositionOffset) : warningPositionOffset);
 }
 
 void Character::SetCanMove(bool canMove) {
@@ -96,6 +139,7 @@ float Character::Speed() const {
 
 void Character::OnCreated() {
     collector_ = std::make_unique<::Collector>(*this);
+    if (Transformation) Transformation->Transformed.Subscribe(this, [this](Ref<::Transformation>) { OnTransformed(); });
     OnDie.Subscribe(this, [this](Ref<Character> dead) {
         if (HasRole(role_, ::Role::Seeker) && characterDetector) characterDetector->RemoveCharacter(dead);
     });
@@ -170,6 +214,7 @@ void Character::Renew(bool resetCollector) {
     StopAllSequences();
     isAlive_ = true;
     CanBeTracked = true;
+    SetSleepSquash(0);
     if (motionController) motionController->SetEnabled(true);
     if (shadow) shadow->Object().SetActive(true);
     SetCanMove(true);
@@ -179,7 +224,12 @@ void Character::Renew(bool resetCollector) {
     _currentTarget = {};
     Object().SetParent({}, true);
     Tweens::Kill(Object(), !IsPlayer);
+    if (targetTracker) targetTracker->Object().SetActive(false);
     if (characterDetector) characterDetector->Object().SetActive(true);
+    if (Transformation) {
+        Transformation->SetCanTransform(true);
+        Transformation->TransformToModel();
+    }
     OnRenew.Raise();
 }
 
@@ -209,6 +259,7 @@ bool Character::Die(Ref<Character> killer) {
         if (killer) killer->SetIsAttacking(false);
         return false;
     }
+    if (Transformation) Transformation->TransformToModel();
     if (shadow) shadow->Object().SetActive(false);
     SetCanMove(false);
     isAlive_ = false;
@@ -220,11 +271,19 @@ bool Character::Die(Ref<Character> killer) {
         Anim()->CrossFadeInFixedTime("Arrest", kArrestFadeSeconds);
     }
     if (EmojiHandler) EmojiHandler->DespawnEmoji();
+    if (IsPlayer) {
+        if (Warning::Instance) Warning::Instance->SetActive(false);
+    } else if (const PrefabStorage* storage = PrefabStorage::Instance(); storage && EmojiHandler) {
+        if (const Template* emoji = PrefabStorage::RandomOf(storage->CaughtEmojis)) {
+            EmojiHandler->SpawnEmoji(*emoji, kCaughtEmojiSeconds);
+        }
+    }
     return true;
 }
 
 void Character::BeginReTransform() {
     if (characterDetector) characterDetector->Object().SetActive(false);
+    if (Transformation) Transformation->SetCanTransform(false);
     Tweens::Kill(this);
     if (motionController) motionController->SetEnabled(false);
     SetCanMove(false);
@@ -233,6 +292,7 @@ void Character::BeginReTransform() {
 
 void Character::EndReTransform() {
     if (characterDetector) characterDetector->Object().SetActive(true);
+    if (Transformation) Transformation->SetCanTransform(true);
     if (motionController) motionController->SetEnabled(true);
     SetCanMove(true);
     if (navAgent && !IsPlayer) navAgent->SetEnabled(true);
@@ -343,6 +403,12 @@ void Character::HoldTargetInArm() {
     }
     if (target->Anim()) target->Anim()->CrossFadeInFixedTime("SleepInArm", kInArmFadeSeconds);
     SettleInto(target->Object(), babyHoldTransform ? *babyHoldTransform : Object());
+    for (const Ref<SkinnedMeshRenderer>& part : target->BodyMeshes()) {
+        if (!part || part->BlendShapeCount() == 0) continue;
+        SkinnedMeshRendererExtenstion::DOBlendShape(*part, 0, kSquashed, kSquashSeconds)
+            .SetEase(target->SleepAnimationCurve)
+            .SetDelay(kSquashDelay);
+    }
 }
 
 void Character::PutTargetToSleep() {
@@ -353,8 +419,26 @@ void Character::PutTargetToSleep() {
     }
     if (target->Anim()) target->Anim()->CrossFadeInFixedTime("Sleep", kSleepFadeSeconds);
     target->Object().SetParent({}, true);
+    LayFuton(*target);
     _currentTarget = {};
     if (Anim()) Anim()->SetBool(kIsCaught, false);
     SetIsAttacking(false);
     SetCanMove(true);
+}
+
+void Character::LayFuton(Character& sleeper) {
+    const PrefabStorage* storage = PrefabStorage::Instance();
+    if (!storage || !storage->Futon) return;
+    const SceneObject& middle = RootMiddleTransform ? *RootMiddleTransform : Object();
+    const Vec3 at = NavMeshHelper::ClosestPointOnNavMesh(Object().Position() + middle.Up() * kFutonReach);
+    SceneObject& futonObject = storage->Futon.Spawn(at);
+    // Laid across the seeker's way, and flat whatever the seeker's lean.
+    const Vec3 across = -middle.Forward();
+    const Vec3 along = glm::cross(Vec3(across.x, 0, across.z), kUp);
+    if (SqrLength(along) > 0) futonObject.SetRotation(LookAlong(Normalized(along)));
+    futonObject.SetEuler({0, futonObject.Euler().y, 0});
+    const Ref<Futon> futon = futonObject.Get<Futon>();
+    const Ref<SceneObject> bed = futon && futon->babyTransform ? futon->babyTransform : Ref<SceneObject>(&futonObject);
+    Tweens::Move(sleeper.Object(), bed->Position(), kLayDownSeconds).SetEase(Ease::OutCubic);
+    Tweens::Rotate(sleeper.Object(), bed->Euler(), kTurnDownSeconds).SetEase(Ease::OutCubic);
 }

@@ -8,6 +8,8 @@
 #include "engine/base/Signal.h"
 #include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
+#include "gameplay/trackers/ITrackable.h"
+#include "gameplay/trackers/IWarningOwner.h"
 
 class Animator;
 class CharacterController;
@@ -20,11 +22,14 @@ class NameTag;
 class NavAgent;
 class NavObstacle;
 class Shadow;
+class SkinnedMeshRenderer;
+class TargetTracker;
+class Transformation;
 
 /// Every actor of a level: the user's character, each AI hider and each AI seeker. It holds the role, the alive,
 /// caught, can-move and can-die state, the tuning with its bonuses, the brain, the resources and the sensors, and
 /// raises the game-wide death signal. A seeker's catch, carry and put-to-sleep run here too.
-class Character : public Component {
+class Character : public Component, public ITrackable, public IWarningOwner {
 public:
     // Wired by the character's recipe.
     Ref<Animator> aliveAnimator;
@@ -40,13 +45,21 @@ public:
     /// Moves the user's character; its capsule is the character's body.
     Ref<CharacterController> motionController;
     Ref<::Shadow> shadow;
+    /// Points the user at toys and markers; the user's character only.
+    Ref<::TargetTracker> targetTracker;
     Ref<SceneObject> warningPosition;
     Vec3 warningPositionOffset{-1, 0, 0};
     /// The body's centre: sight lines end here, and a seeker lays its futon along its up axis.
     Ref<SceneObject> RootMiddleTransform;
     /// Body variants; one is shown at the start.
     std::vector<Ref<SceneObject>> characterRenderers;
+    /// The skinned body; its blend shape 0 is the sleep squash.
+    Ref<SkinnedMeshRenderer> bodyMesh;
+    /// Every mesh of the figure, the body among them: the squash is driven on all of them together.
+    std::vector<Ref<SkinnedMeshRenderer>> bodyParts;
     bool IsCaught = false;
+    /// The disguise; none on characters that cannot disguise.
+    Ref<::Transformation> Transformation;
     ::Curve SleepAnimationCurve;
     Ref<CharacterDetector> characterDetector;
     /// Where a seeker holds a caught hider during the catch, and during the carry.
@@ -98,6 +111,10 @@ public:
     Ref<SceneObject> Face() const { return face; }
     Ref<Animator> AliveAnimator() const { return aliveAnimator; }
     Ref<Animator> CharacterAnimator() const { return aliveAnimator; }
+    Ref<SkinnedMeshRenderer> BodyMesh() const { return bodyMesh; }
+    /// The figure's meshes, or the body alone when they are not listed.
+    std::vector<Ref<SkinnedMeshRenderer>> BodyMeshes() const;
+    Ref<::TargetTracker> TargetTracker() const { return targetTracker; }
 
     bool CanMove() const { return canMove_; }
     /// Off also stops the run animation, and holds the agent where it stands.
@@ -110,9 +127,12 @@ public:
     /// The tuning's hearing radius plus the crazy-mode bonus, in units.
     float HearingRadius() const;
 
+    SceneObject& Anchor() override { return Object(); }
     /// The transform position, read once a frame.
-    virtual Vec3 Position();
-    virtual bool GetCanBeTracked() const { return CanBeTracked; }
+    Vec3 Position() override;
+    bool GetCanBeTracked() const override { return CanBeTracked; }
+    /// The warning anchor plus its offset, turned as the main camera is.
+    Vec3 WarningPosition() override;
     /// 0 while it cannot move; else its side's speed plus the bonus, units a second.
     virtual float Speed() const;
 
@@ -160,6 +180,9 @@ protected:
 
 private:
     Animator* Anim() const;
+    void OnTransformed();
+    void SetSleepSquash(float weight);
+    void LayFuton(Character& sleeper);
     /// Whether `other` may be caught now.
     static bool IsCatchable(const Character& other);
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+/// Sounds for the toy guns, the thieves, traps, towers and coins, ready for the combat layer. The sound table has
+/// no entries for them, so nothing plays them yet.
+namespace CombatSounds {
+
+/// The catalog's firing kinds: Riffle 0, Gatling 1, Sniper 2, Other 3. A cork pop, a quick pew, a big pop with a
+/// whistle and a water squirt; any other number gives the pop.
+AudioClipPtr Shot(int typeShoot);
+/// A splat of jam.
+AudioClipPtr Hit();
+/// A thief's "ouch!".
+AudioClipPtr Ouch();
+/// A slide whistle down and a bump: a thief slips over.
+AudioClipPtr ThiefFall();
+AudioClipPtr Coin();
+/// Hammer taps and a ding: a trap or a tower built.
+AudioClipPtr Build();
+/// A rising sparkle.
+AudioClipPtr Upgrade();
+/// A spring snapping shut.
+AudioClipPtr TrapSnap();
+/// A jingle of coins and a chime.
+AudioClipPtr Reward();
+
+}  // namespace CombatSounds

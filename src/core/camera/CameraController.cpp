@@ -1,0 +1,105 @@
+#include "core/camera/CameraController.h"
+
+#include <cmath>
+
+#include "core/GameLayers.h"
+#include "core/joysticks/RotationJoystick.h"
+#include "engine/base/Log.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/FreeLookCamera.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/time/Time.h"
+#include "gameplay/characters/Character.h"
+#include "gameplay/characters/LevelCast.h"
+#include "services/utilities/VorlenExtensions.h"
+
+namespace {
+
+/// Degrees of the orbit's height a drag's vertical speed is read in.
+constexpr float kDegreesPerTurn = 360;
+/// What the camera may stand in: characters, their sensors and hit boxes, toys and water never push it in.
+constexpr LayerMask kPassThrough =
+    LayerMask::Of(Layers::kSensor, Layers::kWater, Layers::kPlayer, Layers::kToy, Layers::kHitBox);
+
+}  // namespace
+
+void CameraController::OnAwake() {
+    if (!CameraBrain) CameraBrain = Get<::CameraBrain>();
+    if (!camera) camera = Get<::Camera>();
+    if (FreeLookCamera) FreeLookCamera->collision.collideAgainst = ~kPassThrough;
+}
+
+void CameraController::SetTargetFollow(Ref<SceneObject> follow) {
+    target = follow;
+    if (!FreeLookCamera) return;
+    FreeLookCamera->follow = follow;
+    FreeLookCamera->lookAt = follow;
+}
+
+void CameraController::SetFollow(bool isFollow) {
+    if (!isFollow) {
+        isFollowing = false;
+        if (FreeLookCamera) FreeLookCamera->SetEnabled(false);
+        return;
+    }
+    if (!target) {
+        Log::Error("isFollow is set to true but there is no target is set! SetTargetFollow must be called first!");
+    }
+    isFollowing = true;
+    xAxisValue = 0;
+    yAxisValue = kStartHeight;
+    if (!FreeLookCamera) return;
+    FreeLookCamera->SetEnabled(true);
+    FreeLookCamera->yAxis.value = kStartHeight;
+}
+
+void CameraController::RunAnimationWhenPlay() {
+    const LevelCast& level = LevelCast::Current();
+    if (!level.player) {
+        Log::Error("LevelManager still null");
+        return;
+    }
+    for (const Ref<VirtualCamera>& map : level.mapCameras) {
+        if (map) map->SetEnabled(false);
+    }
+    SetTargetFollow(level.player->Face() ? level.player->Face() : Ref<SceneObject>(&level.player->Object()));
+    SetFollow(true);
+}
+
+void CameraController::SetupCameraInLobby(const LevelCast* levelManager, Callback<> /*done*/) {
+    if (!levelManager || levelManager->mapCameras.empty()) return;
+    const Ref<VirtualCamera> pick = Vorlen::VorlenExtensions::GetRandom(levelManager->mapCameras);
+    if (pick) pick->SetEnabled(true);
+}
+
+void CameraController::OnLateFrame() {
+    const Ref<RotationJoystick> pad = RotationJoystick::Instance;
+    const Vec2 drag = pad && pad->Active() ? RotationJoystick::delta : Vec2(0);
+    const float seconds = Time::Delta();
+    xAxisValue += drag.x * horizontalAimingSpeed * seconds;
+    // Dragging up lowers the camera towards the ground.
+    yAxisValue -= drag.y / kDegreesPerTurn * yCorrection * verticalAimingSpeed * seconds;
+    yAxisValue = std::clamp(yAxisValue, 0.0f, 1.0f);
+    // The remainder keeps the dividend's sign, as the orbit's wrap always has.
+    xAxisValue = std::fmod(xAxisValue + 180, 360.0f) - 180;
+    if (FreeLookCamera) {
+        FreeLookCamera->xAxis.value = xAxisValue;
+        FreeLookCamera->yAxis.value = yAxisValue;
+    }
+    HidePlayerBodyWhenInside();
+}
+
+void CameraController::HidePlayerBodyWhenInside() {
+    const Ref<Character> player = LevelCast::Current().player;
+    if (!player || !camera) return;
+    const Vec3 eye = camera->Object().Position();
+    const std::vector<Ref<SkinnedMeshRenderer>> parts = player->BodyMeshes();
+    bool inside = false;
+    for (const Ref<SkinnedMeshRenderer>& part : parts) {
+        if (part && part->Bounds().Contains(eye)) inside = true;
+    }
+    for (const Ref<SkinnedMeshRenderer>& part : parts) {
+        if (part) part->SetEnabled(!inside);
+    }
+}

@@ -1,0 +1,165 @@
+#include "core/flow/PlayActions.h"
+
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/PreGameActions.h"
+#include "core/flow/UiController.h"
+#include "core/level/LevelManager.h"
+#include "core/levels/RoleUlti.h"
+#include "core/progress/PlayerDataManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorHash.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Joystick.h"
+#include "gameplay/characters/Character.h"
+#include "gameplay/map/NavMeshHelper.h"
+#include "services/analytics/Analytics.h"
+
+using Quenda::LevelResult;
+
+// IN_GAME.
+
+void IngameAction::OnEnter() {
+    FSMAction::OnEnter();
+    level_ = gameManager.currentLevelManager;
+    gameManager.LoadBannerAds();
+}
+
+void IngameAction::OnUpdate() {
+    FSMAction::OnUpdate();
+    const Ref<LevelManager> level = level_;
+    if (!level) return;
+    level->CheckTimeShowAdInter();
+    level->UpdateTimeRemainToPlay();
+    // The step may end the play and leave this state; the rest of the walk still belongs to this frame.
+    for (const Ref<Character>& character : level->characters) {
+        if (character) character->DoRoleAction();
+    }
+}
+
+void IngameAction::OnExit() {
+    FSMAction::OnExit();
+    if (level_) level_->ForceStopShowAdsInGame();
+    delayCallTween.Cancel();
+    level_ = nullptr;
+}
+
+bool IngameAction::IsHardToWin() const {
+    const Ref<LevelManager> level = gameManager.currentLevelManager;
+    if (!level || !level->LevelData) return false;
+    const float left = level->TimeRemainToPlay();
+    if (left >= kHardShareLeft * level->TimeToPlay() || level->LevelData->Id == kNeverHardLevelId) return false;
+    const int hiders = static_cast<int>(level->hiders.size());
+    return (level->IsSeekMode() && level->hiderFoundCount < hiders / 3) || left < kHardSecondsLeft;
+}
+
+// END_GAME.
+
+const int EndgameAction::VictoryCached = AnimatorHash("Victory");
+const int EndgameAction::IdleCached = AnimatorHash("Idle");
+
+Role EndgameAction::WinningSide(Role playerRole, LevelResult result) {
+    const Role side = RoleUlti::Simplify(playerRole);
+    if (result == LevelResult::Win) return side;
+    return side == Role::Hider ? Role::Seeker : Role::Hider;
+}
+
+void EndgameAction::OnEnter() {
+    FSMAction::OnEnter();
+    if (const Ref<Joystick> stick = Joystick::Named("Movement")) stick->SetEnabled(false);
+    if (gameManager.uiController && gameManager.uiController->ObjTutorial) {
+        gameManager.uiController->ObjTutorial->SetActive(false);
+    }
+    const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
+    if (data) data->ClearListIdSkin();
+    const Ref<LevelManager> level = gameManager.currentLevelManager;
+    if (!level) return;
+    ShowResult(*level);
+    for (const Ref<Character>& character : level->characters) {
+        if (character) character->SetCanMove(false);
+    }
+    if (level->LevelData) {
+        const Role side = WinningSide(level->LevelData->PlayerRole, level->Result);
+        for (const Ref<Character>& character : level->characters) {
+            if (!character || !character->IsAlive() || !HasRole(character->Role(), side)) continue;
+            if (const Ref<Animator> animator = character->AliveAnimator()) animator->SetTrigger(VictoryCached);
+        }
+        if (data) data->SetLevelResult(level->LevelData->Id, level->Result);
+    }
+}
+
+void EndgameAction::ShowResult(LevelManager& level) {
+    // The level number is still the one just played: a win advances it only after this state is entered.
+    const int played = gameManager.CurrentLevel();
+    const double seconds = static_cast<double>(level.TimeToPlay() - level.TimeRemainToPlay());
+    if (level.Result != LevelResult::Win) {
+        Vorlen::Analytics::Instance()->LogLevelLose(played, seconds);
+        return;
+    }
+    Vorlen::Analytics::Instance()->LogLevelWin(played, seconds);
+    if (level.player) gameManager.SpawnEffWin(level.player->Object());
+}
+
+void EndgameAction::OnExit() {
+    FSMAction::OnExit();
+    // On the way to a new level the runtime is already the new scene's, with nobody to pose.
+    const Ref<LevelManager> level = gameManager.currentLevelManager;
+    if (!level || !level->LevelData || level->characters.empty()) return;
+    const Role side = WinningSide(level->LevelData->PlayerRole, level->Result);
+    for (const Ref<Character>& character : level->characters) {
+        if (!character) break;
+        if (!character->IsAlive() || !HasRole(character->Role(), side)) continue;
+        if (const Ref<Animator> animator = character->AliveAnimator()) {
+            animator->SetTrigger(IdleCached);
+            animator->Play(IdleCached);
+        }
+    }
+}
+
+// REVIVE.
+
+void ReviveAction::OnEnter() {
+    FSMAction::OnEnter();
+    const Ref<LevelManager> level = gameManager.currentLevelManager;
+    if (level) {
+        RenewTheLiving(*level);
+        if (const Ref<Character> player = level->player) {
+            const Vec3 euler = player->Object().Euler();
+            player->Object().SetEuler({0, euler.y, 0});
+            player->SetCanDie(false);
+            _immortalTween.Kill();
+            // Belongs to the level, so that it cannot reach a player reused by the next one.
+            _immortalTween = Tweens::Delay(level, kImmortalSeconds)
+                                 .SetUnscaled()
+                                 .OnUpdate({level,
+                                            [player] {
+                                                if (player) player->SetCanDie(false);
+                                            }})
+                                 .OnComplete({level, [player] {
+                                                  if (player) player->SetCanDie(true);
+                                              }});
+        }
+        PreStartAction::ShowFirstRunTutorial(gameManager);
+        PreStartAction::ShowNameTags(*level);
+    }
+    gameManager.GameStateController->ChangeState(GameState::IN_GAME);
+}
+
+void ReviveAction::RenewTheLiving(LevelManager& level) {
+    for (const Ref<Character>& character : level.characters) {
+        if (!character || !(character->IsAlive() || character == level.player)) continue;
+        const Ref<Character> target = character->CurrentTarget();
+        character->Renew(false);
+        character->SetPosition(NavMeshHelper::ClosestPointOnNavMesh(character->Object().Position()));
+        if (target && target != level.player) character->SetCurrentTarget(target);
+    }
+    const Ref<Character> player = level.player;
+    if (player && HasRole(player->Role(), Role::Baby)) {
+        if (const Ref<Animator> animator = player->AliveAnimator()) {
+            animator->Rebind();
+            animator->Update(0);
+        }
+    }
+}
+
+void ReviveAction::ShowJoystick(bool /*show*/) {}

@@ -1,0 +1,162 @@
+#include "core/flow/PreGameActions.h"
+
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/UiController.h"
+#include "core/level/LevelManager.h"
+#include "core/progress/PlayerDataManager.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Timers.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "gameplay/characters/Character.h"
+#include "platform/analytics/AnalyticsService.h"
+
+CardFade::CardFade(GameManager& gameManager, GameState from, GameState next)
+    : gameManager(gameManager), from(from), next(next) {}
+
+void CardFade::Play() {
+    if (fade_.IsPlaying()) return;
+    fade_.Kill();
+    const auto get = [this] { return alpha_; };
+    const auto set = [this](float alpha) {
+        alpha_ = alpha;
+        if (canvasGroup) canvasGroup->alpha = alpha;
+    };
+    // From a card in full view, every time: the fade only ever runs towards nothing.
+    fade_ = Tweens::To(gameManager, get, set, 0.0f, kSeconds)
+                .From(1.0f)
+                .OnComplete({&gameManager, [this] {
+                                 GameFSM& machine = *gameManager.GameStateController;
+                                 if (machine.CurrentGameState() == from) machine.ChangeState(next);
+                             }});
+}
+
+void CardFade::Stop() {
+    if (fade_.IsPlaying()) fade_.Kill();
+}
+
+// LOBBY.
+
+void LobbyAction::OnEnter() {
+    FSMAction::OnEnter();
+    const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
+    if (gameManager.Profile.GetKey() > kKeysForChest && data && data->DataRewardEndGame) ShowChestKey();
+    gameManager.LoadBannerAds();
+}
+
+void LobbyAction::ShowChestKey() {}
+
+void LobbyAction::SetupDoneCam() {}
+
+// SHOW_ROLE.
+
+ShowRoleAction::ShowRoleAction(GameManager& gameManager, Common::FSM::FSMState* owner)
+    : FSMAction(owner),
+      gameManager(gameManager),
+      _tween(gameManager, GameState::SHOW_ROLE, GameState::PRE_START_GAME) {}
+
+void ShowRoleAction::OnEnter() {
+    FSMAction::OnEnter();
+    time = 0;
+    timeShowRole = 2;
+}
+
+void ShowRoleAction::OnUpdate() {
+    FSMAction::OnUpdate();
+    time += Time::Delta();
+    if (time > timeShowRole) {
+        StartFade();
+    } else if (Input::AnyTouchBegan()) {
+        const Quenda::Crandle::LevelData* level = gameManager.LevelData;
+        if (level && level->Id < 0 && !_tween.IsPlaying()) {
+            AnalyticsService::Default().LogEvent("skip_tutorial", {{"time", static_cast<double>(time)}});
+        }
+        StartFade();
+    }
+}
+
+void ShowRoleAction::StartFade() {
+    _tween.Play();
+}
+
+void ShowRoleAction::OnExit() {
+    FSMAction::OnExit();
+    _tween.Stop();
+}
+
+// PRE_START_GAME.
+
+void PreStartAction::OnEnter() {
+    FSMAction::OnEnter();
+    ShowFirstRunTutorial(gameManager);
+    const Ref<LevelManager> level = gameManager.currentLevelManager;
+    if (level) ShowNameTags(*level);
+    gameManager.GameStateController->ChangeState(GameState::IN_GAME);
+    if (!level || !level->player) return;
+    const Ref<Character> player = level->player;
+    player->SetCanDie(false);
+    // Belongs to the level: a player given back to the pool and reused must not turn mortal on a stale timer.
+    Timers::After(level, RealSeconds(kImmortalSeconds), [player] {
+        if (player) player->SetCanDie(true);
+    });
+}
+
+void PreStartAction::ShowJoystick(bool /*show*/) {}
+
+void PreStartAction::ShowFirstRunTutorial(GameManager& gameManager) {
+    const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
+    if (!data || !data->GetTutorial()) return;
+    if (gameManager.uiController && gameManager.uiController->ObjTutorial) {
+        gameManager.uiController->ObjTutorial->SetActive(true);
+    }
+    data->SetTutorial();
+}
+
+void PreStartAction::ShowNameTags(const LevelManager& level) {
+    for (const Ref<Character>& character : level.characters) {
+        if (character) character->ActiveName(true);
+    }
+    if (level.player) level.player->ActiveName(false);
+}
+
+// CHOOSE_SKIN.
+
+void ChooseSkinAction::OnEnter() {
+    FSMAction::OnEnter();
+}
+
+void ChooseSkinAction::OnRoleChosen(Role role) {
+    gameManager.SetPlayerRole(role);
+    gameManager.StartCurrentLevel();
+}
+
+// CHOOSE_ROLE.
+
+void ChooseRoleAction::OnEnter() {
+    FSMAction::OnEnter();
+}
+
+void ChooseRoleAction::OnRoleChosen(Role role) {
+    gameManager.SetPlayerRole(role);
+    gameManager.StartCurrentLevel();
+}
+
+// CHOOSE_TRAP.
+
+ChooseTrapAction::ChooseTrapAction(GameManager& gameManager, Common::FSM::FSMState* owner)
+    : FSMAction(owner), gameManager(gameManager), _tween(gameManager, GameState::CHOOSE_TRAP, GameState::SHOW_ROLE) {}
+
+void ChooseTrapAction::OnEnter() {
+    FSMAction::OnEnter();
+}
+
+void ChooseTrapAction::ChangeState() {
+    _tween.Play();
+}
+
+void ChooseTrapAction::OnExit() {
+    FSMAction::OnExit();
+    _tween.Stop();
+}

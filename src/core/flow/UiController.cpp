@@ -1,0 +1,43 @@
+#include "core/flow/UiController.h"
+
+#include <string_view>
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/UiImage.h"
+
+void UiController::Init() {
+    Singleton<UiController>::Init();
+    if (const Ref<Joystick> stick = Joystick::Named("Movement")) stick->SetEnabled(false);
+}
+
+void UiController::OpenLoading(bool isLoading) {
+    loadingFade_.Kill();
+    if (!LoadingImg) return;
+    const Ref<UiImage> image = LoadingImg;
+    const auto get = [image] { return image ? image->color.a : 0.0f; };
+    const auto set = [image](float alpha) {
+        if (image) image->color.a = alpha;
+    };
+    if (isLoading) {
+        loadingFade_ = Tweens::To(image, get, set, 1.0f, kLoadingInSeconds).SetEase(Ease::OutQuad);
+    } else {
+        loadingFade_ = Tweens::To(image, get, set, 0.0f, kLoadingOutSeconds).SetEase(Ease::InQuad);
+    }
+}
+
+void UiController::ActivePopupNotiNoInternet(bool isActive) {
+    if (PopupNotiNoInternet && PopupNotiNoInternet->IsActive() != isActive) PopupNotiNoInternet->SetActive(isActive);
+}
+
+void UiController::ActiveTutorial(bool isActive) {
+    if (ObjTutorial) ObjTutorial->SetActive(isActive);
+}
+
+void UiController::OpenShopCharacter() {
+    if (!shopCharacterPrefab.IsRunning()) shopCharacterPrefab = StartSequence(LoadShopCharacter());
+}
+
+Sequence UiController::LoadShopCharacter() {
+    co_return;
+}

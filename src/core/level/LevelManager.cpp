@@ -1,0 +1,338 @@
+#include "core/level/LevelManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/flow/GameManager.h"
+#include "engine/base/Log.h"
+#include "engine/math/Random.h"
+#include "engine/time/Time.h"
+#include "gameplay/characters/Character.h"
+#include "gameplay/characters/CharacterProperty.h"
+#include "gameplay/characters/LevelCast.h"
+#include "gameplay/map/NavMeshHelper.h"
+#include "gameplay/map/PositionSeekeerManager.h"
+#include "services/utilities/NameGenerator.h"
+
+using Quenda::LevelResult;
+using LevelDefinition = Quenda::Crandle::LevelData;
+
+Ref<LevelManager> LevelManager::Instance;
+
+namespace {
+
+/// A level whose definition names no mode plays this one.
+const LevelDefinition::GameModeData& NoMode() {
+    static const LevelDefinition::GameModeData none;
+    return none;
+}
+
+}  // namespace
+
+LevelManager::~LevelManager() = default;
+
+const LevelDefinition::GameModeData& LevelManager::ActiveMode() const {
+    if (!LevelData || !LevelData->ActiveGameModeData) return NoMode();
+    return *LevelData->ActiveGameModeData;
+}
+
+bool LevelManager::IsSeekMode() const {
+    return ActiveMode().GameMode == GameMode::SEEK;
+}
+
+void LevelManager::OnCreated() {
+    Instance = this;
+    // Effectors become usable objects once the world's objects say how.
+    Interactables.clear();
+    Character::OnDie.Subscribe(this, &LevelManager::OnCharacterDie);
+    LevelCast::Clear();
+    FillLevelCast();
+    if (GameManager::Instance) GameManager::Instance->SetUpNewLevel(this);
+    hiderFoundCount = 0;
+    Result = LevelResult::NotDecided;
+}
+
+void LevelManager::OnDisposed() {
+    OnLevelDestroyed();
+}
+
+void LevelManager::SetupLevel(LevelDefinition& levelData) {
+    if (_isStarted) return;
+    LevelData = &levelData;
+    isActualPlaying = false;
+    _isStarted = true;
+    SpawnCharacters();
+    SetUpPlayer();
+    timeToCrazyMode = 0;
+    IsCrazyMode = false;
+    timeToPlay = timeRemainToPlay = ActiveMode().Time;
+    hiderFoundCount = 0;
+    Result = LevelResult::NotDecided;
+    StartActualPlaying();
+    FillLevelCast();
+}
+
+void LevelManager::StartActualPlaying() {
+    isActualPlaying = true;
+    LevelCast::Current().isActualPlaying = true;
+}
+
+void LevelManager::SpawnCharacters() {
+    const LevelDefinition::GameModeData& mode = ActiveMode();
+    const bool seek = mode.GameMode == GameMode::SEEK;
+    const int hiderCount = std::max(mode.HiderAmount, 0);
+    const int seekerCount = std::max(mode.GetSeekerAmount(), 0);
+
+    player = charactersContainer.GetCharacter(LevelData->PlayerRole | Role::Manual);
+    if (player) player->IsPlayer = true;
+    hiders.assign(hiderCount, {});
+    seekers.assign(seekerCount, {});
+    characters.assign(hiderCount + seekerCount, {});
+    const int slot = Random::Range(0, seek ? seekerCount : hiderCount);
+
+    // Fisher-Yates, on the run's generator.
+    for (int i = static_cast<int>(characterPositions.size()) - 1; i > 0; --i) {
+        std::swap(characterPositions[i], characterPositions[Random::Range(0, i + 1)]);
+    }
+    const int pointCount = static_cast<int>(characterPositions.size());
+    std::vector<CharacterPosition> seekerPoints;
+    if (PositionSeekeerManager) seekerPoints = PositionSeekeerManager->GetCharacterPositions(seekerCount);
+    if (seekerPoints.empty()) {
+        for (int k = 0; k < seekerCount && hiderCount + k < pointCount; ++k) {
+            seekerPoints.push_back(characterPositions[hiderCount + k]);
+        }
+    }
+
+    // Too few points leave the remaining slots empty.
+    for (int i = 0; i < hiderCount && i < pointCount; ++i) {
+        Ref<Character> hider;
+        if (!seek && i == slot) {
+            hider = player;
+        } else {
+            const std::vector<Role>& kinds = LevelData->HiderRoles;
+            hider =
+                charactersContainer.GetCharacter(Role::Hider | kinds[Random::Range(0, static_cast<int>(kinds.size()))]);
+        }
+        hiders[i] = characters[i] = hider;
+        if (hider) SetUpCharacter(*hider, characterPositions[i]);
+    }
+    int k = 0;
+    for (const LevelDefinition::SeekerSetup& setup : mode.SeekerSetups) {
+        for (int n = 0; n < setup.number; ++n, ++k) {
+            if (k >= static_cast<int>(seekerPoints.size())) continue;
+            const Ref<Character> seeker =
+                seek && k == slot ? player : charactersContainer.GetCharacter(Role::Seeker | setup.seeker);
+            seekers[k] = characters[hiderCount + k] = seeker;
+            if (seeker) SetUpCharacter(*seeker, seekerPoints[k]);
+        }
+    }
+}
+
+void LevelManager::SetUpCharacter(Character& character, const CharacterPosition& point) {
+    const LevelDefinition::GameModeData& mode = ActiveMode();
+    const bool seeker = HasRole(character.Role(), Role::Seeker);
+    character.BeginReTransform();
+    if (seeker) {
+        character.SetPosition(point.position);
+        character.Object().SetEuler({0, point.eulerAngles.y, 0});
+    } else {
+        character.SetPosition(NavMeshHelper::ClosestPointOnNavMesh(point.position));
+        character.Object().SetEuler({0, static_cast<float>(Random::Range(0, 360)), 0});
+    }
+    character.CharacterProperty = PropertyNamed(seeker ? mode.SeekerProperty : mode.HiderProperty);
+    character.EndReTransform();
+    character.Object().SetActive(true);
+    character.Renew(true);
+    if (!HasRole(character.Role(), Role::Manual)) character.SetName(GetName());
+    character.ActiveName(false);
+}
+
+std::shared_ptr<CharacterProperty> LevelManager::PropertyNamed(const std::string& name) {
+    std::shared_ptr<CharacterProperty>& property = characterProperties[name];
+    if (!property) {
+        Log::Warning("No character tuning \"{}\": the default plays", name);
+        property = std::make_shared<CharacterProperty>();
+    }
+    return property;
+}
+
+void LevelManager::SetUpPlayer() {}
+
+void LevelManager::FillLevelCast() const {
+    LevelCast& cast = LevelCast::Current();
+    cast.characters = characters;
+    cast.hiders = hiders;
+    cast.seekers = seekers;
+    cast.player = player;
+    cast.isActualPlaying = isActualPlaying;
+    cast.isHideMode = LevelData && ActiveMode().GameMode == GameMode::HIDE;
+    cast.mapPositionsHandler = MapPositionsHandler;
+    cast.aiFindDestinationRange = AIFindDestinationRange;
+    cast.aiFindDestinationHeight = AIFindDestinationHeight;
+}
+
+std::string LevelManager::GetName() {
+    if (listNamePlayer.empty()) {
+        listNamePlayer.assign(Vorlen::NameGenerator::Names.begin(), Vorlen::NameGenerator::Names.end());
+    }
+    const int index = Random::Range(0, static_cast<int>(listNamePlayer.size()));
+    std::string name = std::move(listNamePlayer[index]);
+    listNamePlayer.erase(listNamePlayer.begin() + index);
+    return name;
+}
+
+void LevelManager::CheckTimeShowAdInter() {
+    if (Result != LevelResult::NotDecided) return;
+    timerShowAds += Time::Delta();
+    if (timerShowAds > timeToShowAd - kAlertAheadSeconds && !showAlert) showAlert = true;
+    if (timerShowAds > timeToShowAd) {
+        timerShowAds = 0;
+        showAlert = false;
+    }
+}
+
+void LevelManager::UpdateTimeRemainToPlay() {
+    if (Result != LevelResult::NotDecided) return;
+    timeRemainToPlay -= Time::Delta();
+    timeToCrazyMode += Time::Delta();
+    CheckCrazyMode();
+    CheckGameResult();
+}
+
+void LevelManager::CheckCrazyMode() {
+    if (!GameManager::Instance || GameManager::Instance->CurrentLevel() < 3) return;
+    if (timeToCrazyMode > MaxTimeToCrazyMode && !IsCrazyMode) {
+        SetEnemyCrazyMode(true);
+    } else if (timeToCrazyMode < MaxTimeToCrazyMode && IsCrazyMode) {
+        SetEnemyCrazyMode(false);
+    }
+}
+
+void LevelManager::SetEnemyCrazyMode(bool state) {
+    Log::Info("Hello: SetEnemyCrazyModeeeeeeeee: {0}", state);
+    IsCrazyMode = state;
+    for (const Ref<Character>& seeker : seekers) {
+        if (seeker) seeker->SetToCrazyMode(state);
+    }
+}
+
+LevelResult LevelManager::CheckGameResult() {
+    if (!_isStarted) return LevelResult::NotDecided;
+    if (Result != LevelResult::NotDecided) return Result;
+    LevelResult result = LevelResult::NotDecided;
+    if (!player || !player->IsAlive()) {
+        result = LevelResult::Lose;
+    } else if (IsSeekMode() && hiderFoundCount == static_cast<int>(hiders.size())) {
+        result = LevelResult::Win;
+    } else if (timeRemainToPlay > 0) {
+        return LevelResult::NotDecided;
+    } else {
+        const bool userHider = HasRole(player->Role(), Role::Manual | Role::Hider);
+        result = isLevelBonus || userHider ? LevelResult::Win : LevelResult::Lose;
+    }
+    EndGame(result);
+    return result;
+}
+
+void LevelManager::EndGame(LevelResult result) {
+    if (Result != LevelResult::NotDecided) return;
+    Result = result;
+    if (GameManager::Instance) GameManager::Instance->EndCurrentLevel();
+    ForceStopShowAdsInGame();
+}
+
+void LevelManager::OnCharacterDie(Ref<Character> character) {
+    if (!character) return;
+    if (HasRole(character->Role(), Role::Seeker)) {
+        std::erase(seekers, character);
+        LevelCast::Current().seekers = seekers;
+    }
+    if (HasRole(character->Role(), Role::Hider)) ++hiderFoundCount;
+    if (isLevelBonus && GameManager::Instance) {
+        GameManager::Instance->Profile.AddGold(kBonusGoldPerDeath, "Kill_Hider");
+        GameManager::Instance->SpawnEffBigGold(character->Object().Position());
+    }
+    CheckGameResult();
+}
+
+void LevelManager::Revive() {
+    timeRemainToPlay = ActiveMode().Time;
+    timeToCrazyMode = MaxTimeToCrazyMode - TimeMinusReviveToCrazy;
+    IsCrazyMode = false;
+    if (!IsSeekMode()) {
+        if (player) player->Renew(false);
+        --hiderFoundCount;
+    }
+    Result = LevelResult::NotDecided;
+}
+
+void LevelManager::RemoveEnemy(Ref<Enemy> enemy) {
+    std::erase(Enemies, enemy);
+    if (Enemies.empty() && Instance) Instance->EndGame(LevelResult::Win);
+}
+
+Ref<Character> LevelManager::FindNearestCharacter(std::span<const Role> roles, Vec3 position) const {
+    Ref<Character> nearest;
+    float best = kInfinity;
+    for (const Ref<Character>& character : characters) {
+        if (!character || !character->IsAlive()) continue;
+        const bool matches =
+            std::any_of(roles.begin(), roles.end(), [&](Role role) { return HasRole(character->Role(), role); });
+        if (!matches) continue;
+        const Vec3 offset = character->Object().Position() - position;
+        const float distance = glm::dot(offset, offset);
+        if (distance < best) {
+            best = distance;
+            nearest = character;
+        }
+    }
+    return nearest;
+}
+
+Ref<Character> LevelManager::FindNearestCharacter(Role role, Vec3 position) const {
+    Ref<Character> nearest;
+    float best = kInfinity;
+    for (const Ref<Character>& character : characters) {
+        if (!character || !character->IsAlive() || !HasRole(character->Role(), role)) continue;
+        const Vec3 offset = character->Object().Position() - position;
+        const float distance = glm::dot(offset, offset);
+        if (distance < best) {
+            best = distance;
+            nearest = character;
+        }
+    }
+    return nearest;
+}
+
+Ref<Collectible> LevelManager::FindNearestCollectible(Vec3 /*position*/) const {
+    // Nothing fills the level's pick-ups, so there is none to find.
+    return {};
+}
+
+void LevelManager::ForceStopShowAdsInGame() {}
+
+void LevelManager::StopUserInputShowAds() {}
+
+Role LevelManager::GetRoleLevelBonus() const {
+    return characterPositions.size() == 1 ? Role::Hider : Role::Seeker;
+}
+
+void LevelManager::SetupCrazyMode(bool isRevive) {
+    timeToCrazyMode = isRevive ? MaxTimeToCrazyMode - TimeMinusReviveToCrazy : 0;
+    IsCrazyMode = false;
+}
+
+void LevelManager::SetUpLevelEnvironment() {
+    hiderFoundCount = 0;
+    Result = LevelResult::NotDecided;
+}
+
+void LevelManager::OnLevelDestroyed() {
+    Character::OnDie.Unsubscribe(this);
+    for (const Ref<Character>& character : characters) CharactersContainer::ReturnCharacter(character);
+    // A newer level may have registered already; its cast stays.
+    if (Instance == this) {
+        LevelCast::Clear();
+        Instance = nullptr;
+    }
+}

@@ -1,0 +1,81 @@
+#include "gameplay/disguise/Transformation.h"
+
+#include "core/cosmetics/PrefabStorage.h"
+#include "engine/render/Outline.h"
+#include "engine/time/Time.h"
+#include "gameplay/characters/Character.h"
+#include "gameplay/characters/LevelCast.h"
+#include "services/utilities/SimplePool.h"
+
+void Transformation::OnCreated() {
+    isTransformed_ = !originalModel;
+}
+
+void Transformation::OnStarted() {
+    if (!character) character = Object().GetInParents<::Character>();
+}
+
+void Transformation::TransformToObject() {
+    if (!canTransform_ || isTransformed_) return;
+    PutOnProp(true);
+}
+
+void Transformation::TransformToObject(float seconds) {
+    if (isTransformed_) return;
+    PutOnProp(false);
+    countdown_.Stop();
+    hasCountdown_ = true;
+    countdown_ = StartSequence(Countdown(seconds));
+}
+
+void Transformation::PutOnProp(bool outlineInSeek) {
+    ::PrefabStorage* storage = prefabStorage ? prefabStorage : ::PrefabStorage::Instance();
+    const Template* prop = storage ? ::PrefabStorage::RandomOf(storage->TransformationObject) : nullptr;
+    ShowPuff();
+    if (prop && originalModel) {
+        SceneObject& shown = prop->Spawn(originalModel->Position(), originalModel->Rotation(), originalModel->Parent());
+        if (outlineInSeek && LevelCast::Current().isSeekMode) {
+            if (const Ref<Outline> outline = shown.GetInChildren<Outline>(Search::IncludeInactive)) {
+                outline->SetEnabled(true);
+            }
+        }
+        transformedObject_ = &shown;
+    }
+    if (originalModel) originalModel->SetActive(false);
+    isTransformed_ = true;
+    Transformed.Raise(this);
+}
+
+void Transformation::TransformToModel() {
+    if (!isTransformed_) return;
+    if (originalModel) originalModel->SetActive(true);
+    ShowPuff();
+    if (transformedObject_) transformedObject_->Destroy();
+    transformedObject_ = {};
+    isTransformed_ = false;
+    Transformed.Raise(this);
+    if (hasCountdown_) countdown_.Stop();
+}
+
+void Transformation::Transform() {
+    if (isTransformed_) {
+        TransformToModel();
+    } else {
+        TransformToObject();
+    }
+}
+
+void Transformation::ShowPuff() {
+    if (!fx) return;
+    const SceneObject& at = fxPos ? *fxPos : Object();
+    SimplePool::Spawn(fx, at.Position(), at.Rotation());
+}
+
+Sequence Transformation::Countdown(float seconds) {
+    float timer = 0;
+    while (timer < seconds) {
+        co_await NextFrame();
+        timer += Time::Delta();
+    }
+    TransformToModel();
+}

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "content/sounds/CombatSounds.h"
+#include "content/sounds/SoundResources.h"
+#include "content/sounds/SoundTable.h"
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/WavFile.h"
+#include "engine/audio/synth/Limiter.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// -1 dBFS.
+constexpr float kCeiling = 0.891f;
+
+const std::vector<AudioClipPtr>& TableClips() {
+    static const std::vector<AudioClipPtr> clips = [] {
+        SceneObject& object = SceneObject::Create("table");
+        SoundData& data = object.Add<SoundData>();
+        FillSoundTable(data);
+        std::vector<AudioClipPtr> all = data.AllClips();
+        object.DestroyNow();
+        return all;
+    }();
+    return clips;
+}
+
+std::vector<AudioClipPtr> CombatClips() {
+    std::vector<AudioClipPtr> clips;
+    for (int style = 0; style < 4; ++style) clips.push_back(CombatSounds::Shot(style));
+    for (auto make : {&CombatSounds::Hit, &CombatSounds::Ouch, &CombatSounds::ThiefFall, &CombatSounds::Coin,
+                      &CombatSounds::Build, &CombatSounds::Upgrade, &CombatSounds::TrapSnap, &CombatSounds::Reward}) {
+        clips.push_back(make());
+    }
+    return clips;
+}
+
+/// The largest step between neighbouring samples in [from, to).
+float LargestStep(const std::vector<int16_t>& s, size_t from, size_t to) {
+    int largest = 0;
+    for (size_t i = std::max<size_t>(from, 1); i < to; ++i) largest = std::max(largest, std::abs(s[i] - s[i - 1]));
+    return largest / 32767.0f;
+}
+
+bool IsLoop(const AudioClip& clip, const SoundData& data) {
+    std::set<const AudioClip*> loops = {data.bgmLoop.get()};
+    for (const auto* list : {&data.bgmInGames, &data.AudioFerris, &data.AudioTrain, &data.AudioSlide}) {
+        for (const AudioClipPtr& loop : *list) loops.insert(loop.get());
+    }
+    return loops.contains(&clip);
+}
+
+class SoundTableTest : public EngineTest {};
+
+TEST_F(SoundTableTest, EveryEntryHasAClipOfItsOwn) {
+    const std::vector<AudioClipPtr>& clips = TableClips();
+    std::set<std::string> names;
+    std::set<std::vector<int16_t>> sounds;
+    for (const AudioClipPtr& clip : clips) {
+        ASSERT_TRUE(clip) << "an entry after \"" << (names.empty() ? "" : *names.rbegin()) << "\" is empty";
+        EXPECT_TRUE(names.insert(clip->Name()).second) << clip->Name();
+        EXPECT_TRUE(sounds.insert(clip->Samples()).second) << clip->Name() << " sounds like another";
+    }
+    for (const AudioClipPtr& clip : CombatClips()) EXPECT_TRUE(sounds.insert(clip->Samples()).second) << clip->Name();
+
+    SceneObject& object = SceneObject::Create("table");
+    SoundData& data = object.Add<SoundData>();
+    FillSoundTable(data);
+    EXPECT_EQ(data.AudioHideBox.size(), 4u);
+    for (const auto* kind : {&data.baby, &data.daddy, &data.mommy}) EXPECT_EQ(kind->steps.size(), 2u);
+    for (const auto* set : {&data.AudioTrampoline, &data.AudioTrampolineEnd, &data.AudioFerris, &data.AudioFerrisStart,
+                            &data.AudioFerrisEnd, &data.AudioTrain, &data.AudioTrainStart, &data.AudioTrainEnd,
+                            &data.AudioSlide, &data.AudioSlideStart, &data.AudioSlideEnd}) {
+        EXPECT_EQ(set->size(), 2u) << "a hider's clip and a seeker's";
+    }
+    EXPECT_EQ(data.bgmInGames.size(), 2u);
+}
+
+TEST_F(SoundTableTest, ClipsStayUnderTheCeilingAndStartAndEndWithoutAClick) {
+    SceneObject& object = SceneObject::Create("table");
+    SoundData& data = object.Add<SoundData>();
+    FillSoundTable(data);
+    std::vector<AudioClipPtr> clips = TableClips();
+    const std::vector<AudioClipPtr> combat = CombatClips();
+    clips.insert(clips.end(), combat.begin(), combat.end());
+
+    // TIPTOE_SOUND_DIR keeps the clips as WAV files, to listen to and to measure.
+    const char* keep = std::getenv("TIPTOE_SOUND_DIR");
+    if (keep) std::filesystem::create_directories(keep);
+    const size_t ms = AudioClip::kDefaultRate / 1000;
+    for (const AudioClipPtr& clip : clips) {
+        SCOPED_TRACE(clip->Name());
+        if (keep) WavFile::Write(std::filesystem::path(keep) / (clip->Name() + ".wav"), *clip);
+        const std::vector<int16_t>& s = clip->Samples();
+        ASSERT_GT(s.size(), 20 * ms);
+        EXPECT_LE(clip->Peak(), kCeiling);
+        EXPECT_GT(clip->Peak(), 0.1f) << "heard at all";
+        double sum = 0;
+        for (int16_t v : s) sum += v;
+        EXPECT_LT(std::abs(sum / s.size()) / 32767, 0.01) << "no offset";
+        if (IsLoop(*clip, data)) {
+            // Round the seam the wave moves no more than it does anywhere near it.
+            const float seam = std::abs(s.front() - s.back()) / 32767.0f;
+            const float around = std::max(LargestStep(s, 1, 5 * ms), LargestStep(s, s.size() - 5 * ms, s.size()));
+            EXPECT_LE(seam, around * 1.5f + 1e-3f);
+            EXPECT_GT(clip->Length(), 1.5);
+        } else {
+            EXPECT_EQ(s.front(), 0);
+            EXPECT_EQ(s.back(), 0);
+            // A click is a step out of all proportion to the wave that follows: a bright strike may start steeply.
+            const float body = LargestStep(s, ms, 20 * ms);
+            EXPECT_LT(LargestStep(s, 0, ms), std::max(0.1f, 1.2f * body));
+            EXPECT_LT(LargestStep(s, s.size() - ms, s.size()), 0.05f);
+        }
+    }
+    // The sting has died away before its loop cuts in, and the footsteps last a whole pair of steps.
+    EXPECT_LT(data.bgmStart->Length(), SoundManager::kStartClipWait);
+    for (const auto* kind : {&data.baby, &data.daddy, &data.mommy}) {
+        EXPECT_NEAR(kind->steps[0]->Length(), 0.5, 0.002);
+        EXPECT_NEAR(kind->steps[1]->Length(), 0.34, 0.002);
+    }
+}
+
+TEST_F(SoundTableTest, TheResourceBuildsAWiredPlayerThatStartsTheLobbyTune) {
+    Audio::Open(AudioOutput::Loopback);
+    DefineSoundResources();
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    ASSERT_TRUE(sound);
+    const Ref<SoundData> data = SoundData::Instance();
+    ASSERT_TRUE(data);
+    EXPECT_EQ(&data->Object(), &sound->Object());
+    for (const Ref<AudioSource>& source : {sound->bgMusic, sound->fxSound, sound->fxSoundFootStep, sound->bgFxSound}) {
+        ASSERT_TRUE(source);
+        EXPECT_TRUE(source->output);
+    }
+    const GameMixers& mixers = GameMixers::Get();
+    EXPECT_EQ(sound->fxMixer, mixers.effects);
+    EXPECT_EQ(sound->bgMixer, mixers.music);
+    EXPECT_EQ(sound->bgFxMixer, mixers.backgroundEffects);
+    EXPECT_EQ(sound->bgMusic->output, mixers.music);
+    EXPECT_EQ(sound->bgFxSound->output, mixers.backgroundEffects);
+
+    Step();
+    Audio::StartRecording();
+    Run(1);
+    const AudioClipPtr mix = Audio::StopRecording();
+    EXPECT_EQ(sound->bgMusic->clip, data->bgmLoop);
+    EXPECT_GT(mix->Peak(), 0.05f);
+    EXPECT_LE(mix->Peak(), 1.0f);
+}
+
+}  // namespace
