@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/GameLayers.h"
+#include "core/flow/GameManager.h"
 #include "core/joysticks/RotationJoystick.h"
+#include "core/level/LevelManager.h"
 #include "engine/base/Log.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/FreeLookCamera.h"
@@ -11,7 +13,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Time.h"
 #include "gameplay/characters/Character.h"
-#include "gameplay/characters/LevelCast.h"
 #include "services/utilities/VorlenExtensions.h"
 
 namespace {
@@ -55,19 +56,21 @@ void CameraController::SetFollow(bool isFollow) {
 }
 
 void CameraController::RunAnimationWhenPlay() {
-    const LevelCast& level = LevelCast::Current();
-    if (!level.player) {
+    Ref<LevelManager> level = LevelManager::Instance;
+    if (!level && GameManager::Instance) level = GameManager::Instance->CurrentLevelManager();
+    if (!level) {
         Log::Error("LevelManager still null");
         return;
     }
-    for (const Ref<VirtualCamera>& map : level.mapCameras) {
+    for (const Ref<VirtualCamera>& map : level->mapCameras) {
         if (map) map->SetEnabled(false);
     }
-    SetTargetFollow(level.player->Face() ? level.player->Face() : Ref<SceneObject>(&level.player->Object()));
+    const Ref<Character> player = level->player;
+    SetTargetFollow(player ? (player->Face() ? player->Face() : Ref<SceneObject>(&player->Object())) : nullptr);
     SetFollow(true);
 }
 
-void CameraController::SetupCameraInLobby(const LevelCast* levelManager, Callback<> /*done*/) {
+void CameraController::SetupCameraInLobby(Ref<LevelManager> levelManager, Callback<> /*done*/) {
     if (!levelManager || levelManager->mapCameras.empty()) return;
     const Ref<VirtualCamera> pick = Vorlen::VorlenExtensions::GetRandom(levelManager->mapCameras);
     if (pick) pick->SetEnabled(true);
@@ -91,8 +94,9 @@ void CameraController::OnLateFrame() {
 }
 
 void CameraController::HidePlayerBodyWhenInside() {
-    const Ref<Character> player = LevelCast::Current().player;
-    if (!player || !camera) return;
+    if (!LevelManager::Instance || !camera) return;
+    const Ref<Character> player = LevelManager::Instance->player;
+    if (!player) return;
     const Vec3 eye = camera->Object().Position();
     const std::vector<Ref<SkinnedMeshRenderer>> parts = player->BodyMeshes();
     bool inside = false;

@@ -7,7 +7,7 @@
 
 class CameraBrain;
 class FreeLookCamera;
-class LevelCast;
+class LevelManager;
 class VirtualCamera;
 
 /// The gameplay camera: an orbit camera round the user's character while a level is played, turned by the look pad
@@ -42,7 +42,7 @@ public:
     void RunAnimationWhenPlay();
     void SetupCameraModeSeekPreStartGame() { RunAnimationWhenPlay(); }
     /// Shows one of the level's map cameras at random. `done` is never called.
-    void SetupCameraInLobby(const LevelCast* levelManager, Callback<> done);
+    void SetupCameraInLobby(Ref<LevelManager> levelManager, Callback<> done);
 
     void Init() override {}
 

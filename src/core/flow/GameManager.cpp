@@ -11,6 +11,7 @@
 #include "core/levels/LevelTable.h"
 #include "core/levels/RoleUlti.h"
 #include "core/progress/PlayerDataManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/base/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Joystick.h"
 #include "gameplay/characters/Character.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/utilities/SimplePool.h"
 
@@ -61,6 +63,7 @@ Role GameManager::CurrentGameRole() const {
 
 void GameManager::OnCreated() {
     _isLoadDataDone = false;
+    Vorlen::VorlenConnector::SetLevelData(this);
     Instance = this;
     try {
         if (levelDatas.empty()) levelDatas = Quenda::Crandle::LevelTable::Load(AssetFolder()).Levels();
@@ -248,6 +251,7 @@ void GameManager::Revive() {
     currentLevelManager->Revive();
     GameStateController->ChangeState(GameState::REVIVE);
     OnRevive.Raise();
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayMusic(false);
 }
 
 bool GameManager::CanPause() const {
@@ -281,6 +285,8 @@ void GameManager::OnAppPause(bool /*paused*/) {
 
 void GameManager::ShowInterAds(std::string_view _placement) {
     Log::Info("Interstitial \"{}\"", _placement);
+    if (const Ref<Vorlen::AdManager> ads = Vorlen::AdManager::Instance())
+        ads->ShowInterstitial(std::string(_placement));
 }
 
 void GameManager::ShowInterAdsEndGame(std::string_view _placement, bool isWin) {
@@ -289,7 +295,9 @@ void GameManager::ShowInterAdsEndGame(std::string_view _placement, bool isWin) {
     ShowInterAds(_placement);
 }
 
-void GameManager::LoadBannerAds() {}
+void GameManager::LoadBannerAds() {
+    if (const Ref<Vorlen::AdManager> ads = Vorlen::AdManager::Instance()) ads->ShowBanner();
+}
 
 void GameManager::OnKeyCollected() {
     const Ref<::PlayerDataManager> data = PlayerDataManager();

@@ -16,6 +16,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "services/ads/VorlenConnector.h"
 
 class CameraController;
 class GameFSM;
@@ -28,7 +29,7 @@ class UiController;
 /// game's state machine, loads one level scene at a time over the master scene, picks the level, mode and role on
 /// the play tap, runs the delayed end of a level and picks the next, revives, pauses, applies the end-of-level
 /// interstitial rule, and hosts the end screens' timed chains so that they outlive the screens.
-class GameManager : public Component {
+class GameManager : public Component, public Vorlen::ILevelData {
 public:
     /// Seconds of game time between the loading fade and the unload of the previous level.
     static constexpr float kLoadingFadeSeconds = 0.3f;
@@ -85,7 +86,7 @@ public:
     int CurrentLevel() const { return _currentLevel; }
     /// Also re-segments analytics.
     void SetCurrentLevel(int level);
-    int Level() const { return CurrentLevel(); }
+    int Level() const override { return CurrentLevel(); }
     /// The id of the machine's current state.
     int CurrentGameState() const;
     ::GameMode CurrentGameMode() const;

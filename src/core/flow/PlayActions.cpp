@@ -1,5 +1,6 @@
 #include "core/flow/PlayActions.h"
 
+#include "combat/characters/Player.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/PreGameActions.h"
@@ -7,8 +8,11 @@
 #include "core/level/LevelManager.h"
 #include "core/levels/RoleUlti.h"
 #include "core/progress/PlayerDataManager.h"
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorHash.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
 #include "gameplay/characters/Character.h"
@@ -23,6 +27,13 @@ void IngameAction::OnEnter() {
     FSMAction::OnEnter();
     level_ = gameManager.currentLevelManager;
     gameManager.LoadBannerAds();
+    if (SoundManager::Instance()) {
+        SoundManager::Instance()->PlayMusic(false);
+        delayCallTween.Cancel();
+        delayCallTween = Timers::After(&gameManager, RealSeconds(kMusicDropSeconds), [] {
+            if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->SettingMusicIngame(true);
+        });
+    }
 }
 
 void IngameAction::OnUpdate() {
@@ -41,6 +52,11 @@ void IngameAction::OnExit() {
     FSMAction::OnExit();
     if (level_) level_->ForceStopShowAdsInGame();
     delayCallTween.Cancel();
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) {
+        sound->StopMusic();
+        sound->StopBgfxSound();
+        sound->SettingMusicIngame(false);
+    }
     level_ = nullptr;
 }
 
@@ -66,6 +82,7 @@ Role EndgameAction::WinningSide(Role playerRole, LevelResult result) {
 
 void EndgameAction::OnEnter() {
     FSMAction::OnEnter();
+    PlayEndSound();
     if (const Ref<Joystick> stick = Joystick::Named("Movement")) stick->SetEnabled(false);
     if (gameManager.uiController && gameManager.uiController->ObjTutorial) {
         gameManager.uiController->ObjTutorial->SetActive(false);
@@ -86,6 +103,18 @@ void EndgameAction::OnEnter() {
         }
         if (data) data->SetLevelResult(level->LevelData->Id, level->Result);
     }
+}
+
+void EndgameAction::PlayEndSound() {
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    const Ref<SoundData> table = SoundData::Instance();
+    const Ref<LevelManager> level = gameManager.currentLevelManager;
+    if (!sound || !table || !level || !gameManager.LevelData) return;
+    const bool win = level->Result == LevelResult::Win;
+    const SoundData::CharacterSounds& voice = table->GetCharacterSound(gameManager.LevelData->PlayerRole);
+    if (sound->fxSound) sound->fxSound->PlayOneShot(win ? voice.win : voice.lose);
+    if (sound->fxSoundFootStep) sound->fxSoundFootStep->Stop();
+    if (win && sound->fxSound) sound->fxSound->PlayOneShot(table->fxWin);
 }
 
 void EndgameAction::ShowResult(LevelManager& level) {
@@ -141,6 +170,7 @@ void ReviveAction::OnEnter() {
         }
         PreStartAction::ShowFirstRunTutorial(gameManager);
         PreStartAction::ShowNameTags(*level);
+        if (level->Baby) level->Baby->Revive();
     }
     gameManager.GameStateController->ChangeState(GameState::IN_GAME);
 }

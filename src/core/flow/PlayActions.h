@@ -60,6 +60,7 @@ public:
     static const int IdleCached;
 
 private:
+    void PlayEndSound();
     void ShowResult(LevelManager& level);
 };
 

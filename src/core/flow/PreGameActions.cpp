@@ -5,6 +5,8 @@
 #include "core/flow/UiController.h"
 #include "core/level/LevelManager.h"
 #include "core/progress/PlayerDataManager.h"
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Timers.h"
@@ -41,6 +43,7 @@ void CardFade::Stop() {
 
 void LobbyAction::OnEnter() {
     FSMAction::OnEnter();
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayMusic(true);
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
     if (gameManager.Profile.GetKey() > kKeysForChest && data && data->DataRewardEndGame) ShowChestKey();
     gameManager.LoadBannerAds();
@@ -61,6 +64,11 @@ void ShowRoleAction::OnEnter() {
     FSMAction::OnEnter();
     time = 0;
     timeShowRole = 2;
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    const Ref<SoundData> table = SoundData::Instance();
+    if (sound && table && sound->fxSound && gameManager.LevelData) {
+        sound->fxSound->PlayOneShot(table->GetCharacterSound(gameManager.LevelData->PlayerRole).start);
+    }
 }
 
 void ShowRoleAction::OnUpdate() {

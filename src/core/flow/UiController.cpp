@@ -5,6 +5,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiImage.h"
+#include "screens/start/BackpackUI.h"
+#include "screens/start/UiShowRole.h"
+#include "screens/win/UiWin.h"
 
 void UiController::Init() {
     Singleton<UiController>::Init();
@@ -40,4 +43,18 @@ void UiController::OpenShopCharacter() {
 
 Sequence UiController::LoadShopCharacter() {
     co_return;
+}
+
+void UiController::OpenUiWin(int gold) {
+    if (!UiWin) return;
+    UiWin->Show(true, true);
+    UiWin->Init(gold);
+}
+
+void UiController::OpenUiShowRole() {
+    if (UiShowRole) UiShowRole->Show(true, true);
+}
+
+void UiController::ShowBackpack() {
+    if (BackpackUI) BackpackUI->Show(true, true);
 }

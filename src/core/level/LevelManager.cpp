@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "combat/characters/Player.h"
+#include "combat/level/CombatLevel.h"
 #include "core/flow/GameManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
@@ -45,6 +48,10 @@ void LevelManager::OnCreated() {
     // Effectors become usable objects once the world's objects say how.
     Interactables.clear();
     Character::OnDie.Subscribe(this, &LevelManager::OnCharacterDie);
+    CombatLevel::Open();
+    CombatLevel::Current().onAllEnemiesRemoved = {this, [] {
+                                                      if (Instance) Instance->EndGame(LevelResult::Win);
+                                                  }};
     LevelCast::Clear();
     FillLevelCast();
     if (GameManager::Instance) GameManager::Instance->SetUpNewLevel(this);
@@ -62,6 +69,8 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
     isActualPlaying = false;
     _isStarted = true;
     SpawnCharacters();
+    Baby = CombatLevel::Current().Baby;
+    PlayerAction = CombatLevel::Current().PlayerAction;
     SetUpPlayer();
     timeToCrazyMode = 0;
     IsCrazyMode = false;
@@ -75,6 +84,7 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
 void LevelManager::StartActualPlaying() {
     isActualPlaying = true;
     LevelCast::Current().isActualPlaying = true;
+    if (Baby) Baby->SetCanShoot(true);
 }
 
 void LevelManager::SpawnCharacters() {
@@ -250,6 +260,7 @@ void LevelManager::OnCharacterDie(Ref<Character> character) {
     if (HasRole(character->Role(), Role::Hider)) ++hiderFoundCount;
     if (isLevelBonus && GameManager::Instance) {
         GameManager::Instance->Profile.AddGold(kBonusGoldPerDeath, "Kill_Hider");
+        if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySoundReward();
         GameManager::Instance->SpawnEffBigGold(character->Object().Position());
     }
     CheckGameResult();
@@ -266,9 +277,14 @@ void LevelManager::Revive() {
     Result = LevelResult::NotDecided;
 }
 
+const std::vector<Ref<Enemy>>& LevelManager::Enemies() const {
+    return CombatLevel::Current().Enemies;
+}
+
 void LevelManager::RemoveEnemy(Ref<Enemy> enemy) {
-    std::erase(Enemies, enemy);
-    if (Enemies.empty() && Instance) Instance->EndGame(LevelResult::Win);
+    std::vector<Ref<Enemy>>& enemies = CombatLevel::Current().Enemies;
+    std::erase(enemies, enemy);
+    if (enemies.empty() && Instance) Instance->EndGame(LevelResult::Win);
 }
 
 Ref<Character> LevelManager::FindNearestCharacter(std::span<const Role> roles, Vec3 position) const {
@@ -333,6 +349,7 @@ void LevelManager::OnLevelDestroyed() {
     // A newer level may have registered already; its cast stays.
     if (Instance == this) {
         LevelCast::Clear();
+        CombatLevel::Clear();
         Instance = nullptr;
     }
 }

@@ -90,10 +90,9 @@ public:
     std::vector<std::string> listNamePlayer;
     float timeToCrazyMode = 0;
     bool IsCrazyMode = false;
-    /// The armed user character and its gun carrier register themselves; so does every thief.
+    /// The armed user character and its gun carrier, as they registered with the armed layer when they spawned.
     Ref<Player> Baby;
     Ref<::PlayerAction> PlayerAction;
-    std::vector<Ref<Enemy>> Enemies;
     /// Seconds since the last break; the break alert and popup reset it.
     float timerShowAds = 0;
     /// The alert of this interval has been raised.
@@ -116,7 +115,9 @@ public:
     void UpdateTimeRemainToPlay();
     void CheckTimeShowAdInter();
     void RemoveEnemy(Ref<Enemy> enemy);
-    bool CheckWin() const { return Enemies.empty(); }
+    /// The thieves still standing, as they registered with the armed layer.
+    const std::vector<Ref<Enemy>>& Enemies() const;
+    bool CheckWin() const { return Enemies().empty(); }
     Ref<Character> FindNearestCharacter(std::span<const Role> roles, Vec3 position) const;
     Ref<Character> FindNearestCharacter(Role role, Vec3 position) const;
     Ref<Collectible> FindNearestCollectible(Vec3 position) const;

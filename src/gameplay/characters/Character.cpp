@@ -4,7 +4,10 @@
 
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/cosmetics/SkinnedMeshRendererExtenstion.h"
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/RunStatic.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
@@ -93,6 +96,12 @@ void Character::SetSleepSquash(float weight) {
         Tweens::Kill(part);
         part->SetBlendShapeWeight(0, weight);
     }
+}
+
+void Character::PlayDisguiseSound(Ref<::Transformation> /*disguise*/) {
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    const Ref<SoundData> sounds = SoundData::Instance();
+    if (sound && sounds && sounds->fxTransform) sound->PlayFxSound(sounds->fxTransform);
 }
 
 void Character::OnTransformed() {
@@ -200,6 +209,10 @@ void Character::SetRole(::Role role) {
         if (navObstacle) navObstacle->SetEnabled(false);
     }
     if (!HasRole(role, ::Role::Hider) && characterDetector) characterDetector->SetUpForCharacter(IsPlayer);
+    if (HasRole(role, ::Role::Hider) && Transformation) {
+        Transformation->Transformed.Unsubscribe(Owner(this), &Character::PlayDisguiseSound);
+        if (IsPlayer) Transformation->Transformed.Subscribe(this, &Character::PlayDisguiseSound);
+    }
 }
 
 void Character::SetUpMover() {
@@ -391,6 +404,12 @@ void Character::Catch() {
     target->BeginReTransform();
     Tweens::Kill(target->Object());
     SettleInto(target->Object(), babyCatchTransform ? *babyCatchTransform : Object());
+    if (IsPlayer || target->IsPlayer) {
+        const Ref<SoundManager> sound = SoundManager::Instance();
+        const Ref<SoundData> sounds = SoundData::Instance();
+        if (sound && sounds && sounds->fxCatchBaby) sound->PlayFxSound(sounds->fxCatchBaby);
+        if (sound && sound->fxSoundFootStep) sound->fxSoundFootStep->Stop();
+    }
     if (characterDetector) characterDetector->RemoveCharacter(target);
     if (Anim()) Anim()->SetBool(kIsCaught, true);
 }

@@ -181,6 +181,7 @@ protected:
 private:
     Animator* Anim() const;
     void OnTransformed();
+    void PlayDisguiseSound(Ref<::Transformation> disguise);
     void SetSleepSquash(float weight);
     void LayFuton(Character& sleeper);
     /// Whether `other` may be caught now.

@@ -9,7 +9,6 @@
 
 class Character;
 class MapPositionsHandler;
-class VirtualCamera;
 
 /// Who plays in the open level and where its AI may roam, as the characters and their brains read it. The level
 /// runtime fills it in as it spawns its characters and starts the play, and clears it when the level goes.
@@ -26,12 +25,6 @@ struct LevelCast {
     bool isActualPlaying = false;
     /// The user plays a hider among AI hiders; graphs built meanwhile let hiders tease the user.
     bool isHideMode = false;
-    /// The user seeks; disguised AI hiders are outlined.
-    bool isSeekMode = false;
-    /// The game is in its playing state.
-    bool isInGame = false;
-    /// The level's fixed views, shown in the lobby.
-    std::vector<Ref<VirtualCamera>> mapCameras;
     Ref<MapPositionsHandler> mapPositionsHandler;
     /// How far from its pivot a character may roam before the pivot follows it, in units.
     float aiFindDestinationRange = 30;

@@ -1,5 +1,6 @@
 #include "gameplay/disguise/Effectable.h"
 
+#include "combat/characters/Player.h"
 #include "core/joysticks/CanvasController.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/disguise/Transformation.h"
@@ -19,6 +20,10 @@ void Effectable::StartBlockMover(Ref<::Effector> /*effector*/) {
         if (const Ref<CanvasController> controls = CanvasController::Instance()) {
             controls->SetBlockInputWhenInteract(true);
         }
+        if (const Ref<Player> player = Ref<::Character>(character).As<Player>()) {
+            player->SetCanShoot(false);
+            player->SetCanRoll(false);
+        }
     }
     character->BeginReTransform();
     character->SetCanDie(false);
@@ -30,6 +35,10 @@ void Effectable::EndBlockMover() {
     if (character->IsPlayer) {
         if (const Ref<CanvasController> controls = CanvasController::Instance()) {
             controls->SetBlockInputWhenInteract(false);
+        }
+        if (const Ref<Player> player = Ref<::Character>(character).As<Player>()) {
+            player->SetCanShoot(true);
+            player->SetCanRoll(true);
         }
     }
     // Re-seats the agent where the ride left the character.

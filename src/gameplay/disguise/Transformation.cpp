@@ -1,10 +1,11 @@
 #include "gameplay/disguise/Transformation.h"
 
+#include "combat/characters/Player.h"
 #include "core/cosmetics/PrefabStorage.h"
+#include "core/flow/GameManager.h"
 #include "engine/render/Outline.h"
 #include "engine/time/Time.h"
 #include "gameplay/characters/Character.h"
-#include "gameplay/characters/LevelCast.h"
 #include "services/utilities/SimplePool.h"
 
 void Transformation::OnCreated() {
@@ -28,13 +29,23 @@ void Transformation::TransformToObject(float seconds) {
     countdown_ = StartSequence(Countdown(seconds));
 }
 
+void Transformation::ArmPlayer(bool armed) {
+    const Ref<Player> player = Ref<::Character>(character).As<Player>();
+    if (!player) return;
+    player->SetCanShoot(armed);
+    player->SetIsTransform(!armed);
+    player->SetCanRoll(armed);
+}
+
 void Transformation::PutOnProp(bool outlineInSeek) {
+    // A prop cannot shoot or roll.
+    ArmPlayer(false);
     ::PrefabStorage* storage = prefabStorage ? prefabStorage : ::PrefabStorage::Instance();
     const Template* prop = storage ? ::PrefabStorage::RandomOf(storage->TransformationObject) : nullptr;
     ShowPuff();
     if (prop && originalModel) {
         SceneObject& shown = prop->Spawn(originalModel->Position(), originalModel->Rotation(), originalModel->Parent());
-        if (outlineInSeek && LevelCast::Current().isSeekMode) {
+        if (outlineInSeek && GameManager::Instance && GameManager::Instance->CurrentGameMode() == GameMode::SEEK) {
             if (const Ref<Outline> outline = shown.GetInChildren<Outline>(Search::IncludeInactive)) {
                 outline->SetEnabled(true);
             }
@@ -48,6 +59,7 @@ void Transformation::PutOnProp(bool outlineInSeek) {
 
 void Transformation::TransformToModel() {
     if (!isTransformed_) return;
+    ArmPlayer(true);
     if (originalModel) originalModel->SetActive(true);
     ShowPuff();
     if (transformedObject_) transformedObject_->Destroy();

@@ -44,6 +44,8 @@ protected:
 private:
     void PutOnProp(bool outlineInSeek);
     void ShowPuff();
+    /// The user's shooting and rolling go with the body.
+    void ArmPlayer(bool armed);
     Sequence Countdown(float seconds);
 
     bool isTransformed_ = false;

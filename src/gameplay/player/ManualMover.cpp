@@ -2,10 +2,16 @@
 
 #include <cmath>
 
+#include "combat/characters/Player.h"
 #include "core/GameLayers.h"
+#include "core/camera/CameraController.h"
+#include "core/flow/GameManager.h"
 #include "core/joysticks/CanvasController.h"
 #include "core/joysticks/JumpJoystick.h"
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -24,7 +30,15 @@ namespace {
 /// A gravity shorter than this has no direction.
 constexpr float kNoGravity = 1e-5f;
 
+void PlayFx(AudioClipPtr clip) {
+    if (const Ref<SoundManager> sound = SoundManager::Instance(); sound && clip) sound->PlayFxSound(clip);
+}
+
 }  // namespace
+
+void ManualMover::SetCanRoll(bool canRoll) {
+    if (const Ref<Player> player = Ref<::Character>(&Character()).As<Player>()) player->SetCanRoll(canRoll);
+}
 
 ManualMover::ManualMover(::Character& character)
     : MoveBehaviour(character), _transform(&character.Object()), _waterLayer(Layers::kWater) {
@@ -36,8 +50,12 @@ ManualMover::ManualMover(::Character& character)
 }
 
 Ref<SceneObject> ManualMover::Camera() {
-    if (!_cameraTransform) {
-        if (const Ref<::Camera> main = ::Camera::Main()) _cameraTransform = &main->Object();
+    if (_cameraTransform) return _cameraTransform;
+    const Ref<CameraController> gameplay = GameManager::Instance ? GameManager::Instance->mainCamera : nullptr;
+    if (gameplay && gameplay->Camera()) {
+        _cameraTransform = &gameplay->Camera()->Object();
+    } else if (const Ref<::Camera> main = ::Camera::Main()) {
+        _cameraTransform = &main->Object();
     }
     return _cameraTransform;
 }
@@ -80,6 +98,8 @@ Vec3 ManualMover::CalculateSpeed() {
     const float y = stick->Vertical();
     if (x * x + y * y < kDeadZone) return Vec3(0);
     // 0 is straight up the stick, clockwise positive, as the camera's yaw is.
+    // Rolling is offered only while the stick points forward.
+    SetCanRoll(y > 0);
     float heading = glm::degrees(std::atan2(x, y));
     if (const Ref<SceneObject> camera = Camera()) heading += camera->Euler().y;
     return FromEuler({0, heading, 0}) * kForward * Character().Speed() * Time::Delta();
@@ -96,6 +116,10 @@ void ManualMover::ApplyJump() {
         animator->SetBool(kIsJumping, true);
     }
     isJumping = true;
+    SetCanRoll(false);
+    if (const Ref<SoundData> sounds = SoundData::Instance()) {
+        PlayFx(_isInWater ? sounds->fxWater : sounds->GetCharacterSound(Character().Role()).jump);
+    }
 }
 
 void ManualMover::ApplyGravity(Vec3& displacement) {
@@ -139,6 +163,11 @@ void ManualMover::UpdateFalling() {
 }
 
 void ManualMover::Land() {
+    if (isJumping || isTriggerCalled) {
+        if (const Ref<SoundData> sounds = SoundData::Instance())
+            PlayFx(_isInWater ? sounds->fxWater : sounds->fxTouchGround);
+        SetCanRoll(true);
+    }
     if (const Ref<Animator> animator = Character().AliveAnimator()) animator->SetBool(kIsJumping, false);
     isJumping = false;
     isTriggerCalled = false;
@@ -146,5 +175,32 @@ void ManualMover::Land() {
 
 void ManualMover::SetMoving(bool moved) {
     MoveBehaviour::SetMoving(moved);
+    PlayFootsteps(moved);
     _waterStateChangeThisFrame = false;
+}
+
+void ManualMover::PlayFootsteps(bool moved) {
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    const Ref<AudioSource> steps = sound ? sound->fxSoundFootStep : nullptr;
+    if (!steps) return;
+    if (isJumping || !moved || (_waterStateChangeThisFrame && !_isInWater)) {
+        steps->Stop();
+        return;
+    }
+    const Ref<SoundData> sounds = SoundData::Instance();
+    if (!sounds) return;
+    if (_isInWater) {
+        if (_waterStateChangeThisFrame || !steps->IsPlaying()) {
+            steps->clip = sounds->fxWater;
+            steps->Play();
+        }
+        return;
+    }
+    if (steps->IsPlaying()) return;
+    const std::vector<AudioClipPtr>& clips = sounds->GetCharacterSound(Character().Role()).steps;
+    const Ref<Animator> animator = Character().AliveAnimator();
+    const size_t style = std::min(animator ? animator->GetInt(kRunValue) : 0, 1);
+    if (style >= clips.size()) return;
+    steps->clip = clips[style];
+    steps->Play();
 }

@@ -43,6 +43,8 @@ private:
     void ApplyGravity(Vec3& displacement);
     void UpdateFalling();
     void Land();
+    void PlayFootsteps(bool moved);
+    void SetCanRoll(bool canRoll);
     bool InJumpState() const;
     void OnTriggerEnter(Ref<Collider> other);
     void OnTriggerExit(Ref<Collider> other);

@@ -1,5 +1,7 @@
 #include "gameplay/trackers/Warning.h"
 
+#include "combat/guns/PlayerAction.h"
+#include "core/level/LevelManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -62,6 +64,7 @@ void Warning::OnLateFrame() {
     const double now = Time::Now();
     if (now - timeStone > timeFollowShowBubble && now - timeStoneCapping > cappingTimeShowBubble) {
         timeStoneCapping = now;
-        showBubble();
+        const Ref<LevelManager> level = LevelManager::Instance;
+        if (level && level->PlayerAction) level->PlayerAction->OnShowBubble(level->PlayerAction->LegonGunId);
     }
 }

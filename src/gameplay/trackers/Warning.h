@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Callback.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
@@ -28,8 +27,6 @@ public:
     float cappingTimeShowBubble = 45;
     /// How long the sprite must have been shown before an offer, in seconds.
     float timeFollowShowBubble = 4;
-    /// What an offer does: the user's gun carrier shows its bubble for the offered gun.
-    Callback<> showBubble;
 
     Ref<IWarningOwner> WarningOwner;
 

@@ -60,7 +60,7 @@ void UIVictorySpeedRun::SetIcon() {
     if (rectPosIcon) UiTweens::AnchoredX(*icon, rectPosIcon->anchoredPosition.x, 0.3f).SetDelay(0.7f);
     const Ref<GameManager> game = GameManager::Instance;
     if (game && game->CurrentGameMode() == GameMode::HIDE) {
-        imgIcon->sprite = ScreenSprites::Find(game->LevelData().ToySprite);
+        imgIcon->sprite = game->LevelData ? ScreenSprites::Find(game->LevelData->ToySprite) : Sprite{};
     } else {
         imgIcon->sprite = sprBaby;
     }
@@ -86,8 +86,8 @@ void UIVictorySpeedRun::SetUpCount() {
     if (txtGoldX3) txtGoldX3->text = fmt::format("+{0}", gold * 3);
 
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
-    if (!data || !level || !game) return;
-    const int id = game->LevelData().Id;
+    if (!data || !level || !game || !game->LevelData) return;
+    const int id = game->LevelData->Id;
     const GameMode mode = game->CurrentGameMode();
     if (data->GetLevelScore(id, mode) < count) {
         data->SetLevelScore(id, mode, count);

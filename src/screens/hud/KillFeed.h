@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
 class Character;

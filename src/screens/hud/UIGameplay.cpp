@@ -2,8 +2,10 @@
 
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
+#include "core/joysticks/CanvasController.h"
 #include "core/sound/SoundManager.h"
 #include "engine/ui/Button.h"
+#include "gameplay/trackers/Warning.h"
 #include "services/ads/AdManager.h"
 
 namespace Quenda::Crandle {
@@ -24,8 +26,7 @@ void UIGameplay::OnActivated() {
 
 void UIGameplay::Show(bool isShown, bool isHideMain) {
     UICanvas::Show(isShown, isHideMain);
-    const Ref<UiInteractInput> panel = UiInteractInput::Instance();
-    if (panel && panel->Object().IsActiveInHierarchy() != isShow) panel->Object().SetActive(isShow);
+    // The in-level action panel is to follow `isShow` here once the game has one.
 }
 
 void UIGameplay::SetActiveHUD(bool state) {
@@ -46,11 +47,17 @@ void UIGameplay::CloseGamePause() {
 void UIGameplay::GoHome() {
     if (const Ref<Vorlen::AdManager> ads = Vorlen::AdManager::Instance()) ads->ShowInterstitial("gameplay_go_home");
     ShowPopupGamePause(false);
+    // Nothing of the level may outlast it: its warning would offer a gun to a player who is gone, and a pending
+    // turn-on of the controls would switch them on in the lobby. A newer wait replaces the pending one.
+    if (Warning::Instance) Warning::Instance->SetActive(false);
+    if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance())
+        controls->WaitForCameraThenSetActive(false);
     const Ref<GameManager> game = GameManager::Instance;
     if (!game) return;
     game->Resume();
+    // Leave play while the level runtime is still there for the way out, then load the level again.
+    game->GameStateController->ChangeState(GameState::LOBBY);
     game->LoadLevel();
-    game->GameStateController().ChangeState(GameState::LOBBY);
 }
 
 void UIGameplay::ShowPopupGamePause(bool active) {
@@ -58,10 +65,7 @@ void UIGameplay::ShowPopupGamePause(bool active) {
     for (const Ref<SceneObject>& view : gameplayViews) {
         if (view) view->SetActive(!active);
     }
-    if (!active) return;
-    if (const Ref<WeaponChoosePopup> guns = WeaponChoosePopup::Instance()) guns->ClosePopup();
-    if (const Ref<TowerChoosePopup> towers = TowerChoosePopup::Instance()) towers->ClosePopup();
-    if (const Ref<UpgradeTowerPopup> upgrade = UpgradeTowerPopup::Instance()) upgrade->HidePopup();
+    // The build popups are to close here once the game has them.
 }
 
 }  // namespace Quenda::Crandle

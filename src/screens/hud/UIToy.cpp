@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
-#include "gameplay/toys/ToyDestination.h"
 #include "screens/base/ScreenSprites.h"
 
 namespace Quenda::Crandle {
@@ -17,14 +16,13 @@ constexpr int kSpeedRunScene = 4;
 }
 
 void UIToy::OnCreated() {
-    // The widget lives for the whole run, so it never lets go.
-    ToyDestination::ToyCountChanged.Subscribe(this, &UIToy::ToyCountChanged);
+    // The toys' count signal is not in the game yet; `ToyCountChanged` is ready for it.
 }
 
 void UIToy::OnActivated() {
     const Ref<GameManager> game = GameManager::Instance;
-    if (!game) return;
-    const ::LevelData& level = game->LevelData();
+    if (!game || !game->LevelData) return;
+    const Quenda::Crandle::LevelData& level = *game->LevelData;
     const bool hiding = game->CurrentGameMode() == GameMode::HIDE;
     if (canvas) canvas->SetEnabled(hiding);
     if (level.SceneBuildIndex == kSpeedRunScene && !hiding) return;

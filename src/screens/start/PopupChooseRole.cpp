@@ -25,13 +25,13 @@ void PopupChooseRole::OnCreated() {
     Ref<HorizontalLayoutGroup> row = roleGroup;
     // Whole seconds: five buttons open over two.
     const float seconds = static_cast<float>(group.ChildCount() / 2);
-    roleTween = Tweens::To(
-                    group, [row] { return row->spacing; }, [row](float spacing) { row->spacing = spacing; }, 0.0f,
-                    seconds)
-                    .From(from)
-                    .SetEase(Ease::OutQuad)
-                    .SetAutoKill(false)
-                    .Pause();
+    roleTween =
+        Tweens::To(
+            group, [row] { return row->spacing; }, [row](float spacing) { row->spacing = spacing; }, 0.0f, seconds)
+            .From(from)
+            .SetEase(Ease::OutQuad)
+            .SetAutoKill(false)
+            .Pause();
 }
 
 void PopupChooseRole::Show(bool isShown, bool isHideMain) {
@@ -53,8 +53,8 @@ bool PopupChooseRole::ContainRoleIn(std::span<const Role> roles, Role role) {
 
 void PopupChooseRole::SetUpRoles() {
     const Ref<GameManager> game = GameManager::Instance;
-    if (!game) return;
-    const LevelData& level = game->LevelData();
+    if (!game || !game->LevelData) return;
+    const Quenda::Crandle::LevelData& level = *game->LevelData;
     for (const auto& [role, button] : roleButtons) {
         if (!button) continue;
         const std::vector<Role>& pool = HasRole(role, Role::Hider) ? level.HiderRoles : level.SeekerRoles;

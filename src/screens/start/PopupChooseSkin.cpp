@@ -40,12 +40,13 @@ void PopupChooseSkin::RandomSkin() {
 void PopupChooseSkin::SetSkin(int id) {
     Log::Info("Choose Skin: {0}", id);
     const Ref<LevelManager> level = LevelManager::Instance;
-    if (level && level->Baby()) level->Baby()->PlayerWearingSkin = id;
+    if (level && level->Baby) level->Baby->PlayerWearingSkin = id;
 }
 
 void PopupChooseSkin::StartGame() {
     OnBackPressed();
     const Ref<LevelManager> level = LevelManager::Instance;
-    if (level && level->Baby()) level->Baby()->SetWearingSkin(level->Baby()->PlayerWearingSkin - 1);
-    if (const Ref<GameManager> game = GameManager::Instance) game->GameStateController().ChangeState(GameState::SHOW_ROLE);
+    if (level && level->Baby) level->Baby->SetWearingSkin(level->Baby->PlayerWearingSkin - 1);
+    if (const Ref<GameManager> game = GameManager::Instance)
+        game->GameStateController->ChangeState(GameState::SHOW_ROLE);
 }

@@ -79,10 +79,11 @@ void UiWin::PlayVictory() {
         const Ref<RectTransform> rect = title ? title->Get<RectTransform>() : nullptr;
         if (!rect) continue;
         const float place = rect->anchoredPosition.y;
-        Tweens::Delay(*title, 0.4f + 0.125f * static_cast<float>(i)).OnComplete({title, [title, rect, place] {
-            title->SetActive(true);
-            UiTweens::AnchoredY(*rect, place, 0.25f).From(place + kTitleDrop).SetEase(Ease::OutBack);
-        }});
+        Tweens::Delay(*title, 0.4f + 0.125f * static_cast<float>(i))
+            .OnComplete({title, [title, rect, place] {
+                             title->SetActive(true);
+                             UiTweens::AnchoredY(*rect, place, 0.25f).From(place + kTitleDrop).SetEase(Ease::OutBack);
+                         }});
     }
     // The middle star first, then the left and the right.
     const int order[] = {1, 0, 2};
@@ -91,9 +92,10 @@ void UiWin::PlayVictory() {
         if (index >= static_cast<int>(stars.size()) || !stars[index]) continue;
         Tween star = Tweens::Scale(*stars[index], 1, 0.3f).From(Vec3(0)).SetEase(Ease::OutBack).SetDelay(d + 0.15f * k);
         ActivateOnStart(star, stars[index]);
-        if (index == 1) star.OnComplete({this, [this] {
-            if (objFx) objFx->SetActive(true);
-        }});
+        if (index == 1)
+            star.OnComplete({this, [this] {
+                                 if (objFx) objFx->SetActive(true);
+                             }});
     }
     if (glow) {
         ActivateOnStart(UiTweens::Alpha(*glow, 1, 0.2f).From(0.0f).SetDelay(d + 0.6f), glow->Object());
@@ -119,7 +121,7 @@ void UiWin::OnFrame() {
 void UiWin::OnClickBtnX3Coin() {
     if (forceBar) forceBar->StopRunning();
     RewardedVideo::ShowTellingFailure({this, [this] { OnRewardVideo(1); }}, "video_x3_gold_end_game");
-    SoundManager::Instance()->PlaySoundButton();
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySoundButton();
 }
 
 void UiWin::OnRewardVideo(int x) {
@@ -128,14 +130,14 @@ void UiWin::OnRewardVideo(int x) {
     if (btnCollectGold) btnCollectGold->interactable = false;
     const int multiplier = forceBar ? forceBar->GetValue() : 1;
     ::Profile().AddGold(Collected() * multiplier, "video_reward_end_game");
-    SoundManager::Instance()->PlaySoundReward();
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySoundReward();
     GoLobby();
 }
 
 void UiWin::OnClickBtnNoThank() {
     ::Profile().AddGold(Collected(), "end_game");
     if (btnCollectGold) btnCollectGold->interactable = false;
-    SoundManager::Instance()->PlaySoundReward();
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySoundReward();
     GoLobby();
 }
 
@@ -165,20 +167,20 @@ Sequence UiWin::IEEndGame() {
 
 Sequence UiWin::IERewardSkin() {
     const Ref<LevelManager> level = LevelManager::Instance;
-    if (!level || level->Result != LevelResult::Win) co_return;
-    const Ref<SceneObject> popup = UiController::Instance()->skinRewardUI;
-    if (!popup) co_return;
-    popup->SetActive(true);
-    while (popup && popup->IsActiveInHierarchy()) co_await NextFrame();
+    if (!level || level->Result != Quenda::LevelResult::Win) co_return;
+    const Ref<UiController> hub = UiController::Instance();
+    // The skin-unlock offer is not in the game yet; the chain goes on at once without it.
+    if (!hub || !hub->skinRewardUI) co_return;
 }
 
 Sequence UiWin::IEOpenReward() {
     const Ref<LevelManager> level = LevelManager::Instance;
-    if (!level || level->Result != LevelResult::Win) co_return;
+    if (!level || level->Result != Quenda::LevelResult::Win) co_return;
     KeyValueStore& store = KeyValueStore::Current();
     const int index = store.GetInt(kRewardSkillKey, 0);
     if (index >= kRewardSkillCount) co_return;
-    const Ref<UiReward> tooltip = UiController::Instance()->reward;
+    const Ref<UiController> hub = UiController::Instance();
+    const Ref<UiReward> tooltip = hub ? hub->reward : nullptr;
     if (tooltip) tooltip->Show(index);
     // Unlocks the power-up with one charge, whatever it held.
     switch (index) {
@@ -196,7 +198,7 @@ Sequence UiWin::IEShowRateGame() {
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
     if (data && data->IsReviewed()) co_return;
     co_await Seconds(0.5f);
-    if (const Ref<PopupRateGame> rate = PopupRateGame::Instance()) rate->Show();
+    // The rate popup is not in the game yet; this is where it opens.
 }
 
 Sequence UiWin::IEConfetti() {
@@ -204,13 +206,8 @@ Sequence UiWin::IEConfetti() {
     if (objFx) objFx->SetActive(true);
 }
 
-Sequence UiWin::IERewardWeapon(int gunId) {
+Sequence UiWin::IERewardWeapon(int /*gunId*/) {
     const Ref<LevelManager> level = LevelManager::Instance;
-    if (!level || level->Result != LevelResult::Win) co_return;
-    const Ref<WeaponRewardUI> offer = UiController::Instance()->weaponRewardUI;
-    if (!offer) co_return;
-    offer->Object().SetActive(true);
-    offer->Setup(gunId);
-    while (offer && !offer->Object().IsActiveInHierarchy()) co_await NextFrame();
-    while (offer && offer->Object().IsActiveInHierarchy()) co_await NextFrame();
+    if (!level || level->Result != Quenda::LevelResult::Win) co_return;
+    // The gun offer is not in the game yet; this is where it opens with the id and is waited for.
 }
