@@ -1,6 +1,7 @@
 #include "app/Showcase.h"
 
 #include "content/animators/CharacterAnimation.h"
+#include "core/sound/SoundManager.h"
 #include "content/models/FigureLooks.h"
 #include "content/rooms/Playroom.h"
 #include "content/rooms/Room.h"
@@ -221,6 +222,8 @@ void Build(Scene&) {
     eye.Add<CameraBrain>();
 
     Controls(&orbit, baby.animator);
+    // The player of music and effects, made from its resource: it starts the lobby tune.
+    SoundManager::Instance();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <random>
 #include <system_error>
 
+#include "app/RunContent.h"
 #include "app/Showcase.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     Graphics graphics(ParseGraphicsSetting(EngineSettings::Graphics.Get()).value_or(GraphicsSetting::Auto));
     Log::Info("The {} look, on {}", graphics.Look() == Look::High ? "high" : "low", graphics.RendererName());
     Audio::Open(AudioOutput::Device);
-    Showcase::Define();
+    RunContent::Define();
     Scenes::Load(Showcase::kScene);
 
     FrameLimiter limiter(Engine::TargetFrameRate());

@@ -6,7 +6,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/Showcase.h"
+#include "app/RunContent.h"
+#include "combat/characters/Enemy.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameState.h"
+#include "core/level/LevelManager.h"
+#include "core/progress/PlayerDataManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/WavFile.h"
@@ -18,9 +23,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Settings.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/Window.h"
+#include "gameplay/ai/CharacterBehaviour.h"
+#include "gameplay/ai/MoverFSM.h"
+#include "gameplay/characters/Character.h"
 #include "platform/ads/AdNetworkService.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/AdsOnScreen.h"
@@ -223,12 +232,53 @@ void RegisterBuiltIns() {
     commands["state"] = [](Driver&, Driver::Call& call) {
         Need(call, 0, "state");
         call.answer["state"] = Json("BOOT").dump();
+        call.answer["level"] = Json(nullptr).dump();
+        call.answer["displayLevel"] = Json(nullptr).dump();
+        call.answer["scene"] = Json(nullptr).dump();
+        call.answer["mode"] = Json(nullptr).dump();
+        call.answer["result"] = Json(nullptr).dump();
+        call.answer["timeScale"] = Json(Time::Scale()).dump();
+        call.answer["gold"] = Json(nullptr).dump();
+        call.answer["keys"] = Json(nullptr).dump();
+        if (const Ref<GameManager> game = GameManager::Instance) {
+            if (game->GameStateController && game->CurrentGameState() >= 0) {
+                call.answer["state"] = Json(GameStateName(static_cast<GameState>(game->CurrentGameState()))).dump();
+            }
+            call.answer["level"] = Json(game->CurrentLevel()).dump();
+            call.answer["mode"] = Json(std::string(GameModeName(game->CurrentGameMode()))).dump();
+            call.answer["gold"] = Json(game->Profile.GetGold()).dump();
+            call.answer["keys"] = Json(game->Profile.GetKey()).dump();
+        }
+        if (const Ref<PlayerDataManager> data = PlayerDataManager::Instance) {
+            call.answer["displayLevel"] = Json(data->GetDataLevel().displayLevel).dump();
+        }
+        Json characters = Json::array();
+        if (const Ref<LevelManager> level = LevelManager::Instance) {
+            static constexpr const char* kResults[] = {"NotDecided", "Win", "Lose"};
+            const auto result = static_cast<size_t>(level->Result);
+            call.answer["result"] = Json(result < 3 ? kResults[result] : "NotDecided").dump();
+            call.answer["scene"] = Json(level->Object().OwningScene().BuildIndex()).dump();
+            for (const Ref<Character>& character : level->characters) {
+                if (!character) continue;
+                Json entry;
+                entry["role"] = static_cast<int>(character->Role());
+                entry["position"] = Position(character->Object().Position());
+                entry["alive"] = character->IsAlive();
+                entry["canDie"] = character->CanDie();
+                const CharacterBehaviour* behaviour =
+                    character->Mover() ? character->Mover()->ActiveBehaviour() : nullptr;
+                entry["behaviour"] = behaviour ? Json(TypeName(typeid(*behaviour))) : Json(nullptr);
+                const Enemy* thief = dynamic_cast<const Enemy*>(character.Get());
+                entry["health"] = thief ? Json(thief->Health()) : Json(nullptr);
+                characters.push_back(entry);
+            }
+        }
         call.answer["objects"] = Json(Scenes::ObjectCount()).dump();
         const std::optional<std::string_view> ad = AdOnScreen();
         call.answer["ad"] = ad ? Json(std::string(*ad)).dump() : Json(nullptr).dump();
         call.answer["buttons"] = Json(UiSystem::ReachableButtons()).dump();
         call.answer["texts"] = Json(UiSystem::VisibleTexts()).dump();
-        call.answer["characters"] = Json::array().dump();
+        call.answer["characters"] = characters.dump();
     };
 }
 
@@ -252,7 +302,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     Network() = network.get();
     InBackground() = false;
     ReachabilityService::Use(std::move(network));
-    Showcase::Define();
+    RunContent::Define();
     if (!options_.scene.empty()) Scenes::Load(options_.scene);
     if (options_.date) Calendar::Set(*options_.date);
     Input::SetScreenSize(Vec2(options_.size));

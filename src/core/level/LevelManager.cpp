@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "combat/characters/Player.h"
-#include "combat/level/CombatLevel.h"
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
@@ -48,10 +47,7 @@ void LevelManager::OnCreated() {
     // Effectors become usable objects once the world's objects say how.
     Interactables.clear();
     Character::OnDie.Subscribe(this, &LevelManager::OnCharacterDie);
-    CombatLevel::Open();
-    CombatLevel::Current().onAllEnemiesRemoved = {this, [] {
-                                                      if (Instance) Instance->EndGame(LevelResult::Win);
-                                                  }};
+    Enemies.clear();
     LevelCast::Clear();
     FillLevelCast();
     if (GameManager::Instance) GameManager::Instance->SetUpNewLevel(this);
@@ -69,8 +65,6 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
     isActualPlaying = false;
     _isStarted = true;
     SpawnCharacters();
-    Baby = CombatLevel::Current().Baby;
-    PlayerAction = CombatLevel::Current().PlayerAction;
     SetUpPlayer();
     timeToCrazyMode = 0;
     IsCrazyMode = false;
@@ -277,14 +271,10 @@ void LevelManager::Revive() {
     Result = LevelResult::NotDecided;
 }
 
-const std::vector<Ref<Enemy>>& LevelManager::Enemies() const {
-    return CombatLevel::Current().Enemies;
-}
-
 void LevelManager::RemoveEnemy(Ref<Enemy> enemy) {
-    std::vector<Ref<Enemy>>& enemies = CombatLevel::Current().Enemies;
-    std::erase(enemies, enemy);
-    if (enemies.empty() && Instance) Instance->EndGame(LevelResult::Win);
+    // A thief that was never on the list, or has left it, changes nothing.
+    if (std::erase(Enemies, enemy) == 0) return;
+    if (Enemies.empty()) EndGame(LevelResult::Win);
 }
 
 Ref<Character> LevelManager::FindNearestCharacter(std::span<const Role> roles, Vec3 position) const {
@@ -349,7 +339,6 @@ void LevelManager::OnLevelDestroyed() {
     // A newer level may have registered already; its cast stays.
     if (Instance == this) {
         LevelCast::Clear();
-        CombatLevel::Clear();
         Instance = nullptr;
     }
 }

@@ -93,6 +93,8 @@ public:
     /// The armed user character and its gun carrier, as they registered with the armed layer when they spawned.
     Ref<Player> Baby;
     Ref<::PlayerAction> PlayerAction;
+    /// The thieves still standing, in the order they came; the last one leaving wins the level.
+    std::vector<Ref<Enemy>> Enemies;
     /// Seconds since the last break; the break alert and popup reset it.
     float timerShowAds = 0;
     /// The alert of this interval has been raised.
@@ -116,8 +118,7 @@ public:
     void CheckTimeShowAdInter();
     void RemoveEnemy(Ref<Enemy> enemy);
     /// The thieves still standing, as they registered with the armed layer.
-    const std::vector<Ref<Enemy>>& Enemies() const;
-    bool CheckWin() const { return Enemies().empty(); }
+    bool CheckWin() const { return Enemies.empty(); }
     Ref<Character> FindNearestCharacter(std::span<const Role> roles, Vec3 position) const;
     Ref<Character> FindNearestCharacter(Role role, Vec3 position) const;
     Ref<Collectible> FindNearestCollectible(Vec3 position) const;

@@ -126,15 +126,19 @@ void AudioWorld::SendToDevice(bool held) {
 }
 
 void AudioWorld::AdvanceVoices(double seconds) {
+    const auto loops = [](const Voice& voice) {
+        const AudioSource* source = voice.source.Get();
+        return source && !voice.oneShot && source->loop;
+    };
     for (Voice& voice : voices) {
         if (voice.paused) continue;
         const AudioSource* source = voice.source.Get();
-        const bool loops = source && !voice.oneShot && source->loop;
         voice.position += seconds * (source ? source->Pitch() : 1.0f);
         const double length = voice.clip->Length();
-        if (loops && length > 0) voice.position = std::fmod(voice.position, length);
+        if (loops(voice) && length > 0) voice.position = std::fmod(voice.position, length);
     }
-    std::erase_if(voices, [](const Voice& voice) {
-        return IsOrphaned(voice) || voice.position >= voice.clip->Length() - kEndSlack;
+    // A loop that comes round to within a rounding error of its end plays on.
+    std::erase_if(voices, [&loops](const Voice& voice) {
+        return IsOrphaned(voice) || (!loops(voice) && voice.position >= voice.clip->Length() - kEndSlack);
     });
 }

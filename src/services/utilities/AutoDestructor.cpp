@@ -27,11 +27,11 @@ Sequence AutoDestructor::Countdown() {
 }
 
 Wait AutoDestructor::Instruction() {
-    if (!instruction_ || oldTimeDestroy_ != timeDestroy_) {
-        instruction_ = Seconds(timeDestroy_);
-        oldTimeDestroy_ = timeDestroy_;
+    if (!_instruction || _oldTimeDestroy != timeDestroy) {
+        _instruction = Seconds(timeDestroy);
+        _oldTimeDestroy = timeDestroy;
     }
-    return *instruction_;
+    return *_instruction;
 }
 
 }  // namespace Vorlen

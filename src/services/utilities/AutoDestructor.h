@@ -18,9 +18,9 @@ public:
     DestroyMethod destroyMethod = DestroyMethod::Disable;
 
     /// Seconds of game time.
-    float TimeDestroy() const { return timeDestroy_; }
+    float TimeDestroy() const { return timeDestroy; }
     /// Counts that begin from now on take the new time.
-    void SetTimeDestroy(float seconds) { timeDestroy_ = seconds; }
+    void SetTimeDestroy(float seconds) { timeDestroy = seconds; }
 
     /// Starts a countdown now. Each call starts one more; all stop when the object is deactivated.
     void ActiveAutoDestructor();
@@ -33,10 +33,10 @@ private:
     Sequence Countdown();
     Wait Instruction();
 
-    float timeDestroy_ = 1.5f;
+    float timeDestroy = 1.5f;
     /// Made again only when the time has changed since.
-    std::optional<Wait> instruction_;
-    float oldTimeDestroy_ = 0;
+    std::optional<Wait> _instruction;
+    float _oldTimeDestroy = 0;
 };
 
 }  // namespace Vorlen

@@ -65,10 +65,10 @@ void SimplePool::Despawn(Ref<SceneObject> object) {
     member->myPool->Despawn(*object);
 }
 
-std::vector<Ref<SceneObject>> SimplePool::Preload(const Template& source, int quantity) {
-    Pool& pool = EnsurePool(source, quantity);
+std::vector<Ref<SceneObject>> SimplePool::Preload(const Template& source, int qty) {
+    Pool& pool = EnsurePool(source, qty);
     std::vector<Ref<SceneObject>> made;
-    for (int i = 0; i < quantity; ++i) made.emplace_back(pool.Spawn({}, {}, true));
+    for (int i = 0; i < qty; ++i) made.emplace_back(pool.Spawn({}, {}, true));
     for (const Ref<SceneObject>& object : made) Despawn(object);
     return made;
 }

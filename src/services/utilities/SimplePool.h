@@ -65,8 +65,8 @@ public:
     /// Queues a pooled object that is active, leaves an inactive one alone and destroys one that is not pooled.
     static void Despawn(Ref<SceneObject> object);
 
-    /// Makes `quantity` instances at the origin and queues them, reusing queued ones first.
-    static std::vector<Ref<SceneObject>> Preload(const Template& source, int quantity);
+    /// Makes `qty` instances at the origin and queues them, reusing queued ones first.
+    static std::vector<Ref<SceneObject>> Preload(const Template& source, int qty);
     /// 0 for a template that has no pool.
     static int GetStackCount(const Template& source);
     /// Forgets every pool; no object is destroyed.

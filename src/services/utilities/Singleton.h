@@ -34,12 +34,12 @@ public:
     /// resource that T's attribute names; else none, and the next read looks again.
     static Ref<T> Instance() {
         State& state = *state_;
-        if (state.instantiated) [[likely]]
-            return state.instance;
+        if (state._instantiated) [[likely]]
+            return state._instance;
         return Resolve();
     }
 
-    static bool Instantiated() { return state_->instantiated; }
+    static bool Instantiated() { return state_->_instantiated; }
 
     /// The creation step: a copy that finds another of its class in the scenes removes itself.
     virtual void EnsureUnique() {
@@ -60,15 +60,15 @@ protected:
 
     void OnCreated() override { EnsureUnique(); }
     /// Any copy going, a duplicate that removed itself included, makes the next read search anew.
-    void OnDisposed() override { state_->instantiated = false; }
+    void OnDisposed() override { state_->_instantiated = false; }
 
     /// This copy found another in its creation step and removed its object.
     bool isDestroy = false;
 
 private:
     struct State {
-        Ref<T> instance;
-        bool instantiated = false;
+        Ref<T> _instance;
+        bool _instantiated = false;
     };
 
     static constexpr const SingletonAttribute* Attribute() {
@@ -80,8 +80,8 @@ private:
     }
 
     static void SetInstantiated(Ref<T> value) {
-        state_->instance = value;
-        state_->instantiated = static_cast<bool>(value);
+        state_->_instance = value;
+        state_->_instantiated = static_cast<bool>(value);
     }
 
     static Ref<T> Resolve() {
@@ -89,7 +89,7 @@ private:
         const std::vector<Ref<T>> found = Scenes::FindAll<T>();
         if (!found.empty()) {
             const Ref<T> first = found.front();
-            state_->instance = first;
+            state_->_instance = first;
             for (size_t i = 1; i < found.size(); ++i) {
                 // A second T on the first one's own object cannot go without taking the instance along.
                 if (found[i] && &found[i]->Object() != &first->Object()) found[i]->Object().DestroyNow();
@@ -102,10 +102,10 @@ private:
             SceneObject& object = resource.Spawn();
             object.SetName(SingletonSupport::DottedTypeName(typeid(T)));
             // A resource without a T stays resolved as none until some T is destroyed.
-            state_->instance = object.Get<T>();
+            state_->_instance = object.Get<T>();
         }
-        state_->instantiated = true;
-        return state_->instance;
+        state_->_instantiated = true;
+        return state_->_instance;
     }
 
     inline static RunStatic<State> state_;

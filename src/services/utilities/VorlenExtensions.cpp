@@ -1,6 +1,9 @@
 #include "services/utilities/VorlenExtensions.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Vorlen::VorlenExtensions {
 namespace {
@@ -93,6 +96,17 @@ void CopyTransformRecursively(SceneObject& transform, const SceneObject& target)
 void SetLayerRecursively(SceneObject& transform, int layer) {
     transform.SetLayer(layer);
     for (SceneObject* child : transform.Children()) SetLayerRecursively(*child, layer);
+}
+
+void SetSize(RectTransform& rect, Vec2 newSize) {
+    // Both edges move apart around the pivot, so the pivot stays where it is.
+    rect.sizeDelta += newSize - rect.Size();
+}
+
+bool IsPointerOverUIObject() {
+    const std::span<const Touch> touches = Input::Touches();
+    if (touches.empty()) return false;
+    return static_cast<bool>(UiSystem::Raycast(touches.front().position));
 }
 
 }  // namespace Vorlen::VorlenExtensions

@@ -17,6 +17,8 @@ class SceneObject;
 
 /// Random picks, shuffles, single components of vectors and colours, and the ground plane. Every draw comes from
 /// the run's generator: an integer range leaves out its upper end, a float range takes both.
+class RectTransform;
+
 namespace Vorlen::VorlenExtensions {
 
 /// Which components `Set` replaces: `Set(position, {.y = 0})`.
@@ -122,5 +124,10 @@ void Swap(SceneObject& transform, SceneObject& target, bool position, bool rotat
 /// Takes the target's local position and rotation, and so on down the children at the same index.
 void CopyTransformRecursively(SceneObject& transform, const SceneObject& target);
 void SetLayerRecursively(SceneObject& transform, int layer);
+
+/// Grows or shrinks the rectangle to the new size around its pivot.
+void SetSize(RectTransform& rect, Vec2 newSize);
+/// Whether the mouse, or else the first finger, is over a widget that can be touched.
+bool IsPointerOverUIObject();
 
 }  // namespace Vorlen::VorlenExtensions

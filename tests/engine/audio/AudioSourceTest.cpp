@@ -225,3 +225,18 @@ TEST_F(AudioTest, SoundEndsWithItsSourcesObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioTest, ALoopAsLongAsAWholeNumberOfFramesKeepsLooping) {
+    // Frames of 1/60 s add up to the end of such a clip within a rounding error, which must not end the loop.
+    Audio::Open(AudioOutput::Silent);
+    AudioSource& source = SourceAt("speaker");
+    source.clip = Sine(480, 48);  // 100 ms: six frames
+    source.loop = true;
+    source.Play();
+    Run(2);
+    EXPECT_TRUE(source.IsPlaying());
+}
+
+}  // namespace

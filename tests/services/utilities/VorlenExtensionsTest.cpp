@@ -5,7 +5,11 @@
 #include <array>
 #include <set>
 
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -161,6 +165,40 @@ TEST_F(VorlenExtensionsTest, TransformHelpersReachTheWholeTree) {
     SetLayerRecursively(a, 7);
     EXPECT_EQ(a.Child(0).Child(0).Layer(), 7);
     EXPECT_EQ(b.Layer(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class VorlenExtensionsUiTest : public EngineTest {};
+
+TEST_F(VorlenExtensionsUiTest, SetSizeGrowsAroundThePivotAndThePointerFindsWidgets) {
+    Input::SetScreenSize({1920, 1080});
+    SceneObject& canvas = UiSystem::CreateCanvas("Screen");
+    RectTransform& panel = UiSystem::AddElement(canvas, "Panel");
+    panel.Place({0.5f, 0.5f}, {0, 0}, {200, 100});
+    panel.pivot = {0, 1};
+    panel.Object().Add<UiImage>();
+    Step();
+    const Rect before = panel.CanvasRect();
+    Vorlen::VorlenExtensions::SetSize(panel, {300, 150});
+    Step();
+    const Rect after = panel.CanvasRect();
+    EXPECT_FLOAT_EQ(after.width, 300);
+    EXPECT_FLOAT_EQ(after.height, 150);
+    // The pivot, its top left corner, stays put.
+    EXPECT_FLOAT_EQ(after.x, before.x);
+    EXPECT_FLOAT_EQ(after.y + after.height, before.y + before.height);
+
+    EXPECT_FALSE(Vorlen::VorlenExtensions::IsPointerOverUIObject());
+    Input::PutTouchDown(1, {before.x + 10, 1080 - (before.y + before.height - 10)});
+    Step();
+    EXPECT_TRUE(Vorlen::VorlenExtensions::IsPointerOverUIObject());
+    Input::LiftTouch(1, {0, 0});
+    Input::PutTouchDown(2, {5, 5});
+    Step(2);
+    EXPECT_FALSE(Vorlen::VorlenExtensions::IsPointerOverUIObject());
 }
 
 }  // namespace
