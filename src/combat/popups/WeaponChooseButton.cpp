@@ -57,7 +57,8 @@ void WeaponChooseButton::SetTrap() {
 void WeaponChooseButton::AddByVideo() {
     const Ref<Vorlen::AdManager> ads = Vorlen::AdManager::Instance();
     if (!ads) return;
-    ads->ShowAdsReward({this, [this] {
+    ads->ShowAdsReward({this,
+                        [this] {
                             if (!_ownedWeapon) return;
                             WeaponSave::Update(1, *_ownedWeapon);
                             SetTrap();

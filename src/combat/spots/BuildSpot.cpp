@@ -65,7 +65,8 @@ void BuildSpot::PayWithCoins() {
 void BuildSpot::PayWithVideo() {
     const Ref<Vorlen::AdManager> ads = Vorlen::AdManager::Instance();
     if (!ads) return;
-    ads->ShowAdsReward({this, [this] {
+    ads->ShowAdsReward({this,
+                        [this] {
                             if (IsLevelPlaying()) Place(true);
                         }},
                        VideoPlacement(), true);

@@ -41,7 +41,8 @@ Sequence GunSpot::IEChangeSprite() {
 
 void GunSpot::OnRewarded() {
     const Ref<Player> player = PlayerCall();
-    if (player && player->playerAction && weaponDataSO && currentGunId < static_cast<int>(weaponDataSO->weaponGuns.size())) {
+    if (player && player->playerAction && weaponDataSO &&
+        currentGunId < static_cast<int>(weaponDataSO->weaponGuns.size())) {
         // The gun pictured now, not when the baby stepped on.
         player->playerAction->SwapWeapon(weaponDataSO->weaponGuns[currentGunId].id);
     }

@@ -71,10 +71,12 @@ void Tower::Appear() {
     }
     if (towerBabyAnimator) towerBabyAnimator->SetEnabled(false);
     towerObject->SetLocalScale(0);
-    Tweens::Scale(*towerObject, 1, kOperatorPopSeconds).SetEase(Ease::OutBounce).OnComplete({this, [this] {
-        if (towerBabyAnimator) towerBabyAnimator->SetEnabled(true);
-        isActive_ = true;
-    }});
+    Tweens::Scale(*towerObject, 1, kOperatorPopSeconds)
+        .SetEase(Ease::OutBounce)
+        .OnComplete({this, [this] {
+                         if (towerBabyAnimator) towerBabyAnimator->SetEnabled(true);
+                         isActive_ = true;
+                     }});
 }
 
 void Tower::DropDeadTarget() {

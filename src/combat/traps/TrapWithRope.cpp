@@ -32,9 +32,7 @@ void TrapWithRope::Setup() {
         effectSpawn->Play();
     }
     Object().SetLocalRotation(FromEuler({0, 0, -rotation}));
-    Tweens::LocalRotate(Object(), {0, 0, rotation}, duration)
-        .SetEase(Ease::InOutQuad)
-        .SetLoops(-1, LoopType::Yoyo);
+    Tweens::LocalRotate(Object(), {0, 0, rotation}, duration).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo);
 }
 
 void TrapWithRope::Fire(Enemy& enemy, Collider& other) {

@@ -12,9 +12,12 @@ namespace {
 class TowerTest : public DefenceWorld {
 protected:
     TowerTest() {
-        Resources::Define("tower-bullet", Template("tower-bullet", [](SceneObject& root) { root.Add<TowerBulletGun>(); }));
-        Resources::Define("tower-throw", Template("tower-throw", [](SceneObject& root) { root.Add<TowerBulletThrow>(); }));
-        Resources::Define("tower-beam", Template("tower-beam", [](SceneObject& root) { root.Add<TowerBulletStraightWay>(); }));
+        Resources::Define("tower-bullet",
+                          Template("tower-bullet", [](SceneObject& root) { root.Add<TowerBulletGun>(); }));
+        Resources::Define("tower-throw",
+                          Template("tower-throw", [](SceneObject& root) { root.Add<TowerBulletThrow>(); }));
+        Resources::Define("tower-beam",
+                          Template("tower-beam", [](SceneObject& root) { root.Add<TowerBulletStraightWay>(); }));
     }
 
     static TowerData Data(TowerType type, std::string bullet = "tower-bullet") {
