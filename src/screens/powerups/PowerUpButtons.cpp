@@ -8,6 +8,7 @@
 #include "core/progress/PowerUpData.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Timers.h"
+#include "gameplay/characters/Character.h"
 #include "gameplay/characters/CollectibleResource.h"
 #include "gameplay/characters/Collector.h"
 #include "gameplay/disguise/Transformation.h"
@@ -27,7 +28,7 @@ void PutDisguiseOnLayer(Transformation& disguise, int layer) {
     const Ref<SceneObject> prop = disguise.TransformedObject();
     if (!prop) return;
     if (prop->ChildCount() > 0) PutOnLayer(prop->Child(0), layer);
-    for (const Ref<Renderer>& renderer : prop->GetAllInChildren<Renderer>(Search::All)) {
+    for (const Ref<Renderer>& renderer : prop->GetAllInChildren<Renderer>(Search::IncludeInactive)) {
         PutOnLayer(renderer->Object(), layer);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
+#include "core/progress/Helper.h"
 #include "core/sound/SoundManager.h"
 #include "engine/ui/Button.h"
 #include "screens/lobby/UiMainLobby.h"
@@ -9,7 +10,6 @@
 #include "screens/rewards/RewardDisplay.h"
 #include "screens/rewards/RewardNotices.h"
 #include "services/ads/AdManager.h"
-#include "core/progress/Helper.h"
 
 namespace Quenda::UI {
 
@@ -56,7 +56,7 @@ void PopupChestKey::SetLayoutKey() {
 void PopupChestKey::OnClickBtnVideo() {
     if (const Ref<Vorlen::AdManager> ads = Vorlen::AdManager::Instance()) {
         const Vorlen::RewardAdStatus status = ads->ShowAdsReward({this, &PopupChestKey::OnRewardedVideo},
-                                                         std::string(Helper::video_reward_chest_key), true);
+                                                                 std::string(Helper::video_reward_chest_key), true);
         RewardNotices::ShowFailure(status);
     } else {
         RewardNotices::ShowFailure(Vorlen::RewardAdStatus::NoVideoNoInterstitialReward);

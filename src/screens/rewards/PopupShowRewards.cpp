@@ -50,7 +50,8 @@ void PopupShowRewards::SetupRewardEndGame() {
         if (icon) icon->fillAmount = value;
     };
     set(0);
-    fill_ = Tweens::To(this, [this] { return fillValue_; }, set, share, kFillSeconds);
+    fill_ = Tweens::To(
+        this, [this] { return fillValue_; }, set, share, kFillSeconds);
     percentReward = static_cast<int>(share * 100);
     SetPercentReward(percentReward);
 }
@@ -78,5 +79,6 @@ void PopupShowRewards::WritePercent() {
 
 Sequence PopupShowRewards::IEWaitShowRewardEndGame(Quenda::RewardEndGame reward) {
     co_await Seconds(kOfferDelaySeconds);
-    if (const Ref<UiController> hub = UiController::Instance()) hub->OpenPopupReward(reward, TypeDialogReward::END_GAME);
+    if (const Ref<UiController> hub = UiController::Instance())
+        hub->OpenPopupReward(reward, TypeDialogReward::END_GAME);
 }

@@ -1,7 +1,7 @@
 #include "screens/wheel/LuckyWheel.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/flow/UiController.h"
 #include "core/progress/Helper.h"
@@ -165,8 +165,8 @@ void LuckyWheel::StartRotateWheel(bool isFree) {
     if (btnVideoSpin) btnVideoSpin->interactable = false;
     slotWheel = table->GetIdLuckyWheel();
     constexpr float kSlotDegrees = 360.0f / NUMBER_PIECE_OF_WHEEL;
-    angleTarget = {0, 0, -kSlotDegrees * static_cast<float>(NUMBER_PIECE_OF_WHEEL - slotWheel) -
-                             360.0f * NUMBER_ROTATE_AROUND};
+    angleTarget = {
+        0, 0, -kSlotDegrees * static_cast<float>(NUMBER_PIECE_OF_WHEEL - slotWheel) - 360.0f * NUMBER_ROTATE_AROUND};
     if (wheel) {
         spin_ = Tweens::LocalRotate(*wheel, angleTarget, TIME_ROTATE, RotateMode::FastBeyond360)
                     .SetEase(Ease::InOutCubic)
