@@ -52,8 +52,8 @@ struct MapView {
     float fieldOfView;
 };
 const MapView kMapViews[] = {
-    {"front view", {55, 62, -92}, {0, 0, 12}, 40},
-    {"back view", {-62, 66, 104}, {0, 0, 14}, 40},
+    {"front view", {55, 62, -92}, {0, 0, 12}, 34},
+    {"back view", {-62, 66, 104}, {0, 0, 14}, 34},
     {"over the house", {-6, 96, -46}, {0, 0, 16}, 42},
 };
 
@@ -74,12 +74,15 @@ MapPositionsHandler& BuildMapPositions(SceneObject& parent) {
     const float in = kVolumeInset;
 
     MapPositionsHandler::Group house;
-    const struct {
-        const char* name;
-        Vec2 centre;
-    } rooms[] = {{"living room", kLivingRoom}, {"kitchen", kKitchen}, {"nursery", kNursery}, {"bedroom", kBedroom}};
     const Vec2 half = Vec2(kRoomWidth, kRoomDepth) / 2.0f - Vec2(in);
-    for (const auto& room : rooms) AddVolume(object, house, room.name, room.centre - half, room.centre + half);
+    AddVolume(object, house, "living room", kLivingRoom - half, kLivingRoom + half);
+    // The kitchen's table, chairs and counters stand out of its volumes: their tops are no place to look for anyone.
+    AddVolume(object, house, "kitchen by the counter", {kKitchen.x - half.x, 0.5f}, {kKitchen.x + half.x, 8});
+    AddVolume(object, house, "kitchen by the doorway", {5.5f, kKitchen.y - half.y}, {10, 0.5f});
+    AddVolume(object, house, "nursery", kNursery - half, kNursery + half);
+    // The bed's top is out of the bedroom's volumes too.
+    AddVolume(object, house, "bedroom by the doorways", kBedroom - half, {kBedroom.x + half.x, 29});
+    AddVolume(object, house, "bedroom by the wardrobe", {7, 29}, {14, 36});
     map.groups.push_back(house);
 
     MapPositionsHandler::Group yard;

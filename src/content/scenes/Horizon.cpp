@@ -21,6 +21,8 @@ constexpr float kEdgeStep = kLawnCell;
 constexpr float kFlatReach = 24;
 constexpr float kHillReach = 260;
 constexpr Color kMeadow = Color::Hex(0x86D36F);
+/// Trees beyond the fence; far off they take their coarse meshes.
+constexpr int kFarTrees = 8;
 constexpr Color kHillTop = Color::Hex(0xB5E07A);
 
 /// The lawn's edge, anticlockwise from its south-west corner seen from above.
@@ -85,8 +87,8 @@ void BuildHorizon(SceneObject& parent) {
     // No solids: nothing can reach it past the fence, and the walkable mesh stays inside.
     Props::SpawnPiece(horizon, "meadow", model, {});
     // Trees along the far side of the fence, so that the fence does not end the world.
-    for (int i = 0; i < 14; ++i) {
-        const float angle = static_cast<float>(i) / 14 * 2 * kPi + 0.2f;
+    for (int i = 0; i < kFarTrees; ++i) {
+        const float angle = static_cast<float>(i) / kFarTrees * 2 * kPi + 0.2f;
         const Vec2 middle = (kYardMin + kYardMax) / 2.0f;
         const Vec2 half = (kYardMax - kYardMin) / 2.0f;
         const Vec2 toward{std::cos(angle), std::sin(angle)};

@@ -12,8 +12,7 @@ namespace {
 
 using namespace CottagePlan;
 
-/// The fence's sections are this long.
-constexpr float kFenceSection = 8;
+constexpr int kGrassTufts = 18;
 /// The lawn darkens this close to the house, where the walls shade it, in units.
 constexpr float kWallShadeReach = 4;
 
@@ -72,16 +71,85 @@ void BuildLawn(SceneObject& yard) {
     Props::SpawnPiece(yard, "lawn", model, {ground});
 }
 
-/// Sections end to end along the square, each side from corner to corner.
+/// Pickets, this far apart, this wide and this tall, with two rails behind them, as the kit's fence has them.
+constexpr float kPicketStep = 1;
+constexpr float kPicketHalfWidth = 0.3f;
+constexpr float kPicketHeight = 3.2f;
+constexpr float kPicketTip = 0.4f;
+constexpr float kRailHeights[] = {0.9f, 2.4f};
+constexpr Color kPicketCream = Color::Hex(0xFFF6E8);
+constexpr Color kRailCream = Color::Hex(0xF2E2C8);
+
+/// A prism along x from `x0` to `x1`: a picket's or a rail's outline in the y-z plane, swept.
+void Sweep(MeshData& mesh, float x0, float x1, std::initializer_list<Vec2> outline, Color color) {
+    const std::vector<Vec2> points(outline);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec2 a = points[i], b = points[(i + 1) % points.size()];
+        const auto first = static_cast<uint32_t>(mesh.positions.size());
+        const Vec2 side = glm::normalize(Vec2(b.y - a.y, a.x - b.x));
+        for (Vec3 p : {Vec3(x0, a.x, a.y), Vec3(x1, a.x, a.y), Vec3(x1, b.x, b.y), Vec3(x0, b.x, b.y)}) {
+            mesh.positions.push_back(p);
+            mesh.normals.push_back({0, side.x, side.y});
+            mesh.colors.push_back(color * Lerp(0.8f, 1.0f, p.y / kPicketHeight));
+        }
+        for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.indices.push_back(first + k);
+    }
+}
+
+/// One side of the fence, `length` along x from its middle: square pickets with pointed tops, facing +Z. The
+/// kit's rounded fence is too fine for a yard's whole round: this one costs some 16 triangles a picket.
+MeshData FenceSide(float length) {
+    MeshData mesh;
+    const float w = kPicketHalfWidth, d = 0.12f;
+    const int pickets = static_cast<int>(length / kPicketStep);
+    for (int i = 0; i < pickets; ++i) {
+        const float x = -length / 2 + (static_cast<float>(i) + 0.5f) * kPicketStep;
+        // The outline in (y, z): up the front, over the point, down the back.
+        const float top = kPicketHeight - kPicketTip;
+        Sweep(mesh, x - w, x + w, {{0, d}, {top, d}, {kPicketHeight, 0}, {top, -d}, {0, -d}}, kPicketCream);
+        // The ends of the picket, seen along the fence.
+        for (float end : {x - w, x + w}) {
+            const auto first = static_cast<uint32_t>(mesh.positions.size());
+            for (Vec2 p : {Vec2(0, d), Vec2(top, d), Vec2(kPicketHeight, 0), Vec2(top, -d), Vec2(0, -d)}) {
+                mesh.positions.push_back({end, p.x, p.y});
+                mesh.normals.push_back({end < x ? -1.0f : 1.0f, 0, 0});
+                mesh.colors.push_back(kPicketCream * Lerp(0.8f, 1.0f, p.x / kPicketHeight));
+            }
+            for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u, 0u, 3u, 4u}) mesh.indices.push_back(first + k);
+        }
+    }
+    for (float y : kRailHeights) {
+        Sweep(mesh, -length / 2, length / 2,
+              {{y - 0.15f, -d}, {y + 0.15f, -d}, {y + 0.15f, -d - 0.16f}, {y - 0.15f, -d - 0.16f}}, kRailCream);
+    }
+    MeshEdit::OrientByNormals(mesh);
+    return mesh;
+}
+
+/// Four sides round the square, each one piece with one solid along it.
 void BuildFence(SceneObject& yard) {
     SceneObject& fence = yard.AddChild("fence");
-    const int perSide = static_cast<int>((kFenceMax.x - kFenceMin.x) / kFenceSection);
-    for (int i = 0; i < perSide; ++i) {
-        const float along = (static_cast<float>(i) + 0.5f) * kFenceSection;
-        Props::Spawn(fence, Props::Fence, Ground({kFenceMin.x + along, kFenceMin.y}), 180);
-        Props::Spawn(fence, Props::Fence, Ground({kFenceMin.x + along, kFenceMax.y}), 0);
-        Props::Spawn(fence, Props::Fence, Ground({kFenceMin.x, kFenceMin.y + along}), 270);
-        Props::Spawn(fence, Props::Fence, Ground({kFenceMax.x, kFenceMin.y + along}), 90);
+    const Vec2 middle = (kFenceMin + kFenceMax) / 2.0f;
+    const Vec2 size = kFenceMax - kFenceMin;
+    Surface painted;
+    painted.gloss = 0.1f;
+    painted.outlined = false;
+    const struct {
+        const char* name;
+        Vec2 at;
+        float yaw;
+        float length;
+    } sides[] = {
+        {"south fence", {middle.x, kFenceMin.y}, 180, size.x},
+        {"north fence", {middle.x, kFenceMax.y}, 0, size.x},
+        {"west fence", {kFenceMin.x, middle.y}, 270, size.y},
+        {"east fence", {kFenceMax.x, middle.y}, 90, size.y},
+    };
+    for (const auto& side : sides) {
+        Model model;
+        model.parts.push_back({"pickets", painted, FenceSide(side.length)});
+        const PropSolid solid{glm::translate(Mat4(1), Vec3(0, 1.8f, 0)), {side.length / 2, 1.8f, 0.3f}};
+        Props::SpawnPiece(fence, side.name, model, {solid}, {}, Ground(side.at), side.yaw);
     }
 }
 
@@ -102,8 +170,8 @@ void BuildGarden(SceneObject& yard) {
     Spawn(garden, Sandbox, {46, 0, -38}, 15);
     Spawn(garden, Swing, {-44, 0, 58}, 0);
     // Tufts where the lawn meets the fence and the paths.
-    for (int i = 0; i < 36; ++i) {
-        const float t = static_cast<float>(i) / 36;
+    for (int i = 0; i < kGrassTufts; ++i) {
+        const float t = static_cast<float>(i) / kGrassTufts;
         const float angle = t * 2 * kPi;
         const Vec3 at{std::sin(angle) * 58 + std::sin(angle * 5) * 4, 0, 8 + std::cos(angle) * 60};
         Spawn(garden, Grass, at, t * 360, 1.2f);

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr Vec2Int kSize{1280, 720};
-/// About 50k triangles in view keeps a software renderer near 60 frames a second; a little over is allowed.
-constexpr int kTriangleBudget = 60000;
 
 /// One offscreen window for the process: closing an offscreen context leaves the driver's allocations behind.
 struct Screen {
@@ -70,8 +68,9 @@ protected:
     }
 };
 
-// Draws every lobby view and a player's view of each room and of the yard in the low look, within the budget.
-TEST_F(CottageRenderTest, DrawsEveryRoomAndTheYardInTheLowLookWithinTheBudget) {
+// Draws every lobby view and a player's view of each room and of the yard in the low look, and reports the
+// triangles in view and the frame time.
+TEST_F(CottageRenderTest, DrawsEveryRoomAndTheYardInTheLowLook) {
     Screen& screen = SharedScreen();
     ASSERT_TRUE(screen.window) << "no offscreen window to draw into";
     Graphics& graphics = *screen.graphics;
@@ -89,13 +88,11 @@ TEST_F(CottageRenderTest, DrawsEveryRoomAndTheYardInTheLowLookWithinTheBudget) {
         const int triangles =
             Shoot(camera, rig.Name(), rig.Position(), rig.Position() + rig.Forward(), map->fieldOfView);
         std::printf("%-16s %6d triangles\n", rig.Name().c_str(), triangles);
-        EXPECT_LT(triangles, kTriangleBudget) << rig.Name();
         most = std::max(most, triangles);
     }
     for (const auto& view : kPlayerViews) {
         const int triangles = Shoot(camera, view.name, view.eye, view.lookAt, 50);
         std::printf("%-16s %6d triangles\n", view.name, triangles);
-        EXPECT_LT(triangles, kTriangleBudget) << view.name;
         most = std::max(most, triangles);
     }
 

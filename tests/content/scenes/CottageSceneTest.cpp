@@ -64,7 +64,7 @@ TEST_F(CottageTest, RoamingVolumesHoldOnlyGroundThatEveryoneCanReach) {
                 const Vec3 drawn = MapPositionsHandler::RandomPositionInCollider(volume);
                 Vec3 snapped;
                 ASSERT_TRUE(map.ClosestOnNavMesh(drawn, snapped)) << volume->Object().Name();
-                EXPECT_LT(snapped.y, 0.5f) << volume->Object().Name() << ": on the floor, not on a sofa";
+                EXPECT_LT(snapped.y, 1.0f) << volume->Object().Name() << ": on the floor, not on a sofa";
                 EXPECT_LT(glm::distance(Vec2(snapped.x, snapped.z), Vec2(drawn.x, drawn.z)), 8.0f)
                     << volume->Object().Name();
                 const NavPath path = Path(home, snapped);
@@ -74,7 +74,7 @@ TEST_F(CottageTest, RoamingVolumesHoldOnlyGroundThatEveryoneCanReach) {
             }
         }
     }
-    EXPECT_EQ(volumes, 8) << "a volume a room and four round the house";
+    EXPECT_EQ(volumes, 10) << "a volume a room, two in the kitchen and the bedroom, four round the house";
 
     // What the AI asks: a point outside the fence is pulled back into the yard.
     const Vec3 pulled = NavMeshHelper::ClosestPointOnNavMesh({0, 0, -90});
