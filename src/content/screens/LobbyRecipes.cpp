@@ -2,8 +2,10 @@
 
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ScreenRecipes.h"
+#include "core/cosmetics/DataTextureSkin.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
+#include "core/progress/PlayerDataManager.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -193,18 +195,25 @@ void DefineWaitingCanvas() {
                       }));
 }
 
-MasterScreens BuildAll(Ref<UiController> hub, const SkinDataSO* skins, const WeaponDataSO* weapons) {
+MasterScreens BuildAll(const Wiring& wiring) {
+    const Ref<UiController> hub = wiring.hub;
     ScreenIcons::DefineAll();
     DefineWaitingCanvas();
+    if (const Ref<PlayerDataManager> data = wiring.data) {
+        // Pictures only, made once for the process; the skin table with its random bag is the run's own.
+        static DataTexture textures;
+        if (!data->DataTexture) data->DataTexture = &textures;
+        ScreenIcons::FillTextures(*data->DataTexture, data->DataTextureSkin);
+    }
     MasterScreens screens;
     SceneObject& canvas = ScreensCanvas();
     screens.canvas = canvas;
     screens.lobby = Lobby(canvas);
     screens.hud = Hud(canvas, screens);
     screens.showRole = ShowRole(canvas);
-    screens.chooseSkin = ChooseSkin(canvas, skins);
+    screens.chooseSkin = ChooseSkin(canvas, wiring.skins);
     screens.chooseRole = ChooseRole(canvas);
-    screens.backpack = Backpack(canvas, weapons);
+    screens.backpack = Backpack(canvas, wiring.weapons);
     screens.countdown = Countdown(canvas);
     screens.tutorial = Tutorial(canvas);
     screens.win = Win(canvas);
@@ -216,7 +225,7 @@ MasterScreens BuildAll(Ref<UiController> hub, const SkinDataSO* skins, const Wea
     screens.loading = Loading();
     // The bar's free-coins offer is the not-enough-coins popup; the cover listens to the game's loading signal.
     screens.resources->earnCoinPopup = screens.notEnoughCoin->notEnoughCoinEvent;
-    if (GameManager::Instance) screens.loading->loadingEvent = GameManager::Instance->loadingEvent;
+    if (wiring.game) screens.loading->loadingEvent = wiring.game->loadingEvent;
     if (!hub) return screens;
     hub->UiMainLobby = screens.lobby;
     hub->UIGameplay = screens.hud;

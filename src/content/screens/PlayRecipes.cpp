@@ -17,6 +17,7 @@
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/hud/KillFeed.h"
+#include "screens/hud/LevelHudFeed.h"
 #include "screens/hud/LevelInfo.h"
 #include "screens/hud/UIGameplay.h"
 #include "screens/hud/UIKillCounter.h"
@@ -172,6 +173,9 @@ Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
     pause.NameBy(gameplay, "btnSetting");
     gameplay.btnSetting = pause;
     gameplay.gameplayViews = {hud};
+    LevelHudFeed& feedLevel = root.Add<LevelHudFeed>();
+    feedLevel.clock = clock;
+    feedLevel.killCounter = counter;
 
     SceneObject& popup = ScreenRoot(root, "popupGamePause");
     Button& background = Dim(popup, 0.6f).Object().Add<Button>();
