@@ -55,6 +55,8 @@ SceneObject& ScreensCanvas() {
 
 UiMainLobby& Lobby(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "UiMainLobby");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     UiMainLobby& lobby = root.Add<UiMainLobby>();
 
     // A soft shade at the top and bottom, so the words read over the garden.
@@ -102,6 +104,7 @@ UiMainLobby& Lobby(SceneObject& canvas) {
 
 UiResources& ResourceBar() {
     SceneObject& canvas = UiSystem::CreateCanvas("UiResources", kBarLayer);
+    canvas.SetActive(false);
     UiResources& bar = canvas.Add<UiResources>();
 
     bar.lobbyTransform = At(canvas, "lobbyPlace", {0, 1}, {40 + 210, -40 - 55}, {420, 110});
@@ -136,11 +139,13 @@ UiResources& ResourceBar() {
     GoldReward& gold = burst.Object().Add<GoldReward>();
     gold.destination = coin.Rect();
     bar.goldReward = gold;
+    canvas.SetActive(true);
     return bar;
 }
 
 LoadingUI& Loading() {
     SceneObject& canvas = UiSystem::CreateCanvas("LoadingUI", kLoadingLayer);
+    canvas.SetActive(false);
     LoadingUI& loading = canvas.Add<LoadingUI>();
     RectTransform& cover = UiSystem::AddElement(canvas, "background");
     cover.Stretch();
@@ -153,12 +158,14 @@ LoadingUI& Loading() {
         loading.loadingIcons.push_back(dot);
     }
     UiKit::Title(canvas, "title", "Tiptoe", 140).Rect()->Place({0.5f, 0.5f}, {0, 120}, {900, 200});
+    canvas.SetActive(true);
     // Up until the first loading signal lowers it.
     return loading;
 }
 
 NotEnoughCoinPopup& NotEnoughCoin() {
     SceneObject& canvas = UiSystem::CreateCanvas("NotEnoughCoinPopup", kPopupLayer);
+    canvas.SetActive(false);
     NotEnoughCoinPopup& popup = canvas.Add<NotEnoughCoinPopup>();
     Dim(canvas);
     UiImage& panel = UiKit::Panel(canvas, "panel", {900, 640});
@@ -179,6 +186,7 @@ NotEnoughCoinPopup& NotEnoughCoin() {
     Place(close, {1, 1}, {30, 30});
     close.NameBy(popup, "closeButton");
     popup.closeButton = close;
+    canvas.SetActive(true);
     return popup;
 }
 

@@ -119,6 +119,8 @@ const TemplateOf<Quenda::Garrowen::BackpackItemButton>& BackpackRow() {
 
 Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
     SceneObject& root = ScreenRoot(canvas, "UIGameplay");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     auto& gameplay = root.Add<Quenda::Crandle::UIGameplay>();
     SceneObject& hud = ScreenRoot(root, "hud");
     gameplay.hud = hud;
@@ -200,6 +202,8 @@ Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
 
 UiShowRole& ShowRole(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "UiShowRole");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     UiShowRole& card = root.Add<UiShowRole>();
     card.canvasGroup = root.Add<CanvasGroup>();
     Dim(root, 0.35f);
@@ -224,6 +228,8 @@ UiShowRole& ShowRole(SceneObject& canvas) {
 
 PopupChooseSkin& ChooseSkin(SceneObject& canvas, const SkinDataSO* skins) {
     SceneObject& root = ScreenRoot(canvas, "PopupChooseSkin");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     PopupChooseSkin& popup = root.Add<PopupChooseSkin>();
     popup.skinDataSo = skins;
     Dim(root);
@@ -245,6 +251,8 @@ PopupChooseSkin& ChooseSkin(SceneObject& canvas, const SkinDataSO* skins) {
 
 PopupChooseRole& ChooseRole(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "PopupChooseRole");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     PopupChooseRole& popup = root.Add<PopupChooseRole>();
     Dim(root);
     UiKit::Title(root, "title", "WHO WILL YOU BE?", 90).Rect()->Place({0.5f, 1}, {0, -80}, {1400, 130});
@@ -272,6 +280,8 @@ PopupChooseRole& ChooseRole(SceneObject& canvas) {
 
 Quenda::Garrowen::BackpackUI& Backpack(SceneObject& canvas, const WeaponDataSO* weapons) {
     SceneObject& root = ScreenRoot(canvas, "BackpackUI");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     auto& backpack = root.Add<Quenda::Garrowen::BackpackUI>();
     backpack.canvasGroup = root.Add<CanvasGroup>();
     backpack.weaponDataSo = weapons;
@@ -294,6 +304,7 @@ Quenda::Garrowen::BackpackUI& Backpack(SceneObject& canvas, const WeaponDataSO* 
 
 UiTimeCountdown& Countdown(SceneObject& canvas) {
     RectTransform& rect = At(canvas, "UiTimeCountdown", {0.5f, 1}, {0, -230}, {700, 300});
+    rect.Object().SetActive(false);
     UiTimeCountdown& countdown = rect.Object().Add<UiTimeCountdown>();
     countdown.txtTitle = UiKit::Title(rect.Object(), "txtTitle", "Starting in", 64);
     countdown.txtTitle->Rect()->Place({0.5f, 1}, {0, 0}, {700, 90});
@@ -305,6 +316,8 @@ UiTimeCountdown& Countdown(SceneObject& canvas) {
 
 SceneObject& Tutorial(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "ObjTutorial");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     root.Add<_00_Travane::Scripts::UITutorial>();
     // Lets every touch through to the sticks: the first one only has to be seen.
     root.Add<CanvasGroup>().blocksRaycasts = false;
