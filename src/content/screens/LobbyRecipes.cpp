@@ -107,8 +107,11 @@ UiResources& ResourceBar() {
     canvas.SetActive(false);
     UiResources& bar = canvas.Add<UiResources>();
 
+    // The block and its two places all hang from their centres.
     bar.lobbyTransform = At(canvas, "lobbyPlace", {0, 1}, {40 + 210, -40 - 55}, {420, 110});
+    bar.lobbyTransform->pivot = {0.5f, 0.5f};
     bar.inGameRect = At(canvas, "inGamePlace", {1, 1}, {-230 - 210, -40 - 55}, {420, 110});
+    bar.inGameRect->pivot = {0.5f, 0.5f};
 
     RectTransform& block = At(canvas, "transCoin", {0, 1}, {40 + 210, -40 - 55}, {420, 110});
     block.pivot = {0.5f, 0.5f};

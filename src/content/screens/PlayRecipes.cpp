@@ -77,13 +77,13 @@ const TemplateOf<ItemChooseSkin>& SkinRow() {
         root.Add<RectTransform>().sizeDelta = {300, 330};
         root.Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced).raycastTarget = false;
         ItemChooseSkin& item = root.Add<ItemChooseSkin>();
-        item.iconSkin = IconImage(root, "iconSkin", Icon::Baby, {0.5f, 1}, {0, -20}, 170);
-        item.nameSkin = UiKit::Text(root, "nameSkin", "", 36, {270, 50});
-        item.nameSkin->Rect()->Place({0.5f, 1}, {0, -195}, {270, 50});
+        item.iconSkin = IconImage(root, "iconSkin", Icon::Baby, {0.5f, 1}, {0, -14}, 150);
+        item.nameSkin = UiKit::Text(root, "nameSkin", "", 34, {270, 46});
+        item.nameSkin->Rect()->Place({0.5f, 1}, {0, -166}, {270, 46});
         item.nameSkin->color = UiKit::kInk;
         item.nameSkin->outlineWidth = 0;
         Button& use = IconButton(root, "buttonUseSkin", Icon::Play, "WEAR", UiKit::kMint, {250, 90});
-        Place(use, {0.5f, 0}, {0, 18});
+        Place(use, {0.5f, 0}, {0, 14});
         use.SetHolderName("ItemChooseSkin.buttonUseSkin");
         item.buttonUseSkin = use;
     });
