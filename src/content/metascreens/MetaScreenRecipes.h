@@ -1,0 +1,92 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+class DataRewardEndGame;
+class ItemFreeReward;
+class LuckyWheel;
+class PopupGDPR;
+class PopupRewardEndGame;
+class PopupShowRewards;
+class SceneObject;
+class UiController;
+class UILevelChooser;
+class UISetting;
+class UiMainLobby;
+
+namespace Quenda {
+class AdsAlert;
+}
+namespace Quenda::Crandle {
+class EyeChase;
+class LevelData;
+class PowerUpButton;
+class UIGameplay;
+class UILevelCard;
+}  // namespace Quenda::Crandle
+namespace Quenda::UI {
+class PopupChestKey;
+class PopupNoInternet;
+class PopupRateGame;
+}  // namespace Quenda::UI
+
+/// The reward, wheel, break, settings and level-select screens, built and wired.
+struct MetaScreens {
+    Ref<Quenda::UI::PopupChestKey> chestKey;
+    Ref<PopupRewardEndGame> rewardDialog;
+    Ref<PopupShowRewards> showRewards;
+    Ref<LuckyWheel> wheel;
+    Ref<Quenda::AdsAlert> adsAlert;
+    Ref<UISetting> setting;
+    Ref<PopupGDPR> gdpr;
+    Ref<Quenda::UI::PopupNoInternet> noInternet;
+    Ref<UILevelChooser> levelChooser;
+    std::vector<Ref<Quenda::Crandle::UILevelCard>> levelCards;
+    std::vector<Ref<Quenda::Crandle::PowerUpButton>> powerUps;
+    Ref<Quenda::Crandle::EyeChase> eyeChase;
+};
+
+/// How the reward, wheel, break, settings and level-select screens look and what they hold. Each builds under the
+/// screens' canvas and leaves its screen as the master scene has it at load: the break alert and the network watcher
+/// active, the screens inactive.
+namespace MetaScreenRecipes {
+
+Quenda::UI::PopupChestKey& ChestKey(SceneObject& canvas);
+PopupRewardEndGame& RewardDialog(SceneObject& canvas);
+/// Reads `ladder`, or the progress store's when none is given.
+PopupShowRewards& ShowRewards(SceneObject& canvas, const DataRewardEndGame* ladder = nullptr);
+/// One milestone marker on a spin track `ItemFreeReward::WidthBar` wide; the caller hands it its record.
+ItemFreeReward& FreeRewardMarker(SceneObject& track);
+LuckyWheel& Wheel(SceneObject& canvas);
+/// The countdown banner, the flying clock and the break popup with its reel of gold values.
+Quenda::AdsAlert& Break(SceneObject& canvas);
+/// The eye, invisible and run buttons down the HUD's right edge, and the chase overlay.
+std::vector<Ref<Quenda::Crandle::PowerUpButton>> PowerUps(Quenda::Crandle::UIGameplay& hud);
+Quenda::Crandle::EyeChase& EyeChaseOverlay(SceneObject& canvas);
+UISetting& Settings(SceneObject& canvas);
+PopupGDPR& Gdpr(SceneObject& canvas);
+/// On a canvas of its own above every screen.
+Quenda::UI::PopupNoInternet& NoInternet();
+/// Defines "Popup/PopupRateGame" for the popup's first use.
+void DefineRateGame();
+/// One card a level, in table order, on a horizontal list.
+UILevelChooser& LevelChooser(SceneObject& canvas, std::vector<Quenda::Crandle::LevelData>& levels,
+                             std::vector<Ref<Quenda::Crandle::UILevelCard>>* cards = nullptr);
+
+/// What these screens are wired to; whatever is none is left unwired.
+struct Wiring {
+    Ref<UiController> hub;
+    /// Gets the power-up buttons.
+    Ref<Quenda::Crandle::UIGameplay> hud;
+    /// Hidden while the wheel or the settings are open.
+    Ref<UiMainLobby> lobby;
+    /// The level table the cards point into; no cards when none.
+    std::vector<Quenda::Crandle::LevelData>* levels = nullptr;
+};
+
+/// Builds them all under the screens' canvas and hands them to the hub. Call after the main screens exist.
+MetaScreens BuildAll(SceneObject& canvas, const Wiring& wiring);
+
+}  // namespace MetaScreenRecipes
