@@ -150,8 +150,8 @@ std::vector<Ref<Quenda::Crandle::PowerUpButton>> PowerUps(Quenda::Crandle::UIGam
     PowerUpButton& eye = PowerUp(PowerUpObject<EyeButton>(parent, "EyeButton", PowerUpType::Eye), "eyeButton",
                                  Icon::Eye, UiKit::kYellow, 0);
     PowerUpButton& invisible =
-        PowerUp(PowerUpObject<InvisibleButton>(parent, "InvisibleButton", PowerUpType::Invisible),
-                "invisibleButton", Icon::Invisible, UiKit::kMint, 1);
+        PowerUp(PowerUpObject<InvisibleButton>(parent, "InvisibleButton", PowerUpType::Invisible), "invisibleButton",
+                Icon::Invisible, UiKit::kMint, 1);
     PowerUpButton& run = PowerUp(PowerUpObject<RunButton>(parent, "RunButton", PowerUpType::Run), "runButton",
                                  Icon::Sprint, UiKit::kCoral, 2);
     std::vector<Ref<PowerUpButton>> buttons{eye, invisible, run};

@@ -19,9 +19,9 @@
 #include "screens/cards/UILevelChooser.h"
 
 using namespace ScreenParts;
-using ScreenIcons::Icon;
 using Quenda::Crandle::LevelData;
 using Quenda::Crandle::UILevelCard;
+using ScreenIcons::Icon;
 
 namespace MetaScreenRecipes {
 namespace {
@@ -51,7 +51,9 @@ UILevelCard& Card(SceneObject& row, LevelData& level, int number) {
     button.SetHolderName("UILevelCard.button");
     card.button = button;
 
-    UiKit::Title(rect.Object(), "number", fmt::format("{}", number), 150).Rect()->Place({0.5f, 1}, {0, -20}, {340, 190});
+    UiKit::Title(rect.Object(), "number", fmt::format("{}", number), 150)
+        .Rect()
+        ->Place({0.5f, 1}, {0, -20}, {340, 190});
     IconImage(rect.Object(), "icon", level.SceneBuildIndex == UILevelCard::kSpeedRunScene ? Icon::Sprint : Icon::Baby,
               {0.5f, 0.5f}, {0, 20}, 110);
     card.txtWin = UiKit::Text(rect.Object(), "txtWin", "Win: 0", 38, {320, 56});
@@ -70,8 +72,8 @@ UILevelCard& Card(SceneObject& row, LevelData& level, int number) {
     shade.raycastTarget = false;
     IconImage(lock, "lock", Icon::KeyLit, {0.5f, 0.5f}, {0, 40}, 150);
     card.lockedObject = lock;
-    card.objLevel = Hint(lock, "objLevel", Icon::Star, fmt::format("Reach level {0}", level.LevelsToUnlock),
-                         &card.txtLevel);
+    card.objLevel =
+        Hint(lock, "objLevel", Icon::Star, fmt::format("Reach level {0}", level.LevelsToUnlock), &card.txtLevel);
     card.objDays = Hint(lock, "objDays", Icon::Clock, fmt::format("{0} days in a row", level.DaysToUnlock), nullptr);
 
     // The price sizes itself to its number and the row to what it holds, so the coin stays beside it.

@@ -65,7 +65,8 @@ LuckyWheel& Wheel(SceneObject& canvas) {
     face.color = UiKit::kCream;
     face.raycastTarget = false;
     screen.wheel = disc.Object();
-    for (int i = 0; i < LuckyWheel::NUMBER_PIECE_OF_WHEEL; ++i) screen.listItemRewards.push_back(Slot(disc.Object(), i));
+    for (int i = 0; i < LuckyWheel::NUMBER_PIECE_OF_WHEEL; ++i)
+        screen.listItemRewards.push_back(Slot(disc.Object(), i));
     UiImage& hub = IconImage(stand.Object(), "hub", Icon::Star, {0.5f, 0.5f}, {0, 0}, 150);
     hub.color = UiKit::kYellow;
     UiImage& pointer = IconImage(stand.Object(), "pointer", Icon::Play, {0.5f, 1}, {0, 40}, 120);

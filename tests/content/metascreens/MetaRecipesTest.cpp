@@ -4,16 +4,18 @@
 #include "content/screens/ScreenRecipes.h"
 #include "core/progress/PlayerDataManager.h"
 #include "core/progress/PowerUpData.h"
-#include "screens/wheel/DataLuckyWheel.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/base/LoadingUI.h"
+#include "screens/base/NotEnoughCoinPopup.h"
 #include "screens/breaks/AdsAlert.h"
 #include "screens/breaks/AdsPopupIngame.h"
 #include "screens/breaks/RewardWheel.h"
 #include "screens/hud/UIGameplay.h"
 #include "screens/lobby/UiMainLobby.h"
 #include "screens/popups/PopupGDPR.h"
+#include "screens/popups/PopupNoInternet.h"
 #include "screens/popups/UISetting.h"
 #include "screens/powerups/EyeChase.h"
 #include "screens/powerups/PowerUpButton.h"
@@ -21,6 +23,7 @@
 #include "screens/rewards/PopupChestKey.h"
 #include "screens/rewards/PopupRewardEndGame.h"
 #include "screens/rewards/PopupShowRewards.h"
+#include "screens/wheel/DataLuckyWheel.h"
 #include "screens/wheel/LuckyWheel.h"
 #include "screens/wheel/RewardLuckyWheel.h"
 #include "support/EngineTest.h"
@@ -74,11 +77,13 @@ TEST_F(MetaRecipesTest, EveryScreenHasItsFieldsWired) {
     const auto& setting = *meta.setting;
     bool chestsWired = chest.listChest.size() == 9;
     for (const auto& item : chest.listChest)
-        chestsWired = chestsWired && item->btnChest && item->imgIconReward && item->objRewardCoin && item->txtAmountCoin;
+        chestsWired =
+            chestsWired && item->btnChest && item->imgIconReward && item->objRewardCoin && item->txtAmountCoin;
     bool slotsWired = wheel.listItemRewards.size() == LuckyWheel::NUMBER_PIECE_OF_WHEEL;
     for (const auto& slot : wheel.listItemRewards) slotsWired = slotsWired && slot->iconReward && slot->txtNumberCoin;
     bool powerUpsWired = meta.powerUps.size() == 3 && main.hud->powerUpButtons.size() == 3;
-    for (const auto& button : meta.powerUps) powerUpsWired = powerUpsWired && button->button && button->ads && button->txtCount;
+    for (const auto& button : meta.powerUps)
+        powerUpsWired = powerUpsWired && button->button && button->ads && button->txtCount;
     const Case cases[] = {
         {"PopupChestKey", chest.listObjKeys.size() == 3 && chest.imgIconReward && chest.btnVideo && chest.btnClose &&
                               chest.btnDone && chestsWired},
@@ -93,9 +98,9 @@ TEST_F(MetaRecipesTest, EveryScreenHasItsFieldsWired) {
                          alert.textAlert && alert.CooldownAlert && alert.Object().IsActive()},
         {"AdsPopupIngame", popup.btnNo && popup.btnReward && popup.textGold && popup.rewardWheel &&
                                popup.rewardWheel->viewport && popup.rewardWheelItemPrefab && !popup.values.empty()},
-        {"UISetting", setting.btnSound && setting.imgSound && setting.tglSound && setting.btnMusic && setting.imgMusic &&
-                          setting.tglMusic && setting.btnVibration && setting.imgVibration && setting.tglVibration &&
-                          setting.sprMusic[0].texture && setting.sprMusic[1].texture},
+        {"UISetting", setting.btnSound && setting.imgSound && setting.tglSound && setting.btnMusic &&
+                          setting.imgMusic && setting.tglMusic && setting.btnVibration && setting.imgVibration &&
+                          setting.tglVibration && setting.sprMusic[0].texture && setting.sprMusic[1].texture},
         {"PowerUpButton", powerUpsWired},
         {"EyeChase", meta.eyeChase && meta.eyeChase->eye},
         {"PopupNoInternet", meta.noInternet && meta.noInternet->Object().IsActive()},

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/cards/UILevelCard.h"
 #include "screens/cards/UILevelChooser.h"
 #include "support/EngineTest.h"
@@ -25,7 +26,7 @@ protected:
 
     UILevelCard& MakeCard(LevelData level) {
         levels.push_back(level);
-        canvas = &SceneObject::Create("Screens");
+        canvas = &UiSystem::CreateCanvas("Screens");
         std::vector<Ref<UILevelCard>> cards;
         chooser = &MetaScreenRecipes::LevelChooser(*canvas, levels, &cards);
         chooser->Show(true, true);
