@@ -2,11 +2,13 @@
 
 #include "app/SceneList.h"
 #include "content/sounds/SoundResources.h"
+#include "content/templates/ContentTemplates.h"
 
 namespace RunContent {
 
 void Define() {
     DefineSoundResources();
+    ContentTemplates::Define();
     SceneList::Define();
 }
 
