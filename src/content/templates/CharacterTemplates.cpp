@@ -19,6 +19,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "gameplay/characters/SkillAnimTrigger.h"
 #include "gameplay/disguise/Effectable.h"
 #include "gameplay/disguise/Transformation.h"
 #include "gameplay/sensors/CharacterDetector.h"
@@ -59,6 +60,10 @@ void Assemble(SceneObject& root, Character& character, const CharacterFigures::F
               bool isUser) {
     root.SetLayer(Layers::kPlayer);
     FigureLooks::Dress(figure, height);
+    // The model's animation events drive the catch, the carry and a thief's fall.
+    SkillAnimTrigger& events = figure.model->Add<SkillAnimTrigger>();
+    events.character = &character;
+    events.enemy = dynamic_cast<Enemy*>(&character);
 
     CharacterController& capsule = root.Add<CharacterController>();
     capsule.radius = kAgentRadius;

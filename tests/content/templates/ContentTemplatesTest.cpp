@@ -193,3 +193,31 @@ TEST_F(ContentTemplatesTest, UserSleepSquashPassesTheSleepPose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContentTemplatesTest, TheCatchAndTheCarryRunOnTheSeekersOwnAnimationEvents) {
+    Character& seeker = *CharacterTemplates::Father().Spawn({0, 0, 0});
+    Character& baby = *CharacterTemplates::HiderBaby().Spawn({0, 0, 2});
+    SceneObject& father = seeker.Object();
+    SceneObject& hider = baby.Object();
+    seeker.SetRole(Role::Seeker);
+    baby.SetRole(Role::Hider);
+    seeker.Renew(true);
+    baby.Renew(true);
+    Step(2);
+    seeker.Attack(&baby);
+    ASSERT_TRUE(seeker.IsAttacking());
+    // Nothing but the clips calls the steps: the grab lands on the catch clip's attack frame.
+    bool caught = false;
+    for (int frame = 0; frame < 300 && !caught; ++frame) {
+        Step();
+        caught = !baby.IsAlive();
+    }
+    EXPECT_TRUE(caught) << "the catch clip's attack frame never caught the hider";
+    // Then the hold state starts the carry: the caught baby rides in the seeker's arms.
+    Run(1);
+    EXPECT_TRUE(hider.IsUnder(father)) << "the carry never began";
+}
+
+}  // namespace
