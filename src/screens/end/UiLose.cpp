@@ -28,8 +28,8 @@ void UiLose::Show(bool isShown, bool isHideMain) {
     tweenRevive = UiTweens::Fill(*imgSkipLevelBg, 0, kReviveOfferSeconds)
                       .SetEase(Ease::Linear)
                       .OnComplete({this, [this] {
-                          if (btnSkipLevel) btnSkipLevel->Object().SetActive(false);
-                      }});
+                                       if (btnSkipLevel) btnSkipLevel->Object().SetActive(false);
+                                   }});
 }
 
 void UiLose::OnClickBtnRetry() {

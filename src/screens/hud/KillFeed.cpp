@@ -27,8 +27,8 @@ void KillFeed::AddMessage(std::string message) {
     if (!label) return;
     label->text = std::move(message);
     UiTweens::Alpha(*label, 0, 1).SetEase(Ease::OutQuad).SetDelay(1.5f).OnComplete({this, [this, label] {
-        ReturnItem(label);
-    }});
+                                                                                        ReturnItem(label);
+                                                                                    }});
 }
 
 Ref<Label> KillFeed::GetNewMessageObject() {

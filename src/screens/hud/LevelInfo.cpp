@@ -12,8 +12,7 @@ void LevelInfo::OnActivated() {
 void LevelInfo::OnLateFrame() {
     const Ref<LevelManager> level = LevelManager::Instance;
     if (!canShowInfo || !level) return;
-    if (hiderCount)
-        hiderCount->text = std::to_string(static_cast<int>(level->hiders.size()) - level->hiderFoundCount);
+    if (hiderCount) hiderCount->text = std::to_string(static_cast<int>(level->hiders.size()) - level->hiderFoundCount);
     if (seekerCount) seekerCount->text = std::to_string(level->seekers.size());
     if (timer) timer->text = level->isActualPlaying ? "Kill all Thieves" : "Prepare";
 }

@@ -4,8 +4,8 @@
 #include "core/flow/GameManager.h"
 #include "core/joysticks/CanvasController.h"
 #include "core/sound/SoundManager.h"
-#include "gameplay/trackers/Warning.h"
 #include "engine/ui/Button.h"
+#include "gameplay/trackers/Warning.h"
 #include "services/ads/AdManager.h"
 
 namespace Quenda::Crandle {

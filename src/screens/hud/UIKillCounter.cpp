@@ -43,8 +43,7 @@ void UIKillCounter::Init() {
 }
 
 void UIKillCounter::OnCharacterDie(Ref<Character> character) {
-    if (OnBonusLevel() || !character || !HasRole(character->Role(), Role::Hider) || killCounterItems.empty())
-        return;
+    if (OnBonusLevel() || !character || !HasRole(character->Role(), Role::Hider) || killCounterItems.empty()) return;
     if (killCount <= 0) return;
     --killCount;
     if (killCount < static_cast<int>(killCounterItems.size()) && killCounterItems[killCount])

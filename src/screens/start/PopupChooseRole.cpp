@@ -25,13 +25,13 @@ void PopupChooseRole::OnCreated() {
     Ref<HorizontalLayoutGroup> row = roleGroup;
     // Whole seconds: five buttons open over two.
     const float seconds = static_cast<float>(group.ChildCount() / 2);
-    roleTween = Tweens::To(
-                    group, [row] { return row->spacing; }, [row](float spacing) { row->spacing = spacing; }, 0.0f,
-                    seconds)
-                    .From(from)
-                    .SetEase(Ease::OutQuad)
-                    .SetAutoKill(false)
-                    .Pause();
+    roleTween =
+        Tweens::To(
+            group, [row] { return row->spacing; }, [row](float spacing) { row->spacing = spacing; }, 0.0f, seconds)
+            .From(from)
+            .SetEase(Ease::OutQuad)
+            .SetAutoKill(false)
+            .Pause();
 }
 
 void PopupChooseRole::Show(bool isShown, bool isHideMain) {

@@ -47,5 +47,6 @@ void PopupChooseSkin::StartGame() {
     OnBackPressed();
     const Ref<LevelManager> level = LevelManager::Instance;
     if (level && level->Baby) level->Baby->SetWearingSkin(level->Baby->PlayerWearingSkin - 1);
-    if (const Ref<GameManager> game = GameManager::Instance) game->GameStateController->ChangeState(GameState::SHOW_ROLE);
+    if (const Ref<GameManager> game = GameManager::Instance)
+        game->GameStateController->ChangeState(GameState::SHOW_ROLE);
 }

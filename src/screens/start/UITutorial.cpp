@@ -13,7 +13,8 @@ void UITutorial::ShowHud(bool shown) {
 }
 
 void UITutorial::OnActivated() {
-    if (const Ref<Quenda::Crandle::CanvasController> sticks = Quenda::Crandle::CanvasController::Instance()) sticks->WaitForCameraThenSetActive(false);
+    if (const Ref<Quenda::Crandle::CanvasController> sticks = Quenda::Crandle::CanvasController::Instance())
+        sticks->WaitForCameraThenSetActive(false);
     ShowHud(false);
 }
 
@@ -21,7 +22,8 @@ void UITutorial::OnFrame() {
     ShowHud(false);
     if (!Input::AnyTouchBegan()) return;
     Object().SetActive(false);
-    if (const Ref<Quenda::Crandle::CanvasController> sticks = Quenda::Crandle::CanvasController::Instance()) sticks->WaitForCameraThenSetActive(true);
+    if (const Ref<Quenda::Crandle::CanvasController> sticks = Quenda::Crandle::CanvasController::Instance())
+        sticks->WaitForCameraThenSetActive(true);
     ShowHud(true);
 }
 

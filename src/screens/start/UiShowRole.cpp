@@ -11,8 +11,12 @@
 namespace {
 
 constexpr std::pair<Role, const char*> kKindNames[] = {
-    {Role::Baby, "Baby"},         {Role::Daddy, "Daddy"},           {Role::Mommy, "Mommy"},
-    {Role::DaddySpy, "DaddySpy"}, {Role::DaddyBeggar, "DaddyBeggar"}, {Role::DaddyThief, "DaddyThief"},
+    {Role::Baby, "Baby"},
+    {Role::Daddy, "Daddy"},
+    {Role::Mommy, "Mommy"},
+    {Role::DaddySpy, "DaddySpy"},
+    {Role::DaddyBeggar, "DaddyBeggar"},
+    {Role::DaddyThief, "DaddyThief"},
 };
 
 }  // namespace

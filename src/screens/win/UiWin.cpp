@@ -79,10 +79,11 @@ void UiWin::PlayVictory() {
         const Ref<RectTransform> rect = title ? title->Get<RectTransform>() : nullptr;
         if (!rect) continue;
         const float place = rect->anchoredPosition.y;
-        Tweens::Delay(*title, 0.4f + 0.125f * static_cast<float>(i)).OnComplete({title, [title, rect, place] {
-            title->SetActive(true);
-            UiTweens::AnchoredY(*rect, place, 0.25f).From(place + kTitleDrop).SetEase(Ease::OutBack);
-        }});
+        Tweens::Delay(*title, 0.4f + 0.125f * static_cast<float>(i))
+            .OnComplete({title, [title, rect, place] {
+                             title->SetActive(true);
+                             UiTweens::AnchoredY(*rect, place, 0.25f).From(place + kTitleDrop).SetEase(Ease::OutBack);
+                         }});
     }
     // The middle star first, then the left and the right.
     const int order[] = {1, 0, 2};
@@ -91,9 +92,10 @@ void UiWin::PlayVictory() {
         if (index >= static_cast<int>(stars.size()) || !stars[index]) continue;
         Tween star = Tweens::Scale(*stars[index], 1, 0.3f).From(Vec3(0)).SetEase(Ease::OutBack).SetDelay(d + 0.15f * k);
         ActivateOnStart(star, stars[index]);
-        if (index == 1) star.OnComplete({this, [this] {
-            if (objFx) objFx->SetActive(true);
-        }});
+        if (index == 1)
+            star.OnComplete({this, [this] {
+                                 if (objFx) objFx->SetActive(true);
+                             }});
     }
     if (glow) {
         ActivateOnStart(UiTweens::Alpha(*glow, 1, 0.2f).From(0.0f).SetDelay(d + 0.6f), glow->Object());

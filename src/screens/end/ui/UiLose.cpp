@@ -24,15 +24,19 @@ void UiLose::Show(bool isShown, bool isHideMain) {
     if (txtRetry) {
         txtRetry->color = Color(1, 1, 1, 0);
         UiTweens::Alpha(*txtRetry, 0.8f, 0.5f).SetDelay(kRetryDelaySeconds).OnComplete({this, [this] {
-            if (btnRetry) btnRetry->interactable = true;
-        }});
+                                                                                            if (btnRetry)
+                                                                                                btnRetry->interactable =
+                                                                                                    true;
+                                                                                        }});
     }
     if (btnSkipLevel) btnSkipLevel->Object().SetActive(true);
     if (!imgSkipLevelBg) return;
     imgSkipLevelBg->fillAmount = 1;
-    tween = UiTweens::Fill(*imgSkipLevelBg, 0, kReviveOfferSeconds).SetEase(Ease::Linear).OnComplete({this, [this] {
-        if (btnSkipLevel) btnSkipLevel->Object().SetActive(false);
-    }});
+    tween = UiTweens::Fill(*imgSkipLevelBg, 0, kReviveOfferSeconds)
+                .SetEase(Ease::Linear)
+                .OnComplete({this, [this] {
+                                 if (btnSkipLevel) btnSkipLevel->Object().SetActive(false);
+                             }});
 }
 
 void UiLose::OnClickBtnRetry() {

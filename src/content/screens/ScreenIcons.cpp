@@ -1,0 +1,414 @@
+#include "content/screens/ScreenIcons.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "screens/base/ScreenSprites.h"
+
+namespace ScreenIcons {
+namespace {
+
+/// Every icon is drawn on a square of this many pixels, in units of a 100 square.
+constexpr int kPixels = 160;
+constexpr float kUnit = kPixels / 100.0f;
+
+constexpr Color kInk = Color::Hex(0x3A2238);
+constexpr Color kCream = Color::Hex(0xFFF6E8);
+constexpr Color kHoney = Color::Hex(0xE3A566);
+constexpr Color kYellow = Color::Hex(0xFFD45E);
+constexpr Color kCoral = Color::Hex(0xFF8577);
+constexpr Color kMint = Color::Hex(0x8FD8D0);
+constexpr Color kSky = Color::Hex(0x8CC8F5);
+constexpr Color kLilac = Color::Hex(0xC3A6F0);
+constexpr Color kSkinTone = Color::Hex(0xFFD9BF);
+
+using Painter = std::function<void(cairo_t*)>;
+
+void Fill(cairo_t* cr, Color color) {
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+}
+
+/// A glossy filled shape with an ink outline: fill, a light top sheen, then the rim.
+void Finish(cairo_t* cr, Color color, float outline = 5) {
+    Fill(cr, color);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Fill(cr, kInk);
+    cairo_stroke(cr);
+}
+
+void Circle(cairo_t* cr, double x, double y, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+}
+
+void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+}
+
+/// A highlight in the top left of a round thing.
+void Sheen(cairo_t* cr, double x, double y, double r) {
+    Fill(cr, kWhite.WithAlpha(0.55f));
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, 1, 0.6);
+    Circle(cr, 0, 0, r);
+    cairo_restore(cr);
+    cairo_fill(cr);
+}
+
+Sprite Draw(const std::string& name, const Painter& paint) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPixels, kPixels);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, kUnit, kUnit);
+    paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    Image image(kPixels, kPixels);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < kPixels; ++y) {
+        for (int x = 0; x < kPixels; ++x) {
+            uint32_t argb;
+            std::memcpy(&argb, data + y * stride + x * 4, 4);
+            const int a = (argb >> 24) & 0xFF;
+            // Cairo keeps colour premultiplied; the screens blend straight colour.
+            const auto straight = [a](uint32_t c) -> uint8_t {
+                return a ? static_cast<uint8_t>(std::min(255u, c * 255 / static_cast<uint32_t>(a))) : 0;
+            };
+            image.Set(x, y,
+                      {straight((argb >> 16) & 0xFF), straight((argb >> 8) & 0xFF), straight(argb & 0xFF),
+                       static_cast<uint8_t>(a)});
+        }
+    }
+    cairo_surface_destroy(surface);
+    return Sprite::Of(std::make_shared<Texture>(std::move(image)), name);
+}
+
+void PaintKey(cairo_t* cr, Color color) {
+    Circle(cr, 32, 42, 20);
+    Circle(cr, 32, 42, 8);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Finish(cr, color);
+    RoundRect(cr, 48, 36, 42, 12, 4);
+    RoundRect(cr, 72, 46, 10, 18, 3);
+    RoundRect(cr, 58, 46, 9, 13, 3);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Finish(cr, color);
+}
+
+void PaintBabyFace(cairo_t* cr, Color cap, Color capTrim) {
+    Circle(cr, 50, 56, 34);
+    Finish(cr, kSkinTone);
+    // A bonnet in the skin's colours.
+    cairo_new_path(cr);
+    cairo_arc(cr, 50, 52, 38, M_PI * 1.05, M_PI * 1.95);
+    cairo_close_path(cr);
+    Finish(cr, cap);
+    Circle(cr, 50, 14, 7);
+    Finish(cr, capTrim);
+    Fill(cr, kInk);
+    Circle(cr, 38, 58, 5);
+    Circle(cr, 62, 58, 5);
+    cairo_fill(cr);
+    Fill(cr, kWhite);
+    Circle(cr, 39.5, 56.5, 1.8);
+    Circle(cr, 63.5, 56.5, 1.8);
+    cairo_fill(cr);
+    Fill(cr, kCoral.WithAlpha(0.6f));
+    Circle(cr, 28, 68, 6);
+    Circle(cr, 72, 68, 6);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    Fill(cr, kInk);
+    cairo_arc(cr, 50, 70, 8, M_PI * 0.15, M_PI * 0.85);
+    cairo_stroke(cr);
+}
+
+void PaintIcon(cairo_t* cr, Icon icon) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    switch (icon) {
+        case Icon::KeyLit: PaintKey(cr, kYellow); break;
+        case Icon::KeyUnlit: PaintKey(cr, kInk.WithAlpha(0.35f)); break;
+        case Icon::Baby: PaintBabyFace(cr, kMint, kCream); break;
+        case Icon::Sprint:
+            cairo_move_to(cr, 58, 6);
+            cairo_line_to(cr, 24, 56);
+            cairo_line_to(cr, 48, 56);
+            cairo_line_to(cr, 40, 94);
+            cairo_line_to(cr, 78, 40);
+            cairo_line_to(cr, 54, 40);
+            cairo_close_path(cr);
+            Finish(cr, kYellow);
+            break;
+        case Icon::Eye:
+            cairo_move_to(cr, 6, 50);
+            cairo_curve_to(cr, 30, 14, 70, 14, 94, 50);
+            cairo_curve_to(cr, 70, 86, 30, 86, 6, 50);
+            cairo_close_path(cr);
+            Finish(cr, kCream);
+            Circle(cr, 50, 50, 18);
+            Finish(cr, kSky);
+            Fill(cr, kInk);
+            Circle(cr, 50, 50, 8);
+            cairo_fill(cr);
+            Sheen(cr, 44, 44, 4);
+            break;
+        case Icon::Invisible:
+            cairo_move_to(cr, 18, 90);
+            cairo_line_to(cr, 18, 46);
+            cairo_arc(cr, 50, 46, 32, M_PI, 2 * M_PI);
+            cairo_line_to(cr, 82, 90);
+            for (int i = 0; i < 4; ++i) {
+                cairo_line_to(cr, 74 - 16 * i, 80);
+                cairo_line_to(cr, 66 - 16 * i, 90);
+            }
+            cairo_close_path(cr);
+            Finish(cr, kLilac.WithAlpha(0.9f));
+            Fill(cr, kInk);
+            Circle(cr, 40, 46, 5);
+            Circle(cr, 60, 46, 5);
+            cairo_fill(cr);
+            break;
+        case Icon::Gear:
+            for (int i = 0; i < 8; ++i) {
+                const double a = i * M_PI / 4;
+                cairo_save(cr);
+                cairo_translate(cr, 50, 50);
+                cairo_rotate(cr, a);
+                RoundRect(cr, -9, -46, 18, 20, 4);
+                cairo_restore(cr);
+            }
+            Circle(cr, 50, 50, 32);
+            Finish(cr, kCream);
+            Circle(cr, 50, 50, 12);
+            Finish(cr, kMint);
+            break;
+        case Icon::Home:
+            cairo_move_to(cr, 50, 10);
+            cairo_line_to(cr, 92, 48);
+            cairo_line_to(cr, 80, 48);
+            cairo_line_to(cr, 80, 90);
+            cairo_line_to(cr, 20, 90);
+            cairo_line_to(cr, 20, 48);
+            cairo_line_to(cr, 8, 48);
+            cairo_close_path(cr);
+            Finish(cr, kCream);
+            RoundRect(cr, 40, 60, 20, 30, 4);
+            Finish(cr, kHoney);
+            break;
+        case Icon::Play:
+            cairo_move_to(cr, 28, 14);
+            cairo_line_to(cr, 84, 50);
+            cairo_line_to(cr, 28, 86);
+            cairo_close_path(cr);
+            Finish(cr, kCream);
+            break;
+        case Icon::Pause:
+            RoundRect(cr, 22, 14, 20, 72, 6);
+            RoundRect(cr, 58, 14, 20, 72, 6);
+            Finish(cr, kCream);
+            break;
+        case Icon::Star:
+            for (int i = 0; i < 10; ++i) {
+                const double a = -M_PI / 2 + i * M_PI / 5;
+                const double r = i % 2 ? 20 : 46;
+                cairo_line_to(cr, 50 + r * std::cos(a), 54 + r * std::sin(a));
+            }
+            cairo_close_path(cr);
+            Finish(cr, kYellow, 6);
+            Sheen(cr, 40, 40, 8);
+            break;
+        case Icon::Shirt:
+            cairo_move_to(cr, 34, 12);
+            cairo_curve_to(cr, 40, 24, 60, 24, 66, 12);
+            cairo_line_to(cr, 94, 30);
+            cairo_line_to(cr, 82, 48);
+            cairo_line_to(cr, 74, 42);
+            cairo_line_to(cr, 74, 90);
+            cairo_line_to(cr, 26, 90);
+            cairo_line_to(cr, 26, 42);
+            cairo_line_to(cr, 18, 48);
+            cairo_line_to(cr, 6, 30);
+            cairo_close_path(cr);
+            Finish(cr, kCoral);
+            break;
+        case Icon::Wheel: {
+            const Color slices[] = {kCoral, kYellow, kMint, kSky};
+            for (int i = 0; i < 8; ++i) {
+                cairo_move_to(cr, 50, 50);
+                cairo_arc(cr, 50, 50, 42, i * M_PI / 4, (i + 1) * M_PI / 4);
+                cairo_close_path(cr);
+                Finish(cr, slices[i % 4], 3);
+            }
+            Circle(cr, 50, 50, 42);
+            cairo_set_line_width(cr, 6);
+            Fill(cr, kInk);
+            cairo_stroke(cr);
+            Circle(cr, 50, 50, 9);
+            Finish(cr, kCream);
+            break;
+        }
+        case Icon::Clock:
+            Circle(cr, 50, 52, 40);
+            Finish(cr, kCream, 6);
+            cairo_set_line_width(cr, 7);
+            Fill(cr, kInk);
+            cairo_move_to(cr, 50, 52);
+            cairo_line_to(cr, 50, 26);
+            cairo_move_to(cr, 50, 52);
+            cairo_line_to(cr, 68, 60);
+            cairo_stroke(cr);
+            break;
+        case Icon::Cross:
+            cairo_set_line_width(cr, 22);
+            Fill(cr, kInk);
+            cairo_move_to(cr, 20, 20);
+            cairo_line_to(cr, 80, 80);
+            cairo_move_to(cr, 80, 20);
+            cairo_line_to(cr, 20, 80);
+            cairo_stroke_preserve(cr);
+            cairo_set_line_width(cr, 12);
+            Fill(cr, kCoral);
+            cairo_stroke(cr);
+            break;
+        case Icon::Glow: {
+            cairo_pattern_t* glow = cairo_pattern_create_radial(50, 50, 0, 50, 50, 50);
+            cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.7, 0.95);
+            cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.4, 0);
+            cairo_set_source(cr, glow);
+            Circle(cr, 50, 50, 50);
+            cairo_fill(cr);
+            cairo_pattern_destroy(glow);
+            break;
+        }
+        case Icon::Coin:
+            Circle(cr, 50, 50, 42);
+            Finish(cr, kYellow, 6);
+            Circle(cr, 50, 50, 28);
+            cairo_set_line_width(cr, 5);
+            Fill(cr, kHoney);
+            cairo_stroke(cr);
+            Sheen(cr, 36, 34, 9);
+            break;
+    }
+}
+
+void PaintToy(cairo_t* cr, const std::string& name) {
+    if (name == "toy-ball") {
+        Circle(cr, 50, 52, 40);
+        Finish(cr, kCoral);
+        cairo_set_line_width(cr, 10);
+        Fill(cr, kYellow);
+        cairo_arc(cr, 50, 52, 24, M_PI * 0.9, M_PI * 2.1);
+        cairo_stroke(cr);
+        Sheen(cr, 36, 32, 10);
+    } else if (name == "toy-duck") {
+        cairo_save(cr);
+        cairo_translate(cr, 46, 66);
+        cairo_scale(cr, 1.4, 1);
+        Circle(cr, 0, 0, 26);
+        cairo_restore(cr);
+        Finish(cr, kYellow);
+        Circle(cr, 62, 32, 18);
+        Finish(cr, kYellow);
+        cairo_move_to(cr, 76, 30);
+        cairo_line_to(cr, 96, 36);
+        cairo_line_to(cr, 76, 42);
+        cairo_close_path(cr);
+        Finish(cr, kHoney, 4);
+        Fill(cr, kInk);
+        Circle(cr, 64, 28, 4);
+        cairo_fill(cr);
+    } else if (name == "toy-rocket") {
+        cairo_move_to(cr, 50, 6);
+        cairo_curve_to(cr, 72, 24, 70, 60, 64, 78);
+        cairo_line_to(cr, 36, 78);
+        cairo_curve_to(cr, 30, 60, 28, 24, 50, 6);
+        cairo_close_path(cr);
+        Finish(cr, kCream);
+        cairo_move_to(cr, 36, 60);
+        cairo_line_to(cr, 18, 86);
+        cairo_line_to(cr, 38, 78);
+        cairo_move_to(cr, 64, 60);
+        cairo_line_to(cr, 82, 86);
+        cairo_line_to(cr, 62, 78);
+        Finish(cr, kCoral);
+        Circle(cr, 50, 38, 10);
+        Finish(cr, kSky);
+        cairo_move_to(cr, 42, 80);
+        cairo_line_to(cr, 50, 98);
+        cairo_line_to(cr, 58, 80);
+        cairo_close_path(cr);
+        Finish(cr, kYellow, 3);
+    } else {
+        Circle(cr, 28, 24, 13);
+        Circle(cr, 72, 24, 13);
+        Finish(cr, kHoney);
+        Circle(cr, 50, 44, 30);
+        Finish(cr, kHoney);
+        cairo_save(cr);
+        cairo_translate(cr, 50, 82);
+        cairo_scale(cr, 1.2, 0.7);
+        Circle(cr, 0, 0, 22);
+        cairo_restore(cr);
+        Finish(cr, kHoney);
+        Circle(cr, 50, 54, 11);
+        Finish(cr, kCream, 3);
+        Fill(cr, kInk);
+        Circle(cr, 39, 40, 4);
+        Circle(cr, 61, 40, 4);
+        Circle(cr, 50, 51, 4);
+        cairo_fill(cr);
+    }
+}
+
+template <class Key>
+Sprite Cached(std::map<Key, Sprite>& cache, const Key& key, const std::string& name, const Painter& paint) {
+    const auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    return cache[key] = Draw(name, paint);
+}
+
+}  // namespace
+
+Sprite Get(Icon icon) {
+    static std::map<Icon, Sprite> cache;
+    return Cached(cache, icon, "icon", [icon](cairo_t* cr) { PaintIcon(cr, icon); });
+}
+
+Sprite Skin(int id) {
+    static std::map<int, Sprite> cache;
+    static const Color caps[] = {kMint, kCoral, kYellow, kSky, kLilac, kHoney, kCream, kInk.WithAlpha(0.85f)};
+    const Color cap = caps[(std::max(id, 1) - 1) % 8];
+    const Color trim = id % 2 ? kCream : kYellow;
+    return Cached(cache, id, "skin-" + std::to_string(id), [cap, trim](cairo_t* cr) { PaintBabyFace(cr, cap, trim); });
+}
+
+Sprite Toy(const char* name) {
+    static std::map<std::string, Sprite> cache;
+    const std::string key = name;
+    return Cached(cache, key, key, [key](cairo_t* cr) { PaintToy(cr, key); });
+}
+
+void DefineAll() {
+    for (const char* toy : {"toy-ball", "toy-duck", "toy-rocket", "toy-teddy"}) ScreenSprites::Define(toy, Toy(toy));
+    for (int id = 1; id <= 8; ++id) ScreenSprites::Define("skin-" + std::to_string(id), Skin(id));
+}
+
+}  // namespace ScreenIcons

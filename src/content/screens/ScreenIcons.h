@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+/// The screens' icons, drawn once for the process with cairo: keys, toys, babies in their skins, power-ups and the
+/// small signs on buttons. `DefineAll` puts the named ones where the screens look them up.
+namespace ScreenIcons {
+
+enum class Icon {
+    KeyLit,
+    KeyUnlit,
+    Baby,
+    Sprint,
+    Eye,
+    Invisible,
+    Gear,
+    Home,
+    Play,
+    Pause,
+    Star,
+    Shirt,
+    Wheel,
+    Clock,
+    Cross,
+    Glow,
+    Coin
+};
+
+Sprite Get(Icon icon);
+/// A baby's face in the colours of skin `id`, from 1.
+Sprite Skin(int id);
+/// "toy-ball", "toy-duck", "toy-rocket", "toy-teddy".
+Sprite Toy(const char* name);
+/// Toys and skins under their table names.
+void DefineAll();
+
+}  // namespace ScreenIcons

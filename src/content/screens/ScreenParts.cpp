@@ -1,0 +1,73 @@
+#include "content/screens/ScreenParts.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/KitSprites.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiKit.h"
+#include "engine/ui/UiSystem.h"
+
+namespace ScreenParts {
+
+RectTransform& At(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
+    return UiSystem::AddElement(parent, std::move(name)).Place(anchor, position, size);
+}
+
+SceneObject& ScreenRoot(SceneObject& canvas, std::string name) {
+    RectTransform& rect = UiSystem::AddElement(canvas, std::move(name));
+    rect.Stretch();
+    return rect.Object();
+}
+
+UiImage& Dim(SceneObject& parent, float alpha) {
+    RectTransform& rect = UiSystem::AddElement(parent, "dim");
+    rect.Stretch();
+    UiImage& shade = rect.Object().Add<UiImage>();
+    shade.color = UiKit::kInk.WithAlpha(alpha);
+    return shade;
+}
+
+UiImage& IconImage(SceneObject& parent, std::string name, ScreenIcons::Icon icon, Vec2 anchor, Vec2 position,
+                   float size) {
+    UiImage& image = At(parent, std::move(name), anchor, position, Vec2(size)).Object().Add<UiImage>();
+    image.sprite = ScreenIcons::Get(icon);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+Button& IconButton(SceneObject& parent, std::string name, ScreenIcons::Icon icon, std::string text, Color color,
+                   Vec2 size) {
+    Button& button = UiKit::BigButton(parent, std::move(name), std::move(text), color, size);
+    const float side = size.y * 0.62f;
+    IconImage(button.Object(), "icon", icon, {0, 0.5f}, {size.y * 0.22f, 6}, side);
+    // The words make room for the icon.
+    const Ref<RectTransform> words = LabelOf(button).Rect();
+    words->anchorMin = {0, 0};
+    words->anchorMax = {1, 1};
+    words->sizeDelta = {-(side + size.y * 0.3f) - 24, -24};
+    words->anchoredPosition = {(side + size.y * 0.3f) / 2, 5};
+    return button;
+}
+
+Button& RoundButton(SceneObject& parent, std::string name, ScreenIcons::Icon icon, Color color, float size) {
+    RectTransform& rect = UiSystem::AddElement(parent, std::move(name));
+    rect.sizeDelta = Vec2(size);
+    UiImage& face = rect.Object().Add<UiImage>(KitSprites::Button(color), UiImage::Type::Sliced);
+    face.borderScale = size / 160;
+    Button& button = rect.Object().Add<Button>();
+    IconImage(rect.Object(), "icon", icon, {0.5f, 0.5f}, {0, 4}, size * 0.6f);
+    return button;
+}
+
+Label& LabelOf(Button& button) {
+    return *button.Object().Find("label")->Get<Label>();
+}
+
+void Place(Button& button, Vec2 anchor, Vec2 position) {
+    const Ref<RectTransform> rect = button.Get<RectTransform>();
+    rect->Place(anchor, position, rect->sizeDelta);
+}
+
+}  // namespace ScreenParts

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "content/screens/ScreenIcons.h"
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+
+class Button;
+class Label;
+class RectTransform;
+class SceneObject;
+class UiImage;
+
+/// The pieces the screen recipes share, on top of the kit: where things sit, icons, dims and icon buttons.
+namespace ScreenParts {
+
+/// A child with a rectangle, anchored at `anchor` of its parent with its pivot there too.
+RectTransform& At(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size);
+/// A screen's root under the screens' canvas: stretched over it.
+SceneObject& ScreenRoot(SceneObject& canvas, std::string name);
+/// A full-screen shade that takes the touches behind a popup.
+UiImage& Dim(SceneObject& parent, float alpha = 0.55f);
+UiImage& IconImage(SceneObject& parent, std::string name, ScreenIcons::Icon icon, Vec2 anchor, Vec2 position,
+                   float size);
+/// A big glossy button with an icon on its left and words beside it.
+Button& IconButton(SceneObject& parent, std::string name, ScreenIcons::Icon icon, std::string text, Color color,
+                   Vec2 size);
+/// A round glossy button with only an icon.
+Button& RoundButton(SceneObject& parent, std::string name, ScreenIcons::Icon icon, Color color, float size);
+/// The words of a kit button.
+Label& LabelOf(Button& button);
+void Place(Button& button, Vec2 anchor, Vec2 position);
+
+}  // namespace ScreenParts

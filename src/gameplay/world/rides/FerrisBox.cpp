@@ -1,0 +1,51 @@
+#include "gameplay/world/rides/FerrisBox.h"
+
+#include "core/sound/SoundData.h"
+#include "engine/animation/Animator.h"
+#include "gameplay/characters/Character.h"
+#include "gameplay/world/rides/Ferris.h"
+
+bool FerrisBox::CanInteract() const {
+    return ferris && !ferris->IsGoing();
+}
+
+void FerrisBox::OnStartEffect() {
+    ::Character* rider = CharacterOf(effectable);
+    if (!rider) return;
+    if (ferris) ferris->SetIsGoing(true);
+    SetTag(effectable, true);
+    if (sitPos) MovePlayerIn(rider->Object(), &Object(), *sitPos, true, 1, {this, &FerrisBox::Seated});
+}
+
+void FerrisBox::Seated() {
+    if (::Character* rider = CharacterOf(effectable)) {
+        if (const Ref<Animator> animator = rider->AliveAnimator()) animator->SetTrigger(ForceSitHashed);
+    }
+    if (ferris) ferris->StartRotate(this);
+    PlaySoundFx(RideClips(&SoundData::AudioFerrisStart));
+    PlaySoundBgFx(RideClips(&SoundData::AudioFerris), true);
+}
+
+void FerrisBox::OnEndEffect() {
+    StopSoundBgFx();
+    ::Character* rider = CharacterOf(effectable);
+    if (!rider) return;
+    CheckToShowTutorial();
+    if (outPos1) {
+        MovePlayerIn(rider->Object(), cacheOldParent, *outPos1, false, 0,
+                     {this, [this] { EndMoverNClearEffectable(); }});
+    }
+}
+
+void FerrisBox::EndMoverNClearEffectable() {
+    PlaySoundBgFx(RideClips(&SoundData::AudioFerrisEnd), false);
+    SetTag(effectable, false);
+    Effector::EndMoverNClearEffectable();
+    FinishedInteraction().Raise(this);
+}
+
+void FerrisBox::OnSensedByPlayer(const InteractableEvent::Args& /*args*/, bool usable) {
+    if (usable && !CanInteract()) return;
+    SetOutline(usable);
+    isOnTrigger = usable;
+}

@@ -1,0 +1,107 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "gameplay/world/WorldFixture.h"
+#include "gameplay/world/toys/Toy.h"
+#include "gameplay/world/toys/ToyDestination.h"
+
+namespace {
+
+class ToysTest : public WorldFixture {
+protected:
+    Toy& MakeToy(Vec3 position) {
+        SceneObject& object = SceneObject::Create("toy");
+        object.SetPosition(position);
+        object.SetLayer(Layers::kToy);
+        Rigidbody& body = object.Add<Rigidbody>();
+        body.SetKinematic(true);
+        object.Add<BoxCollider>().size = Vec3(0.8f);
+        Toy& toy = object.Add<Toy>();
+        toy.Rigidbody = &body;
+        return toy;
+    }
+
+    ToyDestination& MakeZone(Vec3 position) {
+        SceneObject& object = SceneObject::Create("toy box");
+        object.SetPosition(position);
+        object.SetLayer(Layers::kInteractable);
+        object.SetTag(Tags::kToyDestination);
+        SphereCollider& volume = object.Add<SphereCollider>();
+        volume.isTrigger = true;
+        volume.radius = 2;
+        ToyDestination& zone = object.Add<ToyDestination>();
+        zone.sphereCollider = &volume;
+        ToyDestination::ToyCountChanged.Subscribe(&zone, [this](int count) { counts.push_back(count); });
+        return zone;
+    }
+
+    /// Walks the character along a straight line at 6 units a second.
+    void Walk(Character& character, Vec3 to) {
+        while (glm::distance(character.Object().Position(), to) > 1e-4f) {
+            character.Object().SetPosition(MoveTowards(character.Object().Position(), to, 0.1f));
+            Step();
+        }
+    }
+
+    std::vector<int> counts;
+};
+
+TEST_F(ToysTest, AToyIsPickedUpTrailsItsCarrierAndIsDelivered) {
+    Character& baby = SpawnUser(kAIHider, {0, 0, 0});
+    baby.NavAgent()->SetEnabled(false);
+    Toy& toy = MakeToy({0, 0.4f, 8});
+    ToyDestination& zone = MakeZone({0, 1, -20});
+    ToyCarrier& carrier = *Hands(baby).Get<ToyCarrier>();
+    Walk(baby, {0, 0, 6});
+    ASSERT_EQ(carrier.ToyCount(), 1);
+    EXPECT_FALSE(toy.CanInteract());
+    EXPECT_FALSE(toy.GetCanBeTracked());
+    EXPECT_TRUE(toy.Object().Get<Collider>()->isTrigger);
+    // Walking away, the first toy rides on the carrier's newest point.
+    Walk(baby, {0, 0, -10});
+    EXPECT_LT(glm::distance(toy.Object().Position(), Hands(baby).Position()), 0.5f);
+    Walk(baby, {0, 0, -17});
+    EXPECT_EQ(carrier.ToyCount(), 0);
+    EXPECT_EQ(zone.Count(), 1);
+    ASSERT_EQ(counts, std::vector<int>{1});
+    EXPECT_FALSE(toy.Rigidbody->IsKinematic());
+    EXPECT_GT(toy.Rigidbody->Velocity().y, 0);
+    // Reaching the zone with empty hands still tells the counter.
+    Walk(baby, {0, 0, 0});
+    Walk(baby, {0, 0, -17});
+    EXPECT_EQ(counts, (std::vector<int>{1, 1}));
+}
+
+TEST_F(ToysTest, OnlyLivingHidersPickToysUpFromTheirSensors) {
+    Character& thief = SpawnUser(kAISeeker, {0, 0, 0});
+    thief.NavAgent()->SetEnabled(false);
+    Toy& toy = MakeToy({0, 0.4f, 8});
+    Walk(thief, {0, 0, 6});
+    EXPECT_EQ(Hands(thief).Get<ToyCarrier>()->ToyCount(), 0);
+    EXPECT_TRUE(toy.CanInteract());
+    // Asked directly, the toy is taken by any character with a carrier, and joins no trail.
+    EXPECT_FALSE(toy.Interact(thief.Object()));
+    EXPECT_TRUE(toy.Interact(Hands(thief)));
+    EXPECT_FALSE(toy.CanInteract());
+    EXPECT_EQ(Hands(thief).Get<ToyCarrier>()->ToyCount(), 0);
+}
+
+TEST_F(ToysTest, LaterToysFollowTenRecordedMovesApart) {
+    Character& baby = SpawnUser(kAIHider, {0, 0, 0});
+    baby.NavAgent()->SetEnabled(false);
+    ToyCarrier& carrier = *Hands(baby).Get<ToyCarrier>();
+    Walk(baby, {0, 0, 5});
+    Toy& first = MakeToy({20, 0, 20});
+    Toy& second = MakeToy({20, 0, 22});
+    carrier.AddToy(&first);
+    carrier.AddToy(&second);
+    Walk(baby, {0, 0, 20});
+    ASSERT_GE(carrier.Trail().size(), 10u);
+    EXPECT_LT(glm::distance(first.Object().Position(), carrier.Trail()[0]), 0.5f);
+    EXPECT_LT(glm::distance(second.Object().Position(), carrier.Trail()[9]), 0.5f);
+    // Standing still, the trail and the toys stay as they are.
+    const Vec3 resting = second.Object().Position();
+    Step(30);
+    EXPECT_EQ(second.Object().Position(), resting);
+}
+
+}  // namespace
