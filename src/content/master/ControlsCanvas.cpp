@@ -4,6 +4,7 @@
 #include "core/joysticks/JumpJoystick.h"
 #include "core/joysticks/RotationJoystick.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +23,7 @@ constexpr Vec2 kJumpSize{220, 220};
 
 }  // namespace
 
-Quenda::Crandle::CanvasController& Build() {
+Controls Build() {
     SceneObject& canvas = UiSystem::CreateCanvas("CanvasController", kSortOrder);
 
     // First made, lowest drawn: the stick and the jump button above it take their touches first.
@@ -48,7 +49,7 @@ Quenda::Crandle::CanvasController& Build() {
     Quenda::Crandle::CanvasController& controller = canvas.Add<Quenda::Crandle::CanvasController>();
     controller.MovementJoystick = stick;
     controller.RotationJoystick = look;
-    return controller;
+    return {controller, jump, stick.Object().Add<CanvasGroup>(), jumpButton.Object().Add<CanvasGroup>()};
 }
 
 }  // namespace ControlsCanvas

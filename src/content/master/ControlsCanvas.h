@@ -1,5 +1,10 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+
+class CanvasGroup;
+class JumpJoystick;
+
 namespace Quenda::Crandle {
 class CanvasController;
 }
@@ -11,6 +16,14 @@ namespace ControlsCanvas {
 /// Below the screens' canvas, so that the in-game buttons take their touches before the pad.
 inline constexpr int kSortOrder = -10;
 
-Quenda::Crandle::CanvasController& Build();
+struct Controls {
+    Ref<Quenda::Crandle::CanvasController> canvas;
+    Ref<JumpJoystick> jump;
+    /// On the stick and on the jump button, to fade them out while the controls are off.
+    Ref<CanvasGroup> stickGroup;
+    Ref<CanvasGroup> jumpGroup;
+};
+
+Controls Build();
 
 }  // namespace ControlsCanvas

@@ -9,6 +9,7 @@
 #include "core/catalogs/ItemCatalogs.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
+#include "core/joysticks/CanvasController.h"
 #include "core/progress/PlayerDataManager.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/scene/Scene.h"
@@ -49,7 +50,7 @@ void Build(Scene& scene) {
 
     CameraController& camera = CameraRig::Build();
     game.mainCamera = camera;
-    ControlsCanvas::Build();
+    const ControlsCanvas::Controls controls = ControlsCanvas::Build();
 
     UiController& hub = scene.AddRoot("UiController").Add<UiController>();
     game.uiController = hub;
@@ -63,6 +64,10 @@ void Build(Scene& scene) {
     ScreenHooks& hooks = scene.AddRoot("ScreenHooks").Add<ScreenHooks>();
     if (screens.showRole) hooks.roleCard = screens.showRole->CanvasGroup();
     if (screens.backpack) hooks.trapBackpack = screens.backpack->CanvasGroup();
+    hooks.lobby = screens.lobby;
+    hooks.stick = controls.canvas->MovementJoystick;
+    hooks.stickGroup = controls.stickGroup;
+    hooks.jumpGroup = controls.jumpGroup;
 }
 
 }  // namespace MasterScene
