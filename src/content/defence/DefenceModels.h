@@ -77,10 +77,9 @@ inline constexpr PropRecipe AmmoCrate{"ammo crate", BuildAmmoCrate};
 /// Stands on its edge, 1.2 across.
 inline constexpr PropRecipe Coin{"coin", BuildCoin};
 
-inline constexpr PropRecipe kAll[] = {TowerStand, RifleGun,   GatlingGun,  SniperGun,   Catapult,    BubbleCannon,
-                                      CheerDrum,  RobotBody,  RobotArm,    OperatorBaby, LevelRing,  ToyBullet,
-                                      Pie,        BubbleBeam, Thumbtacks,  JellyPuddle, BananaPeel,  Marbles,
-                                      JawBase,    Jaw,        Sock,        GlitterBomb, BouncyCastle, SpotPad,
-                                      AmmoCrate,  Coin};
+inline constexpr PropRecipe kAll[] = {
+    TowerStand,   RifleGun,  GatlingGun, SniperGun,   Catapult,     BubbleCannon, CheerDrum,   RobotBody,  RobotArm,
+    OperatorBaby, LevelRing, ToyBullet,  Pie,         BubbleBeam,   Thumbtacks,   JellyPuddle, BananaPeel, Marbles,
+    JawBase,      Jaw,       Sock,       GlitterBomb, BouncyCastle, SpotPad,      AmmoCrate,   Coin};
 
 }  // namespace DefenceModels

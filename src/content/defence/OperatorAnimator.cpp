@@ -13,7 +13,8 @@ ClipPtr Clip(const char* name, float length, Keys positions, Keys scales, bool e
     clip->name = name;
     clip->length = length;
     clip->loops = true;
-    clip->tracks.push_back({.bone = kBody, .positions = std::move(positions), .rotations = {}, .scales = std::move(scales)});
+    clip->tracks.push_back(
+        {.bone = kBody, .positions = std::move(positions), .rotations = {}, .scales = std::move(scales)});
     // The shot leaves at the height of the recoil, once a loop.
     if (event) clip->events.push_back({.time = length * 0.5f, .name = TowerAnimation::kAttackFrameEvent});
     return clip;
@@ -48,9 +49,9 @@ std::shared_ptr<const AnimatorController> Make() {
     AnimatorLayer& layer = controller->BaseLayer();
     AnimatorState& idle = layer.AddState(
         "Idle", Clip("idle", 1.2f, {{0, Vec3{0}}, {0.6f, Vec3{0, 0.06f, 0}}, {1.2f, Vec3{0}}}, {}, false));
-    AnimatorState& appear = layer.AddState(
-        "Appear", Clip("appear", 0.5f, {{0, Vec3{0}}, {0.25f, Vec3{0, 0.8f, 0}}, {0.5f, Vec3{0}}},
-                       {{0, Vec3{1}}, {0.45f, Vec3{1.15f, 0.85f, 1.15f}}, {0.5f, Vec3{1}}}, false));
+    AnimatorState& appear =
+        layer.AddState("Appear", Clip("appear", 0.5f, {{0, Vec3{0}}, {0.25f, Vec3{0, 0.8f, 0}}, {0.5f, Vec3{0}}},
+                                      {{0, Vec3{1}}, {0.45f, Vec3{1.15f, 0.85f, 1.15f}}, {0.5f, Vec3{1}}}, false));
     appear.Loops(false);
     layer.AddAnyStateTransition(appear).WhenTrigger("Appear").FadeSeconds(0.05f);
     appear.AddTransition(idle).AtExitTime(1).FadeSeconds(0.05f);

@@ -128,8 +128,9 @@ void BuildMagnet(SceneObject& root) {
 
 void DefineSpots(std::vector<std::string>& names) {
     const std::pair<const char*, Template::Recipe> spots[] = {
-        {kTrapSpot, BuildTrapSpot}, {kTowerSpot, BuildTowerSpot}, {kGunSpot, BuildGunSpot},
-        {kBulletSpot, BuildBulletSpot}, {kSkinSpot, BuildSkinSpot}, {kReviveSpot, BuildReviveSpot},
+        {kTrapSpot, BuildTrapSpot}, {kTowerSpot, BuildTowerSpot},
+        {kGunSpot, BuildGunSpot},   {kBulletSpot, BuildBulletSpot},
+        {kSkinSpot, BuildSkinSpot}, {kReviveSpot, BuildReviveSpot},
         {kGold, BuildGold},         {kMagnet, BuildMagnet},
     };
     for (const auto& [name, recipe] : spots) {

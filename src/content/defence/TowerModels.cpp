@@ -8,8 +8,12 @@ namespace {
 
 /// A flat round slab of `radius` from `bottom` to `top`, its rim softened.
 void Disc(PropKit& kit, Vec3 base, float radius, float height, float round = 0.12f) {
-    kit.Turned(base, {{0, 0}, {radius - round, 0}, {radius, round}, {radius, height - round},
-                      {radius - round, height}, {0, height}});
+    kit.Turned(base, {{0, 0},
+                      {radius - round, 0},
+                      {radius, round},
+                      {radius, height - round},
+                      {radius - round, height},
+                      {0, height}});
 }
 
 /// A barrel along +Z from `from` for `length`, with a bright tip.
@@ -45,10 +49,10 @@ void BuildGatlingGun(PropKit& kit) {
     kit.Part("barrel", Glossy(kSky, 0.3f));
     for (int k = 0; k < 4; ++k) {
         const float a = k * kPi / 2 + kPi / 4;
-        kit.Rod({std::sin(a) * 0.2f, std::cos(a) * 0.2f, 0.5f}, {std::sin(a) * 0.2f, std::cos(a) * 0.2f, 1.9f},
-                0.1f);
+        kit.Rod({std::sin(a) * 0.2f, std::cos(a) * 0.2f, 0.5f}, {std::sin(a) * 0.2f, std::cos(a) * 0.2f, 1.9f}, 0.1f);
     }
-    kit.Part("collar", Glossy(Palette::kCoral, 0.3f)).Turned({0, 0, 1.5f}, {{0, 0}, {0.38f, 0}, {0.38f, 0.2f}, {0, 0.2f}});
+    kit.Part("collar", Glossy(Palette::kCoral, 0.3f))
+        .Turned({0, 0, 1.5f}, {{0, 0}, {0.38f, 0}, {0.38f, 0.2f}, {0, 0.2f}});
 }
 
 void BuildSniperGun(PropKit& kit) {

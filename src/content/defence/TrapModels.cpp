@@ -59,8 +59,11 @@ void BuildBananaPeel(PropKit& kit) {
     kit.Part("peel", Glossy(Palette::kYellow, 0.25f));
     for (int k = 0; k < 4; ++k) {
         const Vec3 out = OnRing(k, 4, 1, 0, 0.4f);
-        kit.Tube([out](float t) { return Vec3{out.x * 0.9f * t, 0.35f - 0.3f * t + 0.12f * t * t, out.z * 0.9f * t}; },
-                 0.16f, kit.IsFine() ? 10 : 5);
+        kit.Tube(
+            [out](float t) {
+                return Vec3{out.x * 0.9f * t, 0.35f - 0.3f * t + 0.12f * t * t, out.z * 0.9f * t};
+            },
+            0.16f, kit.IsFine() ? 10 : 5);
     }
     kit.Ball({0, 0.38f, 0}, Vec3(0.22f));
     kit.Part("stem", Glossy(kDarkWood, 0.1f)).Rod({0, 0.55f, 0}, {0.05f, 0.75f, 0.05f}, 0.06f);
@@ -95,16 +98,22 @@ void BuildSock(PropKit& kit) {
     kit.Part("sock", Glossy(Palette::kMint, 0.1f));
     kit.Tube([](float t) { return Vec3{0, -0.3f - 1.4f * t, 0.5f * t * t}; }, 0.45f, kit.IsFine() ? 10 : 5);
     kit.Ball({0, -1.75f, 0.75f}, {0.5f, 0.45f, 0.6f});
-    kit.Part("cuff", Glossy(Palette::kCream, 0.1f)).Turned({0, -0.45f, 0}, {{0, 0}, {0.5f, 0}, {0.5f, 0.45f}, {0, 0.45f}});
+    kit.Part("cuff", Glossy(Palette::kCream, 0.1f))
+        .Turned({0, -0.45f, 0}, {{0, 0}, {0.5f, 0}, {0.5f, 0.45f}, {0, 0.45f}});
     kit.Part("stripes", Glossy(Palette::kCoral, 0.1f));
     for (float y : {-0.9f, -1.3f}) kit.Turned({0, y, 0.05f}, {{0, 0}, {0.48f, 0}, {0.48f, 0.14f}, {0, 0.14f}}, false);
 }
 
 void BuildGlitterBomb(PropKit& kit) {
     kit.Part("bomb", Glossy(kLavender, 0.5f)).Ball({0, 0.7f, 0}, Vec3(0.7f));
-    kit.Part("cap", Glossy(Palette::kYellow, 0.4f)).Turned({0, 1.3f, 0}, {{0, 0}, {0.25f, 0}, {0.25f, 0.2f}, {0, 0.2f}});
-    kit.Part("fuse", Glossy(kDarkWood)).Tube([](float t) { return Vec3{0.2f * t, 1.5f + 0.3f * t, 0.1f * t * t}; },
-                                              0.05f, 6);
+    kit.Part("cap", Glossy(Palette::kYellow, 0.4f))
+        .Turned({0, 1.3f, 0}, {{0, 0}, {0.25f, 0}, {0.25f, 0.2f}, {0, 0.2f}});
+    kit.Part("fuse", Glossy(kDarkWood))
+        .Tube(
+            [](float t) {
+                return Vec3{0.2f * t, 1.5f + 0.3f * t, 0.1f * t * t};
+            },
+            0.05f, 6);
     kit.Part("sparks", Glowing(Palette::kYellow));
     for (int k = 0; k < 10; ++k) kit.Ball(OnRing(k, 10, 0.72f, 0.7f + 0.3f * std::sin(k * 1.7f), 0.2f), Vec3(0.07f));
 }

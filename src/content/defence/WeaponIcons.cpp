@@ -117,9 +117,18 @@ void Stand(cairo_t* cr, Color top) {
 
 const std::map<std::string, Painter>& Painters() {
     static const std::map<std::string, Painter> painters = {
-        {"gun-pop-rifle", [](cairo_t* cr) { Gun(cr, {Palette::kCoral, Palette::kCream, 70, 1, false, false}); }},
-        {"gun-squirt-sniper", [](cairo_t* cr) { Gun(cr, {kLilac, Palette::kCream, 78, 1, true, false}); }},
-        {"gun-jelly-blaster", [](cairo_t* cr) { Gun(cr, {kPink, Palette::kMint, 62, 1, false, true}); }},
+        {"gun-pop-rifle",
+         [](cairo_t* cr) {
+             Gun(cr, {Palette::kCoral, Palette::kCream, 70, 1, false, false});
+         }},
+        {"gun-squirt-sniper",
+         [](cairo_t* cr) {
+             Gun(cr, {kLilac, Palette::kCream, 78, 1, true, false});
+         }},
+        {"gun-jelly-blaster",
+         [](cairo_t* cr) {
+             Gun(cr, {kPink, Palette::kMint, 62, 1, false, true});
+         }},
         {"gun-bubble-wand",
          [](cairo_t* cr) {
              cairo_set_line_width(cr, 8);
@@ -135,13 +144,19 @@ const std::map<std::string, Painter>& Painters() {
                  Finish(cr, kSky.WithAlpha(0.5f), 3);
              }
          }},
-        {"gun-brick-blaster", [](cairo_t* cr) { Gun(cr, {Palette::kYellow, Palette::kCoral, 66, 2, false, false}); }},
-        {"gun-gumball-gatling", [](cairo_t* cr) { Gun(cr, {kSky, Palette::kCream, 72, 3, false, true}); }},
+        {"gun-brick-blaster",
+         [](cairo_t* cr) {
+             Gun(cr, {Palette::kYellow, Palette::kCoral, 66, 2, false, false});
+         }},
+        {"gun-gumball-gatling",
+         [](cairo_t* cr) {
+             Gun(cr, {kSky, Palette::kCream, 72, 3, false, true});
+         }},
         {"trap-thumbtacks",
          [](cairo_t* cr) {
              Badge(cr, Palette::kCream);
-             for (const auto& [x, y, c] : {std::tuple{36.0, 58.0, Palette::kCoral}, {60.0, 62.0, kSky},
-                                           {50.0, 40.0, Palette::kYellow}}) {
+             for (const auto& [x, y, c] :
+                  {std::tuple{36.0, 58.0, Palette::kCoral}, {60.0, 62.0, kSky}, {50.0, 40.0, Palette::kYellow}}) {
                  Circle(cr, x, y, 11);
                  Finish(cr, c, 3);
              }
@@ -326,8 +341,9 @@ Sprite Render(const std::string& name, const Painter& paint) {
             const auto straight = [a](uint32_t c) -> uint8_t {
                 return a ? static_cast<uint8_t>(std::min(255u, c * 255 / a)) : 0;
             };
-            image.Set(x, y, {straight((argb >> 16) & 0xFF), straight((argb >> 8) & 0xFF), straight(argb & 0xFF),
-                             static_cast<uint8_t>(a)});
+            image.Set(x, y,
+                      {straight((argb >> 16) & 0xFF), straight((argb >> 8) & 0xFF), straight(argb & 0xFF),
+                       static_cast<uint8_t>(a)});
         }
     }
     cairo_surface_destroy(surface);

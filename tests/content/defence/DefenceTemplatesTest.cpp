@@ -37,7 +37,8 @@ protected:
     }
 
     const WeaponData& TrapRecord(const std::string& name) const {
-        for (const auto* list : {&game->saveData.weaponDataSo->weaponTraps, &game->saveData.weaponDataSo->weaponSpecialTraps}) {
+        for (const auto* list :
+             {&game->saveData.weaponDataSo->weaponTraps, &game->saveData.weaponDataSo->weaponSpecialTraps}) {
             for (const WeaponData& data : *list) {
                 if (data.trap == name) return data;
             }
@@ -76,19 +77,25 @@ void ExpectTower(SceneObject& root, const std::string& name) {
     const Ref<TowerAnimation> relay = tower->towerObject->Get<TowerAnimation>();
     ASSERT_TRUE(relay) << name << ": the attack clips' event reaches the tower";
     EXPECT_EQ(relay->tower, tower);
-    if (tower->isBaby) EXPECT_TRUE(tower->startPoint && tower->endPoint && tower->idlePoint) << name;
-    for (const char* parameter : {"Appear", "IsRiffle", "IsGatling", "IsSniper", "IsShoot", "IsThrow", "IsAttack",
-                                  "IsBuff"}) {
+    if (tower->isBaby) {
+        EXPECT_TRUE(tower->startPoint && tower->endPoint && tower->idlePoint) << name;
+    }
+    for (const char* parameter :
+         {"Appear", "IsRiffle", "IsGatling", "IsSniper", "IsShoot", "IsThrow", "IsAttack", "IsBuff"}) {
         EXPECT_TRUE(tower->towerBabyAnimator->HasParameter(AnimatorHash(parameter))) << name << " " << parameter;
     }
-    if (const auto robot = tower.As<Quenda::TowerRobotGun>()) EXPECT_TRUE(robot->bulletSpawn1) << name;
+    if (const auto robot = tower.As<Quenda::TowerRobotGun>()) {
+        EXPECT_TRUE(robot->bulletSpawn1) << name;
+    }
 }
 
 void ExpectTrap(SceneObject& root, const std::string& name) {
     const Ref<Trap> trap = root.Get<Trap>();
     ASSERT_TRUE(trap) << name;
     ExpectTrigger(root, name);
-    if (const auto jaws = trap.As<BearTrap>()) EXPECT_TRUE(jaws->saw1 && jaws->saw2) << name;
+    if (const auto jaws = trap.As<BearTrap>()) {
+        EXPECT_TRUE(jaws->saw1 && jaws->saw2) << name;
+    }
     if (const auto rope = trap.As<TrapWithRope>()) {
         EXPECT_TRUE(rope->mainObject && rope->rope && rope->sphereCollider) << name;
         EXPECT_TRUE(rope->layerMask.Has(Layers::kDefault)) << name;
