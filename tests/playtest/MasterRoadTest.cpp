@@ -75,7 +75,13 @@ TEST(MasterRoadTest, PlayWinAndLoseEachEndOnTheirScreenAndTheLobbyComesBack) {
         Answer(driver, "tap UiMainLobby.btnTapToPlay");
         const Json playing = RunUntilState(driver, "IN_GAME", 6);
         ASSERT_EQ(playing["state"], "IN_GAME") << playing.dump();
-        EXPECT_TRUE(Has(playing["buttons"], "JumpJoystick.button")) << playing.dump();
+        // The first run's tutorial hides the controls until the first touch; then they come on once the camera
+        // has blended from the lobby's framing to behind the player.
+        Answer(driver, "touch down 1 640 360");
+        Answer(driver, "touch up 1 640 360");
+        Answer(driver, "run 3");
+        const Json settled = Answer(driver, "state");
+        EXPECT_TRUE(Has(settled["buttons"], "JumpJoystick.button")) << settled.dump();
         Answer(driver, "stick 0.6 1");
         Answer(driver, "run 1");
         Answer(driver, "stick 0 0");
