@@ -56,7 +56,7 @@ void NewBackpackUI::Init() {
 void NewBackpackUI::SpawnWeaponBackpackButton(const std::vector<WeaponData>& list) {
     // As in the shop: the pool's queue may name buttons of ours already, and each is listed once.
     while (prefabNewWeaponButton && NewWeaponBackpackButtons.size() < list.size()) {
-        SceneObject& object = SimplePool::Spawn(prefabNewWeaponButton, false);
+        SceneObject& object = SimplePool::Spawn(static_cast<const Template&>(prefabNewWeaponButton), false);
         const Ref<NewWeaponBackpackButton> button = object.Get<NewWeaponBackpackButton>();
         if (!button) break;
         if (std::find(NewWeaponBackpackButtons.begin(), NewWeaponBackpackButtons.end(), button) !=

@@ -29,7 +29,7 @@ template <class T>
 void Grow(std::vector<Ref<T>>& buttons, const TemplateOf<T>& prefab, size_t wanted, Ref<SceneObject> parent) {
     if (!prefab) return;
     while (buttons.size() < wanted) {
-        SceneObject& object = SimplePool::Spawn(prefab, false);
+        SceneObject& object = SimplePool::Spawn(static_cast<const Template&>(prefab), false);
         const Ref<T> button = object.Get<T>();
         if (!button) return;
         if (std::find(buttons.begin(), buttons.end(), button) != buttons.end()) continue;
