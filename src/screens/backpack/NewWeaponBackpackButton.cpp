@@ -30,12 +30,12 @@ void NewWeaponBackpackButton::SetupInfoBackpack() {
     const ::OwnedWeapon record = OwnedWeapon.value_or(::OwnedWeapon{});
     const ItemInfo levelInfo(levelIcon, fmt::format("{0}", record.levelUpgrade), true);
     const ItemInfo mainInfo(damageIcon, fmt::format(" {0:.1f}", WeaponData.damage + record.damageUpgrade), true);
-    const ItemInfo subInfo =
-        WeaponData.IsGun()
-            ? ItemInfo(magIcon,
-                       fmt::format("{0}/{1}", WeaponData.magazine, WeaponData.remainMagazine + record.totalMagazineUpgrade),
-                       true)
-            : ItemInfo(countIcon, fmt::format("{0}", record.count), true);
+    const ItemInfo subInfo = WeaponData.IsGun()
+                                 ? ItemInfo(magIcon,
+                                            fmt::format("{0}/{1}", WeaponData.magazine,
+                                                        WeaponData.remainMagazine + record.totalMagazineUpgrade),
+                                            true)
+                                 : ItemInfo(countIcon, fmt::format("{0}", record.count), true);
     backpack->SetupInfoItem(ScreenSprites::Find(WeaponData.spriteUI), WeaponData.nameOnButton, levelInfo, mainInfo,
                             subInfo);
     if (OwnedWeapon && OwnedWeapon->isOwned) {

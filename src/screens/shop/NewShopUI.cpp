@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/catalogs/SkinSave.h"
+#include "core/catalogs/WeaponSave.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
-#include "core/catalogs/SkinSave.h"
-#include "core/catalogs/WeaponSave.h"
 #include "screens/base/ScreenSprites.h"
 #include "screens/shop/NewSkinShopButton.h"
 #include "screens/shop/NewTowerShopButton.h"

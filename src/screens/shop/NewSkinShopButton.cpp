@@ -38,8 +38,8 @@ void NewSkinShopButton::SetupInfoShop() {
         if (ownedSkin && ownedSkin->totalReward >= 2) {
             countReward = fmt::format("{0}/{1}", ownedSkin->currentReward, ownedSkin->totalReward);
         }
-        shop->SetupShopInfo(subInfo, fmt::format("{0}", skinData.priceInShop), "Buy", countReward, {this, [this] { Buy(); }},
-                            {this, [this] { RewardBuy(); }});
+        shop->SetupShopInfo(subInfo, fmt::format("{0}", skinData.priceInShop), "Buy", countReward,
+                            {this, [this] { Buy(); }}, {this, [this] { RewardBuy(); }});
     }
     shop->UpdateChooseButton(nullptr, this, nullptr);
 }

@@ -27,16 +27,17 @@ void NewTowerShopButton::SetupInfoShop() {
     const Ref<NewShopUI> shop = NewShopUI::Instance();
     if (!shop) return;
     ownedTower = TowerSave::Load(towerData);
-    shop->SetupInfoItem(ScreenSprites::Find(towerData.spriteUI), towerData.name,
-                        ItemInfo(damage, fmt::format("<color=#7F7CB3>Damage:</color> {0}", towerData.BaseDamage()), true));
+    shop->SetupInfoItem(
+        ScreenSprites::Find(towerData.spriteUI), towerData.name,
+        ItemInfo(damage, fmt::format("<color=#7F7CB3>Damage:</color> {0}", towerData.BaseDamage()), true));
     const ItemInfo subInfo(count, fmt::format("<color=#7F7CB3>Count:</color> {0}", ownedTower ? ownedTower->count : 0),
                            true);
     std::optional<std::string> countReward;
     if (ownedTower && ownedTower->totalReward >= 2) {
         countReward = fmt::format("{0}/{1}", ownedTower->currentReward, ownedTower->totalReward);
     }
-    shop->SetupShopInfo(subInfo, fmt::format("{0}", towerData.priceInShop), "Buy", countReward, {this, [this] { Buy(); }},
-                        {this, [this] { RewardBuy(); }});
+    shop->SetupShopInfo(subInfo, fmt::format("{0}", towerData.priceInShop), "Buy", countReward,
+                        {this, [this] { Buy(); }}, {this, [this] { RewardBuy(); }});
     shop->UpdateChooseButton(nullptr, nullptr, this);
 }
 

@@ -33,13 +33,13 @@ void NewWeaponShopButton::SetupInfoShop() {
     ItemInfo subInfo;
     if (gun) {
         const int extra = OwnedWeapon ? OwnedWeapon->totalMagazineUpgrade : 0;
-        subInfo = ItemInfo(mag,
-                           fmt::format("<color=#005A8D>Mag:</color> {0}/{1}", WeaponData.magazine,
-                                       WeaponData.remainMagazine + extra),
-                           true);
+        subInfo = ItemInfo(
+            mag,
+            fmt::format("<color=#005A8D>Mag:</color> {0}/{1}", WeaponData.magazine, WeaponData.remainMagazine + extra),
+            true);
     } else {
-        subInfo = ItemInfo(count, fmt::format("<color=#005A8D>Count:</color> {0}", OwnedWeapon ? OwnedWeapon->count : 0),
-                           true);
+        subInfo = ItemInfo(
+            count, fmt::format("<color=#005A8D>Count:</color> {0}", OwnedWeapon ? OwnedWeapon->count : 0), true);
     }
     if (gun && OwnedWeapon && OwnedWeapon->isOwned) {
         const Ref<NewWeaponShopButton> self = this;
