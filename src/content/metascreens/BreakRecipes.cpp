@@ -2,6 +2,7 @@
 
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
+#include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -120,6 +121,8 @@ Kind& PowerUpObject(SceneObject& parent, const char* name, Quenda::Crandle::Powe
 }  // namespace
 
 Quenda::AdsAlert& Break(SceneObject& canvas) {
+    // Each part is created once the whole screen stands, with its fields wired.
+    const LifeCycle::BuildScope building;
     SceneObject& root = ScreenRoot(canvas, "AdsAlert");
     auto& alert = root.Add<Quenda::AdsAlert>();
 
@@ -145,6 +148,7 @@ Quenda::AdsAlert& Break(SceneObject& canvas) {
 }
 
 std::vector<Ref<Quenda::Crandle::PowerUpButton>> PowerUps(Quenda::Crandle::UIGameplay& hud) {
+    const LifeCycle::BuildScope building;
     SceneObject& parent = hud.hud ? *hud.hud : hud.Object();
     using namespace Quenda::Crandle;
     PowerUpButton& eye = PowerUp(PowerUpObject<EyeButton>(parent, "EyeButton", PowerUpType::Eye), "eyeButton",
@@ -160,6 +164,7 @@ std::vector<Ref<Quenda::Crandle::PowerUpButton>> PowerUps(Quenda::Crandle::UIGam
 }
 
 Quenda::Crandle::EyeChase& EyeChaseOverlay(SceneObject& canvas) {
+    const LifeCycle::BuildScope building;
     SceneObject& root = ScreenRoot(canvas, "EyeChase");
     auto& chase = root.Add<Quenda::Crandle::EyeChase>();
     // A flash round the screen's rim with the eye at the top: it never takes a touch.

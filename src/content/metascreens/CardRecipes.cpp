@@ -3,6 +3,7 @@
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
 #include "core/levels/LevelData.h"
+#include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -78,6 +79,7 @@ UILevelCard& Card(SceneObject& row, LevelData& level, int number) {
 
     // The price sizes itself to its number and the row to what it holds, so the coin stays beside it.
     SceneObject& price = At(lock, "objPrice", {0.5f, 0}, {0, 40}, {300, 90}).Object();
+    card.objPrice = price;
     HorizontalLayoutGroup& priceRow = price.Add<HorizontalLayoutGroup>();
     priceRow.spacing = 10;
     priceRow.childAlignment = Alignment::MiddleCenter;
@@ -90,9 +92,9 @@ UILevelCard& Card(SceneObject& row, LevelData& level, int number) {
     ContentSizeFitter& textFitter = card.txtPrice->Object().Add<ContentSizeFitter>();
     textFitter.horizontalFit = ContentSizeFitter::Fit::PreferredSize;
     card.priceTextSizeFitter = textFitter;
+    // The price shows unless the level or days step hides it: the price step itself only lifts the lock.
     card.objLevel->SetActive(false);
     card.objDays->SetActive(false);
-    card.objPrice->SetActive(false);
     return card;
 }
 
@@ -100,6 +102,8 @@ UILevelCard& Card(SceneObject& row, LevelData& level, int number) {
 
 UILevelChooser& LevelChooser(SceneObject& canvas, std::vector<LevelData>& levels,
                              std::vector<Ref<UILevelCard>>* cards) {
+    // Each part is created once the whole screen stands, with its fields wired.
+    const LifeCycle::BuildScope building;
     SceneObject& root = ScreenRoot(canvas, "UILevelChooser");
     UILevelChooser& chooser = root.Add<UILevelChooser>();
     Dim(root, 0.7f);

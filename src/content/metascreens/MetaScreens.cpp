@@ -1,5 +1,6 @@
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "core/flow/UiController.h"
+#include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "screens/breaks/AdsAlert.h"
@@ -20,6 +21,8 @@
 namespace MetaScreenRecipes {
 
 MetaScreens BuildAll(SceneObject& canvas, const Wiring& wiring) {
+    // Each part is created once the whole screen stands, with its fields wired.
+    const LifeCycle::BuildScope building;
     MetaScreens screens;
     if (wiring.hud) screens.powerUps = PowerUps(*wiring.hud);
     screens.wheel = Wheel(canvas);

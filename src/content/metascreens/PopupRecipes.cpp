@@ -5,6 +5,7 @@
 
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
+#include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -63,6 +64,8 @@ Switch SwitchRow(SceneObject& card, const char* field, const char* words, Icon i
 }  // namespace
 
 UISetting& Settings(SceneObject& canvas) {
+    // Each part is created once the whole screen stands, with its fields wired.
+    const LifeCycle::BuildScope building;
     SceneObject& root = ScreenRoot(canvas, "UISetting");
     UISetting& setting = root.Add<UISetting>();
     Dim(root);
@@ -94,6 +97,7 @@ UISetting& Settings(SceneObject& canvas) {
 }
 
 PopupGDPR& Gdpr(SceneObject& canvas) {
+    const LifeCycle::BuildScope building;
     SceneObject& root = ScreenRoot(canvas, "PopupGDPR");
     PopupGDPR& popup = root.Add<PopupGDPR>();
     Dim(root);
@@ -116,6 +120,7 @@ PopupGDPR& Gdpr(SceneObject& canvas) {
 }
 
 Quenda::UI::PopupNoInternet& NoInternet() {
+    const LifeCycle::BuildScope building;
     SceneObject& canvas = UiSystem::CreateCanvas("PopupNoInternet", kNoInternetLayer);
     // The watcher shows and hides its first child.
     SceneObject& cover = ScreenRoot(canvas, "cover");

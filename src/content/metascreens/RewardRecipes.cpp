@@ -2,6 +2,7 @@
 
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
+#include "engine/scene/LifeCycle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KitSprites.h"
 #include "engine/ui/Label.h"
@@ -51,6 +52,8 @@ Quenda::UI::ItemChest& Chest(SceneObject& grid, int index) {
 }  // namespace
 
 Quenda::UI::PopupChestKey& ChestKey(SceneObject& canvas) {
+    // Each part is created once the whole screen stands, with its fields wired.
+    const LifeCycle::BuildScope building;
     SceneObject& root = ScreenRoot(canvas, "PopupChestKey");
     auto& popup = root.Add<Quenda::UI::PopupChestKey>();
     Dim(root);
@@ -92,6 +95,7 @@ Quenda::UI::PopupChestKey& ChestKey(SceneObject& canvas) {
 }
 
 PopupRewardEndGame& RewardDialog(SceneObject& canvas) {
+    const LifeCycle::BuildScope building;
     SceneObject& root = ScreenRoot(canvas, "PopupRewardEndGame");
     auto& popup = root.Add<PopupRewardEndGame>();
     Dim(root);
@@ -124,6 +128,7 @@ PopupRewardEndGame& RewardDialog(SceneObject& canvas) {
 }
 
 PopupShowRewards& ShowRewards(SceneObject& canvas, const DataRewardEndGame* ladder) {
+    const LifeCycle::BuildScope building;
     SceneObject& root = ScreenRoot(canvas, "PopupShowRewards");
     auto& popup = root.Add<PopupShowRewards>();
     popup.dataRewards = ladder;
@@ -159,6 +164,7 @@ PopupShowRewards& ShowRewards(SceneObject& canvas, const DataRewardEndGame* ladd
 }
 
 ItemFreeReward& FreeRewardMarker(SceneObject& track) {
+    const LifeCycle::BuildScope building;
     // Stands on the track by its spins: `Init` moves it there.
     RectTransform& rect = At(track, "ItemFreeReward", {0, 0}, {0, 0}, {120, 150});
     rect.pivot = {0.5f, 0};

@@ -4,6 +4,7 @@
 
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
+#include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KitSprites.h"
@@ -48,6 +49,8 @@ Quenda::UI::RewardLuckyWheel& Slot(SceneObject& wheel, int index) {
 }  // namespace
 
 LuckyWheel& Wheel(SceneObject& canvas) {
+    // Each part is created once the whole screen stands, with its fields wired.
+    const LifeCycle::BuildScope building;
     SceneObject& root = ScreenRoot(canvas, "LuckyWheel");
     LuckyWheel& screen = root.Add<LuckyWheel>();
     Dim(root, 0.65f);
