@@ -3,6 +3,7 @@
 #include "content/master/CameraRig.h"
 #include "content/master/ControlsCanvas.h"
 #include "content/master/ScreenHooks.h"
+#include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenRecipes.h"
 #include "content/sounds/SoundResources.h"
 #include "core/camera/CameraController.h"
@@ -10,11 +11,13 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
 #include "core/joysticks/CanvasController.h"
+#include "core/levels/LevelTable.h"
 #include "core/progress/PlayerDataManager.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/base/NotEnoughCoinPopup.h"
 #include "screens/start/BackpackUI.h"
 #include "screens/start/UiShowRole.h"
 
@@ -37,11 +40,15 @@ void Build(Scene& scene) {
     GameManager& game = scene.AddRoot("GameManager").Add<GameManager>();
     const SkinDataSO* skins = nullptr;
     const WeaponDataSO* weapons = nullptr;
+    const TowerDataSO* towers = nullptr;
     try {
         const ItemCatalogs& catalogs = Catalogs();
         game.saveData = catalogs.MakeSaveData();
         skins = &catalogs.skins;
         weapons = &catalogs.weapons;
+        towers = &catalogs.towers;
+        // The level cards point into the manager's table, so it is read here rather than in its creation step.
+        game.levelDatas = Quenda::Crandle::LevelTable::Load(AssetFolder()).Levels();
     } catch (const std::exception&) {
         // The manager reads the tables again in its creation step and stops the game there, saying why.
     }
@@ -55,6 +62,10 @@ void Build(Scene& scene) {
     UiController& hub = scene.AddRoot("UiController").Add<UiController>();
     game.uiController = hub;
     const MasterScreens screens = ScreenRecipes::BuildAll({hub, game, data, skins, weapons});
+    MetaScreenRecipes::Wiring meta{hub, screens.hud, screens.lobby, nullptr, {weapons, skins, towers}, {}};
+    if (!game.levelDatas.empty()) meta.levels = &game.levelDatas;
+    if (screens.notEnoughCoin) meta.notEnoughCoin = screens.notEnoughCoin->notEnoughCoinEvent;
+    MetaScreenRecipes::BuildAll(*screens.canvas, meta);
 
     // No flow opens the character shop; its parent stays, empty and clear, so that it takes no touch.
     RectTransform& shop = UiSystem::AddElement(*screens.canvas, "ShopCharacterParent");

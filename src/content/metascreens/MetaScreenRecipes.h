@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/EventChannel.h"
 #include "engine/base/Ref.h"
 
 class DataRewardEndGame;
@@ -15,6 +16,9 @@ class UiController;
 class UILevelChooser;
 class UISetting;
 class UiMainLobby;
+struct SkinDataSO;
+struct TowerDataSO;
+struct WeaponDataSO;
 
 namespace Quenda {
 class AdsAlert;
@@ -26,6 +30,12 @@ class PowerUpButton;
 class UIGameplay;
 class UILevelCard;
 }  // namespace Quenda::Crandle
+namespace Quenda::Garrowen {
+class NewBackpackUI;
+class NewShopUI;
+class SkinRewardUI;
+class WeaponRewardUI;
+}  // namespace Quenda::Garrowen
 namespace Quenda::UI {
 class PopupChestKey;
 class PopupNoInternet;
@@ -46,6 +56,17 @@ struct MetaScreens {
     std::vector<Ref<Quenda::Crandle::UILevelCard>> levelCards;
     std::vector<Ref<Quenda::Crandle::PowerUpButton>> powerUps;
     Ref<Quenda::Crandle::EyeChase> eyeChase;
+    Ref<Quenda::Garrowen::NewShopUI> shop;
+    Ref<Quenda::Garrowen::NewBackpackUI> gunBackpack;
+    Ref<Quenda::Garrowen::SkinRewardUI> skinOffer;
+    Ref<Quenda::Garrowen::WeaponRewardUI> gunOffer;
+};
+
+/// The item tables the shop sells from; any may be none.
+struct ShopCatalogs {
+    const WeaponDataSO* weapons = nullptr;
+    const SkinDataSO* skins = nullptr;
+    const TowerDataSO* towers = nullptr;
 };
 
 /// How the reward, wheel, break, settings and level-select screens look and what they hold. Each builds under the
@@ -75,6 +96,16 @@ void DefineRateGame();
 UILevelChooser& LevelChooser(SceneObject& canvas, std::vector<Quenda::Crandle::LevelData>& levels,
                              std::vector<Ref<Quenda::Crandle::UILevelCard>>* cards = nullptr);
 
+/// The item shop with its five tabs, on a canvas of its own under the resource bar. Active at load: it makes its
+/// buttons on its first frame and hides. Its items raise `notEnoughCoin` when the coins fall short.
+Quenda::Garrowen::NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin);
+/// The owned guns, laid out as the shop; active at load like it.
+Quenda::Garrowen::NewBackpackUI& GunBackpack(const WeaponDataSO* weapons);
+/// The skin offer after a win; inactive at load.
+Quenda::Garrowen::SkinRewardUI& SkinOffer(SceneObject& canvas, const SkinDataSO* skins);
+/// The gun offer; active at load, it hides itself when created.
+Quenda::Garrowen::WeaponRewardUI& GunOffer(SceneObject& canvas, const WeaponDataSO* weapons);
+
 /// What these screens are wired to; whatever is none is left unwired.
 struct Wiring {
     Ref<UiController> hub;
@@ -84,6 +115,10 @@ struct Wiring {
     Ref<UiMainLobby> lobby;
     /// The level table the cards point into; no cards when none.
     std::vector<Quenda::Crandle::LevelData>* levels = nullptr;
+    /// No shop, backpack or offers without a gun table.
+    ShopCatalogs catalogs;
+    /// The lobby's not-enough-coins popup's channel.
+    EventChannel<int> notEnoughCoin;
 };
 
 /// Builds them all under the screens' canvas and hands them to the hub. Call after the main screens exist.
