@@ -4,6 +4,7 @@
 #include "content/master/ControlsCanvas.h"
 #include "content/master/ScreenHooks.h"
 #include "content/metascreens/MetaScreenRecipes.h"
+#include "content/metascreens/MetaTables.h"
 #include "content/screens/ScreenRecipes.h"
 #include "content/sounds/SoundResources.h"
 #include "core/camera/CameraController.h"
@@ -38,6 +39,7 @@ void Build(Scene& scene) {
     // The manager and the progress store come first: the screens read them in their own creation steps.
     PlayerDataManager& data = scene.AddRoot("PlayerDataManager").Add<PlayerDataManager>();
     GameManager& game = scene.AddRoot("GameManager").Add<GameManager>();
+    MetaTables::Fill(data);
     const SkinDataSO* skins = nullptr;
     const WeaponDataSO* weapons = nullptr;
     const TowerDataSO* towers = nullptr;

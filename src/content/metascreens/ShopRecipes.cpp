@@ -38,8 +38,9 @@ namespace {
 /// Under the resource bar, so the coins stay in sight while the user shops.
 constexpr int kShopLayer = 15;
 /// The panel leaves the top 170 units to the resource bar and the lobby's corner buttons.
-constexpr Vec2 kPanelSize{1560, 860};
-constexpr Vec2 kPanelCentre{0, -60};
+constexpr Vec2 kPanelSize{1560, 820};
+/// Its bottom stays clear of the banner.
+constexpr Vec2 kPanelCentre{0, -40};
 constexpr float kItemSize = 200;
 constexpr float kRowSpacing = 24;
 constexpr Color kInfoInk = UiKit::kInk;
@@ -57,7 +58,7 @@ SceneObject& Card(SceneObject& root, const char* title) {
     card.pivot = {0.5f, 0.5f};
     UiImage& face = card.Object().Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
     face.color = UiKit::kCream;
-    UiKit::Title(card.Object(), "title", title, 84).Rect()->Place({0, 1}, {40, 40}, {600, 120});
+    UiKit::Title(card.Object(), "title", title, 84).Rect()->Place({0, 1}, {40, -20}, {380, 120});
     card.Object().Find("title")->Get<Label>()->alignment = Alignment::MiddleLeft;
     return card.Object();
 }
@@ -159,6 +160,17 @@ const TemplateOf<NewWeaponBackpackButton>& BackpackItem() {
     return item;
 }
 
+/// A button with the coin on its left whose words are centred on the whole button, or start beside the coin when
+/// the shop aligns them left.
+Button& PriceButton(SceneObject& card, const char* name, Color color, Vec2 size) {
+    Button& button = IconButton(card, name, Icon::Coin, "0", color, size);
+    const float inset = size.y * 0.92f;
+    const Ref<RectTransform> words = LabelOf(button).Rect();
+    words->sizeDelta = {-2 * inset, -24};
+    words->anchoredPosition = {0, 5};
+    return button;
+}
+
 /// The chosen item's picture on a soft disc at the left of the info area.
 Ref<UiImage> ItemPicture(SceneObject& card) {
     RectTransform& stand = At(card, "itemStand", {0, 1}, {40, -160}, {340, 340});
@@ -226,13 +238,13 @@ NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin) {
     InfoRow(card, "mainInfo", -280, shop.mainInfoImage, shop.mainInfoText);
     InfoRow(card, "subInfo", -380, shop.subInfoImage, shop.subInfoText);
 
-    Button& buy = IconButton(card, "buyButton", Icon::Coin, "0", UiKit::kYellow, {440, 140});
+    Button& buy = PriceButton(card, "buyButton", UiKit::kYellow, {480, 140});
     Place(buy, {1, 1}, {-60, -170});
     buy.NameBy(shop, "buyButton");
     shop.buyButton = buy;
     shop.buyButtonText = LabelOf(buy);
     shop.iconCoin = buy.Object().Find("icon");
-    Button& video = IconButton(card, "rewardBuyButton", Icon::Play, "Buy", UiKit::kMint, {440, 140});
+    Button& video = IconButton(card, "rewardBuyButton", Icon::Play, "Buy", UiKit::kMint, {480, 140});
     Place(video, {1, 1}, {-60, -340});
     video.NameBy(shop, "rewardBuyButton");
     shop.rewardBuyButton = video;

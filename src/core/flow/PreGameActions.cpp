@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "gameplay/characters/Character.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "screens/lobby/UiMainLobby.h"
 
 CardFade::CardFade(GameManager& gameManager, GameState from, GameState next)
     : gameManager(gameManager), from(from), next(next) {}
@@ -47,11 +48,15 @@ void LobbyAction::OnEnter() {
     FSMAction::OnEnter();
     if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayMusic(true);
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
+    // The lobby comes first, so that the chest popup opens over it.
+    if (gameManager.uiController && gameManager.uiController->UiMainLobby) {
+        gameManager.uiController->UiMainLobby->ActiveMainLobby();
+    }
     if (gameManager.Profile.GetKey() > kKeysForChest && data && data->DataRewardEndGame) ShowChestKey();
     gameManager.LoadBannerAds();
 }
 
-void LobbyAction::ShowChestKey() {}
+// `LobbyAction::ShowChestKey` lives beside the chest popup it opens.
 
 void LobbyAction::SetupDoneCam() {}
 
