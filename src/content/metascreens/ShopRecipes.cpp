@@ -52,13 +52,13 @@ void DefineItemPictures() {
 }
 
 /// The panel of the shop and the backpack: a cream card under a shade, with its title on a ribbon.
-SceneObject& Card(SceneObject& root, const char* title) {
+SceneObject& Card(SceneObject& root, const char* title, float titleWidth) {
     Dim(root, 0.6f);
     RectTransform& card = At(root, "panel", {0.5f, 0.5f}, kPanelCentre, kPanelSize);
     card.pivot = {0.5f, 0.5f};
     UiImage& face = card.Object().Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
     face.color = UiKit::kCream;
-    UiKit::Title(card.Object(), "title", title, 84).Rect()->Place({0, 1}, {40, -20}, {380, 120});
+    UiKit::Title(card.Object(), "title", title, 84).Rect()->Place({0, 1}, {40, -20}, {titleWidth, 120});
     card.Object().Find("title")->Get<Label>()->alignment = Alignment::MiddleLeft;
     return card.Object();
 }
@@ -76,6 +76,10 @@ void InfoRow(SceneObject& area, const char* name, float y, Ref<UiImage>& icon, R
     SceneObject& row = At(area, name, {0, 1}, {420, y}, {560, 80}).Object();
     icon = IconImage(row, "icon", Icon::Star, {0, 0.5f}, {0, 0}, 70);
     text = InkText(row, "text", 44, {470, 80});
+    text->bestFit = true;
+    text->minSize = 26;
+    text->maxSize = 44;
+    text->wrap = false;
     text->Rect()->Place({0, 0.5f}, {90, 0}, {470, 80});
 }
 
@@ -201,7 +205,7 @@ NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin) {
     shop.weaponDataSo = catalogs.weapons;
     shop.skinDataSo = catalogs.skins;
     shop.towerDataSo = catalogs.towers;
-    SceneObject& card = Card(root, "SHOP");
+    SceneObject& card = Card(root, "SHOP", 380);
 
     // The five tabs along the top, right of the title.
     const Tab tabs[] = {{NewShopUI::ShopTabType::Gun, "GUNS", "tabGun"},
@@ -249,14 +253,9 @@ NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin) {
     video.NameBy(shop, "rewardBuyButton");
     shop.rewardBuyButton = video;
     shop.rewardButtonText = LabelOf(video);
-    // Videos watched of those needed, on a badge at the video button's corner.
-    SceneObject& badge = At(video.Object(), "countReward", {1, 1}, {20, 30}, {130, 70}).Object();
-    UiImage& pill = badge.Add<UiImage>(KitSprites::Bar(), UiImage::Type::Sliced);
-    pill.color = UiKit::kCoral;
-    pill.borderScale = 70.0f / 64;
-    pill.raycastTarget = false;
-    shop.countRewardText = UiKit::Text(badge, "countRewardText", "0/0", 40, {130, 70});
-    shop.countRewardText->Rect()->Stretch();
+    // Videos watched of those needed, over the video button's corner.
+    shop.countRewardText = UiKit::Title(video.Object(), "countRewardText", "0/0", 46);
+    shop.countRewardText->Rect()->Place({1, 1}, {10, 40}, {150, 70});
 
     shop.contentShop = ItemRow(card);
     shop.prefabNewWeaponButton = WeaponItem(notEnoughCoin);
@@ -273,7 +272,7 @@ NewBackpackUI& GunBackpack(const WeaponDataSO* weapons) {
     SceneObject& root = ScreenRoot(canvas, "backpack");
     NewBackpackUI& backpack = root.Add<NewBackpackUI>();
     backpack.weaponDataSo = weapons;
-    SceneObject& card = Card(root, "MY GUNS");
+    SceneObject& card = Card(root, "MY GUNS", 700);
     Button& close = UiKit::CloseButton(card, "closeButton", 120);
     Place(close, {1, 1}, {30, 30});
     close.NameBy(backpack, "closeButton");
@@ -295,8 +294,13 @@ NewBackpackUI& GunBackpack(const WeaponDataSO* weapons) {
     upgrade.NameBy(backpack, "upgradeButton");
     backpack.upgradeButton = upgrade;
     backpack.upgradeButtonText = LabelOf(upgrade);
-    // A video sign that blinks on the upgrade button.
-    backpack.upgradeIcon = IconImage(upgrade.Object(), "upgradeIcon", Icon::Play, {1, 1}, {10, 10}, 64);
+    // A video sign that blinks on a badge at the upgrade button's corner.
+    RectTransform& badge = At(upgrade.Object(), "videoBadge", {1, 1}, {20, 20}, {76, 76});
+    UiImage& disc = badge.Object().Add<UiImage>(KitSprites::Disk());
+    disc.color = UiKit::kCoral;
+    disc.raycastTarget = false;
+    backpack.upgradeIcon = IconImage(badge.Object(), "upgradeIcon", Icon::Play, {0.5f, 0.5f}, {0, 0}, 50);
+    backpack.upgradeIcon->Rect()->pivot = {0.5f, 0.5f};
     backpack.upgradeSprites = {ScreenIcons::Get(Icon::Play), ScreenIcons::Get(Icon::Glow)};
     backpack.changeUpgradeIconTime = 0.4f;
     Button& use = UiKit::BigButton(card, "useButton", "Equip", UiKit::kYellow, {440, 140});
@@ -307,12 +311,14 @@ NewBackpackUI& GunBackpack(const WeaponDataSO* weapons) {
 
     // The arrows step through the owned guns, on either side of the picture.
     Button& left = RoundButton(card, "leftButton", Icon::Play, UiKit::kHoney, 90);
-    Place(left, {0, 1}, {10, -285});
+    Place(left, {0, 1}, {65, -455});
+    // Turned about its middle, to point left.
+    left.Get<RectTransform>()->pivot = {0.5f, 0.5f};
     left.Object().SetLocalEuler({0, 0, 180});
     left.NameBy(backpack, "leftButton");
     backpack.leftButton = left;
     Button& right = RoundButton(card, "rightButton", Icon::Play, UiKit::kHoney, 90);
-    Place(right, {0, 1}, {300, -285});
+    Place(right, {0, 1}, {330, -410});
     right.NameBy(backpack, "rightButton");
     backpack.rightButton = right;
 

@@ -54,7 +54,8 @@ LuckyWheel& Wheel(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "LuckyWheel");
     LuckyWheel& screen = root.Add<LuckyWheel>();
     Dim(root, 0.65f);
-    UiKit::Title(root, "title", "LUCKY WHEEL", 100).Rect()->Place({0.5f, 1}, {-300, -30}, {1000, 140});
+    // Over the ways to spin, clear of the resource bar in the top left corner.
+    UiKit::Title(root, "title", "LUCKY WHEEL", 96).Rect()->Place({0.5f, 1}, {520, -90}, {760, 140});
 
     // The wheel on the left; the ways to spin it on the right.
     RectTransform& stand = At(root, "stand", {0.5f, 0.5f}, {-300, -60}, Vec2(kWheelSize + 40));
