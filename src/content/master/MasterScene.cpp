@@ -7,6 +7,7 @@
 #include "content/metascreens/MetaTables.h"
 #include "content/screens/ScreenRecipes.h"
 #include "content/sounds/SoundResources.h"
+#include "content/templates/ContentTemplates.h"
 #include "core/camera/CameraController.h"
 #include "core/catalogs/ItemCatalogs.h"
 #include "core/flow/GameManager.h"
@@ -67,6 +68,8 @@ void Build(Scene& scene) {
     MetaScreenRecipes::Wiring meta{hub, screens.hud, screens.lobby, nullptr, {weapons, skins, towers}, {}};
     if (!game.levelDatas.empty()) meta.levels = &game.levelDatas;
     if (screens.notEnoughCoin) meta.notEnoughCoin = screens.notEnoughCoin->notEnoughCoinEvent;
+    meta.startBubble = ContentTemplates::RunChannels().startSpawningBubble;
+    meta.endBubble = ContentTemplates::RunChannels().endSpawningBubble;
     MetaScreenRecipes::BuildAll(*screens.canvas, meta);
 
     // No flow opens the character shop; its parent stays, empty and clear, so that it takes no touch.

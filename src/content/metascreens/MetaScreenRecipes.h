@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "combat/channels/CombatChannels.h"
+#include "combat/channels/FloatingBubbleData.h"
 #include "engine/base/EventChannel.h"
 #include "engine/base/Ref.h"
 
@@ -30,8 +32,13 @@ class PowerUpButton;
 class UIGameplay;
 class UILevelCard;
 }  // namespace Quenda::Crandle
+namespace Vorlen::Mothwick {
+class FloatingSpawner;
+}
 namespace Quenda::Garrowen {
 class NewBackpackUI;
+class PopupEarnCoin;
+class PopupHide;
 class NewShopUI;
 class SkinRewardUI;
 class WeaponRewardUI;
@@ -60,6 +67,9 @@ struct MetaScreens {
     Ref<Quenda::Garrowen::NewBackpackUI> gunBackpack;
     Ref<Quenda::Garrowen::SkinRewardUI> skinOffer;
     Ref<Quenda::Garrowen::WeaponRewardUI> gunOffer;
+    Ref<Vorlen::Mothwick::FloatingSpawner> bubbles;
+    Ref<Quenda::Garrowen::PopupEarnCoin> earnCoin;
+    Ref<Quenda::Garrowen::PopupHide> hideOffer;
 };
 
 /// The item tables the shop sells from; any may be none.
@@ -106,6 +116,12 @@ Quenda::Garrowen::SkinRewardUI& SkinOffer(SceneObject& canvas, const SkinDataSO*
 /// The gun offer; active at load, it hides itself when created.
 Quenda::Garrowen::WeaponRewardUI& GunOffer(SceneObject& canvas, const WeaponDataSO* weapons);
 
+/// The offer bubbles' spawner on a canvas of its own over the HUD, listening to the player's channels.
+Vorlen::Mothwick::FloatingSpawner& Bubbles(BubbleCallbackEvent start, VoidEvent end);
+/// The earn-coin and hide offers, each on a canvas among the popups; active at load, they hide when created.
+Quenda::Garrowen::PopupEarnCoin& EarnCoin();
+Quenda::Garrowen::PopupHide& HideOffer();
+
 /// What these screens are wired to; whatever is none is left unwired.
 struct Wiring {
     Ref<UiController> hub;
@@ -119,6 +135,9 @@ struct Wiring {
     ShopCatalogs catalogs;
     /// The lobby's not-enough-coins popup's channel.
     EventChannel<int> notEnoughCoin;
+    /// The player's bubble channels.
+    BubbleCallbackEvent startBubble;
+    VoidEvent endBubble;
 };
 
 /// Builds them all under the screens' canvas and hands them to the hub. Call after the main screens exist.

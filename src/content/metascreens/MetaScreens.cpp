@@ -7,6 +7,9 @@
 #include "engine/ui/UiKit.h"
 #include "screens/backpack/NewBackpackUI.h"
 #include "screens/breaks/AdsAlert.h"
+#include "screens/bubbles/FloatingSpawner.h"
+#include "screens/bubbles/PopupEarnCoin.h"
+#include "screens/bubbles/PopupHide.h"
 #include "screens/cards/UILevelCard.h"
 #include "screens/cards/UILevelChooser.h"
 #include "screens/hud/UIGameplay.h"
@@ -72,6 +75,9 @@ MetaScreens BuildAll(SceneObject& canvas, const Wiring& wiring) {
         screens.gunBackpack = GunBackpack(wiring.catalogs.weapons);
         screens.gunOffer = GunOffer(canvas, wiring.catalogs.weapons);
     }
+    screens.bubbles = Bubbles(wiring.startBubble, wiring.endBubble);
+    screens.earnCoin = EarnCoin();
+    screens.hideOffer = HideOffer();
     if (wiring.catalogs.skins) screens.skinOffer = SkinOffer(canvas, wiring.catalogs.skins);
 
     if (const Ref<UiMainLobby> lobby = wiring.lobby) {
