@@ -26,7 +26,9 @@ protected:
     }
 
     /// An offer owned by `owner` that counts its runs.
-    FloatingBubbleData Offer(SceneObject& owner) { return {{}, Callback<>(&owner, [this] { ++runs; })}; }
+    FloatingBubbleData Offer(SceneObject& owner) {
+        return {{}, Callback<>(&owner, [this] { ++runs; })};
+    }
 
     BubbleCallbackEvent start;
     VoidEvent end;
@@ -41,9 +43,14 @@ TEST_F(BubbleTest, OneBubbleFliesUntilTheEndEventAndIsThenReused) {
     Step(3);
     ASSERT_EQ(spawner->floatingElements.size(), 1u);
     const Ref<FloatingElement> first = spawner->floatingElements.front();
-    const Vec2 from = first->Get<RectTransform>()->anchoredPosition;
-    Run(1);
-    EXPECT_GT(glm::distance(first->Get<RectTransform>()->anchoredPosition, from), 100) << "it flies";
+    // It flies at its speed along the curve.
+    float travelled = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vec2 from = first->Get<RectTransform>()->anchoredPosition;
+        Step();
+        travelled += glm::distance(first->Get<RectTransform>()->anchoredPosition, from);
+    }
+    EXPECT_NEAR(travelled, first->duration, first->duration * 0.25f);
     first->OnClickButton();
     EXPECT_EQ(runs, 1);
 
