@@ -1,5 +1,6 @@
 #include "content/master/ScreenHooks.h"
 
+#include "content/metascreens/MetaScreenRecipes.h"
 #include "core/camera/CameraController.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
@@ -22,6 +23,7 @@ void ScreenHooks::OnFrame() {
     if (!level || game->CurrentGameState() != static_cast<int>(GameState::LOBBY)) return;
     if (lobbyLevel_ == level.Get()) return;
     lobbyLevel_ = level.Get();
+    MetaScreenRecipes::CaptureRadarMap(*level);
     if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance()) {
         controls->SetActive(false);
     }

@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 
 class DataRewardEndGame;
+class LevelManager;
 class ItemFreeReward;
 class LuckyWheel;
 class PopupGDPR;
@@ -24,7 +25,8 @@ struct WeaponDataSO;
 
 namespace Quenda {
 class AdsAlert;
-}
+class UIRadar;
+}  // namespace Quenda
 namespace Quenda::Crandle {
 class EyeChase;
 class LevelData;
@@ -70,6 +72,7 @@ struct MetaScreens {
     Ref<Vorlen::Mothwick::FloatingSpawner> bubbles;
     Ref<Quenda::Garrowen::PopupEarnCoin> earnCoin;
     Ref<Quenda::Garrowen::PopupHide> hideOffer;
+    Ref<Quenda::UIRadar> radar;
 };
 
 /// The item tables the shop sells from; any may be none.
@@ -121,6 +124,11 @@ Vorlen::Mothwick::FloatingSpawner& Bubbles(BubbleCallbackEvent start, VoidEvent 
 /// The earn-coin and hide offers, each on a canvas among the popups; active at load, they hide when created.
 Quenda::Garrowen::PopupEarnCoin& EarnCoin();
 Quenda::Garrowen::PopupHide& HideOffer();
+
+/// The radar at the top right, on a canvas of its own under the screens.
+Quenda::UIRadar& Radar();
+/// Takes the level's top view, a picture a floor, with a camera of its own, and hands it to the radar's map.
+void CaptureRadarMap(LevelManager& level);
 
 /// What these screens are wired to; whatever is none is left unwired.
 struct Wiring {

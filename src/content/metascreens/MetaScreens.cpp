@@ -21,6 +21,7 @@
 #include "screens/popups/UISetting.h"
 #include "screens/powerups/EyeChase.h"
 #include "screens/powerups/PowerUpButton.h"
+#include "screens/radar/UIRadar.h"
 #include "screens/rewards/PopupChestKey.h"
 #include "screens/rewards/PopupRewardEndGame.h"
 #include "screens/rewards/PopupShowRewards.h"
@@ -75,6 +76,7 @@ MetaScreens BuildAll(SceneObject& canvas, const Wiring& wiring) {
         screens.gunBackpack = GunBackpack(wiring.catalogs.weapons);
         screens.gunOffer = GunOffer(canvas, wiring.catalogs.weapons);
     }
+    screens.radar = Radar();
     screens.bubbles = Bubbles(wiring.startBubble, wiring.endBubble);
     screens.earnCoin = EarnCoin();
     screens.hideOffer = HideOffer();
