@@ -114,10 +114,10 @@ UILevelChooser& LevelChooser(SceneObject& canvas, std::vector<Quenda::Crandle::L
 Quenda::Garrowen::NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin);
 /// The owned guns, laid out as the shop; active at load like it.
 Quenda::Garrowen::NewBackpackUI& GunBackpack(const WeaponDataSO* weapons);
-/// The skin offer after a win; inactive at load.
-Quenda::Garrowen::SkinRewardUI& SkinOffer(SceneObject& canvas, const SkinDataSO* skins);
-/// The gun offer; active at load, it hides itself when created.
-Quenda::Garrowen::WeaponRewardUI& GunOffer(SceneObject& canvas, const WeaponDataSO* weapons);
+/// The skin offer after a win, on a canvas of its own over the screens; inactive at load.
+Quenda::Garrowen::SkinRewardUI& SkinOffer(const SkinDataSO* skins);
+/// The gun offer, on a canvas like the skin offer's; active at load, it hides itself when created.
+Quenda::Garrowen::WeaponRewardUI& GunOffer(const WeaponDataSO* weapons);
 
 /// The offer bubbles' spawner on a canvas of its own over the HUD, listening to the player's channels.
 Vorlen::Mothwick::FloatingSpawner& Bubbles(BubbleCallbackEvent start, VoidEvent end);

@@ -74,13 +74,13 @@ MetaScreens BuildAll(SceneObject& canvas, const Wiring& wiring) {
     if (wiring.catalogs.weapons) {
         screens.shop = Shop(wiring.catalogs, wiring.notEnoughCoin);
         screens.gunBackpack = GunBackpack(wiring.catalogs.weapons);
-        screens.gunOffer = GunOffer(canvas, wiring.catalogs.weapons);
+        screens.gunOffer = GunOffer(wiring.catalogs.weapons);
     }
     screens.radar = Radar();
     screens.bubbles = Bubbles(wiring.startBubble, wiring.endBubble);
     screens.earnCoin = EarnCoin();
     screens.hideOffer = HideOffer();
-    if (wiring.catalogs.skins) screens.skinOffer = SkinOffer(canvas, wiring.catalogs.skins);
+    if (wiring.catalogs.skins) screens.skinOffer = SkinOffer(wiring.catalogs.skins);
 
     if (const Ref<UiMainLobby> lobby = wiring.lobby) {
         // The lobby goes while the wheel turns, and comes back when it closes.

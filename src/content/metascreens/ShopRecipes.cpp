@@ -37,6 +37,8 @@ namespace {
 
 /// Under the resource bar, so the coins stay in sight while the user shops.
 constexpr int kShopLayer = 15;
+/// The offers come over every screen, as they open by activation rather than as screens that come to the front.
+constexpr int kOfferLayer = 18;
 /// The panel leaves the top 170 units to the resource bar and the lobby's corner buttons.
 constexpr Vec2 kPanelSize{1560, 820};
 /// Its bottom stays clear of the banner.
@@ -327,9 +329,10 @@ NewBackpackUI& GunBackpack(const WeaponDataSO* weapons) {
     return backpack;
 }
 
-SkinRewardUI& SkinOffer(SceneObject& canvas, const SkinDataSO* skins) {
+SkinRewardUI& SkinOffer(const SkinDataSO* skins) {
     const LifeCycle::BuildScope building;
-    SceneObject& root = ScreenRoot(canvas, "SkinRewardUI");
+    SceneObject& canvas = UiSystem::CreateCanvas("SkinRewardUI", kOfferLayer);
+    SceneObject& root = ScreenRoot(canvas, "offer");
     root.SetActive(false);
     SkinRewardUI& offer = root.Add<SkinRewardUI>();
     offer.skinDataSo = skins;
@@ -366,10 +369,11 @@ SkinRewardUI& SkinOffer(SceneObject& canvas, const SkinDataSO* skins) {
     return offer;
 }
 
-WeaponRewardUI& GunOffer(SceneObject& canvas, const WeaponDataSO* weapons) {
+WeaponRewardUI& GunOffer(const WeaponDataSO* weapons) {
     const LifeCycle::BuildScope building;
     DefineItemPictures();
-    SceneObject& root = ScreenRoot(canvas, "WeaponRewardUI");
+    SceneObject& canvas = UiSystem::CreateCanvas("WeaponRewardUI", kOfferLayer);
+    SceneObject& root = ScreenRoot(canvas, "offer");
     WeaponRewardUI& offer = root.Add<WeaponRewardUI>();
     offer.weaponDataSo = weapons;
     Dim(root, 0.7f);
