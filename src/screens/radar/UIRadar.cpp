@@ -91,8 +91,8 @@ void UIRadar::OnLateFrame() {
     StartRadar();
     UpdateMap();
     if (!isInstantiateDots) return;
-    UpdateDots({&enemyList, &enemyDots, &enemyPool_, &enemyPrefab, 0.0f});
-    UpdateDots({&friendList, &friendDots, &friendPool_, &friendPrefab, 0.2f});
+    UpdateDots({&enemyList, &enemyDots, &enemyDotPool, &enemyPrefab, 0.0f});
+    UpdateDots({&friendList, &friendDots, &friendDotPool, &friendPrefab, 0.2f});
 }
 
 void UIRadar::UpdateMap() {
@@ -172,12 +172,12 @@ void UIRadar::Release(std::map<const void*, Ref<UiImage>>& dots, std::vector<Ref
 }
 
 void UIRadar::OnRemoveEnemy(Ref<Character> character) {
-    Release(enemyDots, enemyPool_, character);
+    Release(enemyDots, enemyDotPool, character);
     std::erase(enemyList, character);
 }
 
 void UIRadar::OnRemoveFriend(Ref<Character> character) {
-    Release(friendDots, friendPool_, character);
+    Release(friendDots, friendDotPool, character);
     std::erase(friendList, character);
 }
 
@@ -193,8 +193,8 @@ void UIRadar::Clear(std::map<const void*, Ref<UiImage>>& dots, std::vector<Ref<U
 }
 
 void UIRadar::OnCleared() {
-    Clear(enemyDots, enemyPool_);
-    Clear(friendDots, friendPool_);
+    Clear(enemyDots, enemyDotPool);
+    Clear(friendDots, friendDotPool);
     isInstantiateDots = false;
     player = nullptr;
     enemyList.clear();

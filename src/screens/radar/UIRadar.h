@@ -56,8 +56,8 @@ public:
     void OnCleared();
 
     /// Dots waiting in each side's pool.
-    size_t PooledEnemyDots() const { return enemyPool_.size(); }
-    size_t PooledFriendDots() const { return friendPool_.size(); }
+    size_t PooledEnemyDots() const { return enemyDotPool.size(); }
+    size_t PooledFriendDots() const { return friendDotPool.size(); }
 
 private:
     struct Side {
@@ -76,8 +76,8 @@ private:
                         const Ref<Character>& character);
     static void Clear(std::map<const void*, Ref<UiImage>>& dots, std::vector<Ref<UiImage>>& pool);
 
-    std::vector<Ref<UiImage>> enemyPool_;
-    std::vector<Ref<UiImage>> friendPool_;
+    std::vector<Ref<UiImage>> enemyDotPool;
+    std::vector<Ref<UiImage>> friendDotPool;
 };
 
 }  // namespace Quenda
