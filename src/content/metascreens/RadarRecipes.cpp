@@ -8,10 +8,10 @@
 #include "core/level/LevelManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
-#include "engine/scene/Component.h"
 #include "engine/ui/KitSprites.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
@@ -109,8 +109,9 @@ Camera& MapCamera(SceneObject& holder, const char* name, Vec2 centre, float exte
 Quenda::UIRadar& Radar() {
     const LifeCycle::BuildScope building;
     SceneObject& canvas = UiSystem::CreateCanvas("UIRadar", kRadarLayer);
-    // Top right, under the level's counters and left of the toy count, clear of the power-ups and the jump button.
-    RectTransform& rect = At(canvas, "radar", {1, 1}, {-420, -130}, Vec2(kRadarSize));
+    // Top right, under the coins and the level's counters, left of the toy count, clear of the power-ups and the jump
+    // button.
+    RectTransform& rect = At(canvas, "radar", {1, 1}, {-420, -175}, Vec2(kRadarSize));
     auto& radar = rect.Object().Add<Quenda::UIRadar>();
     radar.radius = kRadarRadius;
     radar.levelInfoSO = &LevelInfo();
@@ -139,8 +140,10 @@ Quenda::UIRadar& Radar() {
     me.Object().SetLocalEuler({0, 0, 90});
     me.raycastTarget = false;
     radar.playerPrefab = me;
-    UiImage& rim = UiSystem::AddElement(rect.Object(), "rim").Stretch().Object().Add<UiImage>(
-        KitSprites::Panel(), UiImage::Type::Sliced);
+    UiImage& rim = UiSystem::AddElement(rect.Object(), "rim")
+                       .Stretch()
+                       .Object()
+                       .Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
     rim.color = UiKit::kCream.WithAlpha(0.25f);
     rim.raycastTarget = false;
     // Found by the levels from the start; shown from level 2 on once a level starts.

@@ -17,6 +17,9 @@
 #include "engine/ui/Joystick.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
+#include "screens/hud/UIGameplay.h"
+#include "screens/lobby/UiMainLobby.h"
+#include "screens/lobby/UiResources.h"
 #include "services/analytics/Analytics.h"
 
 using Quenda::LevelResult;
@@ -26,6 +29,14 @@ using Quenda::LevelResult;
 void IngameAction::OnEnter() {
     FSMAction::OnEnter();
     level_ = gameManager.currentLevelManager;
+    if (const Ref<UiController> hub = gameManager.uiController) {
+        if (hub->UiMainLobby) hub->UiMainLobby->Show(false, true);
+        if (hub->UIGameplay) hub->UIGameplay->Show(true, true);
+        if (const Ref<UiResources> bar = hub->uiResources) {
+            bar->Object().SetActive(true);
+            bar->UpdateCoinPosition(false);
+        }
+    }
     gameManager.LoadBannerAds();
     if (SoundManager::Instance()) {
         SoundManager::Instance()->PlayMusic(false);

@@ -13,10 +13,14 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Timers.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gameplay/characters/Character.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "screens/lobby/UiMainLobby.h"
+#include "screens/start/BackpackUI.h"
+#include "screens/start/PopupChooseRole.h"
+#include "screens/start/PopupChooseSkin.h"
 
 CardFade::CardFade(GameManager& gameManager, GameState from, GameState next)
     : gameManager(gameManager), from(from), next(next) {}
@@ -145,9 +149,16 @@ void PreStartAction::ShowNameTags(const LevelManager& level) {
 
 void ChooseSkinAction::OnEnter() {
     FSMAction::OnEnter();
+    // The popup moves the game on to the role card itself once the player is done.
+    if (gameManager.uiController && gameManager.uiController->popupChooseSkin) {
+        gameManager.uiController->popupChooseSkin->Show(true, true);
+    }
 }
 
 void ChooseSkinAction::OnRoleChosen(Role role) {
+    if (gameManager.uiController && gameManager.uiController->popupChooseSkin) {
+        gameManager.uiController->popupChooseSkin->Show(false, true);
+    }
     gameManager.SetPlayerRole(role);
     gameManager.StartCurrentLevel();
 }
@@ -156,9 +167,15 @@ void ChooseSkinAction::OnRoleChosen(Role role) {
 
 void ChooseRoleAction::OnEnter() {
     FSMAction::OnEnter();
+    if (gameManager.uiController && gameManager.uiController->PopupChooseRole) {
+        gameManager.uiController->PopupChooseRole->Show(true, true);
+    }
 }
 
 void ChooseRoleAction::OnRoleChosen(Role role) {
+    if (gameManager.uiController && gameManager.uiController->PopupChooseRole) {
+        gameManager.uiController->PopupChooseRole->Show(false, true);
+    }
     gameManager.SetPlayerRole(role);
     gameManager.StartCurrentLevel();
 }
@@ -170,13 +187,27 @@ ChooseTrapAction::ChooseTrapAction(GameManager& gameManager, Common::FSM::FSMSta
 
 void ChooseTrapAction::OnEnter() {
     FSMAction::OnEnter();
+    const Ref<Quenda::Garrowen::BackpackUI> backpack =
+        gameManager.uiController ? gameManager.uiController->BackpackUI : Ref<Quenda::Garrowen::BackpackUI>();
+    if (!backpack) return;
+    backpack->Show(true, true);
+    if (backpack->acceptButton) backpack->acceptButton->onClick.Subscribe(&gameManager, [this] { ChangeState(); });
 }
 
 void ChooseTrapAction::ChangeState() {
+    const Ref<Quenda::Garrowen::BackpackUI> backpack =
+        gameManager.uiController ? gameManager.uiController->BackpackUI : Ref<Quenda::Garrowen::BackpackUI>();
+    if (backpack && backpack->acceptButton) backpack->acceptButton->interactable = false;
     _tween.Play();
 }
 
 void ChooseTrapAction::OnExit() {
     FSMAction::OnExit();
     _tween.Stop();
+    const Ref<Quenda::Garrowen::BackpackUI> backpack =
+        gameManager.uiController ? gameManager.uiController->BackpackUI : Ref<Quenda::Garrowen::BackpackUI>();
+    if (!backpack) return;
+    // The next choice listens anew.
+    if (backpack->acceptButton) backpack->acceptButton->onClick.Unsubscribe(&gameManager);
+    backpack->OnBackPressed();
 }
