@@ -85,8 +85,8 @@ void FloatingElement::Stop() {
     ClearClickEvent();
     const Ref<RectTransform> rect = Get<RectTransform>();
     Tweens::Scale(Object(), 0.0f, 1).OnComplete({this, [rect] {
-        if (rect) Tweens::Complete(*rect);
-    }});
+                                                     if (rect) Tweens::Complete(*rect);
+                                                 }});
 }
 
 void FloatingElement::EndFlight() {

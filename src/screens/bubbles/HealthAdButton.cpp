@@ -16,9 +16,10 @@ void HealthAdButton::OnClick() {
     const Ref<Vorlen::AdManager> ads = Vorlen::AdManager::Instance();
     if (!ads) return;
     const Ref<FloatingElement> bubble = floatingElement;
-    ads->ShowAdsReward({this, [bubble] {
-                           if (bubble) bubble->OnDoClickAction.Raise();
-                       }},
+    ads->ShowAdsReward({this,
+                        [bubble] {
+                            if (bubble) bubble->OnDoClickAction.Raise();
+                        }},
                        kPlacement, true);
 }
 
