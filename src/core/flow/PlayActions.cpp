@@ -18,6 +18,8 @@
 #include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
+#include "screens/end/UIVictorySpeedRun.h"
+#include "screens/end/UiLose.h"
 #include "screens/hud/UIGameplay.h"
 #include "screens/lobby/UiMainLobby.h"
 #include "screens/lobby/UiResources.h"
@@ -83,6 +85,14 @@ bool IngameAction::IsHardToWin() const {
 
 // END_GAME.
 
+namespace {
+
+/// The gold a won level pays, and the scene of the speed-run levels, which have their own win screen.
+constexpr int kWinGold = 100;
+constexpr int kSpeedRunScene = 4;
+
+}  // namespace
+
 const int EndgameAction::VictoryCached = AnimatorHash("Victory");
 const int EndgameAction::IdleCached = AnimatorHash("Idle");
 
@@ -96,6 +106,9 @@ void EndgameAction::OnEnter() {
     FSMAction::OnEnter();
     PlayEndSound();
     if (const Ref<Joystick> stick = Joystick::Named("Movement")) stick->SetEnabled(false);
+    if (gameManager.uiController && gameManager.uiController->uiResources) {
+        gameManager.uiController->uiResources->Object().SetActive(false);
+    }
     if (gameManager.uiController && gameManager.uiController->ObjTutorial) {
         gameManager.uiController->ObjTutorial->SetActive(false);
     }
@@ -133,9 +146,18 @@ void EndgameAction::ShowResult(LevelManager& level) {
     // The level number is still the one just played: a win advances it only after this state is entered.
     const int played = gameManager.CurrentLevel();
     const double seconds = static_cast<double>(level.TimeToPlay() - level.TimeRemainToPlay());
+    const Ref<UiController> hub = gameManager.uiController;
     if (level.Result != LevelResult::Win) {
+        if (hub && hub->UiLose) hub->UiLose->Show(true, true);
         Vorlen::Analytics::Instance()->LogLevelLose(played, seconds);
         return;
+    }
+    if (hub) {
+        if (gameManager.LevelData && gameManager.LevelData->SceneBuildIndex == kSpeedRunScene) {
+            if (hub->UIVictorySpeedRun) hub->UIVictorySpeedRun->Show(true, true);
+        } else {
+            hub->OpenUiWin(kWinGold);
+        }
     }
     Vorlen::Analytics::Instance()->LogLevelWin(played, seconds);
     if (level.player) gameManager.SpawnEffWin(level.player->Object());

@@ -19,7 +19,9 @@
 #include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "screens/hud/UIGameplay.h"
 #include "screens/lobby/UiMainLobby.h"
+#include "screens/lobby/UiResources.h"
 #include "screens/start/BackpackUI.h"
 #include "screens/start/PopupChooseRole.h"
 #include "screens/start/PopupChooseSkin.h"
@@ -54,9 +56,13 @@ void LobbyAction::OnEnter() {
     FSMAction::OnEnter();
     if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayMusic(true);
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
-    // The lobby comes first, so that the chest popup opens over it.
-    if (gameManager.uiController && gameManager.uiController->UiMainLobby) {
-        gameManager.uiController->UiMainLobby->ActiveMainLobby();
+    // The coins and the lobby come first, so that the chest popup opens over them.
+    if (const Ref<UiController> hub = gameManager.uiController) {
+        // No play is on: the HUD of the level that has gone goes with it.
+        if (hub->UIGameplay && hub->UIGameplay->IsShow()) hub->UIGameplay->Show(false, true);
+        if (hub->uiResources) hub->uiResources->Object().SetActive(true);
+        if (hub->UiMainLobby) hub->UiMainLobby->ActiveMainLobby();
+        if (hub->uiResources) hub->uiResources->UpdateCoinPosition(true);
     }
     if (gameManager.Profile.GetKey() > kKeysForChest && data && data->DataRewardEndGame) ShowChestKey();
     gameManager.LoadBannerAds();

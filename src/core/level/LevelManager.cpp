@@ -5,15 +5,19 @@
 
 #include "combat/characters/Player.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/UiController.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/characters/CharacterProperty.h"
 #include "gameplay/characters/LevelCast.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
+#include "screens/lobby/UiMainLobby.h"
 #include "screens/radar/UIRadar.h"
 #include "services/utilities/NameGenerator.h"
 
@@ -54,6 +58,12 @@ void LevelManager::OnCreated() {
     if (GameManager::Instance) GameManager::Instance->SetUpNewLevel(this);
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
+    // A new level can be played from the lobby.
+    const Ref<UiController> hub = GameManager::Instance ? GameManager::Instance->uiController : Ref<UiController>();
+    if (const Ref<UiMainLobby> lobby = hub ? hub->UiMainLobby : Ref<UiMainLobby>()) {
+        if (lobby->btnTapToPlay) lobby->btnTapToPlay->Object().SetActive(true);
+        if (lobby->backGround) lobby->backGround->Object().SetActive(true);
+    }
 }
 
 void LevelManager::OnDisposed() {
