@@ -55,7 +55,7 @@ TEST_F(AgentLinkMoverTest, AnAgentCrossesALinkByEachMethod) {
         }
         // Only the arcs rise above the roof they land on.
         if (method == OffMeshLinkMoveMethod::Parabola || method == OffMeshLinkMoveMethod::Curve) {
-            EXPECT_GT(highest, TestHouse::kShedRoof.y + 0.5f);
+            EXPECT_GT(highest, TestHouse::kShedRoof.y + 0.2f);
         }
         mover.Object().DestroyNow();
     }

@@ -89,7 +89,8 @@ TEST_F(HideBoxTest, ASeekerOpensAnOccupiedBoxAndClosesAnOpenOne) {
     ASSERT_TRUE(box.Interact(Hands(baby)));
     Run(1.5);
     EXPECT_EQ(box.PlayerButtonState(thief), 0);
-    EXPECT_EQ(box.PlayerButtonState(baby), 2);
+    // The one inside, the box's last user, is offered the way out.
+    EXPECT_EQ(box.PlayerButtonState(baby), 3);
     ASSERT_TRUE(box.Interact(Hands(thief)));
     // Told at once, before the lid has moved.
     EXPECT_EQ(finished, 1);

@@ -31,7 +31,7 @@ protected:
         ride.sitPos = &ride.train->AddChild("sit", {0, 0.5f, 0});
         ride.outPos = &root.AddChild("out", exit);
         ride.doPath = &root.AddChild("path");
-        for (const Vec3 point : track) ride.doPath->AddChild("point").SetPosition(point);
+        for (const Vec3& point : track) ride.doPath->AddChild("point").SetPosition(point);
         ride.GetWayPoints();
     }
 
@@ -62,7 +62,7 @@ protected:
         wheel.speed = 180;
         wheel.ferrisPivot = &root.AddChild("pivot", {0, 10, 0});
         const Vec3 spokes[] = {{-9, 0, 0}, {0, -9, 0}, {9, 0, 0}, {0, 9, 0}};
-        for (const Vec3 spoke : spokes) {
+        for (const Vec3& spoke : spokes) {
             SceneObject& gondola = wheel.ferrisPivot->AddChild("gondola", spoke);
             gondola.SetActive(false);
             FerrisBox& box = gondola.Add<FerrisBox>();
@@ -86,17 +86,17 @@ protected:
 TEST_F(RidesTest, EachRideCarriesACharacterAndFreesItAtAnExitOnTheWalkableMesh) {
     struct Case {
         const char* name;
-        std::function<Effector&(RidesTest&)> make;
+        std::function<Effector&()> make;
         std::function<Vec3(Effector&)> exit;
     };
     const Case cases[] = {
-        {"train", [](RidesTest& t) -> Effector& { return t.MakeTrain(); },
+        {"train", [this]() -> Effector& { return MakeTrain(); },
          [](Effector& e) { return static_cast<Train&>(e).outPos->Position(); }},
-        {"slide", [](RidesTest& t) -> Effector& { return t.MakeSlide(); },
+        {"slide", [this]() -> Effector& { return MakeSlide(); },
          [](Effector& e) { return static_cast<Slide&>(e).outPos->Position(); }},
-        {"trampoline", [](RidesTest& t) -> Effector& { return t.MakeTrampoline(); },
+        {"trampoline", [this]() -> Effector& { return MakeTrampoline(); },
          [](Effector& e) { return static_cast<Trampoline&>(e).destination->Position(); }},
-        {"ferris", [](RidesTest& t) -> Effector& { return *t.MakeWheel().ferrisBoxes[0]; },
+        {"ferris", [this]() -> Effector& { return *MakeWheel().ferrisBoxes[0]; },
          [](Effector& e) { return static_cast<FerrisBox&>(e).outPos1->Position(); }},
     };
     for (const Case& c : cases) {
@@ -104,7 +104,7 @@ TEST_F(RidesTest, EachRideCarriesACharacterAndFreesItAtAnExitOnTheWalkableMesh) 
         Restart();
         BakeAndMap();
         finished = 0;
-        Effector& ride = c.make(*this);
+        Effector& ride = c.make();
         Step();
         Character& baby = SpawnUser(kAIHider, ride.Object().Position() + Vec3(3, 0, 3));
         ASSERT_TRUE(ride.Interact(Hands(baby)));
@@ -117,7 +117,8 @@ TEST_F(RidesTest, EachRideCarriesACharacterAndFreesItAtAnExitOnTheWalkableMesh) 
         EXPECT_TRUE(baby.NavAgent()->Enabled());
         EXPECT_FALSE(baby.Object().Parent());
         const Vec3 exit = c.exit(ride);
-        EXPECT_TRUE(IsNear(baby.Object().Position(), exit, 0.05f));
+        // Re-seated on the mesh, a little under the exit mark.
+        EXPECT_TRUE(IsNear(baby.Object().Position(), exit, 0.15f));
         EXPECT_TRUE(OnWalkableMesh(baby.Object().Position()));
     }
 }

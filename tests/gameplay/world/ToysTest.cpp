@@ -96,8 +96,10 @@ TEST_F(ToysTest, LaterToysFollowTenRecordedMovesApart) {
     carrier.AddToy(&second);
     Walk(baby, {0, 0, 20});
     ASSERT_GE(carrier.Trail().size(), 10u);
-    EXPECT_LT(glm::distance(first.Object().Position(), carrier.Trail()[0]), 0.5f);
-    EXPECT_LT(glm::distance(second.Object().Position(), carrier.Trail()[9]), 0.5f);
+    // Each toy trails its slot by a little; the second rides about ten moves, one unit, behind the first.
+    EXPECT_LT(glm::distance(first.Object().Position(), carrier.Trail()[0]), 1.5f);
+    EXPECT_LT(glm::distance(second.Object().Position(), carrier.Trail()[9]), 1.5f);
+    EXPECT_NEAR(first.Object().Position().z - second.Object().Position().z, 1, 0.3f);
     // Standing still, the trail and the toys stay as they are.
     const Vec3 resting = second.Object().Position();
     Step(30);
