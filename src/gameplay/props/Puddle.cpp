@@ -23,24 +23,12 @@ std::vector<std::pair<Ref<Character>, SequenceHandle>>& Puddle::effectingCharact
     return *effecting;
 }
 
-void Puddle::OnCreated() {
-    const Ref<SpriteRenderer> look = footprint;
-    // The prints are pooled copies of the template sprite.
-    print_ = Template("Footprint", [look](SceneObject& root) {
-        SpriteRenderer& renderer = root.Add<SpriteRenderer>();
-        if (!look) return;
-        renderer.sprite = look->sprite;
-        renderer.color = look->color;
-        renderer.SetSharedMaterials(look->SharedMaterials());
-        root.SetLocalScale(look->Object().WorldScale());
-    });
-}
-
 bool Puddle::InArea(const Character& character) const {
     if (!puddleSprite) return false;
-    Vec3 position = character.Object().Position();
-    position.y = puddleSprite->Object().Position().y;
-    return puddleSprite->Bounds().Contains(position);
+    // The area is flat: only the ground plan counts.
+    const Vec3 position = character.Object().Position();
+    const Bounds area = puddleSprite->Bounds();
+    return position.x >= area.min.x && position.x <= area.max.x && position.z >= area.min.z && position.z <= area.max.z;
 }
 
 void Puddle::OnPhysicsStep() {
@@ -59,8 +47,19 @@ void Puddle::OnPhysicsStep() {
 }
 
 SceneObject& Puddle::SpawnPrint(Vec3 position, Quat rotation) {
-    SceneObject& print = SimplePool::Spawn(print_, position, rotation);
-    return print;
+    if (!print_) {
+        const Ref<SpriteRenderer> look = footprint;
+        // The prints are pooled copies of the template sprite.
+        print_ = Template("Footprint", [look](SceneObject& root) {
+            SpriteRenderer& renderer = root.Add<SpriteRenderer>();
+            if (!look) return;
+            renderer.sprite = look->sprite;
+            renderer.color = look->color;
+            renderer.SetSharedMaterials(look->SharedMaterials());
+            root.SetLocalScale(look->Object().WorldScale());
+        });
+    }
+    return SimplePool::Spawn(print_, position, rotation);
 }
 
 Sequence Puddle::Footprints(Ref<Character> character) {

@@ -29,12 +29,12 @@ public:
     bool InArea(const Character& character) const;
 
 protected:
-    void OnCreated() override;
     void OnPhysicsStep() override;
 
 private:
     Sequence Footprints(Ref<Character> character);
     SceneObject& SpawnPrint(Vec3 position, Quat rotation);
 
+    /// Made on the first print, from the footprint as it is wired then.
     Template print_;
 };

@@ -38,9 +38,10 @@ Vec3 TeleportationHole::Center() const {
 
 bool TeleportationHole::InArea(const Character& character) const {
     if (!vent) return false;
-    Vec3 position = character.Object().Position();
-    position.y = vent->Object().Position().y;
-    return vent->Bounds().Contains(position);
+    // The area is flat: only the ground plan counts.
+    const Vec3 position = character.Object().Position();
+    const Bounds area = vent->Bounds();
+    return position.x >= area.min.x && position.x <= area.max.x && position.z >= area.min.z && position.z <= area.max.z;
 }
 
 void TeleportationHole::OnPhysicsStep() {
