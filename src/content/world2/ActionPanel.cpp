@@ -1,0 +1,83 @@
+#include "content/world2/ActionPanel.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiKit.h"
+#include "engine/ui/UiSystem.h"
+#include "gameplay/panel/ButtonTransform.h"
+#include "gameplay/panel/UiInteractInput.h"
+
+namespace World2 {
+namespace {
+
+constexpr Vec2 kRideButton{220, 120};
+constexpr Vec2 kRightBottom{1, 0};
+
+Button& RideButton(SceneObject& parent, const char* name, const char* text, Vec2 at, Color color) {
+    Button& button = UiKit::BigButton(parent, name, text, color, kRideButton);
+    button.Object().Get<RectTransform>()->Place(kRightBottom, at, kRideButton);
+    return button;
+}
+
+}  // namespace
+
+UiInteractInput& ActionPanel(SceneObject& hud) {
+    RectTransform& root = UiSystem::AddElement(hud, "UiInteractInput");
+    root.Stretch();
+    // Wired before it is created, as a template does.
+    root.Object().SetActive(false);
+    UiInteractInput& panel = root.Object().Add<UiInteractInput>();
+
+    // The rides share one spot: only one object's button shows at a time.
+    panel.slideBtn = &RideButton(root.Object(), "slideBtn", "SLIDE", {-180, 330}, UiKit::kMint);
+    panel.trainBtn = &RideButton(root.Object(), "trainBtn", "TRAIN", {-180, 330}, UiKit::kHoney);
+    panel.ferrisBtn = &RideButton(root.Object(), "ferrisBtn", "WHEEL", {-180, 330}, UiKit::kYellow);
+    panel.trapolineBtn = &RideButton(root.Object(), "trapolineBtn", "JUMP", {-180, 330}, UiKit::kCoral);
+    Button& hide = RideButton(root.Object(), "hideBtn", "", {-180, 330}, UiKit::kCream);
+    panel.hideBtn = &hide;
+    panel.hideImage = hide.Object().Get<UiImage>();
+    panel.hideText = hide.Object().Find("label")->Get<Label>();
+    // One picture a state: open, close, hide in, push out.
+    panel.hideSprite.assign(4, panel.hideImage ? panel.hideImage->sprite : Sprite());
+
+    Button& disguise = UiKit::BigButton(root.Object(), "transformBtn", "DISGUISE", UiKit::kMint, {200, 200});
+    disguise.Object().Get<RectTransform>()->Place(kRightBottom, {-420, 330}, {200, 200});
+    SceneObject& disguiseObject = disguise.Object();
+    disguiseObject.SetActive(false);
+    ButtonTransform& transform = disguiseObject.Add<ButtonTransform>();
+    transform.button = &disguise;
+    UiImage& shade = UiKit::Panel(disguiseObject, "fadeImg", {200, 200});
+    shade.color = Color::Hex(0x3A2238, 0.6f);
+    shade.type = UiImage::Type::Filled;
+    shade.fillMethod = UiImage::FillMethod::Radial360;
+    transform.fadeImg = &shade;
+    Label& hint = UiKit::Text(disguiseObject, "tutorial", "Tap to disguise", 32, {320, 60});
+    hint.Object().Get<RectTransform>()->anchoredPosition = {0, 140};
+    transform.tutorial = &hint.Object();
+    disguiseObject.SetActive(true);
+    panel.transformBtn = &transform;
+    panel.btnWillBlockWhenInteracting.emplace_back(&disguiseObject);
+
+    UiImage& gauge = UiKit::Panel(root.Object(), "alertTimeHide", {420, 40});
+    gauge.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -180}, {420, 40});
+    gauge.color = Color::Hex(0x3A2238, 0.5f);
+    UiImage& fill = UiKit::Panel(gauge.Object(), "imgTimeCounter", {410, 30});
+    fill.color = UiKit::kMint;
+    fill.type = UiImage::Type::Filled;
+    panel.alertTimeHide = &gauge.Object();
+    panel.imgTimeCounter = &fill;
+
+    Button& start = UiKit::BigButton(root.Object(), "actualStartGameBtn", "TAP TO START", UiKit::kYellow);
+    start.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, 200}, {380, 136});
+    panel.actualStartGameBtn = &start;
+
+    Label& alert = UiKit::Title(root.Object(), "textLookDoor", "", 56);
+    alert.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -260}, {1400, 90});
+    panel.textLookDoor = &alert;
+    root.Object().SetActive(true);
+    return panel;
+}
+
+}  // namespace World2
