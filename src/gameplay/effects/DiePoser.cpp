@@ -18,11 +18,12 @@ Ref<DiePoser> DiePoser::SpawnDiePoser(Ref<Character> /*killer*/, Ref<Character> 
     const Ref<DiePoser> poser = pose.Get<DiePoser>();
     if (!poser) return {};
     poser->decendent = decedent;
+    // Shown before the blood starts: no splash sequence runs on an object that is still hidden.
+    pose.SetActive(true);
     if (poser->bloodController) {
         poser->bloodController->character = decedent;
         poser->bloodController->SplashBlood();
     }
-    pose.SetActive(true);
     // Ends with the pose.
     const Ref<SceneObject> poseObject = &pose;
     decedent->OnRenew.Subscribe(poser, [poseObject] {
