@@ -48,7 +48,8 @@ TEST_F(CollectiblesTest, WhoMayTakeAPickUp) {
 
 TEST_F(CollectiblesTest, AnAITakingAPickUpGetsItsResourcesAndItComesBack) {
     auto parameter = std::make_shared<CollectibleParameter>();
-    parameter->containedResourses = {{CollectibleType::Invisible, 1, -1, 1}, {CollectibleType::ReduceDetectRange, 4, -1, 0}};
+    parameter->containedResourses = {{CollectibleType::Invisible, 1, -1, 1},
+                                     {CollectibleType::ReduceDetectRange, 4, -1, 0}};
     parameter->canRespawn = true;
     parameter->respawnTime = 2;
     Collectible& coin = PickUp(parameter);
