@@ -59,7 +59,7 @@ void UiInteractInput::SetupOnStartLevel() {
 }
 
 void UiInteractInput::SetupOnEndGame() {
-    // The floating offer bubbles are told to stop by their own spawner, which the HUD wires when it has one.
+    // The floating offer bubbles' spawner is told to stop here once the HUD has one.
     Show(actualStartGameBtn, false);
     SetAll(btnWillBlockWhenInteracting, false);
     SetAll(btnWillBlockWhenEndGame, false);

@@ -1,5 +1,6 @@
 #include "core/flow/GameManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/tween/Tweens.h"
 #include "gameplay/props/Door.h"
 #include "gameplay/props/DoorNew.h"
 #include "gameplay/props/PropsWorld.h"
@@ -53,6 +54,20 @@ TEST_F(DoorTest, AThiefDoorSwingsAwayFromTheThiefAndBackButStaysPassable) {
     EXPECT_NEAR(Turned(door), 0, 0.5f) << "swung back 3 s after it opened";
     EXPECT_TRUE(door.isOpen) << "and still counts as open";
     EXPECT_FALSE(door.disableCollierOnOpen->Enabled()) << "so it stays passable";
+}
+
+TEST_F(DoorTest, ASwingBackDueAfterItsDoorHasGoneEndsWithIt) {
+    DoorNew& door = MakeDoor(false, true);
+    Character& thief = Walker(kAISeeker, {10, 0, -12});
+    Step();
+    thief.SetPosition({1, 0, -2});
+    Run(1.2);
+    ASSERT_TRUE(door.isOpen);
+    const int running = Tweens::ActiveCount();
+    door.Object().Destroy();
+    Step(2);
+    EXPECT_LT(Tweens::ActiveCount(), running) << "the delayed swing went with the door";
+    Run(3.0);
 }
 
 TEST_F(DoorTest, LockedDoorsOpenOnlyAsThiefDoorsForSeekers) {
