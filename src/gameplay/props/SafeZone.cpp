@@ -15,7 +15,8 @@ constexpr int kLastHintToggleLevel = 2;
 
 Ref<Character> GuestOf(const Ref<Collider>& other) {
     if (!other) return {};
-    const Ref<Character> character = other->Object().GetInParents<Character>();
+    // The body counts, not the sensors that reach far around it.
+    const Ref<Character> character = other->Object().Get<Character>();
     return character && character->Transformation ? character : Ref<Character>();
 }
 

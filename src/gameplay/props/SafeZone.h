@@ -35,7 +35,7 @@ protected:
 private:
     struct Guest {
         Ref<Character> character;
-        /// A body can reach in with several colliders.
+        /// A body may have more than one collider.
         int colliders = 0;
         Subscription subscription = Subscription::None;
     };

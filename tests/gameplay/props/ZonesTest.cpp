@@ -64,6 +64,9 @@ TEST_F(ZonesTest, ADisguisedHiderInASafeZoneCannotBeCaughtUntilItsDisguiseEndsOr
     Step(2);
     EXPECT_TRUE(hider.CanDie()) << "leaving the zone while disguised";
     EXPECT_FALSE(zone.Holds(&hider));
+    hider.SetPosition({9, 0, 0});
+    Step(2);
+    EXPECT_TRUE(hider.CanDie()) << "its far-reaching sight does not put it in the zone";
 }
 
 TEST_F(ZonesTest, WaterSplashesAtItsEdgeWhenABodyGoesInAndOut) {
