@@ -1,10 +1,10 @@
 #include "app/Showcase.h"
 
 #include "content/animators/CharacterAnimation.h"
-#include "core/sound/SoundManager.h"
 #include "content/models/FigureLooks.h"
 #include "content/rooms/Playroom.h"
 #include "content/rooms/Room.h"
+#include "core/sound/SoundManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorHash.h"
 #include "engine/base/Log.h"
@@ -193,6 +193,30 @@ void Controls(const Ref<FreeLookCamera>& view, const Ref<Animator>& baby) {
     cheer.onClick.Subscribe(&controls, &ShowcaseControls::Cheer);
 }
 
+/// Builds under an inactive root, so that nothing made there starts, and takes it all away again.
+void MakeAndDiscard(const std::function<void(SceneObject& root)>& make) {
+    SceneObject& root = SceneObject::Create("WarmUp");
+    root.SetActive(false);
+    make(root);
+    root.DestroyNow();
+}
+
+}  // namespace
+
+std::vector<std::function<void()>> WarmUps() {
+    return {
+        [] { MakeAndDiscard([](SceneObject& root) { CharacterFigures::Baby(root); }); },
+        [] { MakeAndDiscard([](SceneObject& root) { CharacterFigures::Thief(root); }); },
+        [] {
+            MakeAndDiscard([](SceneObject& root) {
+                Room room(root, "Playroom", {3, -5.75f}, {Playroom::kWidth, Playroom::kDepth});
+                Playroom::Furnish(room);
+                room.Build();
+            });
+        },
+    };
+}
+
 void Build(Scene&) {
     SceneObject& sun = SceneObject::Create("Sun");
     sun.Add<Light>();
@@ -224,12 +248,6 @@ void Build(Scene&) {
     Controls(&orbit, baby.animator);
     // The player of music and effects, made from its resource: it starts the lobby tune.
     SoundManager::Instance();
-}
-
-}  // namespace
-
-void Define() {
-    Scenes::Define(kScene, Build);
 }
 
 }  // namespace Showcase

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "app/RunContent.h"
-#include "app/Showcase.h"
+#include "app/SceneList.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     Log::Info("The {} look, on {}", graphics.Look() == Look::High ? "high" : "low", graphics.RendererName());
     Audio::Open(AudioOutput::Device);
     RunContent::Define();
-    Scenes::Load(Showcase::kScene);
+    Scenes::Load(SceneList::kBoot);
 
     FrameLimiter limiter(Engine::TargetFrameRate());
     double seconds = 1.0 / Engine::TargetFrameRate();

@@ -23,6 +23,13 @@ Json Answer(playtest::Driver& driver, std::string_view line) {
     return Json::parse(driver.Execute(line));
 }
 
+/// For tests that build their own scene: no boot.
+playtest::Options Bare() {
+    playtest::Options options;
+    options.openScene = false;
+    return options;
+}
+
 TEST(DriverTest, AnswersEveryCommandWithOkAndFaults) {
     playtest::Driver driver({});
     EXPECT_EQ(Answer(driver, "state")["state"], "BOOT");
@@ -45,7 +52,7 @@ TEST(DriverTest, AnswersEveryCommandWithOkAndFaults) {
 }
 
 TEST(DriverTest, CountsFaultsAndFindsComponentsByClass) {
-    playtest::Driver driver({});
+    playtest::Driver driver(Bare());
     Scenes::Define("room", [](Scene& scene) { scene.AddRoot("Broken", {1, 2, 3}).Add<Breaks>(); });
     Scenes::Load("room");
     driver.Step(1);
@@ -63,7 +70,7 @@ namespace {
 class UiFakeLobby : public Component {};
 
 TEST(DriverTest, TapsButtonsByTheirHoldersAndListsThemWithTheTexts) {
-    playtest::Driver driver({});
+    playtest::Driver driver(Bare());
     int plays = 0;
     Scenes::Define("lobby", [&plays](Scene&) {
         SceneObject& canvas = UiSystem::CreateCanvas("Lobby", 0);

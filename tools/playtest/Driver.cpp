@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/RunContent.h"
+#include "app/SceneList.h"
 #include "combat/characters/Enemy.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameState.h"
@@ -303,7 +304,13 @@ Driver::Driver(Options options) : options_(std::move(options)) {
     InBackground() = false;
     ReachabilityService::Use(std::move(network));
     RunContent::Define();
-    if (!options_.scene.empty()) Scenes::Load(options_.scene);
+    if (options_.openScene) {
+        if (options_.scene.empty()) {
+            Scenes::Load(SceneList::kBoot);
+        } else {
+            Scenes::Load(options_.scene);
+        }
+    }
     if (options_.date) Calendar::Set(*options_.date);
     Input::SetScreenSize(Vec2(options_.size));
 }

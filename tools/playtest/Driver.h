@@ -29,6 +29,8 @@ struct Options {
     std::optional<Moment> date;
     /// A scene to open by name instead of the boot scene.
     std::string scene;
+    /// False opens no scene at all, for tests that build their own.
+    bool openScene = true;
 };
 
 /// The whole game with no window and no sound device, stepped at exactly 1/60 s. It acts only as a player can,

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/Faults.h"
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
     } catch (const StorageError& error) {
         std::cerr << "playtest: " << error.what() << "\n";
         return 1;
+    } catch (const std::out_of_range& unknown) {
+        // A --scene that names no scene.
+        std::cerr << "playtest: " << unknown.what() << "\n";
+        return 2;
     }
     playtest::Driver& driver = *started;
     std::string line;
