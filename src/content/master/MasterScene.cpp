@@ -5,6 +5,7 @@
 #include "content/master/ScreenHooks.h"
 #include "content/screens/ScreenRecipes.h"
 #include "content/sounds/SoundResources.h"
+#include "content/worldprops/ActionPanel.h"
 #include "core/camera/CameraController.h"
 #include "core/catalogs/ItemCatalogs.h"
 #include "core/flow/GameManager.h"
@@ -60,6 +61,9 @@ void Build(Scene& scene) {
     RectTransform& shop = UiSystem::AddElement(*screens.canvas, "ShopCharacterParent");
     shop.Stretch();
     hub.ShopCharacterParent = shop.Object();
+
+    // Over the HUD's own parts; it hides itself at its start, and the HUD shows it in play.
+    WorldProps::ActionPanel(*screens.canvas);
 
     ScreenHooks& hooks = scene.AddRoot("ScreenHooks").Add<ScreenHooks>();
     if (screens.showRole) hooks.roleCard = screens.showRole->CanvasGroup();

@@ -1,4 +1,4 @@
-#include "content/world2/ActionPanel.h"
+#include "content/worldprops/ActionPanel.h"
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/level/LevelManager.h"
 #include "engine/physics/SphereCollider.h"
@@ -35,7 +35,7 @@ class ActionPanelTest : public WorldFixture {
 protected:
     ActionPanelTest() {
         level = &SceneObject::Create("level").Add<LevelManager>();
-        panel = &World2::ActionPanel(SceneObject::Create("hud"));
+        panel = &WorldProps::ActionPanel(SceneObject::Create("hud"));
         Step();
         EXPECT_FALSE(panel->Object().IsActive()) << "the HUD shows the panel";
         panel->Object().SetActive(true);

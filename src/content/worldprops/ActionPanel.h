@@ -3,11 +3,11 @@
 class SceneObject;
 class UiInteractInput;
 
-namespace World2 {
+namespace WorldProps {
 
 /// The in-level action panel under the gameplay HUD: the ride buttons and the hide button at the bottom right,
 /// the disguise button above them, the hide-time gauge, the start button and the alert line. Each button is the
 /// child named as the panel's field that holds it.
 UiInteractInput& ActionPanel(SceneObject& hud);
 
-}  // namespace World2
+}  // namespace WorldProps

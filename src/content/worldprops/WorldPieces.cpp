@@ -1,4 +1,4 @@
-#include "content/world2/WorldPieces.h"
+#include "content/worldprops/WorldPieces.h"
 
 #include "content/models/Palette.h"
 #include "content/props/Prop.h"
@@ -14,13 +14,15 @@
 #include "gameplay/props/LightBehaviorAuto.h"
 #include "gameplay/props/OutdoorSoundManager.h"
 #include "gameplay/props/Puddle.h"
+#include "gameplay/props/RedZone.h"
 #include "gameplay/props/SafeZone.h"
+#include "gameplay/props/SafeZoneManager.h"
 #include "gameplay/props/TeleportationHole.h"
 #include "gameplay/props/Water.h"
 
 using namespace Surfaces;
 
-namespace World2 {
+namespace WorldProps {
 namespace {
 
 constexpr Color kWood = Color::Hex(0xC98B5A);
@@ -120,6 +122,32 @@ DoorNew& Door(SceneObject& parent, Vec3 at, float yaw, bool locked, bool thiefDo
     return door;
 }
 
+DoorNew& RoomDoor(SceneObject& doorPiece, float width, bool locked, bool thiefDoor, int levelUnlock) {
+    const Ref<SceneObject> hinge = doorPiece.Find("hinge");
+    if (hinge) hinge->SetLocalEuler({0, 0, 0});
+    // At the hinge, so that a character coming through the doorway is off the wing's line and it swings away.
+    SceneObject& frame = doorPiece.AddChild(thiefDoor ? "ThiefDoor" : "Door", hinge ? hinge->LocalPosition() : Vec3());
+    frame.SetActive(false);
+    frame.SetLayer(Layers::kInteractable);
+    Trigger(frame, {width / 2, 4.5f, 0}, {width, 9, 8});
+    DoorNew& door = frame.Add<DoorNew>();
+    door.Rotor = hinge;
+    // Square to the wall when open, not through it.
+    door.angleOpen = 90;
+    door.isLocked = locked;
+    door.isThiefDoor = thiefDoor;
+    door.levelUnlock = levelUnlock;
+    if (hinge) {
+        if (const Ref<BoxCollider> solid = hinge->GetInChildren<BoxCollider>(Search::IncludeInactive)) {
+            // Left out of the walkable mesh unless it never opens.
+            solid->Object().SetLayer(locked ? Layers::kDefault : Layers::kInteractable);
+            door.disableCollierOnOpen = solid;
+        }
+    }
+    frame.SetActive(true);
+    return door;
+}
+
 Puddle& MudPuddle(SceneObject& parent, Vec3 at, float size) {
     SceneObject& root = parent.AddChild("Puddle", at);
     root.SetActive(false);
@@ -157,6 +185,16 @@ TeleportationHole& VentPair(SceneObject& parent, Vec3 a, Vec3 b) {
     return *holes[0];
 }
 
+SafeZoneManager& SafeZones(SceneObject& parent, const std::vector<Vec3>& spots, float radius) {
+    SceneObject& root = parent.AddChild("SafeZoneManager");
+    // The manager takes its zones from its children when it is created.
+    root.SetActive(false);
+    for (const Vec3& at : spots) SafeRing(root, at, radius);
+    SafeZoneManager& manager = root.Add<SafeZoneManager>();
+    root.SetActive(true);
+    return manager;
+}
+
 SafeZone& SafeRing(SceneObject& parent, Vec3 at, float radius) {
     SceneObject& root = parent.AddChild("SafeZone", at);
     root.SetActive(false);
@@ -174,8 +212,10 @@ SafeZone& SafeRing(SceneObject& parent, Vec3 at, float radius) {
     TutorialObject& tutorial = hint.Add<TutorialObject>();
     tutorial.textTutorial = &hint.Add<Label>();
     zone.tutorialObject = &tutorial;
-    // A red ring beside it marks it for the manager.
-    Props::Spawn(root, kRedRing, {}, 0, radius * 1.1f);
+    // A red ring round it shows with it.
+    SceneObject& red = root.AddChild("RedZone");
+    red.Add<RedZone>();
+    Props::Spawn(red, kRedRing, {}, 0, radius * 1.1f);
     root.SetActive(true);
     return zone;
 }
@@ -220,4 +260,4 @@ LightBehaviorAuto& PulsingLamp(SceneObject& parent, Vec3 at) {
     return pulse;
 }
 
-}  // namespace World2
+}  // namespace WorldProps

@@ -1,4 +1,4 @@
-#include "content/world2/WorldPieces.h"
+#include "content/worldprops/WorldPieces.h"
 #include "engine/physics/SphereCollider.h"
 #include "gameplay/props/DoorNew.h"
 #include "gameplay/props/SafeZone.h"
@@ -12,13 +12,13 @@ using WorldPiecesTest = WorldFixture;
 
 TEST_F(WorldPiecesTest, ThePiecesStandWiredAndADoorOpensForAThief) {
     SceneObject& level = SceneObject::Create("level");
-    DoorNew& door = World2::Door(level, {0, 0, 0}, 0, false, true);
-    const TeleportationHole& vent = World2::VentPair(level, {-15, 0, 10}, {15, 0, 10});
-    const SafeZone& zone = World2::SafeRing(level, {0, 0, -15}, 3);
-    const Water& pond = World2::Pond(level, {15, 0, -15}, {8, 6});
-    World2::MudPuddle(level, {-15, 0, -15});
-    World2::IndoorVolume(World2::Ambience(level), {0, 5, 0}, {20, 10, 20});
-    World2::PulsingLamp(level, {0, 8, 0});
+    DoorNew& door = WorldProps::Door(level, {0, 0, 0}, 0, false, true);
+    const TeleportationHole& vent = WorldProps::VentPair(level, {-15, 0, 10}, {15, 0, 10});
+    const SafeZone& zone = WorldProps::SafeRing(level, {0, 0, -15}, 3);
+    const Water& pond = WorldProps::Pond(level, {15, 0, -15}, {8, 6});
+    WorldProps::MudPuddle(level, {-15, 0, -15});
+    WorldProps::IndoorVolume(WorldProps::Ambience(level), {0, 5, 0}, {20, 10, 20});
+    WorldProps::PulsingLamp(level, {0, 8, 0});
     Step();
     EXPECT_TRUE(vent.connectedHole && vent.connectedHole->connectedHole == &vent);
     EXPECT_NEAR(zone.Get<SphereCollider>()->radius, 3 * 0.77f, 1e-4f);

@@ -1,4 +1,4 @@
-#include "content/world2/ActionPanel.h"
+#include "content/worldprops/ActionPanel.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -9,15 +9,16 @@
 #include "gameplay/panel/ButtonTransform.h"
 #include "gameplay/panel/UiInteractInput.h"
 
-namespace World2 {
+namespace WorldProps {
 namespace {
 
 constexpr Vec2 kRideButton{220, 120};
 constexpr Vec2 kRightBottom{1, 0};
 
-Button& RideButton(SceneObject& parent, const char* name, const char* text, Vec2 at, Color color) {
-    Button& button = UiKit::BigButton(parent, name, text, color, kRideButton);
+Button& RideButton(UiInteractInput& panel, const char* name, const char* text, Vec2 at, Color color) {
+    Button& button = UiKit::BigButton(panel.Object(), name, text, color, kRideButton);
     button.Object().Get<RectTransform>()->Place(kRightBottom, at, kRideButton);
+    button.NameBy(panel, name);
     return button;
 }
 
@@ -31,11 +32,11 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
     UiInteractInput& panel = root.Object().Add<UiInteractInput>();
 
     // The rides share one spot: only one object's button shows at a time.
-    panel.slideBtn = &RideButton(root.Object(), "slideBtn", "SLIDE", {-180, 330}, UiKit::kMint);
-    panel.trainBtn = &RideButton(root.Object(), "trainBtn", "TRAIN", {-180, 330}, UiKit::kHoney);
-    panel.ferrisBtn = &RideButton(root.Object(), "ferrisBtn", "WHEEL", {-180, 330}, UiKit::kYellow);
-    panel.trapolineBtn = &RideButton(root.Object(), "trapolineBtn", "JUMP", {-180, 330}, UiKit::kCoral);
-    Button& hide = RideButton(root.Object(), "hideBtn", "", {-180, 330}, UiKit::kCream);
+    panel.slideBtn = &RideButton(panel, "slideBtn", "SLIDE", {-180, 330}, UiKit::kMint);
+    panel.trainBtn = &RideButton(panel, "trainBtn", "TRAIN", {-180, 330}, UiKit::kHoney);
+    panel.ferrisBtn = &RideButton(panel, "ferrisBtn", "WHEEL", {-180, 330}, UiKit::kYellow);
+    panel.trapolineBtn = &RideButton(panel, "trapolineBtn", "JUMP", {-180, 330}, UiKit::kCoral);
+    Button& hide = RideButton(panel, "hideBtn", "", {-180, 330}, UiKit::kCream);
     panel.hideBtn = &hide;
     panel.hideImage = hide.Object().Get<UiImage>();
     panel.hideText = hide.Object().Find("label")->Get<Label>();
@@ -48,6 +49,7 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
     disguiseObject.SetActive(false);
     ButtonTransform& transform = disguiseObject.Add<ButtonTransform>();
     transform.button = &disguise;
+    disguise.NameBy(transform, "button");
     UiImage& shade = UiKit::Panel(disguiseObject, "fadeImg", {200, 200});
     shade.color = Color::Hex(0x3A2238, 0.6f);
     shade.type = UiImage::Type::Filled;
@@ -71,6 +73,7 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
 
     Button& start = UiKit::BigButton(root.Object(), "actualStartGameBtn", "TAP TO START", UiKit::kYellow);
     start.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, 200}, {380, 136});
+    start.NameBy(panel, "actualStartGameBtn");
     panel.actualStartGameBtn = &start;
 
     Label& alert = UiKit::Title(root.Object(), "textLookDoor", "", 56);
@@ -80,4 +83,4 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
     return panel;
 }
 
-}  // namespace World2
+}  // namespace WorldProps
