@@ -13,6 +13,10 @@ namespace WorldProps {
 namespace {
 
 constexpr Vec2 kRideButton{220, 120};
+/// Over the jump button, which stands at the bottom right; the disguise button stands to its left.
+constexpr Vec2 kRideSpot{-230, 440};
+constexpr Vec2 kDisguiseSpot{-480, 230};
+constexpr Vec2 kDisguiseButton{190, 190};
 constexpr Vec2 kRightBottom{1, 0};
 
 Button& RideButton(UiInteractInput& panel, const char* name, const char* text, Vec2 at, Color color) {
@@ -32,25 +36,25 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
     UiInteractInput& panel = root.Object().Add<UiInteractInput>();
 
     // The rides share one spot: only one object's button shows at a time.
-    panel.slideBtn = &RideButton(panel, "slideBtn", "SLIDE", {-180, 330}, UiKit::kMint);
-    panel.trainBtn = &RideButton(panel, "trainBtn", "TRAIN", {-180, 330}, UiKit::kHoney);
-    panel.ferrisBtn = &RideButton(panel, "ferrisBtn", "WHEEL", {-180, 330}, UiKit::kYellow);
-    panel.trapolineBtn = &RideButton(panel, "trapolineBtn", "JUMP", {-180, 330}, UiKit::kCoral);
-    Button& hide = RideButton(panel, "hideBtn", "", {-180, 330}, UiKit::kCream);
+    panel.slideBtn = &RideButton(panel, "slideBtn", "SLIDE", kRideSpot, UiKit::kMint);
+    panel.trainBtn = &RideButton(panel, "trainBtn", "TRAIN", kRideSpot, UiKit::kHoney);
+    panel.ferrisBtn = &RideButton(panel, "ferrisBtn", "WHEEL", kRideSpot, UiKit::kYellow);
+    panel.trapolineBtn = &RideButton(panel, "trapolineBtn", "BOUNCE", kRideSpot, UiKit::kCoral);
+    Button& hide = RideButton(panel, "hideBtn", "", kRideSpot, UiKit::kCream);
     panel.hideBtn = &hide;
     panel.hideImage = hide.Object().Get<UiImage>();
     panel.hideText = hide.Object().Find("label")->Get<Label>();
     // One picture a state: open, close, hide in, push out.
     panel.hideSprite.assign(4, panel.hideImage ? panel.hideImage->sprite : Sprite());
 
-    Button& disguise = UiKit::BigButton(root.Object(), "transformBtn", "DISGUISE", UiKit::kMint, {200, 200});
-    disguise.Object().Get<RectTransform>()->Place(kRightBottom, {-420, 330}, {200, 200});
+    Button& disguise = UiKit::BigButton(root.Object(), "transformBtn", "DISGUISE", UiKit::kMint, kDisguiseButton);
+    disguise.Object().Get<RectTransform>()->Place(kRightBottom, kDisguiseSpot, kDisguiseButton);
     SceneObject& disguiseObject = disguise.Object();
     disguiseObject.SetActive(false);
     ButtonTransform& transform = disguiseObject.Add<ButtonTransform>();
     transform.button = &disguise;
     disguise.NameBy(transform, "button");
-    UiImage& shade = UiKit::Panel(disguiseObject, "fadeImg", {200, 200});
+    UiImage& shade = UiKit::Panel(disguiseObject, "fadeImg", kDisguiseButton);
     shade.color = Color::Hex(0x3A2238, 0.6f);
     shade.type = UiImage::Type::Filled;
     shade.fillMethod = UiImage::FillMethod::Radial360;
@@ -63,7 +67,7 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
     panel.btnWillBlockWhenInteracting.emplace_back(&disguiseObject);
 
     UiImage& gauge = UiKit::Panel(root.Object(), "alertTimeHide", {420, 40});
-    gauge.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -180}, {420, 40});
+    gauge.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -205}, {420, 40});
     gauge.color = Color::Hex(0x3A2238, 0.5f);
     UiImage& fill = UiKit::Panel(gauge.Object(), "imgTimeCounter", {410, 30});
     fill.color = UiKit::kMint;
@@ -77,7 +81,7 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
     panel.actualStartGameBtn = &start;
 
     Label& alert = UiKit::Title(root.Object(), "textLookDoor", "", 56);
-    alert.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -260}, {1400, 90});
+    alert.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -290}, {1400, 90});
     panel.textLookDoor = &alert;
     root.Object().SetActive(true);
     return panel;

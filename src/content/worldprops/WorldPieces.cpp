@@ -1,5 +1,9 @@
 #include "content/worldprops/WorldPieces.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "content/models/Palette.h"
 #include "content/props/Prop.h"
 #include "content/props/Surfaces.h"
@@ -7,7 +11,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
 #include "gameplay/panel/TutorialObject.h"
 #include "gameplay/props/DoorNew.h"
@@ -39,7 +45,28 @@ void BuildWing(PropKit& kit) {
 }
 
 void BuildMud(PropKit& kit) {
-    kit.Part("mud", Glossy(kMud, 0.25f)).Box({0, 0.02f, 0}, {0.5f, 0.02f, 0.5f}, 0.02f);
+    kit.Part("mud", Glossy(kMud, 0.25f)).Turned({0, 0, 0}, {{0, 0.04f}, {0.42f, 0.04f}, {0.5f, 0.01f}, {0.5f, 0}});
+}
+
+/// A small foot's print, white to be tinted: a sole and four toes, soft at the edges, heel toward -y.
+Sprite FootprintSprite() {
+    constexpr int kSize = 64;
+    Image image(kSize, kSize);
+    const auto blob = [](float x, float y, float cx, float cy, float rx, float ry) {
+        const float d = std::hypot((x - cx) / rx, (y - cy) / ry);
+        return std::clamp((1.0f - d) * 6.0f, 0.0f, 1.0f);
+    };
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (x + 0.5f) / kSize;
+            const float v = (y + 0.5f) / kSize;
+            float a = blob(u, v, 0.5f, 0.6f, 0.2f, 0.3f);
+            const float toes[4][2] = {{0.36f, 0.22f}, {0.47f, 0.17f}, {0.58f, 0.19f}, {0.67f, 0.25f}};
+            for (const auto& toe : toes) a = std::max(a, blob(u, v, toe[0], toe[1], 0.06f, 0.06f));
+            image.Set(x, y, {255, 255, 255, static_cast<uint8_t>(a * 255)});
+        }
+    }
+    return Sprite::Of(std::make_shared<Texture>(std::move(image)), "footprint");
 }
 
 void BuildVent(PropKit& kit) {
@@ -154,7 +181,8 @@ Puddle& MudPuddle(SceneObject& parent, Vec3 at, float size) {
     Props::Spawn(root, kMudPatch, {}, 0, size);
     Puddle& puddle = root.Add<Puddle>();
     puddle.puddleSprite = &FloorArea(root, "Area", size);
-    SpriteRenderer& print = FloorArea(root, "Footprint", 0.5f);
+    SpriteRenderer& print = FloorArea(root, "Footprint", 0.8f);
+    print.sprite = FootprintSprite();
     print.color = kMud;
     print.SetSharedMaterial(DefaultSpriteMaterial());
     puddle.footprint = &print;
@@ -201,7 +229,8 @@ SafeZone& SafeRing(SceneObject& parent, Vec3 at, float radius) {
     root.SetLayer(Layers::kSensor);
     root.Add<SphereCollider>().isTrigger = true;
     SceneObject& visual = root.AddChild("Visual");
-    Props::Spawn(visual, kRing);
+    // One detail only: the zones switch their renderer, which a detail group would switch back.
+    Props::SpawnPiece(visual, "ring", Props::ModelOf(kRing).fine, {});
     SafeZone& zone = root.Add<SafeZone>();
     zone.radius = radius;
     zone.renderer = visual.GetInChildren<Renderer>(Search::IncludeInactive);
@@ -215,7 +244,7 @@ SafeZone& SafeRing(SceneObject& parent, Vec3 at, float radius) {
     // A red ring round it shows with it.
     SceneObject& red = root.AddChild("RedZone");
     red.Add<RedZone>();
-    Props::Spawn(red, kRedRing, {}, 0, radius * 1.1f);
+    Props::SpawnPiece(red, "ring", Props::ModelOf(kRedRing).fine, {}).SetLocalScale(radius * 1.1f);
     root.SetActive(true);
     return zone;
 }

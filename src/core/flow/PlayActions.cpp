@@ -17,15 +17,26 @@
 #include "engine/ui/Joystick.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
+#include "screens/hud/UIGameplay.h"
 #include "services/analytics/Analytics.h"
 
 using Quenda::LevelResult;
 
 // IN_GAME.
 
+namespace {
+
+/// The in-game HUD, with the action panel that follows it.
+void ShowHud(const GameManager& game, bool shown) {
+    if (game.uiController && game.uiController->UIGameplay) game.uiController->UIGameplay->Show(shown, true);
+}
+
+}  // namespace
+
 void IngameAction::OnEnter() {
     FSMAction::OnEnter();
     level_ = gameManager.currentLevelManager;
+    ShowHud(gameManager, true);
     gameManager.LoadBannerAds();
     if (SoundManager::Instance()) {
         SoundManager::Instance()->PlayMusic(false);
@@ -51,6 +62,7 @@ void IngameAction::OnUpdate() {
 void IngameAction::OnExit() {
     FSMAction::OnExit();
     if (level_) level_->ForceStopShowAdsInGame();
+    ShowHud(gameManager, false);
     delayCallTween.Cancel();
     if (const Ref<SoundManager> sound = SoundManager::Instance()) {
         sound->StopMusic();

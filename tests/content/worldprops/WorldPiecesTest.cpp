@@ -1,5 +1,10 @@
+#include "content/rooms/Room.h"
 #include "content/worldprops/WorldPieces.h"
+#include "core/cosmetics/StandardShaderUtils.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/effects/OccludedObjectsFader.h"
 #include "gameplay/props/DoorNew.h"
 #include "gameplay/props/SafeZone.h"
 #include "gameplay/props/TeleportationHole.h"
@@ -31,6 +36,46 @@ TEST_F(WorldPiecesTest, ThePiecesStandWiredAndADoorOpensForAThief) {
     Run(1.2);
     EXPECT_TRUE(door.isOpen);
     EXPECT_FALSE(door.disableCollierOnOpen->Enabled());
+}
+
+TEST_F(WorldPiecesTest, ARoomsDoorOpensBeforeTheUserAndTheWallBeforeTheCameraFades) {
+    SceneObject& house = SceneObject::Create("house");
+    Room room(house, "room", {0, 0}, {30, 28});
+    room.Door(Direction::South);
+    room.Build();
+    DoorNew& door = WorldProps::RoomDoor(*house.Find("door"), Room::kDoorwayWidth, false, false);
+    ASSERT_TRUE(door.Rotor && door.disableCollierOnOpen);
+    EXPECT_NE(door.disableCollierOnOpen->Object().Layer(), Layers::kDefault) << "kept out of the walkable mesh";
+
+    Character& user = SpawnUser(kUserHider, {1, 0, -30});
+    Step();
+    user.SetPosition({1, 0, -17});
+    Run(1.2);
+    EXPECT_TRUE(door.isOpen);
+    EXPECT_FALSE(door.disableCollierOnOpen->Enabled());
+
+    // Seen from the yard, through the south wall beside the doorway.
+    SceneObject& camera = SceneObject::Create("camera");
+    camera.SetPosition({8, 2.5f, -24});
+    OccludedObjectsFader& fader = camera.Add<OccludedObjectsFader>();
+    fader.layerMask = LayerMask::Of(Layers::kDefault);
+    SceneObject& face = SceneObject::Create("face");
+    face.SetPosition({8, 2.5f, -6});
+    fader.PlayerTransform = &face;
+    Run(0.5);
+    int faded = 0;
+    int opaque = 0;
+    for (const Ref<MeshRenderer>& wall : house.GetAllInChildren<MeshRenderer>()) {
+        if (wall->Object().Name() != "wall") continue;
+        const Material& paper = *wall->Materials().front();
+        if (paper.Color().a < 0.2f && StandardShaderUtils::IsTransparency(paper)) {
+            ++faded;
+        } else if (paper.Color().a == 1) {
+            ++opaque;
+        }
+    }
+    EXPECT_EQ(faded, 1) << "only the stretch of wall in the way";
+    EXPECT_GT(opaque, 3);
 }
 
 }  // namespace

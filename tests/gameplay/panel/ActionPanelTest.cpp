@@ -11,6 +11,8 @@
 #include "gameplay/panel/ButtonTransform.h"
 #include "gameplay/panel/UiInteractInput.h"
 #include "gameplay/world/WorldFixture.h"
+#include "gameplay/world/boxes/HideBox.h"
+#include "gameplay/world/rides/Slide.h"
 #include "platform/EventsFile.h"
 
 namespace {
@@ -175,6 +177,83 @@ TEST_F(ActionPanelTest, HideButtonFollowsTheBoxStateAndAlertsDoNotOverlap) {
     EXPECT_FALSE(panel->textLookDoor->Object().IsActive());
     panel->ShowAlertLockDoor(12);
     EXPECT_EQ(panel->textLookDoor->text, "<color=\"red\">Doors</color> unlocks at <color=\"red\">level 12</color>");
+}
+
+/// A chest and a slide that the user's sensor can find, two units off on either side.
+class PanelWiringTest : public ActionPanelTest {
+protected:
+    static void MakeSensed(SceneObject& object) {
+        object.SetLayer(Layers::kInteractable);
+        SphereCollider& body = object.Add<SphereCollider>();
+        body.isTrigger = true;
+        body.radius = 0.5f;
+    }
+
+    HideBox& ChestBeside() {
+        SceneObject& chest = SceneObject::Create("chest");
+        chest.SetActive(false);
+        chest.SetPosition({2, 0.5f, 0});
+        MakeSensed(chest);
+        HideBox& box = chest.Add<HideBox>();
+        box.boxLid1 = &chest.AddChild("lid", {0, 2.5f, -1.4f});
+        box.boxLid1Rotate = {-100, 0, 0};
+        box.sitPos = &chest.AddChild("sit", {0, 0.5f, 0});
+        box.outPos = &chest.AddChild("out", {0, 0, 4});
+        chest.SetActive(true);
+        return box;
+    }
+
+    Slide& SlideBeside() {
+        SceneObject& root = SceneObject::Create("slide");
+        root.SetActive(false);
+        root.SetPosition({-2, 0.5f, 0});
+        MakeSensed(root);
+        Slide& slide = root.Add<Slide>();
+        slide.train = &root.AddChild("sled");
+        slide.sitPos = &slide.train->AddChild("sit", {0, 0.5f, 0});
+        slide.outPos = &root.AddChild("out", {-6, 0, 0});
+        slide.listPos = {{-2, 0.5f, -4}, {-2, 0.5f, -8}};
+        root.SetActive(true);
+        return slide;
+    }
+};
+
+TEST_F(PanelWiringTest, AChestOffersItsHideButtonAndCountsTheHideDownOnTheGauge) {
+    Character& user = User(kUserHider);
+    user.IsPlayer = true;
+    HideBox& box = ChestBeside();
+    Step(2);
+    ASSERT_TRUE(Shown(panel->hideBtn)) << "the sensor found the chest";
+    EXPECT_EQ(panel->hideText->text, "Hide in");
+
+    panel->hideBtn->Click();
+    Run(1.2);
+    ASSERT_TRUE(box.EffectableInside());
+    EXPECT_TRUE(panel->alertTimeHide->IsActive()) << "the hide-time gauge runs while the user hides";
+    Run(2);
+    EXPECT_LT(panel->imgTimeCounter->fillAmount, 0.85f);
+    EXPECT_GT(panel->imgTimeCounter->fillAmount, 0.6f);
+    Run(36.0 / 60.0);
+    EXPECT_TRUE(Shown(panel->hideBtn)) << "offered again once the lid has shut";
+    EXPECT_EQ(panel->hideText->text, "Push out");
+
+    panel->hideBtn->Click();
+    EXPECT_FALSE(panel->alertTimeHide->IsActive()) << "the gauge goes at once";
+    Run(1.5);
+    EXPECT_FALSE(box.EffectableInside());
+    EXPECT_TRUE(user.CanDie());
+}
+
+TEST_F(PanelWiringTest, ARideShowsItsButtonWhileTheUserIsByItAndWithdrawsIt) {
+    Character& user = User(kUserHider);
+    user.IsPlayer = true;
+    Slide& slide = SlideBeside();
+    Step(2);
+    ASSERT_TRUE(Shown(panel->slideBtn));
+    EXPECT_EQ(panel->currentInteractable, Ref<IInteractable>(&slide));
+    user.SetPosition({0, 0, 20});
+    Run(1);
+    EXPECT_FALSE(Shown(panel->slideBtn)) << "withdrawn when the user walks off";
 }
 
 }  // namespace
