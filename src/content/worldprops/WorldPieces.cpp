@@ -7,6 +7,7 @@
 #include "content/models/Palette.h"
 #include "content/props/Prop.h"
 #include "content/props/Surfaces.h"
+#include "content/templates/EffectTemplates.h"
 #include "core/GameLayers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
@@ -88,8 +89,11 @@ void BuildRedRing(PropKit& kit) {
         .Turned({0, 0, 0}, {{0.85f, 0}, {1, 0}, {1, 0.02f}, {0.85f, 0.02f}});
 }
 
+/// A round pond one unit across, scaled to its size: still water inside a low rim of pebbles.
 void BuildPond(PropKit& kit) {
-    kit.Part("water", Glossy(kPond, 0.4f)).Box({0, -0.05f, 0}, {0.5f, 0.05f, 0.5f}, 0.03f);
+    kit.Part("water", Glossy(kPond, 0.5f)).Turned({0, 0, 0}, {{0, 0.04f}, {0.47f, 0.04f}, {0.48f, 0}});
+    kit.Part("rim", Matte(Palette::kCream * 0.9f))
+        .Turned({0, 0, 0}, {{0.46f, 0}, {0.47f, 0.07f}, {0.5f, 0.09f}, {0.53f, 0.07f}, {0.54f, 0}});
 }
 
 void BuildLamp(PropKit& kit) {
@@ -178,7 +182,8 @@ DoorNew& RoomDoor(SceneObject& doorPiece, float width, bool locked, bool thiefDo
 Puddle& MudPuddle(SceneObject& parent, Vec3 at, float size) {
     SceneObject& root = parent.AddChild("Puddle", at);
     root.SetActive(false);
-    Props::Spawn(root, kMudPatch, {}, 0, size);
+    // One detail: a detail group sizes itself by the unscaled model and would keep the coarse one.
+    Props::SpawnPiece(root, "mud", Props::ModelOf(kMudPatch).fine, {}).SetLocalScale(size);
     Puddle& puddle = root.Add<Puddle>();
     puddle.puddleSprite = &FloorArea(root, "Area", size);
     SpriteRenderer& print = FloorArea(root, "Footprint", 0.8f);
@@ -253,9 +258,11 @@ Water& Pond(SceneObject& parent, Vec3 at, Vec2 size) {
     SceneObject& root = parent.AddChild("Pond", at);
     root.SetActive(false);
     root.SetLayer(Layers::kWater);
-    Props::Spawn(root, kPondWater).SetLocalScale({size.x, 1, size.y});
+    Props::SpawnPiece(root, "water", Props::ModelOf(kPondWater).fine, {}).SetLocalScale({size.x, 1, size.y});
     Trigger(root, {0, -1, 0}, {size.x, 3, size.y});
     Water& water = root.Add<Water>();
+    static const Template splash = EffectTemplates::Burst("WaterSplash", kPond, 24, 6, 0.5f);
+    water.water = splash;
     root.SetActive(true);
     return water;
 }
