@@ -5,9 +5,12 @@
 #include "content/master/ScreenHooks.h"
 #include "content/screens/ScreenRecipes.h"
 #include "content/sounds/SoundResources.h"
+#include "content/templates/ContentTemplates.h"
 #include "content/worldprops/ActionPanel.h"
+#include "content/worldprops/LevelTemplates.h"
 #include "core/camera/CameraController.h"
 #include "core/catalogs/ItemCatalogs.h"
+#include "core/cosmetics/PrefabStorage.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
 #include "core/joysticks/CanvasController.h"
@@ -30,12 +33,24 @@ const ItemCatalogs& Catalogs() {
     return catalogs;
 }
 
+/// The templates that gameplay spawns of itself, filled once for the process.
+PrefabStorage& Storage() {
+    static PrefabStorage storage = [] {
+        PrefabStorage made;
+        ContentTemplates::Fill(made);
+        return made;
+    }();
+    return storage;
+}
+
 }  // namespace
 
 void Build(Scene& scene) {
     // The manager and the progress store come first: the screens read them in their own creation steps.
     PlayerDataManager& data = scene.AddRoot("PlayerDataManager").Add<PlayerDataManager>();
+    data.PrefabStorage = &Storage();
     GameManager& game = scene.AddRoot("GameManager").Add<GameManager>();
+    game.collectiblePrefabs = LevelTemplates::PickUps();
     const SkinDataSO* skins = nullptr;
     const WeaponDataSO* weapons = nullptr;
     try {
