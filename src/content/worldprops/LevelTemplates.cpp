@@ -7,6 +7,7 @@
 #include "content/props/Prop.h"
 #include "content/props/Surfaces.h"
 #include "content/templates/EffectTemplates.h"
+#include "engine/animation/SkeletonAnimation2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "gameplay/collectibles/BigGoldCollectible.h"
@@ -14,6 +15,7 @@
 #include "gameplay/collectibles/CollectibleParameter.h"
 #include "gameplay/effects/BloodController.h"
 #include "gameplay/effects/DiePoser.h"
+#include "gameplay/effects/Indicator.h"
 
 using namespace Surfaces;
 
@@ -47,7 +49,43 @@ void BuildGoldHeap(PropKit& kit) {
     for (const Vec3& at : coins) kit.Ball(at, {0.38f, 0.12f, 0.38f});
 }
 
+/// A fat arrow pointing down, its tip at the origin.
+void BuildMarkerArrow(PropKit& kit) {
+    kit.Part("arrow", Glossy(Palette::kCoral, 0.4f))
+        .Turned({0, 0, 0}, {{0, 0}, {0.55f, 0.7f}, {0.25f, 0.7f}, {0.25f, 1.5f}, {0, 1.55f}});
+}
+
+constexpr PropRecipe kMarkerArrow{"MarkerArrow", BuildMarkerArrow};
 constexpr PropRecipe kJamPool{"JamPool", BuildJamPool};
+
+/// The marker's flat figure: one bone that the "appear" animation pops up and bobs, as long as one showing.
+std::shared_ptr<const Skeleton2D> MarkerSkeleton() {
+    auto skeleton = std::make_shared<Skeleton2D>();
+    skeleton->bones.push_back({.name = "root"});
+    skeleton->slots.push_back({.name = "marker", .bone = 0, .sprite = "arrow"});
+    Skeleton2D::Animation appear{.name = "appear", .length = 1.167f};
+    Skeleton2D::BoneTimeline pop{.bone = 0};
+    pop.scales = {{0, Vec2(0)}, {0.15f, Vec2(1.25f)}, {0.3f, Vec2(1)}};
+    pop.positions = {{0.3f, {0, 0}}, {0.75f, {0, 0.3f}}, {1.167f, {0, 0}}};
+    appear.bones.push_back(std::move(pop));
+    skeleton->animations.push_back(std::move(appear));
+    return skeleton;
+}
+
+/// Draws the marker's figure with a model: the posed bone moves and sizes it.
+class MarkerPose : public Component {
+public:
+    Ref<SkeletonAnimation2D> animation;
+    Ref<SceneObject> shown;
+
+protected:
+    void OnFrame() override {
+        if (!animation || !shown || animation->Posed().empty()) return;
+        const glm::mat3& pose = animation->Posed().front().transform;
+        shown->SetLocalPosition({pose[2][0], pose[2][1], 0});
+        shown->SetLocalScale(glm::length(Vec2(pose[0])));
+    }
+};
 constexpr PropRecipe kCoin{"PickUpCoin", BuildCoin};
 constexpr PropRecipe kKey{"PickUpKey", BuildKey};
 constexpr PropRecipe kGoldHeap{"PickUpGold", BuildGoldHeap};
@@ -107,6 +145,21 @@ Template PickUp(const char* name, const PropRecipe& look, std::shared_ptr<Collec
 }
 
 }  // namespace
+
+const Template& OverheadMarker() {
+    static const Template marker("Indicator", [](SceneObject& root) {
+        SceneObject& arrow = root.AddChild("arrow");
+        Props::Spawn(arrow, kMarkerArrow);
+        SkeletonAnimation2D& animation = root.Add<SkeletonAnimation2D>();
+        animation.skeleton = MarkerSkeleton();
+        MarkerPose& pose = root.Add<MarkerPose>();
+        pose.animation = &animation;
+        pose.shown = &arrow;
+        Indicator& indicator = root.Add<Indicator>();
+        indicator.animation = &animation;
+    });
+    return marker;
+}
 
 std::vector<Template> DeathPoses() {
     static const std::vector<Template> poses = {DeathPose("DiePoseBaby", false), DeathPose("DiePoseThief", true)};

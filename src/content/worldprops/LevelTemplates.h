@@ -12,5 +12,7 @@ namespace LevelTemplates {
 std::vector<Template> DeathPoses();
 /// A coin that comes back, a key for the user alone and a heap of gold.
 std::vector<Template> PickUps();
+/// The marker that pops up over a character's head, turned to the camera, for two seconds after each showing.
+const Template& OverheadMarker();
 
 }  // namespace LevelTemplates

@@ -7,6 +7,7 @@
 #include "gameplay/collectibles/CollectibleParameter.h"
 #include "gameplay/effects/BloodController.h"
 #include "gameplay/effects/DiePoser.h"
+#include "gameplay/effects/Indicator.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -44,6 +45,26 @@ TEST_F(LevelTemplatesTest, EveryPickUpHasItsOwnKindAndTheContainerFindsIt) {
         ASSERT_TRUE(found);
         EXPECT_EQ(found->parameter->Resources().front().Type(), shown->parameter->Resources().front().Type());
     }
+}
+
+TEST_F(LevelTemplatesTest, TheOverheadMarkerPopsUpForTwoSecondsOrThreeShowings) {
+    SceneObject& marker = LevelTemplates::OverheadMarker().Spawn();
+    const Ref<SceneObject> arrow = marker.Find("arrow");
+    ASSERT_TRUE(arrow);
+    marker.SetActive(false);
+    marker.SetActive(true);
+    Run(0.05);
+    EXPECT_LT(arrow->LocalScale().x, 1.0f) << "it grows in";
+    Run(0.4);
+    EXPECT_NEAR(arrow->LocalScale().x, 1, 0.05f);
+    Run(1.7);
+    EXPECT_FALSE(marker.IsActive()) << "gone two seconds after it showed";
+
+    marker.Get<Indicator>()->ShowFor(1);
+    Run(3.3);
+    EXPECT_TRUE(marker.IsActive());
+    Run(0.4);
+    EXPECT_FALSE(marker.IsActive());
 }
 
 }  // namespace
