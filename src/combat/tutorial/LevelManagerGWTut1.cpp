@@ -167,7 +167,11 @@ void LevelManagerGWTut1::TutorialBuildTowerDone() {
     setTowerEvent.Unregister(this);
     listeningTower_ = false;
     Log::Info("Set disable trackable tower");
-    if (tutorialTowerTrackable) tutorialTowerTrackable->DisableTrackale = true;
+    if (tutorialTowerTrackable) {
+        tutorialTowerTrackable->DisableTrackale = true;
+        // Its spot has gone with the placement; the marker has nothing left to show.
+        tutorialTowerTrackable->Object().SetActive(false);
+    }
     SetCanShoot(true);
     step_ = Step::FreePlay;
 }
