@@ -6,6 +6,7 @@
 #include "content/master/MasterScene.h"
 #include "content/scenes/CottageScene.h"
 #include "content/scenes/FrontGardenScene.h"
+#include "content/scenes/LessonScenes.h"
 #include "engine/scene/Scene.h"
 
 namespace SceneList {
@@ -21,6 +22,7 @@ void Define() {
     Scenes::AddToBuild("big-house", CottageScene::Build);
 
     Scenes::Define(AdPanelScene::kName, AdPanelScene::Build);
+    LessonScenes::Define();
     Scenes::Define(Showcase::kScene, Showcase::Build);
 }
 

@@ -26,12 +26,12 @@ Model MarkerModel(Color color) {
     glow.emission = 0.7f;
     glow.outlined = false;
     Model model;
-    MeshData ring = Shapes::Lathe({0, 0.02f, 0},
-                                  {{kRingInner, 0}, {kRingOuter, 0}, {kRingOuter, kRingHeight}, {kRingInner, kRingHeight}},
-                                  32, 0);
+    MeshData ring = Shapes::Lathe(
+        {0, 0.02f, 0}, {{kRingInner, 0}, {kRingOuter, 0}, {kRingOuter, kRingHeight}, {kRingInner, kRingHeight}}, 32, 0);
     model.parts.push_back({"ring", glow, std::move(ring)});
     // Point down: the tip on the axis at the bottom, the flat top closed on the axis.
-    MeshData arrow = Shapes::Lathe({0, kArrowBottom, 0}, {{0, 0}, {kArrowRadius, kArrowHeight}, {0, kArrowHeight}}, 16, 0);
+    MeshData arrow =
+        Shapes::Lathe({0, kArrowBottom, 0}, {{0, 0}, {kArrowRadius, kArrowHeight}, {0, kArrowHeight}}, 16, 0);
     model.parts.push_back({"arrow", glow, std::move(arrow)});
     return model;
 }

@@ -68,8 +68,8 @@ void BuildGarden(SceneObject& yard) {
     using namespace Props;
     SceneObject& garden = yard.AddChild("garden");
     // Trees in the corners and along the side fences, clear of the lesson's lane down the middle.
-    for (Vec3 at : {Vec3(-30, 0, -26), Vec3(30, 0, -26), Vec3(-30, 0, 26), Vec3(30, 0, 26), Vec3(-31, 0, 2),
-                    Vec3(31, 0, 6)}) {
+    for (Vec3 at :
+         {Vec3(-30, 0, -26), Vec3(30, 0, -26), Vec3(-30, 0, 26), Vec3(30, 0, 26), Vec3(-31, 0, 2), Vec3(31, 0, 6)}) {
         Spawn(garden, Tree, at, at.x * 7 + at.z, 1.3f);
     }
     for (Vec3 at : {Vec3(-20, 0, 28), Vec3(-12, 0, 28.5f), Vec3(12, 0, 28.5f), Vec3(20, 0, 28), Vec3(-32, 0, -12),

@@ -242,12 +242,11 @@ const TemplateOf<Enemy>& Beggar() {
 }
 
 const TemplateOf<SeekerTutorial>& TutorialThief() {
-    static const TemplateOf<SeekerTutorial> recipe(kTutorialThief,
-                                                   [](SceneObject& root) {
-                                                       BuildSeeker<SeekerTutorial>(root, std::nullopt);
-                                                       // The lesson is there to be won: its thief catches nobody.
-                                                       root.Get<SeekerTutorial>()->CanKill = false;
-                                                   });
+    static const TemplateOf<SeekerTutorial> recipe(kTutorialThief, [](SceneObject& root) {
+        BuildSeeker<SeekerTutorial>(root, std::nullopt);
+        // The lesson is there to be won: its thief catches nobody.
+        root.Get<SeekerTutorial>()->CanKill = false;
+    });
     return recipe;
 }
 

@@ -26,7 +26,8 @@ void LevelManagerTutorial1::SpawnCharacters() {
 
 void LevelManagerTutorial1::SetUpPlayer() {
     LevelManager::SetUpPlayer();
-    if (player && player->TargetTracker() && tutorialTrackable) player->TargetTracker()->AddTrackable(tutorialTrackable);
+    if (player && player->TargetTracker() && tutorialTrackable)
+        player->TargetTracker()->AddTrackable(tutorialTrackable);
 }
 
 void LevelManagerTutorial1::OnLateFrame() {

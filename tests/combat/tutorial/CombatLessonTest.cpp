@@ -5,9 +5,9 @@
 #include "combat/tutorial/TutorialTrackable.h"
 #include "combat/ui/AimUI.h"
 #include "core/joysticks/CanvasController.h"
-#include "engine/ui/Joystick.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Joystick.h"
 #include "gameplay/trackers/TargetTracker.h"
 #include "support/EngineTest.h"
 

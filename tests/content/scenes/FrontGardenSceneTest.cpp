@@ -55,7 +55,7 @@ TEST_F(FrontGardenTest, TheLessonIsWiredAndItsPlacesCanBeWalkedTo) {
 
     const Vec3 start = level->characterPositions[0].position;
     for (const Vec3& to : {level->tutorialMoveTrackable->Object().Position(), spot->Object().Position(),
-                          level->SeekerTargetStart->Position(), level->characterPositions[1].position}) {
+                           level->SeekerTargetStart->Position(), level->characterPositions[1].position}) {
         EXPECT_TRUE(Reachable(start, to)) << to.x << ", " << to.z;
     }
     // The lesson's tower is within the starting coins, and the thief's point within its reach of the spot.
