@@ -63,10 +63,10 @@ HideBox& BuildChest(SceneObject& parent, const char* name, Vec3 position, float 
     painted.color = kChestLid;
     painted.gloss = 0.15f;
     Model lidModel;
-    lidModel.parts.push_back({"lid", painted,
-                              Shapes::RoundedBox({0, kLidThickness / 2, kChestHalf.z},
-                                                 {kChestHalf.x + 0.1f, kLidThickness / 2, kChestHalf.z + 0.1f},
-                                                 0.12f)});
+    lidModel.parts.push_back(
+        {"lid", painted,
+         Shapes::RoundedBox({0, kLidThickness / 2, kChestHalf.z},
+                            {kChestHalf.x + 0.1f, kLidThickness / 2, kChestHalf.z + 0.1f}, 0.12f)});
     Props::SpawnPiece(lid, "lid", lidModel, {});
 
     HideBox& box = root.Add<HideBox>();
@@ -186,7 +186,7 @@ void BuildSeek(Scene& scene) {
     level.isLevelBonus = true;
     level.hiderPrefab = TemplateOf<Character>(CharacterTemplates::HiderBaby());
     level.characterPositions = {
-        {{0, 0, -18}, {0, 0, 0}}, {{-16, 0, 8}, {0, 0, 0}}, {{16, 0, -4}, {0, 0, 0}},
+        {{0, 0, -18}, {0, 0, 0}},  {{-16, 0, 8}, {0, 0, 0}}, {{16, 0, -4}, {0, 0, 0}},
         {{-10, 0, -8}, {0, 0, 0}}, {{12, 0, 10}, {0, 0, 0}}, {{4, 0, -12}, {0, 0, 0}},
     };
     SceneObject& lesson = root.AddChild("lesson");

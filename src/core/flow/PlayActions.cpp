@@ -17,6 +17,8 @@
 #include "engine/ui/Joystick.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
+#include "screens/hud/UIGameplay.h"
+#include "screens/lobby/UiMainLobby.h"
 #include "services/analytics/Analytics.h"
 
 using Quenda::LevelResult;
@@ -26,6 +28,10 @@ using Quenda::LevelResult;
 void IngameAction::OnEnter() {
     FSMAction::OnEnter();
     level_ = gameManager.currentLevelManager;
+    if (const Ref<UiController> hub = gameManager.uiController) {
+        if (hub->UiMainLobby) hub->UiMainLobby->Show(false, true);
+        if (hub->UIGameplay) hub->UIGameplay->Show(true, true);
+    }
     gameManager.LoadBannerAds();
     if (SoundManager::Instance()) {
         SoundManager::Instance()->PlayMusic(false);
@@ -51,6 +57,9 @@ void IngameAction::OnUpdate() {
 void IngameAction::OnExit() {
     FSMAction::OnExit();
     if (level_) level_->ForceStopShowAdsInGame();
+    if (gameManager.uiController && gameManager.uiController->UIGameplay) {
+        gameManager.uiController->UIGameplay->Show(false, true);
+    }
     delayCallTween.Cancel();
     if (const Ref<SoundManager> sound = SoundManager::Instance()) {
         sound->StopMusic();
