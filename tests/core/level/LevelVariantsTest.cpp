@@ -3,10 +3,13 @@
 #include "combat/tutorial/TutorialTrackable.h"
 #include "core/level/LevelManagerSpeedRun.h"
 #include "core/level/LevelManagerTutorial1.h"
+#include "core/level/LevelManagerTutorial2.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Template.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/disguise/Effectable.h"
 #include "gameplay/trackers/TargetTracker.h"
+#include "gameplay/world/boxes/HideBox.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -139,6 +142,42 @@ TEST_F(HideLessonTest, TheGuideHintGoesForGoodOnceTheBabyHasHidden) {
     Hide(false);
     Step(10);
     EXPECT_FALSE(level.tutorialTrackableTutorial->IsActive());
+}
+
+TEST_F(LevelVariantsTest, TheSeekLessonStartsWithTwoBabiesInTheOpenAndThreeInBoxes) {
+    static const TemplateOf<Character> baby("variants-baby", [](SceneObject& root) {
+        Character& character = root.Add<Character>();
+        root.AddChild("Interactor").Add<Effectable>().character = &character;
+    });
+    LevelManagerTutorial2& level = MakeLevel<LevelManagerTutorial2>();
+    level.hiderPrefab = baby;
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& object = SceneObject::Create("box");
+        object.SetPosition({i * 10.0f, 0, 20});
+        HideBox& box = object.Add<HideBox>();
+        box.sitPos = &object.AddChild("sit");
+        box.outPos = &object.AddChild("out", {0, 0, 3});
+        level.hideBoxes.push_back(&box);
+    }
+    Step();
+    definition.SetPlayerRole(Role::Seeker | Role::Daddy, GameMode::SEEK);
+    level.SetupLevel(definition);
+    Run(2);
+
+    ASSERT_EQ(level.seekers.size(), 1u);
+    EXPECT_EQ(level.seekers[0], level.player);
+    EXPECT_TRUE(HasRole(level.player->Role(), Role::Seeker | Role::Manual));
+    ASSERT_EQ(level.hiders.size(), 5u);
+    ASSERT_EQ(level.characters.size(), 6u);
+    EXPECT_EQ(level.characters[0], level.player);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(level.characters[i + 1], level.hiders[i]);
+        EXPECT_EQ(level.hiders[i]->Role(), Role::Hider | Role::Baby);
+        const Ref<SceneObject> box = i < 2 ? Ref<SceneObject>() : Ref<SceneObject>(&level.hideBoxes[i - 2]->Object());
+        EXPECT_EQ(level.hiders[i]->Object().Parent(), box);
+    }
+    EXPECT_FALSE(level.hideBoxes[3]->EffectableInside());
 }
 
 }  // namespace
