@@ -159,7 +159,7 @@ void BuildHide(Scene& scene) {
     LevelManagerTutorial1& level = object.Add<LevelManagerTutorial1>();
     Equip(level, object);
     // The baby by the south fence, the seeker by the north one facing it; the chest on the baby's side.
-    level.characterPositions = {{{0, 0, -16}, {0, 0, 0}}, {{0, 0, 16}, {0, 180, 0}}};
+    level.characterPositions = {{{0, 0, -12}, {0, 0, 0}}, {{0, 0, 16}, {0, 180, 0}}};
     level.seekerPrefab = TemplateOf<Character>(CharacterTemplates::Father());
 
     SceneObject& lesson = root.AddChild("lesson");
@@ -168,9 +168,9 @@ void BuildHide(Scene& scene) {
     TutorialTrackable& marker = LessonMarkers::Build(lesson, "hide marker", chest.Object().Position(), kGuideColor);
     level.tutorialTrackable = &marker;
     // The guide shows over the chest until the baby has hidden; the go sign over the baby's start once it has.
-    level.tutorialTrackableTutorial = &LessonMarkers::Build(lesson, "guide hint", {-10, 4, -8}, kGuideColor).Object();
+    level.tutorialTrackableTutorial = &LessonMarkers::Build(lesson, "guide hint", {-10, 2, -8}, kGuideColor).Object();
     level.tutorialTrackableTutorial->SetActive(false);
-    level.go = &LessonMarkers::Build(lesson, "go", {0, 0, -16}, kGoColor).Object();
+    level.go = &LessonMarkers::Build(lesson, "go", {0, 0, -12}, kGoColor).Object();
     level.go->SetActive(false);
     level.SeekerTargetMovement = &lesson.AddChild("seeker point", {0, 0, 0});
 
@@ -186,13 +186,13 @@ void BuildSeek(Scene& scene) {
     level.isLevelBonus = true;
     level.hiderPrefab = TemplateOf<Character>(CharacterTemplates::HiderBaby());
     level.characterPositions = {
-        {{0, 0, -18}, {0, 0, 0}},  {{-16, 0, 8}, {0, 0, 0}}, {{16, 0, -4}, {0, 0, 0}},
-        {{-10, 0, -8}, {0, 0, 0}}, {{12, 0, 10}, {0, 0, 0}}, {{4, 0, -12}, {0, 0, 0}},
+        {{0, 0, -13}, {0, 0, 0}},  {{-16, 0, 8}, {0, 0, 0}}, {{16, 0, -4}, {0, 0, 0}},
+        {{-10, 0, -8}, {0, 0, 0}}, {{12, 0, 10}, {0, 0, 0}}, {{6, 0, -2}, {0, 0, 0}},
     };
     SceneObject& lesson = root.AddChild("lesson");
     level.hideBoxes = {&BuildChest(lesson, "chest 1", {-18, 0, -6}, 90),
                        &BuildChest(lesson, "chest 2", {18, 0, 12}, 270),
-                       &BuildChest(lesson, "chest 3", {6, 0, -16}, 0)};
+                       &BuildChest(lesson, "chest 3", {10, 0, -6}, 0)};
 
     PlayOnItsOwn(Definition(kSeekLessonId, GameMode::SEEK, LevelManagerTutorial2::kHiderCount, 90));
 }
