@@ -1,6 +1,7 @@
 #include "core/flow/PlayActions.h"
 
 #include "combat/characters/Player.h"
+#include "combat/tutorial/LevelManagerGWTut1.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/PreGameActions.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Joystick.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
+#include "gameplay/trackers/TargetTracker.h"
 #include "screens/hud/UIGameplay.h"
 #include "screens/lobby/UiMainLobby.h"
 #include "services/analytics/Analytics.h"
@@ -24,6 +26,14 @@
 using Quenda::LevelResult;
 
 // IN_GAME.
+
+namespace {
+
+Ref<TargetTracker> PlayerTracker(const Ref<LevelManager>& level) {
+    return level && level->player ? level->player->TargetTracker() : nullptr;
+}
+
+}  // namespace
 
 void IngameAction::OnEnter() {
     FSMAction::OnEnter();
@@ -39,6 +49,11 @@ void IngameAction::OnEnter() {
         delayCallTween = Timers::After(&gameManager, RealSeconds(kMusicDropSeconds), [] {
             if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->SettingMusicIngame(true);
         });
+    }
+    // The tracker draws the path to its target on the lesson level, and turns an arrow towards it elsewhere.
+    if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) {
+        tracker->SetEnabled(true);
+        tracker->SetIsExactPosition(level_.As<Quenda::LevelManagerGWTut1>() != nullptr);
     }
 }
 
@@ -60,6 +75,7 @@ void IngameAction::OnExit() {
     if (gameManager.uiController && gameManager.uiController->UIGameplay) {
         gameManager.uiController->UIGameplay->Show(false, true);
     }
+    if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) tracker->SetEnabled(false);
     delayCallTween.Cancel();
     if (const Ref<SoundManager> sound = SoundManager::Instance()) {
         sound->StopMusic();
