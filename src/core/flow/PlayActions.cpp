@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/trackers/TargetTracker.h"
@@ -217,4 +218,11 @@ void ReviveAction::RenewTheLiving(LevelManager& level) {
     }
 }
 
-void ReviveAction::ShowJoystick(bool /*show*/) {}
+ReviveAction::ReviveAction(GameManager& gameManager, Common::FSM::FSMState* owner)
+    : FSMAction(owner), gameManager(gameManager), joystickImages(PreStartAction::CollectJoystickImages()) {}
+
+void ReviveAction::ShowJoystick(bool show) {
+    for (const Ref<UiImage>& image : joystickImages) {
+        if (image) image->SetEnabled(show);
+    }
+}
