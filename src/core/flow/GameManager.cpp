@@ -239,7 +239,8 @@ Sequence GameManager::DelayedEndgame(LevelResult result) {
     if (!level || level != currentLevelManager) co_return;
     GameStateController->ChangeState(GameState::END_GAME);
     OnLevelEnd.Raise(result);
-    if (result != LevelResult::Win) co_return;
+    // A lesson opened by name leaves the stored level where it was.
+    if (result != LevelResult::Win || openedLevel_) co_return;
     SetCurrentLevel(GetNextLevel());
     if (const Ref<::PlayerDataManager> data = PlayerDataManager()) {
         DataLevel record = data->GetDataLevel();
