@@ -1,6 +1,7 @@
 #include "core/flow/PlayActions.h"
 
 #include "combat/characters/Player.h"
+#include "combat/tutorial/LevelManagerGWTut1.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/PreGameActions.h"
@@ -18,7 +19,9 @@
 #include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
+#include "gameplay/trackers/TargetTracker.h"
 #include "screens/hud/UIGameplay.h"
+#include "screens/lobby/UiMainLobby.h"
 #include "services/analytics/Analytics.h"
 
 using Quenda::LevelResult;
@@ -27,9 +30,8 @@ using Quenda::LevelResult;
 
 namespace {
 
-/// The in-game HUD, with the action panel that follows it.
-void ShowHud(const GameManager& game, bool shown) {
-    if (game.uiController && game.uiController->UIGameplay) game.uiController->UIGameplay->Show(shown, true);
+Ref<TargetTracker> PlayerTracker(const Ref<LevelManager>& level) {
+    return level && level->player ? level->player->TargetTracker() : nullptr;
 }
 
 }  // namespace
@@ -37,7 +39,10 @@ void ShowHud(const GameManager& game, bool shown) {
 void IngameAction::OnEnter() {
     FSMAction::OnEnter();
     level_ = gameManager.currentLevelManager;
-    ShowHud(gameManager, true);
+    if (const Ref<UiController> hub = gameManager.uiController) {
+        if (hub->UiMainLobby) hub->UiMainLobby->Show(false, true);
+        if (hub->UIGameplay) hub->UIGameplay->Show(true, true);
+    }
     gameManager.LoadBannerAds();
     if (SoundManager::Instance()) {
         SoundManager::Instance()->PlayMusic(false);
@@ -45,6 +50,11 @@ void IngameAction::OnEnter() {
         delayCallTween = Timers::After(&gameManager, RealSeconds(kMusicDropSeconds), [] {
             if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->SettingMusicIngame(true);
         });
+    }
+    // The tracker draws the path to its target on the lesson level, and turns an arrow towards it elsewhere.
+    if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) {
+        tracker->SetEnabled(true);
+        tracker->SetIsExactPosition(level_.As<Quenda::LevelManagerGWTut1>() != nullptr);
     }
 }
 
@@ -63,7 +73,10 @@ void IngameAction::OnUpdate() {
 void IngameAction::OnExit() {
     FSMAction::OnExit();
     if (level_) level_->ForceStopShowAdsInGame();
-    ShowHud(gameManager, false);
+    if (gameManager.uiController && gameManager.uiController->UIGameplay) {
+        gameManager.uiController->UIGameplay->Show(false, true);
+    }
+    if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) tracker->SetEnabled(false);
     delayCallTween.Cancel();
     if (const Ref<SoundManager> sound = SoundManager::Instance()) {
         sound->StopMusic();
