@@ -17,6 +17,7 @@
 #include "gameplay/characters/LevelCast.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
+#include "gameplay/panel/UiInteractInput.h"
 #include "screens/lobby/UiMainLobby.h"
 #include "screens/radar/UIRadar.h"
 #include "services/utilities/NameGenerator.h"
@@ -58,11 +59,11 @@ void LevelManager::OnCreated() {
     if (GameManager::Instance) GameManager::Instance->SetUpNewLevel(this);
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
-    // A new level can be played from the lobby.
-    const Ref<UiController> hub = GameManager::Instance ? GameManager::Instance->uiController : Ref<UiController>();
-    if (const Ref<UiMainLobby> lobby = hub ? hub->UiMainLobby : Ref<UiMainLobby>()) {
-        if (lobby->btnTapToPlay) lobby->btnTapToPlay->Object().SetActive(true);
-        if (lobby->backGround) lobby->backGround->Object().SetActive(true);
+    // A level loaded from the pause menu's home button comes to a lobby whose play button the last play hid.
+    const Ref<UiController> hub = GameManager::Instance ? GameManager::Instance->uiController : nullptr;
+    if (hub && hub->UiMainLobby) {
+        if (const Ref<Button> play = hub->UiMainLobby->btnTapToPlay) play->Object().SetActive(true);
+        if (const Ref<UiImage> background = hub->UiMainLobby->backGround) background->Object().SetActive(true);
     }
 }
 
@@ -82,6 +83,7 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
     timeToPlay = timeRemainToPlay = ActiveMode().Time;
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnStartLevel();
     if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) radar->OnLevelStarted();
     StartActualPlaying();
     FillLevelCast();
@@ -231,6 +233,10 @@ void LevelManager::SetEnemyCrazyMode(bool state) {
     for (const Ref<Character>& seeker : seekers) {
         if (seeker) seeker->SetToCrazyMode(state);
     }
+    if (state && UiInteractInput::Instance) {
+        UiInteractInput::Instance->ShowAlertMessage("<color=\"red\">WARNING: Thieves got Crazy</color>",
+                                                    kCrazyAlertSeconds);
+    }
 }
 
 LevelResult LevelManager::CheckGameResult() {
@@ -256,6 +262,7 @@ void LevelManager::EndGame(LevelResult result) {
     Result = result;
     if (GameManager::Instance) GameManager::Instance->EndCurrentLevel();
     ForceStopShowAdsInGame();
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnEndGame();
 }
 
 void LevelManager::OnCharacterDie(Ref<Character> character) {
@@ -286,6 +293,7 @@ void LevelManager::Revive() {
         --hiderFoundCount;
     }
     Result = LevelResult::NotDecided;
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnRevive();
 }
 
 void LevelManager::RemoveEnemy(Ref<Enemy> enemy) {
