@@ -76,13 +76,16 @@ Label& InkText(SceneObject& parent, const char* name, float size, Vec2 box) {
 /// An info row: an icon and its words.
 void InfoRow(SceneObject& area, const char* name, float y, Ref<UiImage>& icon, Ref<Label>& text) {
     SceneObject& row = At(area, name, {0, 1}, {420, y}, {560, 80}).Object();
+    // A row without its icon starts its words at the left.
+    HorizontalLayoutGroup& line = row.Add<HorizontalLayoutGroup>();
+    line.spacing = 20;
+    line.childAlignment = Alignment::MiddleLeft;
     icon = IconImage(row, "icon", Icon::Star, {0, 0.5f}, {0, 0}, 70);
     text = InkText(row, "text", 44, {470, 80});
     text->bestFit = true;
     text->minSize = 26;
     text->maxSize = 44;
     text->wrap = false;
-    text->Rect()->Place({0, 0.5f}, {90, 0}, {470, 80});
 }
 
 /// The row of items along the bottom of the panel, dragged sideways.
