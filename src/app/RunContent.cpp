@@ -2,11 +2,13 @@
 
 #include "app/SceneList.h"
 #include "content/sounds/SoundResources.h"
+#include "content/world/WorldTemplates.h"
 
 namespace RunContent {
 
 void Define() {
     DefineSoundResources();
+    WorldTemplates::Define();
     SceneList::Define();
 }
 
