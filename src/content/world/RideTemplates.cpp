@@ -2,6 +2,7 @@
 #include "content/world/WorldModels.h"
 #include "content/world/WorldParts.h"
 #include "content/world/WorldTemplates.h"
+#include "engine/render/Outline.h"
 #include "engine/scene/SceneObject.h"
 #include "gameplay/world/rides/Ferris.h"
 #include "gameplay/world/rides/FerrisBox.h"
@@ -23,6 +24,7 @@ constexpr float kSledSeat = 0.25f;
 constexpr float kEngineSeat = 0.95f;
 /// Degrees a second the wheel turns.
 constexpr float kWheelSpeed = 25;
+constexpr float kHintOverGondola = 1.5f;
 
 /// The track under `ride`, its points in order as children of `doPath`, and the authoring step that reads them.
 void LayTrack(TrackRide& ride, const std::vector<Vec3>& points) {
@@ -95,6 +97,8 @@ const TemplateOf<Ferris>& FerrisWheel() {
         ferris.ferrisPivot = &root.AddChild("ferrisPivot", {0, kHubHeight, 0});
         WorldParts::Model(*ferris.ferrisPivot, Wheel);
         SceneObject& exit = root.AddChild("outPos1", {4, 0, 5.5f});
+        // One hint for all the gondolas, over the one at the bottom where riders board.
+        Ref<SceneObject> hint;
         for (int k = 0; k < kGondolas; ++k) {
             // The first hangs at the far right (+X), and the rest go round from there: one is at the bottom.
             const float angle = 2 * kPi * k / kGondolas;
@@ -107,7 +111,14 @@ const TemplateOf<Ferris>& FerrisWheel() {
             box.ferris = &ferris;
             box.sitPos = &gondola.AddChild("sitPos", {0, kGondolaFloor, 0});
             box.outPos1 = &exit;
-            WorldParts::Highlight(box, 1.5f);
+            if (hint) {
+                box.outline = &gondola.Add<Outline>();
+                box.outline->SetEnabled(false);
+                box.tutorialObject = hint;
+            } else {
+                WorldParts::Highlight(box, kHubHeight - kWheelRadius + kHintOverGondola, &root);
+                hint = box.tutorialObject;
+            }
             ferris.ferrisBoxes.emplace_back(&box);
         }
     });

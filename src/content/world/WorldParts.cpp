@@ -45,11 +45,11 @@ void MakeUsable(SceneObject& object, Vec3 centre, Vec3 size) {
     volume.size = size;
 }
 
-void Highlight(Effector& effector, float hintHeight) {
+void Highlight(Effector& effector, float hintHeight, SceneObject* under) {
     Outline& outline = effector.Object().Add<Outline>();
     outline.SetEnabled(false);
     effector.outline = &outline;
-    SceneObject& hint = effector.Object().AddChild("hint", {0, hintHeight, 0});
+    SceneObject& hint = (under ? *under : effector.Object()).AddChild("hint", {0, hintHeight, 0});
     Model(hint, WorldModels::HintArrow);
     Tweens::LocalMove(hint, {0, hintHeight + kBobHeight, 0}, kBobSeconds).SetLoops(-1, LoopType::Yoyo);
     hint.SetActive(false);

@@ -23,8 +23,8 @@ std::vector<Ref<Collider>> SolidsOf(const SceneObject& model);
 /// Puts `object` on the "Interactable" layer with a trigger box that sensors meet, centred and sized in its space.
 void MakeUsable(SceneObject& object, Vec3 centre, Vec3 size);
 
-/// The outline, off until the user comes near, and a hint bobbing `hintHeight` over the object, hidden until the
-/// ride's hint counter shows it.
-void Highlight(Effector& effector, float hintHeight);
+/// The outline, off until the user comes near, and a hint bobbing `hintHeight` over the object (or over `under`),
+/// hidden until the ride's hint counter shows it.
+void Highlight(Effector& effector, float hintHeight, SceneObject* under = nullptr);
 
 }  // namespace WorldParts

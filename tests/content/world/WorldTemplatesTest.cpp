@@ -95,7 +95,7 @@ TEST_F(WorldTemplatesTest, EveryTemplateIsDefinedAndSpawnsWired) {
         EXPECT_TRUE(usable.effector->outline);
         EXPECT_FALSE(usable.effector->outline->Enabled());
         ASSERT_TRUE(usable.effector->tutorialObject);
-        EXPECT_TRUE(usable.effector->tutorialObject->IsUnder(object));
+        EXPECT_TRUE(usable.effector->tutorialObject->IsUnder(root));
         ASSERT_TRUE(usable.exit);
         EXPECT_NEAR(usable.exit->Position().y, 0, 1e-4f) << "exits stand on the ground";
         if (usable.seat) {
