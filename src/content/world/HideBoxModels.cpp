@@ -20,7 +20,13 @@ Color Woven(Vec3 position, Color current) {
 }  // namespace
 
 void BuildChestBody(PropKit& kit) {
-    kit.Part("box", Glossy(kWood, 0.1f)).Box({0, 1.5f, 0}, {2.9f, 1.45f, 1.7f}, 0.3f);
+    // Open-topped, so that an open chest shows who hides in it.
+    kit.Part("box", Glossy(kWood, 0.1f));
+    kit.Box({0, 0.2f, 0}, {2.9f, 0.2f, 1.7f}, 0.15f);
+    for (float side : {-1.0f, 1.0f}) {
+        kit.Box({side * 2.7f, 1.5f, 0}, {0.2f, 1.45f, 1.7f}, 0.15f);
+        kit.Box({0, 1.5f, side * 1.5f}, {2.9f, 1.45f, 0.2f}, 0.15f);
+    }
     kit.Part("band", Glossy(Palette::kYellow, 0.15f)).Box({0, 1.5f, 1.68f}, {2.6f, 0.35f, 0.06f}, 0.05f);
     kit.Part("stars", Glossy(Palette::kCream, 0.2f));
     for (float x : {-1.7f, 0.0f, 1.7f}) kit.Ball({x, 1.5f, 1.76f}, {0.26f, 0.26f, 0.07f});
@@ -40,7 +46,8 @@ void BuildChestLid(PropKit& kit) {
 
 void BuildBasketBody(PropKit& kit) {
     kit.Part("weave", Matte(Palette::kHoney)).Paint(Woven);
-    kit.Turned({}, {{0, 0}, {1.9f, 0}, {2.05f, 0.2f}, {2.3f, 3.0f}, {0, 3.0f}});
+    // Hollow, so that an open basket shows who hides in it.
+    kit.Turned({}, {{0, 0}, {1.9f, 0}, {2.05f, 0.2f}, {2.3f, 3.0f}, {2.1f, 3.0f}, {1.8f, 0.3f}, {0, 0.3f}});
     kit.Paint({});
     kit.Part("rim", Glossy(Palette::kMint, 0.12f));
     kit.Tube([](float t) { return Vec3(std::sin(t * 2 * kPi) * 2.32f, 3.0f, std::cos(t * 2 * kPi) * 2.32f); }, 0.18f,

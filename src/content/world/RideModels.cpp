@@ -126,9 +126,13 @@ void BuildLocomotive(PropKit& kit) {
     kit.At(Vec3{});
     kit.Part("chimney", Glossy(kSky, 0.2f)).Turned({0, 2.1f, 1.8f}, {{0, 0}, {0.25f, 0}, {0.45f, 0.7f}, {0, 0.75f}});
     kit.Part("cab", Glossy(Palette::kYellow, 0.15f));
-    for (float x : {-0.85f, 0.85f}) kit.Box({x, 1.7f, -0.55f}, {0.12f, 0.9f, 0.7f}, 0.1f);
-    kit.Box({0, 1.35f, -1.2f}, {0.95f, 0.55f, 0.12f}, 0.1f);
-    kit.Part("roof", Glossy(kSky, 0.2f)).Box({0, 2.75f, -0.55f}, {1.1f, 0.14f, 0.95f}, 0.12f);
+    // Low sides and a roof on posts, high enough over a seated baby's head.
+    for (float x : {-0.85f, 0.85f}) kit.Box({x, 1.3f, -0.55f}, {0.12f, 0.5f, 0.7f}, 0.1f);
+    kit.Box({0, 1.3f, -1.2f}, {0.95f, 0.5f, 0.12f}, 0.1f);
+    for (float x : {-0.85f, 0.85f}) {
+        for (float z : {-1.15f, 0.05f}) kit.Rod({x, 1.6f, z}, {x, 3.9f, z}, 0.08f);
+    }
+    kit.Part("roof", Glossy(kSky, 0.2f)).Box({0, 3.95f, -0.55f}, {1.1f, 0.14f, 0.95f}, 0.12f);
     kit.Part("seat", Glossy(Palette::kCream, 0.1f)).Box({0, 0.75f, -0.55f}, {0.75f, 0.2f, 0.6f}, 0.12f);
     kit.Part("wheels", Glossy(Palette::kYellow, 0.2f));
     for (float z : {-0.7f, 0.4f, 1.4f}) {
