@@ -154,5 +154,6 @@ TEST_F(WorldRenderTest, DrawsEachBoxRideAndToyWithABabyOnItInTheLowLook) {
         }
         EXPECT_GT(drawn, kSize.x * kSize.y / 64 / 20);
         EXPECT_GT(graphics->LastFrame().triangles, 2000);
+        std::printf("%s in the low look: %d triangles\n", shot.file, graphics->LastFrame().triangles);
     }
 }
