@@ -10,7 +10,7 @@ namespace {
 
 /// A pushed-out hider lands this far in front of the box's face: an agent's radius and a step more.
 constexpr float kExitGap = 2.3f;
-/// The sensors reach a box from this far round it.
+/// The box's trigger is this much wider, taller and deeper than its solid, so that sensors meet it a little early.
 constexpr float kReachMargin = 0.6f;
 constexpr float kHintAbove = 1.5f;
 
@@ -32,7 +32,7 @@ HideBox& MakeBox(SceneObject& root, const PropRecipe& body, Vec3 seat) {
 
 const TemplateOf<HideBox>& HideChest() {
     static const TemplateOf<HideBox> chest("HideChest", [](SceneObject& root) {
-        HideBox& box = MakeBox(root, WorldModels::ChestBody, {0, 0.25f, 0});
+        HideBox& box = MakeBox(root, WorldModels::ChestBody, {0, 0.4f, 0});
         box.boxLid1 = &root.AddChild("boxLid1", WorldModels::kChestHinge);
         WorldParts::Model(*box.boxLid1, WorldModels::ChestLid);
         box.boxLid1Rotate = {-105, 0, 0};

@@ -19,7 +19,8 @@ constexpr float kRunOut = 0.45f;
 constexpr float kChuteHalfWidth = 1.2f;
 
 constexpr float kTrackHalfX = 9;
-constexpr float kTrackHalfZ = 6;
+// Its near side runs through the station at the origin.
+constexpr float kTrackHalfZ = kTrackCentre.z;
 constexpr float kRailGauge = 0.55f;
 
 Vec3 Circle(float turn, float radius) {
@@ -45,7 +46,7 @@ Vec3 ChuteAt(float share) {
 Vec3 TrackAt(float turn) {
     // Starts at the bottom of the oval, heading along +X.
     const float a = (turn - 0.25f) * 2 * kPi;
-    return {std::cos(a) * kTrackHalfX, 0, kTrackHalfZ + std::sin(a) * kTrackHalfZ};
+    return kTrackCentre + Vec3(std::cos(a) * kTrackHalfX, 0, std::sin(a) * kTrackHalfZ);
 }
 
 void BuildSlideFrame(PropKit& kit) {

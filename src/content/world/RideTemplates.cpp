@@ -25,6 +25,9 @@ constexpr float kEngineSeat = 0.95f;
 /// Degrees a second the wheel turns.
 constexpr float kWheelSpeed = 25;
 constexpr float kHintOverGondola = 1.5f;
+/// Riders hop off this far beyond the end of the chute, and beside the end of the lap.
+constexpr float kSlideExitGap = 2.5f;
+constexpr float kTrainExitGap = 3;
 
 /// The track under `ride`, its points in order as children of `doPath`, and the authoring step that reads them.
 void LayTrack(TrackRide& ride, const std::vector<Vec3>& points) {
@@ -47,7 +50,7 @@ const TemplateOf<Slide>& SlideRide() {
         std::vector<Vec3> chute;
         for (int k = 1; k <= kChutePoints; ++k) chute.push_back(ChuteAt(static_cast<float>(k) / kChutePoints));
         LayTrack(ride, chute);
-        ride.outPos = &root.AddChild("outPos", ChuteAt(1) * Vec3(0, 0, 1) + Vec3(0, 0, 2.5f));
+        ride.outPos = &root.AddChild("outPos", {0, 0, ChuteAt(1).z + kSlideExitGap});
         WorldParts::Highlight(ride, 10.5f);
     });
     return slide;
@@ -69,7 +72,7 @@ const TemplateOf<Train>& ToyTrain() {
         LayTrack(ride, lap);
         // Off the end of the lap, outside the oval.
         const Vec3 end = TrackAt(kTrainLap);
-        ride.outPos = &root.AddChild("outPos", end + Normalized(Vec3(end.x, 0, end.z - 6)) * 3.0f);
+        ride.outPos = &root.AddChild("outPos", end + Normalized(end - kTrackCentre) * kTrainExitGap);
         WorldParts::Highlight(ride, 5);
     });
     return train;

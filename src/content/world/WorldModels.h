@@ -74,6 +74,8 @@ Vec3 ChuteAt(float share);
 
 /// The toy train's oval, through the station at the origin where it heads along +X; `turn` is the share of a lap.
 Vec3 TrackAt(float turn);
+/// The middle of the oval.
+inline constexpr Vec3 kTrackCentre{0, 0, 6};
 /// The train drives this share of a lap and stops short of its station.
 inline constexpr float kTrainLap = 0.9f;
 
