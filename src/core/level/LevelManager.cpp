@@ -14,6 +14,7 @@
 #include "gameplay/characters/LevelCast.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
+#include "gameplay/world/usable/Effector.h"
 #include "services/utilities/NameGenerator.h"
 
 using Quenda::LevelResult;
@@ -44,8 +45,10 @@ bool LevelManager::IsSeekMode() const {
 
 void LevelManager::OnCreated() {
     Instance = this;
-    // Effectors become usable objects once the world's objects say how.
     Interactables.clear();
+    for (const Ref<Effector>& effector : effectors) {
+        if (effector) Interactables.emplace_back(effector);
+    }
     Character::OnDie.Subscribe(this, &LevelManager::OnCharacterDie);
     Enemies.clear();
     LevelCast::Clear();
