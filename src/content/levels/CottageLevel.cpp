@@ -142,14 +142,15 @@ void BuildPlaces(SceneObject& parent) {
 
 const std::vector<Place>& Places() {
     static const std::vector<Place> places = {
-        // Hide boxes: a corner of three rooms and one by the swing.
-        {"hide box 1", {-26, 0, -10}, 45},
-        {"hide box 2", {26, 0, 10}, 225},
-        {"hide box 3", {-4, 0, 40}, 180},
-        {"hide box 4", {-56, 0, 52}, 90},
-        // Rides in the yard, each on open lawn.
+        // Hide boxes: one against a wall of each room, facing into it, and one by the swing.
+        {"hide box 1", {-27.5f, 0, 7}, 90},
+        {"hide box 2", {27.5f, 0, 6.5f}, 270},
+        {"hide box 3", {-27.5f, 0, 31.5f}, 90},
+        {"hide box 4", {22.5f, 0, 16.8f}, 0},
+        {"hide box 5", {-56, 0, 52}, 90},
+        // Rides in the yard, each on open lawn: the slide runs west, the trampoline throws east along the back.
         {"slide", {54, 0, 32}, 270},
-        {"trampoline", {24, 0, 60}, 0},
+        {"trampoline", {24, 0, 60}, 90},
         {"puddle", {-44, 0, -24}, 0},
         // Toys lie about; they go back to the chest in the nursery.
         {"toy 1", {-10, 0, -4}, 0},
