@@ -77,7 +77,7 @@ TEST_F(CottageTest, RoamingVolumesHoldOnlyGroundThatEveryoneCanReach) {
             }
         }
     }
-    EXPECT_EQ(volumes, 10) << "a volume a room, two in the kitchen and the bedroom, four round the house";
+    EXPECT_EQ(volumes, 11) << "a volume a room, two in the kitchen and the bedroom, five round the house";
 
     // What the AI asks: a point outside the fence is pulled back into the yard.
     const Vec3 pulled = NavMeshHelper::ClosestPointOnNavMesh({0, 0, -90});
