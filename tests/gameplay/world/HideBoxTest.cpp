@@ -1,6 +1,7 @@
 #include "gameplay/world/boxes/HideBox.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "gameplay/ai/AIHider.h"
 #include "gameplay/ai/AINodes.h"
 #include "gameplay/ai/MoverFSM.h"
 
@@ -150,4 +151,30 @@ TEST_F(HideBoxTest, AnAIHiderClimbsIntoTheBoxItWalksToAndGoesOnWhenPushedOut) {
     // Pushed out, the visit is over and the hider roams again.
     EXPECT_TRUE(PlayUntil(
         1, [&] { return hider.Mover() && dynamic_cast<AIPatroller*>(hider.Mover()->ActiveBehaviour()) != nullptr; }));
+}
+
+TEST_F(HideBoxTest, ASeekerSentToCheckTheBoxOpensItAndPushesTheHiderOut) {
+    BakeAndMap();
+    HideBox& box = MakeChest({8, 0, 8});
+    MakeReachable(box);
+    Character& baby = SpawnUser(kAIHider, {8, 0, 12});
+    ASSERT_TRUE(box.Interact(Hands(baby)));
+    Run(1.5);
+    ASSERT_TRUE(box.EffectableInside());
+    Character& thief = SpawnUser(kAISeeker, {8, 0, 12});
+    Run(0.2);
+
+    // The seeker's graph sends it to the box in its hiding node, which uses what the seeker's sensor lists.
+    AIHider check(thief, 2, 10);
+    check.OnEnter(nullptr);
+    for (int frame = 0; frame < 60 && !check.IsInteracted(); ++frame) {
+        check.UpdateNavMeshAgent();
+        Step();
+    }
+    EXPECT_EQ(box.effectable, Hands(thief).Get<Effectable>());
+    EXPECT_TRUE(check.IsInteracted()) << "a seeker's use is over as soon as it opens the box";
+    Run(1);
+    EXPECT_EQ(box.currentState, HideBoxState::Open);
+    EXPECT_FALSE(box.EffectableInside());
+    EXPECT_TRUE(baby.CanDie());
 }
