@@ -52,7 +52,7 @@ void Offer(LevelManager& level, Area area, Effector& effector) {
 
 }  // namespace
 
-void Build(SceneObject& parent, LevelManager& level) {
+SceneObject& Build(SceneObject& parent, LevelManager& level) {
     using namespace WorldTemplates;
     SceneObject& usables = parent.AddChild("usables");
 
@@ -69,6 +69,7 @@ void Build(SceneObject& parent, LevelManager& level) {
     Put(usables, Ball(), "toy 2");
     Put(usables, Duck(), "toy 3");
     Put(usables, ToyBox(), "toy destination");
+    return usables;
 }
 
 }  // namespace CottageUsables

@@ -8,7 +8,7 @@ class SceneObject;
 /// places, and the level and its roaming areas learn of the ones the AI may use.
 namespace CottageUsables {
 
-/// Builds them under `parent`, as an object named "usables".
-void Build(SceneObject& parent, LevelManager& level);
+/// Builds them under `parent`, as an object named "usables", and answers it.
+SceneObject& Build(SceneObject& parent, LevelManager& level);
 
 }  // namespace CottageUsables

@@ -47,7 +47,7 @@ void Build(Scene& scene) {
     CoarsenDetail(root, kFineScreenHeight);
     if (const Ref<SceneObject> horizon = root.Find("horizon")) CoarsenDetail(*horizon, kNeverFine);
     LevelManager& level = CottageLevel::Build(root);
-    CottageUsables::Build(root, level);
+    CoarsenDetail(CottageUsables::Build(root, level), kFineScreenHeight);
 
     WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();
     baker.cacheKey = kName;
