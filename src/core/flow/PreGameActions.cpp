@@ -18,6 +18,7 @@
 #include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "screens/start/PopupChooseSkin.h"
 
 CardFade::CardFade(GameManager& gameManager, GameState from, GameState next)
     : gameManager(gameManager), from(from), next(next) {}
@@ -150,11 +151,22 @@ void PreStartAction::ShowNameTags(const LevelManager& level) {
 
 // CHOOSE_SKIN.
 
+namespace {
+
+Ref<PopupChooseSkin> PopupOf(const GameManager& gameManager) {
+    return gameManager.uiController ? gameManager.uiController->popupChooseSkin : Ref<PopupChooseSkin>();
+}
+
+}  // namespace
+
 void ChooseSkinAction::OnEnter() {
     FSMAction::OnEnter();
+    // The popup moves on to the role card itself once a skin is chosen.
+    if (const Ref<PopupChooseSkin> popup = PopupOf(gameManager)) popup->Show(true, true);
 }
 
 void ChooseSkinAction::OnRoleChosen(Role role) {
+    if (const Ref<PopupChooseSkin> popup = PopupOf(gameManager)) popup->Show(false, true);
     gameManager.SetPlayerRole(role);
     gameManager.StartCurrentLevel();
 }
