@@ -5,6 +5,7 @@
 
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "playtest/Driver.h"
 
 namespace {
@@ -92,6 +93,25 @@ TEST(MasterRoadTest, PlayWinAndLoseEachEndOnTheirScreenAndTheLobbyComesBack) {
         EXPECT_FALSE(Has(ended["buttons"], "JumpJoystick.button")) << ended.dump();
         EXPECT_EQ(ended["faults"], 0);
     }
+}
+
+TEST(MasterRoadTest, TheSecondLevelAsksForASkinAndThenPlaysInTheCottage) {
+    playtest::Driver driver({});
+    // A save that has won the first level; the game reads it once the master scene starts.
+    KeyValueStore::Current().SetString("DataLevel", R"({"level":2,"isKeyCollected":false,"displayLevel":2})");
+    const Json lobby = ReachLobby(driver);
+    ASSERT_EQ(lobby["state"], "LOBBY") << lobby.dump();
+    EXPECT_EQ(lobby["scene"], 3);
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    Answer(driver, "run 0.5");
+    const Json choosing = Answer(driver, "state");
+    EXPECT_EQ(choosing["state"], "CHOOSE_SKIN");
+    ASSERT_TRUE(Has(choosing["buttons"], "PopupChooseSkin.btnNoThanks")) << choosing.dump();
+    Answer(driver, "tap PopupChooseSkin.btnNoThanks");
+    const Json playing = RunUntilState(driver, "IN_GAME", 6);
+    EXPECT_EQ(playing["state"], "IN_GAME") << playing.dump();
+    EXPECT_FALSE(Has(playing["buttons"], "PopupChooseSkin.btnNoThanks")) << playing.dump();
+    EXPECT_EQ(playing["faults"], 0);
 }
 
 }  // namespace
