@@ -1,6 +1,7 @@
 #include "app/RunContent.h"
 
 #include "app/SceneList.h"
+#include "content/defence/DefenceTemplates.h"
 #include "content/sounds/SoundResources.h"
 #include "content/templates/ContentTemplates.h"
 
@@ -9,6 +10,7 @@ namespace RunContent {
 void Define() {
     DefineSoundResources();
     ContentTemplates::Define();
+    DefenceTemplates::Define();
     SceneList::Define();
 }
 

@@ -1,6 +1,7 @@
 #include "content/levels/CottageLevel.h"
 
 #include "content/scenes/CottagePlan.h"
+#include "content/templates/CharacterTemplates.h"
 #include "core/GameLayers.h"
 #include "core/level/LevelManager.h"
 #include "engine/camera/VirtualCamera.h"
@@ -174,6 +175,7 @@ LevelManager& Build(SceneObject& parent) {
     level.MapPositionsHandler = &BuildMapPositions(object);
     level.PositionSeekeerManager = &BuildSeekerStarts(object);
     level.characterPositions.assign(std::begin(kCharacterPositions), std::end(kCharacterPositions));
+    level.charactersContainer = CharacterTemplates::Container();
     BuildMapCameras(object, level);
     BuildPlaces(parent);
     return level;
