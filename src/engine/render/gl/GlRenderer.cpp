@@ -275,7 +275,7 @@ GlRenderer::Sun GlRenderer::FindSun() const {
     return {settings.towardSun, {1.03f, 1.0f, 0.95f}, true};
 }
 
-std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) const {
+std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
     const Camera& camera = *view.camera;
     const ::Look currentLook = look;
 
@@ -300,7 +300,7 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) const {
         if (!renderer->IsActiveAndEnabled() || !camera.cullingMask.Has(renderer->Object().Layer())) continue;
         if (std::ranges::find(hidden, renderer) != hidden.end()) continue;
         const Bounds bounds = renderer->Bounds();
-        if (!Camera::InView(bounds, view.viewProjection)) continue;
+        if (!Camera::InView(bounds, view.viewProjection) || !zones_.Draws(*renderer, bounds)) continue;
 
         Item base;
         base.renderer = renderer;
@@ -386,7 +386,8 @@ void GlRenderer::DrawShadowMap(const View& view) {
         const bool casts = std::ranges::any_of(renderer.SharedMaterials(), [](const MaterialPtr& m) {
             return m && !m->IsBlended() && m->GetShaderPassEnabled(Material::kShadowCaster);
         });
-        if (!casts || !Camera::InView(renderer.Bounds(), view.lightViewProjection)) continue;
+        const Bounds bounds = renderer.Bounds();
+        if (!casts || !Camera::InView(bounds, view.lightViewProjection) || !zones_.Draws(renderer, bounds)) continue;
         const RenderShape shape = renderer.Shape(point);
         depthProgram_->Set("uModel", shape.matrix);
         Draw(shape);
@@ -574,6 +575,7 @@ void GlRenderer::DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer) 
     view.viewProjection = camera.ProjectionMatrix(pixels.width / pixels.height) * camera.ViewMatrix();
 
     const Sun sun = FindSun();
+    zones_.BeginView(view.eye);
     std::vector<Item> items = Collect(view);
     view.shadows = look == ::Look::High && sun.shadows;
     if (view.shadows) {
