@@ -59,8 +59,7 @@ void WorldLabel::OnLateFrame() {
 }
 
 WorldLabel::Style WorldLabel::Current() const {
-    return {text_,        fontSize,     textColor,    alignment, lineSpacing, richText,
-            outlineColor, outlineWidth, pixelsPerEm};
+    return {text_, fontSize, textColor, alignment, lineSpacing, richText, outlineColor, outlineWidth, pixelsPerEm};
 }
 
 void WorldLabel::Refresh() {
@@ -138,8 +137,8 @@ void WorldLabel::Bake() const {
         if (!glyphs[i].fill) continue;
         const TextLayout::Placed& placed = layout_.glyphs[i];
         // Markup colours keep the text's opacity.
-        const Color color = placed.color ? placed.color->WithAlpha(placed.color->a * laidOut_.textColor.a)
-                                         : laidOut_.textColor;
+        const Color color =
+            placed.color ? placed.color->WithAlpha(placed.color->a * laidOut_.textColor.a) : laidOut_.textColor;
         Stamp(image, *glyphs[i].fill, topLeftOf(placed, *glyphs[i].fill), color);
     }
     texture_->Replace(std::move(image));

@@ -83,8 +83,8 @@ TEST_F(WorldFilledImageTest, FillsTheShareAskedFromItsOrigin) {
         bar.fillAmount = c.amount;
         bar.fillClockwise = c.clockwise;
         const MeshData fill = bar.Filled();
-        const std::string name = fmt::format("method {} origin {} amount {}", static_cast<int>(c.method), c.origin,
-                                             c.amount);
+        const std::string name =
+            fmt::format("method {} origin {} amount {}", static_cast<int>(c.method), c.origin, c.amount);
         EXPECT_TRUE(Covers(fill, c.inside)) << name;
         EXPECT_FALSE(Covers(fill, c.outside)) << name;
         EXPECT_TRUE(FacesFront(fill)) << name;
