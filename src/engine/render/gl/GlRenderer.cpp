@@ -386,8 +386,8 @@ void GlRenderer::DrawShadowMap(const View& view) {
         const bool casts = std::ranges::any_of(renderer.SharedMaterials(), [](const MaterialPtr& m) {
             return m && !m->IsBlended() && m->GetShaderPassEnabled(Material::kShadowCaster);
         });
-        const Bounds bounds = renderer.Bounds();
-        if (!casts || !Camera::InView(bounds, view.lightViewProjection) || !zones_.Draws(renderer, bounds)) continue;
+        // Every caster, whatever zone it is in: a room out of sight still throws its shade on what is seen.
+        if (!casts || !Camera::InView(renderer.Bounds(), view.lightViewProjection)) continue;
         const RenderShape shape = renderer.Shape(point);
         depthProgram_->Set("uModel", shape.matrix);
         Draw(shape);
@@ -575,7 +575,7 @@ void GlRenderer::DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer) 
     view.viewProjection = camera.ProjectionMatrix(pixels.width / pixels.height) * camera.ViewMatrix();
 
     const Sun sun = FindSun();
-    zones_.BeginView(view.eye);
+    zones_.BeginView(view.eye, view.viewProjection);
     std::vector<Item> items = Collect(view);
     view.shadows = look == ::Look::High && sun.shadows;
     if (view.shadows) {

@@ -105,6 +105,6 @@ private:
     GLuint shadowFramebuffer_ = 0;
     FrameBuffer multisampled_;
     FrameBuffer target_;
-    /// Which rooms each view can see, for both its passes.
+    /// Which rooms each view can see, and where on screen.
     ZoneCulling zones_;
 };
