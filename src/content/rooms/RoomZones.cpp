@@ -18,9 +18,9 @@ constexpr std::string_view kDoor = "door";
 /// Far enough to hold every view of the grounds: a yard, its fence and what lies beyond it.
 constexpr float kOutdoorsReach = 2000;
 
-/// The hole `along` from the middle of the wall on `side`, `width` wide and `height` high, out to the reach on both
-/// faces, in the room's space.
-Bounds Hole(const Room& room, Direction side, float along, float width, float height) {
+/// The hole `along` from the middle of the wall on `side`, `width` wide from `bottom` to `top`, out to the reach on
+/// both faces, in the room's space.
+Bounds Hole(const Room& room, Direction side, float along, float width, float bottom, float top) {
     const Vec2 half = room.Size() / 2.0f;
     const Vec3 out = Directions::Along(side);
     const bool alongX = side == Direction::North || side == Direction::South;
@@ -33,8 +33,8 @@ Bounds Hole(const Room& room, Direction side, float along, float width, float he
     const int axis = alongX ? 0 : 2;
     low[axis] = along - width / 2;
     high[axis] = along + width / 2;
-    low.y = 0;
-    high.y = height;
+    low.y = bottom;
+    high.y = top;
     return {low, high};
 }
 
@@ -57,13 +57,13 @@ RenderZone& Add(const Room& room) {
         const auto side = static_cast<Direction>(s);
         if (!room.HasWall(side)) {
             const float length = side == Direction::North || side == Direction::South ? room.Size().x : room.Size().y;
-            zone.openings.push_back(Hole(room, side, 0, length, Room::kWallHeight));
+            zone.openings.push_back(Hole(room, side, 0, length, 0, Room::kWallHeight));
             continue;
         }
         for (const Room::Opening& opening : room.Openings(side)) {
-            // A window's sky stands behind it, from either side.
+            // A window's sky closes it from either side.
             if (opening.kind == Room::OpeningKind::Window) continue;
-            zone.openings.push_back(Hole(room, side, opening.along, opening.width, Room::kDoorwayHeight));
+            zone.openings.push_back(Hole(room, side, opening.along, opening.width, 0, Room::kDoorwayHeight));
         }
     }
     return zone;

@@ -152,7 +152,8 @@ ParticleSystem& Particles(SceneObject& object, Color color, float speed, float s
 Template Emote(const PropRecipe& model) {
     return Template(model.name, [&model](SceneObject& root) {
         root.Add<Emoji>();
-        Props::Spawn(root, model, {}, 180);
+        // Built facing -Z, which is toward the camera that the bubble turns with.
+        Props::Spawn(root, model);
     });
 }
 

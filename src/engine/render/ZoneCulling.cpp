@@ -32,7 +32,7 @@ void ZoneCulling::Area::Include(const Area& other) {
     max = glm::max(max, other.max);
 }
 
-void ZoneCulling::BeginView(Vec3 eye, std::optional<Mat4> viewProjection) {
+void ZoneCulling::BeginView(Vec3 eye, std::optional<Mat4> viewProjection, float eyeRadius) {
     viewProjection_ = viewProjection;
     std::vector<Zone> zones;
     std::vector<Ref<RenderZone>> sources;
@@ -93,6 +93,14 @@ void ZoneCulling::BeginView(Vec3 eye, std::optional<Mat4> viewProjection) {
         return;
     }
     Look(eyeZone_, Area::Whole(), 0);
+    // An eye near the edge of its zone may see past it into whatever zones lie that near.
+    const Bounds& own = zones_[eyeZone_].box;
+    if (glm::any(glm::lessThan(eye - own.min, Vec3(eyeRadius))) ||
+        glm::any(glm::lessThan(own.max - eye, Vec3(eyeRadius)))) {
+        for (int i = 0; i < ZoneCount(); ++i) {
+            if (glm::distance(zones_[i].box.ClosestPoint(eye), eye) <= eyeRadius) Look(i, Area::Whole(), 0);
+        }
+    }
     for (int i = 0; i < ZoneCount(); ++i) {
         if (Joined(eyeZone_, i) || Joined(i, eyeZone_)) seen_[i] = Area::Whole();
     }

@@ -15,8 +15,9 @@ class Renderer;
 class ZoneCulling {
 public:
     /// Reads the zones for a view from `eye` and settles which of them it draws, and where on screen. Without the
-    /// view's projection, an opening shows the whole of the zone beyond it.
-    void BeginView(Vec3 eye, std::optional<Mat4> viewProjection = {});
+    /// view's projection, an opening shows the whole of the zone beyond it. An eye this near a zone sees all of it:
+    /// a near plane that reaches through a wall shows what is behind it.
+    void BeginView(Vec3 eye, std::optional<Mat4> viewProjection = {}, float eyeRadius = 0);
     /// Whether the view draws that renderer, whose world bounds are `bounds`.
     bool Draws(const Renderer& renderer, const Bounds& bounds);
 

@@ -188,6 +188,13 @@ TEST_F(ZoneCullingTest, SeesThroughOpeningsOnlyWhatShowsWithinThem) {
     culling.BeginView({0, 0, 4.9f}, ViewAlongZ({0, 0, 4.9f}, 80));
     EXPECT_TRUE(culling.Draws(besideTheDoorway, besideTheDoorway.Bounds()));
 
+    // Beside the doorway, near the wall: only when the near plane may reach through the wall is the next room seen.
+    const Vec3 nearTheWall{3, 0, 4.3f};
+    culling.BeginView(nearTheWall, ViewAlongZ(nearTheWall, 0));
+    EXPECT_FALSE(culling.Draws(besideTheDoorway, besideTheDoorway.Bounds()));
+    culling.BeginView(nearTheWall, ViewAlongZ(nearTheWall, 0), 0.8f);
+    EXPECT_TRUE(culling.Draws(besideTheDoorway, besideTheDoorway.Bounds()));
+
     // Without the view's projection an opening shows all of the next room.
     culling.BeginView({0, 0, -3});
     EXPECT_TRUE(culling.Draws(besideTheDoorway, besideTheDoorway.Bounds()));

@@ -575,7 +575,8 @@ void GlRenderer::DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer) 
     view.viewProjection = camera.ProjectionMatrix(pixels.width / pixels.height) * camera.ViewMatrix();
 
     const Sun sun = FindSun();
-    zones_.BeginView(view.eye, view.viewProjection);
+    // The near plane's corners lie within twice its distance while the view spans up to 120 degrees corner to corner.
+    zones_.BeginView(view.eye, view.viewProjection, 2 * camera.nearClip);
     std::vector<Item> items = Collect(view);
     view.shadows = look == ::Look::High && sun.shadows;
     if (view.shadows) {
