@@ -77,12 +77,7 @@ void ZoneCulling::BeginView(Vec3 eye, std::optional<Mat4> viewProjection, float 
         }
     }
 
-    // The smallest of the boxes that hold the eye, should they overlap.
-    eyeZone_ = -1;
-    for (int i = 0; i < ZoneCount(); ++i) {
-        if (!zones_[i].box.Contains(eye)) continue;
-        if (eyeZone_ < 0 || Volume(zones_[i].box) < Volume(zones_[eyeZone_].box)) eyeZone_ = i;
-    }
+    eyeZone_ = SmallestHolding(eye);
 
     outside_ = eyeZone_ < 0 || zones_[eyeZone_].outdoors;
     seen_.assign(zones_.size(), Area{});
@@ -93,12 +88,22 @@ void ZoneCulling::BeginView(Vec3 eye, std::optional<Mat4> viewProjection, float 
         return;
     }
     Look(eyeZone_, Area::Whole(), 0);
-    // An eye near the edge of its zone may see past it into whatever zones lie that near.
+    // An eye near the edge of its zone may see past it, into the zone of each point that near.
     const Bounds& own = zones_[eyeZone_].box;
-    if (glm::any(glm::lessThan(eye - own.min, Vec3(eyeRadius))) ||
-        glm::any(glm::lessThan(own.max - eye, Vec3(eyeRadius)))) {
-        for (int i = 0; i < ZoneCount(); ++i) {
-            if (glm::distance(zones_[i].box.ClosestPoint(eye), eye) <= eyeRadius) Look(i, Area::Whole(), 0);
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            for (int z = -1; z <= 1; ++z) {
+                const Vec3 near = eye + Normalized(Vec3(x, y, z) + Vec3(1e-6f)) * eyeRadius;
+                if (eyeRadius <= 0 || own.Contains(near)) continue;
+                const int zone = SmallestHolding(near);
+                if (zone >= 0) {
+                    Look(zone, Area::Whole(), 0);
+                    continue;
+                }
+                for (int i = 0; i < ZoneCount(); ++i) {
+                    if (zones_[i].seenFromOutside) Look(i, Area::Whole(), 0);
+                }
+            }
         }
     }
     for (int i = 0; i < ZoneCount(); ++i) {
@@ -181,6 +186,15 @@ int ZoneCulling::ZoneOf(const Bounds& bounds) const {
         }
     }
     return best;
+}
+
+int ZoneCulling::SmallestHolding(Vec3 point) const {
+    int smallest = -1;
+    for (int i = 0; i < ZoneCount(); ++i) {
+        if (!zones_[i].box.Contains(point)) continue;
+        if (smallest < 0 || Volume(zones_[i].box) < Volume(zones_[smallest].box)) smallest = i;
+    }
+    return smallest;
 }
 
 int ZoneCulling::IndexOf(Lifetime zone) const {

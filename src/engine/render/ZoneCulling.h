@@ -77,6 +77,8 @@ private:
     };
 
     int ZoneOf(const Bounds& bounds) const;
+    /// The smallest zone whose box holds the point, should they overlap, or -1.
+    int SmallestHolding(Vec3 point) const;
     int IndexOf(Lifetime zone) const;
     bool Joined(int from, int to) const;
     /// Where the box shows on screen; all of it when the box reaches behind the eye.
