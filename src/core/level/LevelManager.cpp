@@ -17,6 +17,8 @@
 #include "gameplay/characters/LevelCast.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
+#include "gameplay/panel/UiInteractInput.h"
+#include "gameplay/world/usable/Effector.h"
 #include "screens/lobby/UiMainLobby.h"
 #include "services/utilities/NameGenerator.h"
 
@@ -48,8 +50,10 @@ bool LevelManager::IsSeekMode() const {
 
 void LevelManager::OnCreated() {
     Instance = this;
-    // Effectors become usable objects once the world's objects say how.
     Interactables.clear();
+    for (const Ref<Effector>& effector : effectors) {
+        if (effector) Interactables.emplace_back(effector);
+    }
     Character::OnDie.Subscribe(this, &LevelManager::OnCharacterDie);
     Enemies.clear();
     LevelCast::Clear();
@@ -81,6 +85,7 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
     timeToPlay = timeRemainToPlay = ActiveMode().Time;
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnStartLevel();
     StartActualPlaying();
     FillLevelCast();
 }
@@ -228,6 +233,10 @@ void LevelManager::SetEnemyCrazyMode(bool state) {
     for (const Ref<Character>& seeker : seekers) {
         if (seeker) seeker->SetToCrazyMode(state);
     }
+    if (state && UiInteractInput::Instance) {
+        UiInteractInput::Instance->ShowAlertMessage("<color=\"red\">WARNING: Thieves got Crazy</color>",
+                                                    kCrazyAlertSeconds);
+    }
 }
 
 LevelResult LevelManager::CheckGameResult() {
@@ -253,6 +262,7 @@ void LevelManager::EndGame(LevelResult result) {
     Result = result;
     if (GameManager::Instance) GameManager::Instance->EndCurrentLevel();
     ForceStopShowAdsInGame();
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnEndGame();
 }
 
 void LevelManager::OnCharacterDie(Ref<Character> character) {
@@ -279,6 +289,7 @@ void LevelManager::Revive() {
         --hiderFoundCount;
     }
     Result = LevelResult::NotDecided;
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnRevive();
 }
 
 void LevelManager::RemoveEnemy(Ref<Enemy> enemy) {
