@@ -12,6 +12,7 @@ namespace {
 
 /// The pieces that `Room` makes of its walls and what fills their openings.
 constexpr std::string_view kShell = "shell";
+constexpr std::string_view kWall = "wall";
 constexpr std::string_view kWindow = "window";
 constexpr std::string_view kDoor = "door";
 
@@ -48,7 +49,8 @@ RenderZone& Add(const Room& room) {
     zone.seenFromOutside = true;
     // The shell and what fills its openings show their outsides to the yard.
     for (const SceneObject* child : room.Object().Children()) {
-        if (child->Name() != kShell && child->Name() != kWindow && child->Name() != kDoor) continue;
+        const std::string_view name = child->Name();
+        if (name != kShell && name != kWall && name != kWindow && name != kDoor) continue;
         for (const Ref<Renderer>& renderer : child->GetAllInChildren<Renderer>(Search::IncludeInactive)) {
             zone.walls.push_back(renderer);
         }
