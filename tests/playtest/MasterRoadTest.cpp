@@ -45,6 +45,16 @@ Json RunUntilState(playtest::Driver& driver, const std::string& wanted, int seco
     return state;
 }
 
+/// Runs until a finger can reach the button, at most `seconds`.
+Json RunUntilButton(playtest::Driver& driver, const std::string& button, int seconds) {
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < seconds * 4 && !Has(state["buttons"], button); ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    return state;
+}
+
 TEST(MasterRoadTest, AFreshStartComesToTheLobbyOfTheFirstLevelWithTheControlsOff) {
     playtest::Driver driver({});
     const Json lobby = ReachLobby(driver);
@@ -91,7 +101,18 @@ TEST(MasterRoadTest, PlayWinAndLoseEachEndOnTheirScreenAndTheLobbyComesBack) {
         ASSERT_EQ(ended["state"], "END_GAME") << ended.dump();
         EXPECT_EQ(ended["result"], std::string_view(key) == "K" ? "Win" : "Lose");
         EXPECT_FALSE(Has(ended["buttons"], "JumpJoystick.button")) << ended.dump();
-        EXPECT_EQ(ended["faults"], 0);
+        // The result's own screen, whose button leads back to a lobby: the next level's after a win.
+        const bool won = std::string_view(key) == "K";
+        const std::string onward = won ? "UiWin.btnCollectGold" : "UiLose.btnRetry";
+        const Json shown = RunUntilButton(driver, onward, 6);
+        ASSERT_TRUE(Has(shown["buttons"], onward)) << shown.dump();
+        Answer(driver, "tap " + onward);
+        const Json back = RunUntilState(driver, "LOBBY", 15);
+        EXPECT_EQ(back["state"], "LOBBY") << back.dump();
+        EXPECT_EQ(back["displayLevel"], won ? 2 : 1);
+        const Json ready = RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 6);
+        EXPECT_TRUE(Has(ready["buttons"], "UiMainLobby.btnTapToPlay")) << ready.dump();
+        EXPECT_EQ(ready["faults"], 0);
     }
 }
 
