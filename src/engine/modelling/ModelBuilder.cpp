@@ -4,6 +4,7 @@
 
 #include "engine/modelling/BlendShapes.h"
 #include "engine/modelling/MeshEdit.h"
+#include "engine/modelling/Simplify.h"
 #include "engine/modelling/SkinWeights.h"
 #include "engine/modelling/SurfaceNets.h"
 
@@ -34,8 +35,19 @@ ModelBuilder& ModelBuilder::MapUv(std::function<Vec2(Vec3 position)> uv) {
     return *this;
 }
 
+namespace {
+
+/// How far, in cells, simplifying a meshed shape may move its surface, and how long it may make an edge.
+constexpr float kShapeTolerance = 0.1f;
+constexpr float kShapeLongestEdge = 3.0f;
+
+}  // namespace
+
 ModelBuilder& ModelBuilder::Shape(const Field& field, const Bounds& bounds, float cellSize) {
-    return Mesh(SurfaceNets::Mesh(field, bounds, cellSize * cellScale_), field, bounds);
+    const float cell = cellSize * cellScale_;
+    MeshData piece = SurfaceNets::Mesh(field, bounds, cell);
+    MeshEdit::Simplify(piece, kShapeTolerance * cell, kShapeLongestEdge * cell);
+    return Mesh(std::move(piece), field, bounds);
 }
 
 ModelBuilder& ModelBuilder::Mesh(MeshData piece, const Field& occluder, const Bounds& reach) {

@@ -28,7 +28,8 @@ public:
     /// Texture coordinates of the following pieces, likewise.
     ModelBuilder& MapUv(std::function<Vec2(Vec3 position)> uv);
 
-    /// A shape meshed by surface nets at `cellSize` (times the cell scale), within `bounds`. It casts occlusion.
+    /// A shape meshed by surface nets at `cellSize` (times the cell scale), within `bounds`, and simplified where it
+    /// is flat to within a tenth of a cell or so. It casts occlusion.
     ModelBuilder& Shape(const Field& field, const Bounds& bounds, float cellSize);
     /// A mesh made otherwise; `occluder`, when given, casts occlusion within `reach`.
     ModelBuilder& Mesh(MeshData piece, const Field& occluder = {}, const Bounds& reach = {});

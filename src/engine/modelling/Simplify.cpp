@@ -1,0 +1,287 @@
+#include "engine/modelling/Simplify.h"
+
+#include <algorithm>
+#include <array>
+#include <queue>
+
+namespace MeshEdit {
+
+namespace {
+
+/// The sum of squared distances to a set of planes, as a symmetric 4 x 4 matrix.
+struct Quadric {
+    std::array<double, 10> q{};
+
+    void AddPlane(glm::dvec3 n, double d, double weight) {
+        const double a = n.x;
+        const double b = n.y;
+        const double c = n.z;
+        const std::array<double, 10> add{a * a, a * b, a * c, a * d, b * b, b * c, b * d, c * c, c * d, d * d};
+        for (size_t i = 0; i < q.size(); ++i) q[i] += add[i] * weight;
+    }
+
+    Quadric& operator+=(const Quadric& other) {
+        for (size_t i = 0; i < q.size(); ++i) q[i] += other.q[i];
+        return *this;
+    }
+
+    double At(Vec3 point) const {
+        const double x = point.x;
+        const double y = point.y;
+        const double z = point.z;
+        return q[0] * x * x + 2 * q[1] * x * y + 2 * q[2] * x * z + 2 * q[3] * x + q[4] * y * y + 2 * q[5] * y * z +
+               2 * q[6] * y + q[7] * z * z + 2 * q[8] * z + q[9];
+    }
+};
+
+/// Moving `from` onto `to`, as its ends were when it was costed. Versions only tell whether an end has changed
+/// since, so they may wrap.
+struct Collapse {
+    float cost;
+    uint32_t from;
+    uint32_t to;
+    uint16_t fromVersion;
+    uint16_t toVersion;
+    /// Whether it is the dearer way round, tried after the cheaper one failed.
+    bool reverse;
+
+    bool operator>(const Collapse& other) const { return cost > other.cost; }
+};
+
+class Simplifier {
+public:
+    Simplifier(MeshData& mesh, float tolerance, float longestEdge)
+        : mesh_(mesh),
+          limit_(static_cast<double>(tolerance) * tolerance),
+          longest_(longestEdge * longestEdge),
+          vertexCount_(mesh.positions.size()),
+          corners_(mesh.indices),
+          trianglesOf_(vertexCount_),
+          quadrics_(vertexCount_),
+          weights_(vertexCount_, 0),
+          version_(vertexCount_, 0),
+          removed_(vertexCount_, 0),
+          locked_(vertexCount_, 0),
+          dead_(corners_.size() / 3, 0),
+          nearFrom_(vertexCount_, 0),
+          nearBoth_(vertexCount_, 0) {}
+
+    void Run() {
+        Prepare();
+        // Each edge of a closed mesh runs one way in one triangle and back in the other: offer it from one.
+        for (uint32_t t = 0; t < dead_.size(); ++t) {
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t a = corners_[t * 3 + k];
+                const uint32_t b = corners_[t * 3 + (k + 1) % 3];
+                if (a < b || locked_[a] || locked_[b]) Offer(a, b);
+            }
+        }
+        while (!queue_.empty()) {
+            const Collapse next = queue_.top();
+            queue_.pop();
+            if (next.cost > limit_) break;
+            if (removed_[next.from] || removed_[next.to]) continue;
+            if (version_[next.from] != next.fromVersion || version_[next.to] != next.toVersion) continue;
+            if (!Allowed(next.from, next.to)) {
+                if (!next.reverse) OfferOneWay(next.to, next.from, true);
+                continue;
+            }
+            Apply(next.from, next.to);
+        }
+        Compact();
+    }
+
+private:
+    Vec3 P(uint32_t v) const { return mesh_.positions[v]; }
+
+    void Prepare() {
+        for (std::vector<uint32_t>& around : trianglesOf_) around.reserve(8);
+        for (uint32_t t = 0; t < dead_.size(); ++t) {
+            const uint32_t a = corners_[t * 3];
+            const uint32_t b = corners_[t * 3 + 1];
+            const uint32_t c = corners_[t * 3 + 2];
+            const glm::dvec3 cross = glm::cross(glm::dvec3(P(b) - P(a)), glm::dvec3(P(c) - P(a)));
+            const double area = glm::length(cross);
+            for (uint32_t v : {a, b, c}) trianglesOf_[v].push_back(t);
+            if (area <= 0) continue;
+            const glm::dvec3 n = cross / area;
+            Quadric plane;
+            plane.AddPlane(n, -glm::dot(n, glm::dvec3(P(a))), 1);
+            for (uint32_t v : {a, b, c}) {
+                // Area-weighted, then divided back so that the cost reads as a squared distance.
+                for (size_t i = 0; i < plane.q.size(); ++i) quadrics_[v].q[i] += plane.q[i] * area;
+                weights_[v] += area;
+            }
+        }
+        // Round a vertex inside a surface there are as many neighbours as triangles; round one on the rim of an
+        // open mesh, or where surfaces meet, there are not. Those stay.
+        for (uint32_t v = 0; v < vertexCount_; ++v) {
+            ++try_;
+            int neighbours = 0;
+            for (uint32_t t : trianglesOf_[v]) {
+                for (int k = 0; k < 3; ++k) {
+                    const uint32_t n = corners_[t * 3 + k];
+                    if (n == v || nearFrom_[n] == try_) continue;
+                    nearFrom_[n] = try_;
+                    ++neighbours;
+                }
+            }
+            if (neighbours != static_cast<int>(trianglesOf_[v].size())) locked_[v] = 1;
+        }
+    }
+
+    double Cost(uint32_t from, uint32_t to) const {
+        Quadric sum = quadrics_[from];
+        sum += quadrics_[to];
+        const double weight = weights_[from] + weights_[to];
+        return weight > 0 ? std::max(sum.At(P(to)), 0.0) / weight : 0;
+    }
+
+    /// Offers the edge the cheaper way round; the other is offered if that one fails.
+    void Offer(uint32_t a, uint32_t b) {
+        const double there = locked_[a] ? limit_ * 2 : Cost(a, b);
+        const double back = locked_[b] ? limit_ * 2 : Cost(b, a);
+        if (there <= back) {
+            Push(a, b, there, false);
+        } else {
+            Push(b, a, back, false);
+        }
+    }
+
+    void OfferOneWay(uint32_t from, uint32_t to, bool reverse) {
+        if (!locked_[from]) Push(from, to, Cost(from, to), reverse);
+    }
+
+    void Push(uint32_t from, uint32_t to, double cost, bool reverse) {
+        if (cost <= limit_) queue_.push({static_cast<float>(cost), from, to, version_[from], version_[to], reverse});
+    }
+
+    /// Whether moving `from` onto `to` keeps the surface whole and every triangle the way it faced.
+    bool Allowed(uint32_t from, uint32_t to) {
+        // The two may share only the corners of the triangles on their edge; more would pinch the surface.
+        ++try_;
+        int edgeTriangles = 0;
+        for (uint32_t t : trianglesOf_[from]) {
+            bool hasTo = false;
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t v = corners_[t * 3 + k];
+                if (v == to) hasTo = true;
+                nearFrom_[v] = try_;
+            }
+            if (hasTo) ++edgeTriangles;
+        }
+        if (edgeTriangles == 0) return false;
+        int shared = 0;
+        for (uint32_t t : trianglesOf_[to]) {
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t v = corners_[t * 3 + k];
+                if (v == to || v == from || nearFrom_[v] != try_ || nearBoth_[v] == try_) continue;
+                nearBoth_[v] = try_;
+                ++shared;
+            }
+        }
+        if (shared != edgeTriangles) return false;
+
+        const Vec3 target = P(to);
+        for (uint32_t t : trianglesOf_[from]) {
+            std::array<uint32_t, 3> v{corners_[t * 3], corners_[t * 3 + 1], corners_[t * 3 + 2]};
+            if (v[0] == to || v[1] == to || v[2] == to) continue;
+            const Vec3 before = glm::cross(P(v[1]) - P(v[0]), P(v[2]) - P(v[0]));
+            for (uint32_t& corner : v) {
+                if (corner == from) corner = to;
+            }
+            const Vec3 a = P(v[0]);
+            const Vec3 b = P(v[1]);
+            const Vec3 c = P(v[2]);
+            const Vec3 after = glm::cross(b - a, c - a);
+            const float lengths = glm::length(before) * glm::length(after);
+            // Turned over, or folded steeply, or squashed to a sliver.
+            if (!(glm::dot(before, after) > 0.5f * lengths)) return false;
+            for (uint32_t corner : v) {
+                if (corner != to && glm::dot(P(corner) - target, P(corner) - target) > longest_) return false;
+            }
+        }
+        return true;
+    }
+
+    void Apply(uint32_t from, uint32_t to) {
+        for (uint32_t t : trianglesOf_[from]) {
+            uint32_t* c = &corners_[t * 3];
+            if (c[0] == to || c[1] == to || c[2] == to) {
+                dead_[t] = 1;
+                for (int k = 0; k < 3; ++k) {
+                    if (c[k] != from) std::erase(trianglesOf_[c[k]], t);
+                }
+                continue;
+            }
+            for (int k = 0; k < 3; ++k) {
+                if (c[k] == from) c[k] = to;
+            }
+            trianglesOf_[to].push_back(t);
+        }
+        trianglesOf_[from].clear();
+        removed_[from] = 1;
+        quadrics_[to] += quadrics_[from];
+        weights_[to] += weights_[from];
+        ++version_[to];
+        // Each neighbour follows `to` in one of the triangles round it, which offers each edge once.
+        for (uint32_t t : trianglesOf_[to]) {
+            for (int k = 0; k < 3; ++k) {
+                if (corners_[t * 3 + k] != to) continue;
+                Offer(to, corners_[t * 3 + (k + 1) % 3]);
+            }
+        }
+    }
+
+    void Compact() {
+        std::vector<uint32_t> remap(vertexCount_, 0);
+        MeshData out;
+        const auto keep = [&](const auto& from, auto& into) {
+            if (from.empty()) return;
+            for (size_t v = 0; v < vertexCount_; ++v) {
+                if (!removed_[v]) into.push_back(from[v]);
+            }
+        };
+        uint32_t next = 0;
+        for (size_t v = 0; v < vertexCount_; ++v) {
+            if (!removed_[v]) remap[v] = next++;
+        }
+        keep(mesh_.positions, out.positions);
+        keep(mesh_.normals, out.normals);
+        keep(mesh_.colors, out.colors);
+        keep(mesh_.uvs, out.uvs);
+        keep(mesh_.skin, out.skin);
+        for (size_t t = 0; t < dead_.size(); ++t) {
+            if (dead_[t]) continue;
+            for (int k = 0; k < 3; ++k) out.indices.push_back(remap[corners_[t * 3 + k]]);
+        }
+        mesh_ = std::move(out);
+    }
+
+    MeshData& mesh_;
+    double limit_;
+    float longest_;
+    size_t vertexCount_;
+    std::vector<uint32_t> corners_;
+    std::vector<std::vector<uint32_t>> trianglesOf_;
+    std::vector<Quadric> quadrics_;
+    std::vector<double> weights_;
+    std::vector<uint16_t> version_;
+    std::vector<uint8_t> removed_;
+    std::vector<uint8_t> locked_;
+    std::vector<uint8_t> dead_;
+    /// Marks of the vertices round the ends of the edge being tried, by the number of the try.
+    std::vector<uint32_t> nearFrom_;
+    std::vector<uint32_t> nearBoth_;
+    uint32_t try_ = 0;
+    std::priority_queue<Collapse, std::vector<Collapse>, std::greater<>> queue_;
+};
+
+}  // namespace
+
+void Simplify(MeshData& mesh, float tolerance, float longestEdge) {
+    if (mesh.indices.size() < 3) return;
+    Simplifier(mesh, tolerance, longestEdge).Run();
+}
+
+}  // namespace MeshEdit
