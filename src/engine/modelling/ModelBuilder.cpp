@@ -45,8 +45,9 @@ constexpr float kShapeLongestEdge = 3.0f;
 
 ModelBuilder& ModelBuilder::Shape(const Field& field, const Bounds& bounds, float cellSize) {
     const float cell = cellSize * cellScale_;
-    MeshData piece = SurfaceNets::Mesh(field, bounds, cell);
+    MeshData piece = SurfaceNets::Surface(field, bounds, cell);
     MeshEdit::Simplify(piece, kShapeTolerance * cell, kShapeLongestEdge * cell);
+    SurfaceNets::AddNormals(piece, field, bounds, cell);
     return Mesh(std::move(piece), field, bounds);
 }
 

@@ -12,4 +12,9 @@ namespace SurfaceNets {
 /// the shape reaches past the bounds it is cut off there. Front faces point outward.
 MeshData Mesh(const Field& field, const Bounds& bounds, float cellSize);
 
+/// `Mesh` without the normals, for a mesh that is thinned before it is lit: `AddNormals` gives them to the vertices
+/// that are left, with the same arguments.
+MeshData Surface(const Field& field, const Bounds& bounds, float cellSize);
+void AddNormals(MeshData& mesh, const Field& field, const Bounds& bounds, float cellSize);
+
 }  // namespace SurfaceNets
