@@ -68,7 +68,7 @@ PropKit& PropKit::Tube(const std::function<Vec3(float)>& curve, float radius, in
 }
 
 PropKit& PropKit::Blob(const Field& field, const Bounds& bounds, float cellSize) {
-    Add(SurfaceNets::Mesh(field, bounds, cellSize * CellScaleOf(detail_)), field);
+    Add(SurfaceNets::MeshThinned(field, bounds, cellSize * CellScaleOf(detail_)), field);
     return *this;
 }
 

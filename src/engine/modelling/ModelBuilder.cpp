@@ -37,21 +37,25 @@ ModelBuilder& ModelBuilder::MapUv(std::function<Vec2(Vec3 position)> uv) {
 
 namespace {
 
-/// How far, in cells, simplifying a meshed shape may move its surface, and how long it may make an edge.
-constexpr float kShapeTolerance = 0.1f;
-constexpr float kShapeLongestEdge = 3.0f;
+/// How far simplifying may move a mesh made otherwise, as a share of its size at the fine level.
+constexpr float kMeshTolerance = 0.003f;
 
 }  // namespace
 
 ModelBuilder& ModelBuilder::Shape(const Field& field, const Bounds& bounds, float cellSize) {
-    const float cell = cellSize * cellScale_;
-    MeshData piece = SurfaceNets::Surface(field, bounds, cell);
-    MeshEdit::Simplify(piece, kShapeTolerance * cell, kShapeLongestEdge * cell);
-    SurfaceNets::AddNormals(piece, field, bounds, cell);
-    return Mesh(std::move(piece), field, bounds);
+    Add(SurfaceNets::MeshThinned(field, bounds, cellSize * cellScale_), field, bounds);
+    return *this;
 }
 
 ModelBuilder& ModelBuilder::Mesh(MeshData piece, const Field& occluder, const Bounds& reach) {
+    // Lathes and tubes have rows where they are flat or straight, and every row at the coarse level.
+    const float size = glm::length(piece.ComputeBounds().Size());
+    MeshEdit::Simplify(piece, kMeshTolerance * size * cellScale_, size);
+    Add(std::move(piece), occluder, reach);
+    return *this;
+}
+
+void ModelBuilder::Add(MeshData piece, const Field& occluder, const Bounds& reach) {
     if (paint_) MeshEdit::Paint(piece, paint_);
     if (uv_) {
         piece.uvs.clear();
@@ -67,7 +71,6 @@ ModelBuilder& ModelBuilder::Mesh(MeshData piece, const Field& occluder, const Bo
             [occluder, toLocal, scale](Vec3 p) { return occluder(Vec3(toLocal * Vec4(p, 1))) * scale; },
             reach.Transformed(placement_));
     }
-    return *this;
 }
 
 ModelBuilder::Building& ModelBuilder::Current() {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/modelling/Simplify.h"
+
 namespace SurfaceNets {
 
 namespace {
@@ -13,6 +15,10 @@ Field Cut(const Field& shape, const Bounds& bounds) {
     return [&shape, middle, half](Vec3 p) { return std::max(shape(p), Sdf::RoundedBox(p, middle, half, 0)); };
 }
 
+/// How far, in cells, thinning may move the surface, and how long it may make an edge.
+constexpr float kThinTolerance = 0.1f;
+constexpr float kThinLongestEdge = 3;
+
 Vec3 NormalAt(const Field& field, Vec3 p, float cellSize) {
     return Sdf::Gradient(field, p, cellSize * 0.4f);
 }
@@ -21,6 +27,13 @@ Vec3 NormalAt(const Field& field, Vec3 p, float cellSize) {
 
 MeshData Mesh(const Field& shape, const Bounds& bounds, float cellSize) {
     MeshData mesh = Surface(shape, bounds, cellSize);
+    AddNormals(mesh, shape, bounds, cellSize);
+    return mesh;
+}
+
+MeshData MeshThinned(const Field& shape, const Bounds& bounds, float cellSize) {
+    MeshData mesh = Surface(shape, bounds, cellSize);
+    MeshEdit::Simplify(mesh, kThinTolerance * cellSize, kThinLongestEdge * cellSize);
     AddNormals(mesh, shape, bounds, cellSize);
     return mesh;
 }

@@ -17,4 +17,8 @@ MeshData Mesh(const Field& field, const Bounds& bounds, float cellSize);
 MeshData Surface(const Field& field, const Bounds& bounds, float cellSize);
 void AddNormals(MeshData& mesh, const Field& field, const Bounds& bounds, float cellSize);
 
+/// `Mesh` with far fewer triangles where the shape is flat: simplified to within a tenth of a cell or so, with no
+/// edge longer than three cells. What models and props are made of.
+MeshData MeshThinned(const Field& field, const Bounds& bounds, float cellSize);
+
 }  // namespace SurfaceNets
