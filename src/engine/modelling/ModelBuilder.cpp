@@ -37,7 +37,8 @@ ModelBuilder& ModelBuilder::MapUv(std::function<Vec2(Vec3 position)> uv) {
 
 namespace {
 
-/// How far simplifying may move a mesh made otherwise, as a share of its size at the fine level.
+/// How far simplifying may move a mesh made otherwise, as a share of its size at the fine level; the square of the
+/// cell scale multiplies it, as coarser levels are seen from farther off.
 constexpr float kMeshTolerance = 0.003f;
 
 }  // namespace
@@ -50,7 +51,7 @@ ModelBuilder& ModelBuilder::Shape(const Field& field, const Bounds& bounds, floa
 ModelBuilder& ModelBuilder::Mesh(MeshData piece, const Field& occluder, const Bounds& reach) {
     // Lathes and tubes have rows where they are flat or straight, and every row at the coarse level.
     const float size = glm::length(piece.ComputeBounds().Size());
-    MeshEdit::Simplify(piece, kMeshTolerance * size * cellScale_, size);
+    MeshEdit::Simplify(piece, kMeshTolerance * size * cellScale_ * cellScale_, size);
     Add(std::move(piece), occluder, reach);
     return *this;
 }
