@@ -4,7 +4,15 @@
 
 #include "engine/modelling/MeshEdit.h"
 #include "engine/modelling/Shapes.h"
+#include "engine/modelling/Simplify.h"
 #include "engine/modelling/SurfaceNets.h"
+
+namespace {
+
+/// How far simplifying may move a piece, as a share of its size at the fine detail.
+constexpr float kMeshTolerance = 0.003f;
+
+}  // namespace
 
 PropKit& PropKit::Part(const std::string& name, Surface surface) {
     for (size_t i = 0; i < parts_.size(); ++i) {
@@ -89,6 +97,10 @@ ModelPart& PropKit::Current() {
 
 void PropKit::Add(MeshData piece, const Field& occluder) {
     ModelPart& part = Current();
+    // Lathes have rows where they are flat; the coarse detail is seen from farther off.
+    const float size = glm::length(piece.ComputeBounds().Size());
+    const float scale = CellScaleOf(detail_);
+    MeshEdit::Simplify(piece, kMeshTolerance * size * scale * scale, size);
     if (paint_) MeshEdit::Paint(piece, paint_);
     const Bounds local = piece.ComputeBounds();
     MeshEdit::Transform(piece, placement_);

@@ -50,8 +50,9 @@ struct Collapse {
 
 class Simplifier {
 public:
-    Simplifier(MeshData& mesh, float tolerance, float longestEdge)
+    Simplifier(MeshData& mesh, float tolerance, float longestEdge, SimplifyMeasure measure)
         : mesh_(mesh),
+          measure_(measure),
           limit_(static_cast<double>(tolerance) * tolerance),
           longest_(longestEdge * longestEdge),
           vertexCount_(mesh.positions.size()),
@@ -108,9 +109,9 @@ private:
             Quadric plane;
             plane.AddPlane(n, -glm::dot(n, glm::dvec3(P(a))), 1);
             for (uint32_t v : {a, b, c}) {
-                // Area-weighted, then divided back so that the cost reads as a squared distance.
-                for (size_t i = 0; i < plane.q.size(); ++i) quadrics_[v].q[i] += plane.q[i] * area;
-                weights_[v] += area;
+                const double weight = measure_ == SimplifyMeasure::AreaAverage ? area : 1;
+                for (size_t i = 0; i < plane.q.size(); ++i) quadrics_[v].q[i] += plane.q[i] * weight;
+                weights_[v] += weight;
             }
         }
         // Round a vertex inside a surface there are as many neighbours as triangles; round one on the rim of an
@@ -133,8 +134,10 @@ private:
     double Cost(uint32_t from, uint32_t to) const {
         Quadric sum = quadrics_[from];
         sum += quadrics_[to];
+        const double cost = std::max(sum.At(P(to)), 0.0);
+        if (measure_ == SimplifyMeasure::EveryTriangle) return cost;
         const double weight = weights_[from] + weights_[to];
-        return weight > 0 ? std::max(sum.At(P(to)), 0.0) / weight : 0;
+        return weight > 0 ? cost / weight : 0;
     }
 
     /// Offers the edge the cheaper way round; the other is offered if that one fails.
@@ -259,12 +262,14 @@ private:
     }
 
     MeshData& mesh_;
+    SimplifyMeasure measure_;
     double limit_;
     float longest_;
     size_t vertexCount_;
     std::vector<uint32_t> corners_;
     std::vector<std::vector<uint32_t>> trianglesOf_;
     std::vector<Quadric> quadrics_;
+    /// What the planes in each quadric weigh together.
     std::vector<double> weights_;
     std::vector<uint16_t> version_;
     std::vector<uint8_t> removed_;
@@ -279,9 +284,9 @@ private:
 
 }  // namespace
 
-void Simplify(MeshData& mesh, float tolerance, float longestEdge) {
+void Simplify(MeshData& mesh, float tolerance, float longestEdge, SimplifyMeasure measure) {
     if (mesh.indices.size() < 3) return;
-    Simplifier(mesh, tolerance, longestEdge).Run();
+    Simplifier(mesh, tolerance, longestEdge, measure).Run();
 }
 
 }  // namespace MeshEdit

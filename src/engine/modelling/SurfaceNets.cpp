@@ -33,7 +33,8 @@ MeshData Mesh(const Field& shape, const Bounds& bounds, float cellSize) {
 
 MeshData MeshThinned(const Field& shape, const Bounds& bounds, float cellSize) {
     MeshData mesh = Surface(shape, bounds, cellSize);
-    MeshEdit::Simplify(mesh, kThinTolerance * cellSize, kThinLongestEdge * cellSize);
+    MeshEdit::Simplify(mesh, kThinTolerance * cellSize, kThinLongestEdge * cellSize,
+                       MeshEdit::SimplifyMeasure::AreaAverage);
     AddNormals(mesh, shape, bounds, cellSize);
     return mesh;
 }
