@@ -59,7 +59,8 @@ PropKit& PropKit::Ball(Vec3 centre, Vec3 radii) {
 
 PropKit& PropKit::Turned(Vec3 base, std::vector<Vec2> profile, bool smooth) {
     const int smoothing = smooth ? (IsFine() ? 2 : 1) : 0;
-    Add(Shapes::Lathe(base, std::move(profile), IsFine() ? 22 : 11, smoothing), {});
+    // Lathes have rows where their profile runs flat.
+    Add(Thinned(Shapes::Lathe(base, std::move(profile), IsFine() ? 22 : 11, smoothing)), {});
     return *this;
 }
 
@@ -95,12 +96,16 @@ ModelPart& PropKit::Current() {
     return parts_[static_cast<size_t>(current_)];
 }
 
-void PropKit::Add(MeshData piece, const Field& occluder) {
-    ModelPart& part = Current();
-    // Lathes have rows where they are flat; the coarse detail is seen from farther off.
+MeshData PropKit::Thinned(MeshData piece) const {
+    // The coarse detail is seen from farther off.
     const float size = glm::length(piece.ComputeBounds().Size());
     const float scale = CellScaleOf(detail_);
     MeshEdit::Simplify(piece, kMeshTolerance * size * scale * scale, size);
+    return piece;
+}
+
+void PropKit::Add(MeshData piece, const Field& occluder) {
+    ModelPart& part = Current();
     if (paint_) MeshEdit::Paint(piece, paint_);
     const Bounds local = piece.ComputeBounds();
     MeshEdit::Transform(piece, placement_);

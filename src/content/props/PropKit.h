@@ -67,6 +67,8 @@ public:
 private:
     ModelPart& Current();
     void Add(MeshData piece, const Field& occluder);
+    /// Simplified where it is flat.
+    MeshData Thinned(MeshData piece) const;
 
     ModelDetail detail_;
     std::vector<ModelPart> parts_;

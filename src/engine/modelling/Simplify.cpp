@@ -24,14 +24,6 @@ struct Quadric {
         for (size_t i = 0; i < q.size(); ++i) q[i] += other.q[i];
         return *this;
     }
-
-    double At(Vec3 point) const {
-        const double x = point.x;
-        const double y = point.y;
-        const double z = point.z;
-        return q[0] * x * x + 2 * q[1] * x * y + 2 * q[2] * x * z + 2 * q[3] * x + q[4] * y * y + 2 * q[5] * y * z +
-               2 * q[6] * y + q[7] * z * z + 2 * q[8] * z + q[9];
-    }
 };
 
 /// Moving `from` onto `to`, as its ends were when it was costed. Versions only tell whether an end has changed
@@ -48,6 +40,52 @@ struct Collapse {
     bool operator>(const Collapse& other) const { return cost > other.cost; }
 };
 
+constexpr uint32_t kNone = ~0u;
+
+/// One triangle in the list of a vertex's triangles.
+struct Link {
+    uint32_t triangle;
+    uint32_t next;
+};
+
+/// The live triangles of one vertex's list; lists keep the triangles that collapses remove, and skip them.
+class Around {
+public:
+    class Iterator {
+    public:
+        Iterator(const std::vector<Link>& links, const std::vector<uint8_t>& dead, uint32_t at)
+            : links_(&links), dead_(&dead), at_(at) {
+            Skip();
+        }
+        uint32_t operator*() const { return (*links_)[at_].triangle; }
+        Iterator& operator++() {
+            at_ = (*links_)[at_].next;
+            Skip();
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+    private:
+        void Skip() {
+            while (at_ != kNone && (*dead_)[(*links_)[at_].triangle]) at_ = (*links_)[at_].next;
+        }
+
+        const std::vector<Link>* links_;
+        const std::vector<uint8_t>* dead_;
+        uint32_t at_;
+    };
+
+    Around(const std::vector<Link>& links, const std::vector<uint8_t>& dead, uint32_t head)
+        : links_(links), dead_(dead), head_(head) {}
+    Iterator begin() const { return {links_, dead_, head_}; }
+    Iterator end() const { return {links_, dead_, kNone}; }
+
+private:
+    const std::vector<Link>& links_;
+    const std::vector<uint8_t>& dead_;
+    uint32_t head_;
+};
+
 class Simplifier {
 public:
     Simplifier(MeshData& mesh, float tolerance, float longestEdge, SimplifyMeasure measure)
@@ -57,7 +95,8 @@ public:
           longest_(longestEdge * longestEdge),
           vertexCount_(mesh.positions.size()),
           corners_(mesh.indices),
-          trianglesOf_(vertexCount_),
+          first_(vertexCount_, kNone),
+          last_(vertexCount_, kNone),
           quadrics_(vertexCount_),
           weights_(vertexCount_, 0),
           version_(vertexCount_, 0),
@@ -95,15 +134,28 @@ public:
 private:
     Vec3 P(uint32_t v) const { return mesh_.positions[v]; }
 
+    Around TrianglesOf(uint32_t v) const { return {links_, dead_, first_[v]}; }
+
+    void AddLink(uint32_t v, uint32_t t) {
+        const auto link = static_cast<uint32_t>(links_.size());
+        links_.push_back({t, kNone});
+        if (first_[v] == kNone) {
+            first_[v] = link;
+        } else {
+            links_[last_[v]].next = link;
+        }
+        last_[v] = link;
+    }
+
     void Prepare() {
-        for (std::vector<uint32_t>& around : trianglesOf_) around.reserve(8);
+        links_.reserve(corners_.size());
         for (uint32_t t = 0; t < dead_.size(); ++t) {
             const uint32_t a = corners_[t * 3];
             const uint32_t b = corners_[t * 3 + 1];
             const uint32_t c = corners_[t * 3 + 2];
             const glm::dvec3 cross = glm::cross(glm::dvec3(P(b) - P(a)), glm::dvec3(P(c) - P(a)));
             const double area = glm::length(cross);
-            for (uint32_t v : {a, b, c}) trianglesOf_[v].push_back(t);
+            for (uint32_t v : {a, b, c}) AddLink(v, t);
             if (area <= 0) continue;
             const glm::dvec3 n = cross / area;
             Quadric plane;
@@ -119,7 +171,9 @@ private:
         for (uint32_t v = 0; v < vertexCount_; ++v) {
             ++try_;
             int neighbours = 0;
-            for (uint32_t t : trianglesOf_[v]) {
+            int triangles = 0;
+            for (uint32_t t : TrianglesOf(v)) {
+                ++triangles;
                 for (int k = 0; k < 3; ++k) {
                     const uint32_t n = corners_[t * 3 + k];
                     if (n == v || nearFrom_[n] == try_) continue;
@@ -127,14 +181,23 @@ private:
                     ++neighbours;
                 }
             }
-            if (neighbours != static_cast<int>(trianglesOf_[v].size())) locked_[v] = 1;
+            if (neighbours != triangles) locked_[v] = 1;
         }
     }
 
     double Cost(uint32_t from, uint32_t to) const {
-        Quadric sum = quadrics_[from];
-        sum += quadrics_[to];
-        const double cost = std::max(sum.At(P(to)), 0.0);
+        // The two quadrics' sum at `to`, term by term.
+        const Vec3 p = P(to);
+        const double x = p.x;
+        const double y = p.y;
+        const double z = p.z;
+        const std::array<double, 10> terms{x * x,     2 * x * y, 2 * x * z, 2 * x, y * y,
+                                           2 * y * z, 2 * y,     z * z,     2 * z, 1};
+        const std::array<double, 10>& a = quadrics_[from].q;
+        const std::array<double, 10>& b = quadrics_[to].q;
+        double sum = 0;
+        for (size_t i = 0; i < terms.size(); ++i) sum += (a[i] + b[i]) * terms[i];
+        const double cost = std::max(sum, 0.0);
         if (measure_ == SimplifyMeasure::EveryTriangle) return cost;
         const double weight = weights_[from] + weights_[to];
         return weight > 0 ? cost / weight : 0;
@@ -161,10 +224,27 @@ private:
 
     /// Whether moving `from` onto `to` keeps the surface whole and every triangle the way it faced.
     bool Allowed(uint32_t from, uint32_t to) {
+        // No edge grows too long and no triangle turns over or steeply. These fail most often, so come first.
+        const Vec3 target = P(to);
+        for (uint32_t t : TrianglesOf(from)) {
+            std::array<uint32_t, 3> v{corners_[t * 3], corners_[t * 3 + 1], corners_[t * 3 + 2]};
+            if (v[0] == to || v[1] == to || v[2] == to) continue;
+            for (uint32_t corner : v) {
+                if (corner != from && glm::dot(P(corner) - target, P(corner) - target) > longest_) return false;
+            }
+            const Vec3 before = glm::cross(P(v[1]) - P(v[0]), P(v[2]) - P(v[0]));
+            for (uint32_t& corner : v) {
+                if (corner == from) corner = to;
+            }
+            const Vec3 a = P(v[0]);
+            const Vec3 after = glm::cross(P(v[1]) - a, P(v[2]) - a);
+            if (!(glm::dot(before, after) > 0.5f * glm::length(before) * glm::length(after))) return false;
+        }
+
         // The two may share only the corners of the triangles on their edge; more would pinch the surface.
         ++try_;
         int edgeTriangles = 0;
-        for (uint32_t t : trianglesOf_[from]) {
+        for (uint32_t t : TrianglesOf(from)) {
             bool hasTo = false;
             for (int k = 0; k < 3; ++k) {
                 const uint32_t v = corners_[t * 3 + k];
@@ -175,7 +255,7 @@ private:
         }
         if (edgeTriangles == 0) return false;
         int shared = 0;
-        for (uint32_t t : trianglesOf_[to]) {
+        for (uint32_t t : TrianglesOf(to)) {
             for (int k = 0; k < 3; ++k) {
                 const uint32_t v = corners_[t * 3 + k];
                 if (v == to || v == from || nearFrom_[v] != try_ || nearBoth_[v] == try_) continue;
@@ -183,52 +263,36 @@ private:
                 ++shared;
             }
         }
-        if (shared != edgeTriangles) return false;
-
-        const Vec3 target = P(to);
-        for (uint32_t t : trianglesOf_[from]) {
-            std::array<uint32_t, 3> v{corners_[t * 3], corners_[t * 3 + 1], corners_[t * 3 + 2]};
-            if (v[0] == to || v[1] == to || v[2] == to) continue;
-            const Vec3 before = glm::cross(P(v[1]) - P(v[0]), P(v[2]) - P(v[0]));
-            for (uint32_t& corner : v) {
-                if (corner == from) corner = to;
-            }
-            const Vec3 a = P(v[0]);
-            const Vec3 b = P(v[1]);
-            const Vec3 c = P(v[2]);
-            const Vec3 after = glm::cross(b - a, c - a);
-            const float lengths = glm::length(before) * glm::length(after);
-            // Turned over, or folded steeply, or squashed to a sliver.
-            if (!(glm::dot(before, after) > 0.5f * lengths)) return false;
-            for (uint32_t corner : v) {
-                if (corner != to && glm::dot(P(corner) - target, P(corner) - target) > longest_) return false;
-            }
-        }
-        return true;
+        return shared == edgeTriangles;
     }
 
     void Apply(uint32_t from, uint32_t to) {
-        for (uint32_t t : trianglesOf_[from]) {
+        for (uint32_t t : TrianglesOf(from)) {
             uint32_t* c = &corners_[t * 3];
             if (c[0] == to || c[1] == to || c[2] == to) {
                 dead_[t] = 1;
-                for (int k = 0; k < 3; ++k) {
-                    if (c[k] != from) std::erase(trianglesOf_[c[k]], t);
-                }
                 continue;
             }
             for (int k = 0; k < 3; ++k) {
                 if (c[k] == from) c[k] = to;
             }
-            trianglesOf_[to].push_back(t);
         }
-        trianglesOf_[from].clear();
+        // The triangles of `from` are `to`'s now; those they shared are dead, and skipped.
+        if (first_[from] != kNone) {
+            if (first_[to] == kNone) {
+                first_[to] = first_[from];
+            } else {
+                links_[last_[to]].next = first_[from];
+            }
+            last_[to] = last_[from];
+            first_[from] = last_[from] = kNone;
+        }
         removed_[from] = 1;
         quadrics_[to] += quadrics_[from];
         weights_[to] += weights_[from];
         ++version_[to];
         // Each neighbour follows `to` in one of the triangles round it, which offers each edge once.
-        for (uint32_t t : trianglesOf_[to]) {
+        for (uint32_t t : TrianglesOf(to)) {
             for (int k = 0; k < 3; ++k) {
                 if (corners_[t * 3 + k] != to) continue;
                 Offer(to, corners_[t * 3 + (k + 1) % 3]);
@@ -267,7 +331,10 @@ private:
     float longest_;
     size_t vertexCount_;
     std::vector<uint32_t> corners_;
-    std::vector<std::vector<uint32_t>> trianglesOf_;
+    /// The lists of each vertex's triangles, by their first and last link.
+    std::vector<Link> links_;
+    std::vector<uint32_t> first_;
+    std::vector<uint32_t> last_;
     std::vector<Quadric> quadrics_;
     /// What the planes in each quadric weigh together.
     std::vector<double> weights_;

@@ -12,7 +12,14 @@ namespace {
 Field Cut(const Field& shape, const Bounds& bounds) {
     const Vec3 middle = bounds.Center();
     const Vec3 half = bounds.Size() * 0.5f;
-    return [&shape, middle, half](Vec3 p) { return std::max(shape(p), Sdf::RoundedBox(p, middle, half, 0)); };
+    const Bounds box = bounds;
+    return [&shape, middle, half, box](Vec3 p) {
+        const float inShape = shape(p);
+        // Within the bounds the box's distance is at most zero, so it cannot win over a point outside the shape.
+        const bool within = glm::all(glm::greaterThanEqual(p, box.min)) && glm::all(glm::lessThanEqual(p, box.max));
+        if (inShape >= 0 && within) return inShape;
+        return std::max(inShape, Sdf::RoundedBox(p, middle, half, 0));
+    };
 }
 
 /// How far, in cells, thinning may move the surface, and how long it may make an edge.
