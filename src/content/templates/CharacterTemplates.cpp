@@ -27,6 +27,9 @@
 #include "gameplay/sensors/NameTag.h"
 #include "gameplay/sensors/Shadow.h"
 #include "gameplay/trackers/TargetTracker.h"
+#include "gameplay/world/links/AgentLinkMover.h"
+#include "gameplay/world/toys/ToyCarrier.h"
+#include "gameplay/world/usable/Interactor.h"
 
 namespace CharacterTemplates {
 
@@ -114,7 +117,7 @@ void Assemble(SceneObject& root, Character& character, const CharacterFigures::F
     detector._character = &character;
     character.characterDetector = &detector;
 
-    // Rides and hide boxes take the character by this object; the usable objects' sensor is to join it.
+    // Rides and hide boxes take the character by this object, where it senses them, and its toys trail from it.
     SceneObject& interactor = root.AddChild("Interactor", {0, height / 2, 0});
     interactor.SetTag(Tags::kPlayer);
     interactor.SetLayer(Layers::kSensor);
@@ -122,6 +125,17 @@ void Assemble(SceneObject& root, Character& character, const CharacterFigures::F
     reach.isTrigger = true;
     reach.radius = kInteractRadius;
     interactor.Add<Effectable>().character = &character;
+    Interactor& usables = interactor.Add<Interactor>();
+    usables.character = &character;
+    character.interactor = &usables;
+    ToyCarrier& toys = interactor.Add<ToyCarrier>();
+    toys.character = &character;
+    character.toyCarrier = &toys;
+    if (!isUser) {
+        // AI characters jump the level's gaps and drops with a hop of their own.
+        AgentLinkMover& links = root.Add<AgentLinkMover>();
+        links.animator = figure.animator;
+    }
 
     SceneObject& tag = root.AddChild("NameTag", {0, height + kNameAboveHead, 0});
     character.nameTag = &tag.Add<NameTag>();
@@ -181,8 +195,9 @@ CharacterFigures::Figure AdultFigure(SceneObject& root, std::optional<Adult::Kin
 }
 
 /// Every AI seeker is a thief of the armed layer, the father and the mother too.
+template <class T = Enemy>
 void BuildSeeker(SceneObject& root, std::optional<Adult::Kind> kind) {
-    Enemy& enemy = root.Add<Enemy>();
+    T& enemy = root.Add<T>();
     const CharacterFigures::Figure figure = AdultFigure(root, kind);
     Assemble(root, enemy, figure, kAdultHeight, false);
     enemy.enemyDataSo = &ContentTemplates::Enemies();
@@ -240,6 +255,15 @@ const TemplateOf<Enemy>& Beggar() {
     return recipe;
 }
 
+const TemplateOf<SeekerTutorial>& TutorialThief() {
+    static const TemplateOf<SeekerTutorial> recipe(kTutorialThief, [](SceneObject& root) {
+        BuildSeeker<SeekerTutorial>(root, std::nullopt);
+        // The lesson is there to be won: its thief catches nobody.
+        root.Get<SeekerTutorial>()->CanKill = false;
+    });
+    return recipe;
+}
+
 CharactersContainer Container() {
     CharactersContainer container;
     const TemplateOf<Character> user(Baby());
@@ -258,7 +282,7 @@ CharactersContainer Container() {
 
 void Define() {
     for (const Template& recipe : {Template(Baby()), Template(HiderBaby()), Template(Father()), Template(Mother()),
-                                   Template(Thief()), Template(Spy()), Template(Beggar())}) {
+                                   Template(Thief()), Template(Spy()), Template(Beggar()), Template(TutorialThief())}) {
         Resources::Define(recipe.Name(), recipe);
     }
 }

@@ -1,10 +1,15 @@
 #include "core/flow/PlayActions.h"
 
 #include "combat/characters/Player.h"
+#include "combat/popups/UpgradeTowerPopup.h"
+#include "combat/tutorial/LevelManagerGWTut1.h"
+#include "core/camera/CameraController.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/PreGameActions.h"
 #include "core/flow/UiController.h"
+#include "core/joysticks/CanvasController.h"
+#include "core/joysticks/RotationJoystick.h"
 #include "core/level/LevelManager.h"
 #include "core/levels/RoleUlti.h"
 #include "core/progress/PlayerDataManager.h"
@@ -15,17 +20,52 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/collectibles/Collectible.h"
 #include "gameplay/map/NavMeshHelper.h"
+#include "gameplay/trackers/TargetTracker.h"
+#include "screens/end/UIVictorySpeedRun.h"
+#include "screens/end/UiLose.h"
+#include "screens/hud/UIGameplay.h"
+#include "screens/lobby/UiMainLobby.h"
+#include "screens/lobby/UiResources.h"
 #include "services/analytics/Analytics.h"
 
 using Quenda::LevelResult;
 
 // IN_GAME.
 
+namespace {
+
+Ref<TargetTracker> PlayerTracker(const Ref<LevelManager>& level) {
+    return level && level->player ? level->player->TargetTracker() : nullptr;
+}
+
+/// The coin bar above the screens.
+void ShowResources(const GameManager& gameManager, bool shown) {
+    if (gameManager.uiController && gameManager.uiController->uiResources) {
+        gameManager.uiController->uiResources->Object().SetActive(shown);
+    }
+}
+
+/// The scene whose wins go to the speed-run screen, and the gold that other wins offer.
+constexpr int kSpeedRunBuildIndex = 4;
+constexpr int kWinGold = 100;
+
+}  // namespace
+
 void IngameAction::OnEnter() {
     FSMAction::OnEnter();
     level_ = gameManager.currentLevelManager;
+    if (const Ref<UiController> hub = gameManager.uiController) {
+        if (hub->UiMainLobby) hub->UiMainLobby->Show(false, true);
+        if (hub->UIGameplay) hub->UIGameplay->Show(true, true);
+    }
+    ShowResources(gameManager, true);
+    if (gameManager.uiController && gameManager.uiController->uiResources) {
+        gameManager.uiController->uiResources->UpdateCoinPosition(false);
+    }
     gameManager.LoadBannerAds();
     if (SoundManager::Instance()) {
         SoundManager::Instance()->PlayMusic(false);
@@ -33,6 +73,11 @@ void IngameAction::OnEnter() {
         delayCallTween = Timers::After(&gameManager, RealSeconds(kMusicDropSeconds), [] {
             if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->SettingMusicIngame(true);
         });
+    }
+    // The tracker draws the path to its target on the lesson level, and turns an arrow towards it elsewhere.
+    if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) {
+        tracker->SetEnabled(true);
+        tracker->SetIsExactPosition(level_.As<Quenda::LevelManagerGWTut1>() != nullptr);
     }
 }
 
@@ -46,17 +91,25 @@ void IngameAction::OnUpdate() {
     for (const Ref<Character>& character : level->characters) {
         if (character) character->DoRoleAction();
     }
+    for (const Ref<Collectible>& collectible : level->collectibles) {
+        if (collectible && collectible->IsAlive()) collectible->OnUpdate();
+    }
 }
 
 void IngameAction::OnExit() {
     FSMAction::OnExit();
     if (level_) level_->ForceStopShowAdsInGame();
+    if (gameManager.uiController && gameManager.uiController->UIGameplay) {
+        gameManager.uiController->UIGameplay->Show(false, true);
+    }
     delayCallTween.Cancel();
     if (const Ref<SoundManager> sound = SoundManager::Instance()) {
         sound->StopMusic();
         sound->StopBgfxSound();
         sound->SettingMusicIngame(false);
     }
+    if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) tracker->SetEnabled(false);
+    if (const Ref<UpgradeTowerPopup> upgrade = UpgradeTowerPopup::Instance()) upgrade->Object().SetActive(false);
     level_ = nullptr;
 }
 
@@ -83,7 +136,11 @@ Role EndgameAction::WinningSide(Role playerRole, LevelResult result) {
 void EndgameAction::OnEnter() {
     FSMAction::OnEnter();
     PlayEndSound();
+    if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance()) {
+        if (controls->RotationJoystick) controls->RotationJoystick->SetActive(false);
+    }
     if (const Ref<Joystick> stick = Joystick::Named("Movement")) stick->SetEnabled(false);
+    ShowResources(gameManager, false);
     if (gameManager.uiController && gameManager.uiController->ObjTutorial) {
         gameManager.uiController->ObjTutorial->SetActive(false);
     }
@@ -121,9 +178,16 @@ void EndgameAction::ShowResult(LevelManager& level) {
     // The level number is still the one just played: a win advances it only after this state is entered.
     const int played = gameManager.CurrentLevel();
     const double seconds = static_cast<double>(level.TimeToPlay() - level.TimeRemainToPlay());
+    const Ref<UiController> hub = gameManager.uiController;
     if (level.Result != LevelResult::Win) {
+        if (hub && hub->UiLose) hub->UiLose->Show(true, true);
         Vorlen::Analytics::Instance()->LogLevelLose(played, seconds);
         return;
+    }
+    if (level.LevelData && level.LevelData->SceneBuildIndex == kSpeedRunBuildIndex) {
+        if (hub && hub->UIVictorySpeedRun) hub->UIVictorySpeedRun->Show(true, true);
+    } else if (hub) {
+        hub->OpenUiWin(kWinGold);
     }
     Vorlen::Analytics::Instance()->LogLevelWin(played, seconds);
     if (level.player) gameManager.SpawnEffWin(level.player->Object());
@@ -149,6 +213,7 @@ void EndgameAction::OnExit() {
 
 void ReviveAction::OnEnter() {
     FSMAction::OnEnter();
+    ShowResources(gameManager, false);
     const Ref<LevelManager> level = gameManager.currentLevelManager;
     if (level) {
         RenewTheLiving(*level);
@@ -167,6 +232,10 @@ void ReviveAction::OnEnter() {
                                  .OnComplete({level, [player] {
                                                   if (player) player->SetCanDie(true);
                                               }});
+        }
+        if (const Ref<CameraController> camera = gameManager.mainCamera) camera->RunAnimationWhenPlay();
+        if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance()) {
+            controls->WaitForCameraThenSetActive(true);
         }
         PreStartAction::ShowFirstRunTutorial(gameManager);
         PreStartAction::ShowNameTags(*level);
@@ -192,4 +261,11 @@ void ReviveAction::RenewTheLiving(LevelManager& level) {
     }
 }
 
-void ReviveAction::ShowJoystick(bool /*show*/) {}
+ReviveAction::ReviveAction(GameManager& gameManager, Common::FSM::FSMState* owner)
+    : FSMAction(owner), gameManager(gameManager), joystickImages(PreStartAction::CollectJoystickImages()) {}
+
+void ReviveAction::ShowJoystick(bool show) {
+    for (const Ref<UiImage>& image : joystickImages) {
+        if (image) image->SetEnabled(show);
+    }
+}

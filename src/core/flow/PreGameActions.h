@@ -5,8 +5,13 @@
 #include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
 
+#include <vector>
+
 class CanvasGroup;
 class GameManager;
+class PopupChooseRole;
+class PopupChooseSkin;
+class UiImage;
 class LevelManager;
 enum class GameState : int32_t;
 
@@ -79,7 +84,7 @@ public:
     static constexpr float kImmortalSeconds = 5;
 
     PreStartAction(GameManager& gameManager, Common::FSM::FSMState* owner)
-        : FSMAction(owner), gameManager(gameManager) {}
+        : FSMAction(owner), gameManager(gameManager), joystickImages(CollectJoystickImages()) {}
 
     void OnEnter() override;
     /// Shows or hides the images under the movement stick. Nothing in the game flow calls it.
@@ -89,19 +94,23 @@ public:
     static void ShowFirstRunTutorial(GameManager& gameManager);
     /// Every character's name tag but the player's.
     static void ShowNameTags(const LevelManager& level);
+    /// The images under the movement stick's first child, as they stand now.
+    static std::vector<Ref<UiImage>> CollectJoystickImages();
 
     GameManager& gameManager;
+    std::vector<Ref<UiImage>> joystickImages;
 };
 
 /// CHOOSE_SKIN: the skin choice, which itself moves the game on to SHOW_ROLE.
 class ChooseSkinAction : public Common::FSM::FSMAction {
 public:
-    ChooseSkinAction(GameManager& gameManager, Common::FSM::FSMState* owner)
-        : FSMAction(owner), gameManager(gameManager) {}
+    ChooseSkinAction(GameManager& gameManager, Common::FSM::FSMState* owner);
 
     void OnEnter() override;
     /// Nothing subscribes it.
     void OnRoleChosen(Role role);
+
+    Ref<PopupChooseSkin> _popupChooseSkin;
 
 private:
     GameManager& gameManager;
@@ -110,11 +119,12 @@ private:
 /// CHOOSE_ROLE, which nothing enters: the role popup, then the level with the chosen role.
 class ChooseRoleAction : public Common::FSM::FSMAction {
 public:
-    ChooseRoleAction(GameManager& gameManager, Common::FSM::FSMState* owner)
-        : FSMAction(owner), gameManager(gameManager) {}
+    ChooseRoleAction(GameManager& gameManager, Common::FSM::FSMState* owner);
 
     void OnEnter() override;
     void OnRoleChosen(Role role);
+
+    Ref<PopupChooseRole> _popupChooseRole;
 
 private:
     GameManager& gameManager;

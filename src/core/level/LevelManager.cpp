@@ -5,15 +5,21 @@
 
 #include "combat/characters/Player.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/UiController.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/characters/CharacterProperty.h"
 #include "gameplay/characters/LevelCast.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
+#include "gameplay/panel/UiInteractInput.h"
+#include "gameplay/world/usable/Effector.h"
+#include "screens/lobby/UiMainLobby.h"
 #include "services/utilities/NameGenerator.h"
 
 using Quenda::LevelResult;
@@ -44,8 +50,10 @@ bool LevelManager::IsSeekMode() const {
 
 void LevelManager::OnCreated() {
     Instance = this;
-    // Effectors become usable objects once the world's objects say how.
     Interactables.clear();
+    for (const Ref<Effector>& effector : effectors) {
+        if (effector) Interactables.emplace_back(effector);
+    }
     Character::OnDie.Subscribe(this, &LevelManager::OnCharacterDie);
     Enemies.clear();
     LevelCast::Clear();
@@ -53,6 +61,12 @@ void LevelManager::OnCreated() {
     if (GameManager::Instance) GameManager::Instance->SetUpNewLevel(this);
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
+    // A level loaded from the pause menu's home button comes to a lobby whose play button the last play hid.
+    const Ref<UiController> hub = GameManager::Instance ? GameManager::Instance->uiController : nullptr;
+    if (hub && hub->UiMainLobby) {
+        if (const Ref<Button> play = hub->UiMainLobby->btnTapToPlay) play->Object().SetActive(true);
+        if (const Ref<UiImage> background = hub->UiMainLobby->backGround) background->Object().SetActive(true);
+    }
 }
 
 void LevelManager::OnDisposed() {
@@ -71,6 +85,7 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
     timeToPlay = timeRemainToPlay = ActiveMode().Time;
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnStartLevel();
     StartActualPlaying();
     FillLevelCast();
 }
@@ -218,6 +233,10 @@ void LevelManager::SetEnemyCrazyMode(bool state) {
     for (const Ref<Character>& seeker : seekers) {
         if (seeker) seeker->SetToCrazyMode(state);
     }
+    if (state && UiInteractInput::Instance) {
+        UiInteractInput::Instance->ShowAlertMessage("<color=\"red\">WARNING: Thieves got Crazy</color>",
+                                                    kCrazyAlertSeconds);
+    }
 }
 
 LevelResult LevelManager::CheckGameResult() {
@@ -243,6 +262,7 @@ void LevelManager::EndGame(LevelResult result) {
     Result = result;
     if (GameManager::Instance) GameManager::Instance->EndCurrentLevel();
     ForceStopShowAdsInGame();
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnEndGame();
 }
 
 void LevelManager::OnCharacterDie(Ref<Character> character) {
@@ -269,6 +289,7 @@ void LevelManager::Revive() {
         --hiderFoundCount;
     }
     Result = LevelResult::NotDecided;
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnRevive();
 }
 
 void LevelManager::RemoveEnemy(Ref<Enemy> enemy) {
