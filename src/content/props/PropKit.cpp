@@ -11,6 +11,8 @@ namespace {
 
 /// How far simplifying may move a piece, as a share of its size at the fine detail.
 constexpr float kMeshTolerance = 0.003f;
+/// The longest edge of a blob, in cells.
+constexpr float kBlobLongestEdge = 2;
 
 }  // namespace
 
@@ -77,7 +79,8 @@ PropKit& PropKit::Tube(const std::function<Vec3(float)>& curve, float radius, in
 }
 
 PropKit& PropKit::Blob(const Field& field, const Bounds& bounds, float cellSize) {
-    Add(SurfaceNets::MeshThinned(field, bounds, cellSize * CellScaleOf(detail_)), field);
+    // Blobs are lumpy, and the occlusion between their lumps is baked at their corners: keep them close.
+    Add(SurfaceNets::MeshThinned(field, bounds, cellSize * CellScaleOf(detail_), kBlobLongestEdge), field);
     return *this;
 }
 

@@ -22,9 +22,8 @@ Field Cut(const Field& shape, const Bounds& bounds) {
     };
 }
 
-/// How far, in cells, thinning may move the surface, and how long it may make an edge.
+/// How far, in cells, thinning may move the surface.
 constexpr float kThinTolerance = 0.1f;
-constexpr float kThinLongestEdge = 3;
 
 Vec3 NormalAt(const Field& field, Vec3 p, float cellSize) {
     return Sdf::Gradient(field, p, cellSize * 0.4f);
@@ -38,10 +37,9 @@ MeshData Mesh(const Field& shape, const Bounds& bounds, float cellSize) {
     return mesh;
 }
 
-MeshData MeshThinned(const Field& shape, const Bounds& bounds, float cellSize) {
+MeshData MeshThinned(const Field& shape, const Bounds& bounds, float cellSize, float longestEdge) {
     MeshData mesh = Surface(shape, bounds, cellSize);
-    MeshEdit::Simplify(mesh, kThinTolerance * cellSize, kThinLongestEdge * cellSize,
-                       MeshEdit::SimplifyMeasure::AreaAverage);
+    MeshEdit::Simplify(mesh, kThinTolerance * cellSize, longestEdge * cellSize, MeshEdit::SimplifyMeasure::AreaAverage);
     AddNormals(mesh, shape, bounds, cellSize);
     return mesh;
 }

@@ -18,7 +18,7 @@ MeshData Surface(const Field& field, const Bounds& bounds, float cellSize);
 void AddNormals(MeshData& mesh, const Field& field, const Bounds& bounds, float cellSize);
 
 /// `Mesh` with far fewer triangles where the shape is flat: simplified to within a tenth of a cell or so, with no
-/// edge longer than three cells. What models and props are made of.
-MeshData MeshThinned(const Field& field, const Bounds& bounds, float cellSize);
+/// edge longer than `longestEdge` cells. What models and props are made of.
+MeshData MeshThinned(const Field& field, const Bounds& bounds, float cellSize, float longestEdge = 3);
 
 }  // namespace SurfaceNets
