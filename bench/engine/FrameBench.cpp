@@ -93,14 +93,14 @@ void BusyLevelFrame(benchmark::State& state) {
     // Warm up: the scene loads, agents plan their first paths and every list reaches its size.
     for (int i = 0; i < 600; ++i) engine->Step(kFrame);
 
+    // Counted apart from the timing loop, whose own bookkeeping may allocate.
+    constexpr int kCountedFrames = 3000;
     const uint64_t before = AllocationCounter::Count();
-    int64_t frames = 0;
-    for (auto _ : state) {
-        engine->Step(kFrame);
-        ++frames;
-    }
-    state.counters["allocations a frame"] =
-        static_cast<double>(AllocationCounter::Count() - before) / static_cast<double>(frames);
+    for (int i = 0; i < kCountedFrames; ++i) engine->Step(kFrame);
+    const uint64_t allocations = AllocationCounter::Count() - before;
+
+    for (auto _ : state) engine->Step(kFrame);
+    state.counters["allocations in 3000 warm frames"] = static_cast<double>(allocations);
     state.counters["objects"] = Scenes::ObjectCount();
 }
 BENCHMARK(BusyLevelFrame)->Unit(benchmark::kMicrosecond);

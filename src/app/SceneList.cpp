@@ -3,16 +3,24 @@
 #include "app/Showcase.h"
 #include "content/boot/AdPanelScene.h"
 #include "content/boot/BootScene.h"
+#include "content/master/MasterScene.h"
+#include "content/scenes/CottageScene.h"
 #include "engine/scene/Scene.h"
 
 namespace SceneList {
 
 void Define() {
     Scenes::AddToBuild(BootScene::kName, [](Scene& scene) { BootScene::Build(scene, Showcase::WarmUps()); });
-    // Until the master scene is built, the playroom stands in its place.
-    Scenes::AddToBuild(Showcase::kScene, Showcase::Build);
+    Scenes::AddToBuild(MasterScene::kName, MasterScene::Build);
+    // The cottage stands in for the front garden, the playground and the big house until they are built, so that
+    // every level number finds a scene to play.
+    Scenes::AddToBuild("front-garden", CottageScene::Build);
+    DefineCottageScene();
+    Scenes::AddToBuild("playground", CottageScene::Build);
+    Scenes::AddToBuild("big-house", CottageScene::Build);
 
     Scenes::Define(AdPanelScene::kName, AdPanelScene::Build);
+    Scenes::Define(Showcase::kScene, Showcase::Build);
 }
 
 }  // namespace SceneList

@@ -22,18 +22,18 @@ bool Has(const Json& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-/// The playroom stands in for the master scene; it is up, alone, and the splash has gone.
-void ExpectInThePlayroom(playtest::Driver& driver) {
+/// The master scene is up, alone, with its lobby, and the splash has gone.
+void ExpectInTheMasterScene(playtest::Driver& driver) {
     const Json state = Answer(driver, "state");
-    EXPECT_TRUE(Has(state["buttons"], "ShowcaseControls.btnCheer")) << state.dump();
+    EXPECT_TRUE(Has(state["buttons"], "UiMainLobby.btnTapToPlay")) << state.dump();
     EXPECT_FALSE(Has(state["texts"], "Loading...")) << state.dump();
     EXPECT_EQ(Log::CountRecent("Handing over to the master scene"), 1);
-    int playrooms = 0;
+    int masters = 0;
     for (const Ref<Scene>& scene : Scenes::Open()) {
         EXPECT_NE(scene->Name(), "boot");
-        playrooms += scene->BuildIndex() == 1;
+        masters += scene->BuildIndex() == 1;
     }
-    EXPECT_EQ(playrooms, 1);
+    EXPECT_EQ(masters, 1);
     EXPECT_EQ(state["faults"], 0);
 }
 
@@ -56,7 +56,7 @@ TEST(BootTest, EveryWayTheFirstAdGoesHandsOverToTheMasterSceneOnce) {
             EXPECT_EQ(Answer(driver, "state")["ad"], nullptr);
         }
         Answer(driver, "run 6");
-        ExpectInThePlayroom(driver);
+        ExpectInTheMasterScene(driver);
     }
 }
 
@@ -71,7 +71,7 @@ TEST(BootTest, TheConsentFormIsAnsweredOnceForAllLaterStarts) {
         Answer(driver, "run 0.3");
         Answer(driver, "tap Consent.decline");
         Answer(driver, "run 6");
-        ExpectInThePlayroom(driver);
+        ExpectInTheMasterScene(driver);
     }
     {
         playtest::Driver driver(options);
@@ -79,7 +79,7 @@ TEST(BootTest, TheConsentFormIsAnsweredOnceForAllLaterStarts) {
         Answer(driver, "run 0.5");
         EXPECT_EQ(Answer(driver, "state")["ad"], nullptr);
         Answer(driver, "run 6");
-        ExpectInThePlayroom(driver);
+        ExpectInTheMasterScene(driver);
     }
     std::filesystem::remove_all(folder);
 }
@@ -98,7 +98,7 @@ TEST(BootTest, MalformedSettingsAndRemoteValuesLeaveTheBootOnItsDefaults) {
         Answer(driver, "run 0.3");
         Answer(driver, "tap Consent.accept");
         Answer(driver, "run 6");
-        ExpectInThePlayroom(driver);
+        ExpectInTheMasterScene(driver);
         EXPECT_EQ(Log::CountRecent("settings.json"), 1);
         EXPECT_GE(Log::CountRecent("remote-config.json"), 1);
     }

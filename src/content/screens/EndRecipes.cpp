@@ -97,6 +97,8 @@ Button& ReviveButton(SceneObject& parent, const Tracked& holder, Ref<UiImage>& r
 
 UiWin& Win(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "UiWin");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     UiWin& win = root.Add<UiWin>();
     Dim(root, 0.45f);
     win.objFx = Confetti(root);
@@ -139,6 +141,7 @@ UiWin& Win(SceneObject& canvas) {
 
 UiReward& RewardTooltip(SceneObject& canvas) {
     RectTransform& rect = At(canvas, "UiReward", {0.5f, 0}, {0, 320}, {900, 300});
+    rect.Object().SetActive(false);
     UiReward& reward = rect.Object().Add<UiReward>();
     rect.Object().Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced).raycastTarget = false;
     reward.image = IconImage(rect.Object(), "image", Icon::Sprint, {0, 0.5f}, {40, 0}, 200);
@@ -157,6 +160,8 @@ UiReward& RewardTooltip(SceneObject& canvas) {
 
 Quenda::UIVictorySpeedRun& SpeedRunWin(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "UIVictorySpeedRun");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     auto& win = root.Add<Quenda::UIVictorySpeedRun>();
     Dim(root, 0.45f);
     UiImage& panel = UiKit::Panel(root, "panel", {1000, 760});
@@ -188,6 +193,8 @@ Quenda::UIVictorySpeedRun& SpeedRunWin(SceneObject& canvas) {
 
 UiLose& Lose(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "UiLose");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     UiLose& lose = root.Add<UiLose>();
     Dim(root, 0.5f);
     UiKit::Title(root, "title", "CAUGHT!", 150).Rect()->Place({0.5f, 0.5f}, {0, 260}, {1000, 200});
@@ -202,6 +209,8 @@ UiLose& Lose(SceneObject& canvas) {
 
 Quenda::UI::UiLose& LateRetryLose(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "UiLoseLateRetry");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     auto& lose = root.Add<Quenda::UI::UiLose>();
     Dim(root, 0.5f);
     UiKit::Title(root, "title", "CAUGHT!", 150).Rect()->Place({0.5f, 0.5f}, {0, 260}, {1000, 200});

@@ -2,8 +2,10 @@
 
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ScreenRecipes.h"
+#include "core/cosmetics/DataTextureSkin.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
+#include "core/progress/PlayerDataManager.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -53,6 +55,8 @@ SceneObject& ScreensCanvas() {
 
 UiMainLobby& Lobby(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "UiMainLobby");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     UiMainLobby& lobby = root.Add<UiMainLobby>();
 
     // A soft shade at the top and bottom, so the words read over the garden.
@@ -100,10 +104,14 @@ UiMainLobby& Lobby(SceneObject& canvas) {
 
 UiResources& ResourceBar() {
     SceneObject& canvas = UiSystem::CreateCanvas("UiResources", kBarLayer);
+    canvas.SetActive(false);
     UiResources& bar = canvas.Add<UiResources>();
 
+    // The block and its two places all hang from their centres.
     bar.lobbyTransform = At(canvas, "lobbyPlace", {0, 1}, {40 + 210, -40 - 55}, {420, 110});
+    bar.lobbyTransform->pivot = {0.5f, 0.5f};
     bar.inGameRect = At(canvas, "inGamePlace", {1, 1}, {-230 - 210, -40 - 55}, {420, 110});
+    bar.inGameRect->pivot = {0.5f, 0.5f};
 
     RectTransform& block = At(canvas, "transCoin", {0, 1}, {40 + 210, -40 - 55}, {420, 110});
     block.pivot = {0.5f, 0.5f};
@@ -134,11 +142,13 @@ UiResources& ResourceBar() {
     GoldReward& gold = burst.Object().Add<GoldReward>();
     gold.destination = coin.Rect();
     bar.goldReward = gold;
+    canvas.SetActive(true);
     return bar;
 }
 
 LoadingUI& Loading() {
     SceneObject& canvas = UiSystem::CreateCanvas("LoadingUI", kLoadingLayer);
+    canvas.SetActive(false);
     LoadingUI& loading = canvas.Add<LoadingUI>();
     RectTransform& cover = UiSystem::AddElement(canvas, "background");
     cover.Stretch();
@@ -151,12 +161,14 @@ LoadingUI& Loading() {
         loading.loadingIcons.push_back(dot);
     }
     UiKit::Title(canvas, "title", "Tiptoe", 140).Rect()->Place({0.5f, 0.5f}, {0, 120}, {900, 200});
+    canvas.SetActive(true);
     // Up until the first loading signal lowers it.
     return loading;
 }
 
 NotEnoughCoinPopup& NotEnoughCoin() {
     SceneObject& canvas = UiSystem::CreateCanvas("NotEnoughCoinPopup", kPopupLayer);
+    canvas.SetActive(false);
     NotEnoughCoinPopup& popup = canvas.Add<NotEnoughCoinPopup>();
     Dim(canvas);
     UiImage& panel = UiKit::Panel(canvas, "panel", {900, 640});
@@ -177,6 +189,7 @@ NotEnoughCoinPopup& NotEnoughCoin() {
     Place(close, {1, 1}, {30, 30});
     close.NameBy(popup, "closeButton");
     popup.closeButton = close;
+    canvas.SetActive(true);
     return popup;
 }
 
@@ -193,18 +206,25 @@ void DefineWaitingCanvas() {
                       }));
 }
 
-MasterScreens BuildAll(Ref<UiController> hub, const SkinDataSO* skins, const WeaponDataSO* weapons) {
+MasterScreens BuildAll(const Wiring& wiring) {
+    const Ref<UiController> hub = wiring.hub;
     ScreenIcons::DefineAll();
     DefineWaitingCanvas();
+    if (const Ref<PlayerDataManager> data = wiring.data) {
+        // Pictures only, made once for the process; the skin table with its random bag is the run's own.
+        static DataTexture textures;
+        if (!data->DataTexture) data->DataTexture = &textures;
+        ScreenIcons::FillTextures(*data->DataTexture, data->DataTextureSkin);
+    }
     MasterScreens screens;
     SceneObject& canvas = ScreensCanvas();
     screens.canvas = canvas;
     screens.lobby = Lobby(canvas);
     screens.hud = Hud(canvas, screens);
     screens.showRole = ShowRole(canvas);
-    screens.chooseSkin = ChooseSkin(canvas, skins);
+    screens.chooseSkin = ChooseSkin(canvas, wiring.skins);
     screens.chooseRole = ChooseRole(canvas);
-    screens.backpack = Backpack(canvas, weapons);
+    screens.backpack = Backpack(canvas, wiring.weapons);
     screens.countdown = Countdown(canvas);
     screens.tutorial = Tutorial(canvas);
     screens.win = Win(canvas);
@@ -216,7 +236,7 @@ MasterScreens BuildAll(Ref<UiController> hub, const SkinDataSO* skins, const Wea
     screens.loading = Loading();
     // The bar's free-coins offer is the not-enough-coins popup; the cover listens to the game's loading signal.
     screens.resources->earnCoinPopup = screens.notEnoughCoin->notEnoughCoinEvent;
-    if (GameManager::Instance) screens.loading->loadingEvent = GameManager::Instance->loadingEvent;
+    if (wiring.game) screens.loading->loadingEvent = wiring.game->loadingEvent;
     if (!hub) return screens;
     hub->UiMainLobby = screens.lobby;
     hub->UIGameplay = screens.hud;

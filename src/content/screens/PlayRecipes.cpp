@@ -17,6 +17,7 @@
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/hud/KillFeed.h"
+#include "screens/hud/LevelHudFeed.h"
 #include "screens/hud/LevelInfo.h"
 #include "screens/hud/UIGameplay.h"
 #include "screens/hud/UIKillCounter.h"
@@ -76,13 +77,13 @@ const TemplateOf<ItemChooseSkin>& SkinRow() {
         root.Add<RectTransform>().sizeDelta = {300, 330};
         root.Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced).raycastTarget = false;
         ItemChooseSkin& item = root.Add<ItemChooseSkin>();
-        item.iconSkin = IconImage(root, "iconSkin", Icon::Baby, {0.5f, 1}, {0, -20}, 170);
-        item.nameSkin = UiKit::Text(root, "nameSkin", "", 36, {270, 50});
-        item.nameSkin->Rect()->Place({0.5f, 1}, {0, -195}, {270, 50});
+        item.iconSkin = IconImage(root, "iconSkin", Icon::Baby, {0.5f, 1}, {0, -14}, 150);
+        item.nameSkin = UiKit::Text(root, "nameSkin", "", 34, {270, 46});
+        item.nameSkin->Rect()->Place({0.5f, 1}, {0, -166}, {270, 46});
         item.nameSkin->color = UiKit::kInk;
         item.nameSkin->outlineWidth = 0;
         Button& use = IconButton(root, "buttonUseSkin", Icon::Play, "WEAR", UiKit::kMint, {250, 90});
-        Place(use, {0.5f, 0}, {0, 18});
+        Place(use, {0.5f, 0}, {0, 14});
         use.SetHolderName("ItemChooseSkin.buttonUseSkin");
         item.buttonUseSkin = use;
     });
@@ -118,6 +119,8 @@ const TemplateOf<Quenda::Garrowen::BackpackItemButton>& BackpackRow() {
 
 Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
     SceneObject& root = ScreenRoot(canvas, "UIGameplay");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     auto& gameplay = root.Add<Quenda::Crandle::UIGameplay>();
     SceneObject& hud = ScreenRoot(root, "hud");
     gameplay.hud = hud;
@@ -172,6 +175,9 @@ Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
     pause.NameBy(gameplay, "btnSetting");
     gameplay.btnSetting = pause;
     gameplay.gameplayViews = {hud};
+    LevelHudFeed& feedLevel = root.Add<LevelHudFeed>();
+    feedLevel.clock = clock;
+    feedLevel.killCounter = counter;
 
     SceneObject& popup = ScreenRoot(root, "popupGamePause");
     Button& background = Dim(popup, 0.6f).Object().Add<Button>();
@@ -196,6 +202,8 @@ Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
 
 UiShowRole& ShowRole(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "UiShowRole");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     UiShowRole& card = root.Add<UiShowRole>();
     card.canvasGroup = root.Add<CanvasGroup>();
     Dim(root, 0.35f);
@@ -220,6 +228,8 @@ UiShowRole& ShowRole(SceneObject& canvas) {
 
 PopupChooseSkin& ChooseSkin(SceneObject& canvas, const SkinDataSO* skins) {
     SceneObject& root = ScreenRoot(canvas, "PopupChooseSkin");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     PopupChooseSkin& popup = root.Add<PopupChooseSkin>();
     popup.skinDataSo = skins;
     Dim(root);
@@ -241,6 +251,8 @@ PopupChooseSkin& ChooseSkin(SceneObject& canvas, const SkinDataSO* skins) {
 
 PopupChooseRole& ChooseRole(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "PopupChooseRole");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     PopupChooseRole& popup = root.Add<PopupChooseRole>();
     Dim(root);
     UiKit::Title(root, "title", "WHO WILL YOU BE?", 90).Rect()->Place({0.5f, 1}, {0, -80}, {1400, 130});
@@ -268,6 +280,8 @@ PopupChooseRole& ChooseRole(SceneObject& canvas) {
 
 Quenda::Garrowen::BackpackUI& Backpack(SceneObject& canvas, const WeaponDataSO* weapons) {
     SceneObject& root = ScreenRoot(canvas, "BackpackUI");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     auto& backpack = root.Add<Quenda::Garrowen::BackpackUI>();
     backpack.canvasGroup = root.Add<CanvasGroup>();
     backpack.weaponDataSo = weapons;
@@ -290,6 +304,7 @@ Quenda::Garrowen::BackpackUI& Backpack(SceneObject& canvas, const WeaponDataSO* 
 
 UiTimeCountdown& Countdown(SceneObject& canvas) {
     RectTransform& rect = At(canvas, "UiTimeCountdown", {0.5f, 1}, {0, -230}, {700, 300});
+    rect.Object().SetActive(false);
     UiTimeCountdown& countdown = rect.Object().Add<UiTimeCountdown>();
     countdown.txtTitle = UiKit::Title(rect.Object(), "txtTitle", "Starting in", 64);
     countdown.txtTitle->Rect()->Place({0.5f, 1}, {0, 0}, {700, 90});
@@ -301,6 +316,8 @@ UiTimeCountdown& Countdown(SceneObject& canvas) {
 
 SceneObject& Tutorial(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "ObjTutorial");
+    // Built switched off, so that its creation step finds its fields wired.
+    root.SetActive(false);
     root.Add<_00_Travane::Scripts::UITutorial>();
     // Lets every touch through to the sticks: the first one only has to be seen.
     root.Add<CanvasGroup>().blocksRaycasts = false;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/cosmetics/DataTextureSkin.h"
 #include "engine/math/Color.h"
 #include "screens/base/ScreenSprites.h"
 
@@ -389,7 +390,8 @@ Sprite Cached(std::map<Key, Sprite>& cache, const Key& key, const std::string& n
 
 Sprite Get(Icon icon) {
     static std::map<Icon, Sprite> cache;
-    return Cached(cache, icon, "icon", [icon](cairo_t* cr) { PaintIcon(cr, icon); });
+    const std::string name = icon == Icon::KeyLit ? "key-lit" : icon == Icon::KeyUnlit ? "key-unlit" : "icon";
+    return Cached(cache, icon, name, [icon](cairo_t* cr) { PaintIcon(cr, icon); });
 }
 
 Sprite Skin(int id) {
@@ -409,6 +411,15 @@ Sprite Toy(const char* name) {
 void DefineAll() {
     for (const char* toy : {"toy-ball", "toy-duck", "toy-rocket", "toy-teddy"}) ScreenSprites::Define(toy, Toy(toy));
     for (int id = 1; id <= 8; ++id) ScreenSprites::Define("skin-" + std::to_string(id), Skin(id));
+}
+
+void FillTextures(DataTexture& textures, DataTextureSkin* skins) {
+    textures.ListIconSprKey = {Get(Icon::KeyUnlit), Get(Icon::KeyLit)};
+    textures.IconCoin = Get(Icon::Coin);
+    textures.IconCoinLuckyWheel = Get(Icon::Coin);
+    if (!skins) return;
+    skins->iconSkins.clear();
+    for (int id = 1; id <= 8; ++id) skins->iconSkins.push_back(Skin(id));
 }
 
 }  // namespace ScreenIcons

@@ -2,6 +2,9 @@
 
 #include "engine/render/Texture.h"
 
+class DataTexture;
+class DataTextureSkin;
+
 /// The screens' icons, drawn once for the process with cairo: keys, toys, babies in their skins, power-ups and the
 /// small signs on buttons. `DefineAll` puts the named ones where the screens look them up.
 namespace ScreenIcons {
@@ -33,5 +36,7 @@ Sprite Skin(int id);
 Sprite Toy(const char* name);
 /// Toys and skins under their table names.
 void DefineAll();
+/// The lobby's key pictures and the reward popups' coin and skin pictures; the skins when there is a table.
+void FillTextures(DataTexture& textures, DataTextureSkin* skins);
 
 }  // namespace ScreenIcons

@@ -2,7 +2,9 @@
 
 #include "engine/base/Ref.h"
 
+class GameManager;
 class LoadingUI;
+class PlayerDataManager;
 class NotEnoughCoinPopup;
 class PopupChooseRole;
 class PopupChooseSkin;
@@ -82,8 +84,19 @@ NotEnoughCoinPopup& NotEnoughCoin();
 /// Defines "Popup/WaitingCanvas" for the blocker's first use.
 void DefineWaitingCanvas();
 
-/// Builds them all in the active scene, before or after the hub; hands them to the hub when there is one. Call after
-/// the game manager and the progress store exist.
-MasterScreens BuildAll(Ref<UiController> hub, const SkinDataSO* skins, const WeaponDataSO* weapons);
+/// What the screens are wired to; whatever is none is left unwired.
+struct Wiring {
+    Ref<UiController> hub;
+    /// Its loading signal drives the cover.
+    Ref<GameManager> game;
+    /// Takes the key, coin and skin pictures.
+    Ref<PlayerDataManager> data;
+    const SkinDataSO* skins = nullptr;
+    const WeaponDataSO* weapons = nullptr;
+};
+
+/// Builds them all in the active scene and hands them to the hub. The game manager and the progress store are built
+/// before, and may still wait for their creation step.
+MasterScreens BuildAll(const Wiring& wiring);
 
 }  // namespace ScreenRecipes

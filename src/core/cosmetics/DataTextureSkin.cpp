@@ -32,10 +32,13 @@ void DataTextureSkin::ResetListRandom() {
     currentId = 0;
 }
 
-Sprite DataTextureSkin::GetIcon(Quenda::TypeEquipment /*type*/, int /*id*/) const {
-    return {};
+Sprite DataTextureSkin::GetIcon(Quenda::TypeEquipment type, int id) const {
+    // Only skins have pictures; ids count from 1.
+    if (type != Quenda::TypeEquipment::Skin || id < 1 || id > static_cast<int>(iconSkins.size())) return {};
+    return iconSkins[static_cast<size_t>(id - 1)];
 }
 
-Sprite DataTexture::GetIconKey(bool /*isActive*/) const {
-    return {};
+Sprite DataTexture::GetIconKey(bool isActive) const {
+    const size_t index = isActive ? 1 : 0;
+    return index < ListIconSprKey.size() ? ListIconSprKey[index] : Sprite{};
 }

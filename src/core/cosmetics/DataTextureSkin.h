@@ -18,6 +18,8 @@ public:
     std::vector<MaterialPtr> bodyOutlineMaterials;
     std::vector<MaterialPtr> hatOutlineMaterials;
     std::vector<Template> Hats;
+    /// The reward popups' picture of each skin, from id 1.
+    std::vector<Sprite> iconSkins;
 
     /// The bag, and how far it has been drawn.
     std::vector<int> listRandom;
@@ -31,7 +33,7 @@ public:
     /// 0 below level 6, where these characters all wear their first set.
     int GetRandomTextureListSkin();
     void ResetListRandom();
-    /// The catalogs hold no icons for equipment rewards: none.
+    /// A skin's picture from `iconSkins`; none for other kinds of equipment, which have no pictures.
     Sprite GetIcon(Quenda::TypeEquipment type, int id) const;
 
 private:
@@ -44,8 +46,9 @@ public:
     std::vector<Sprite> ListIconGotah;
     Sprite IconCoin;
     Sprite IconCoinLuckyWheel;
+    /// The key unheld, then held.
     std::vector<Sprite> ListIconSprKey;
 
-    /// None: the lobby's key counter shows no key picture.
+    /// The lobby's key counter: the held key's picture, or the unheld one's.
     Sprite GetIconKey(bool isActive) const;
 };

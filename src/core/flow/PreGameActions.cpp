@@ -1,8 +1,10 @@
 #include "core/flow/PreGameActions.h"
 
+#include "core/camera/CameraController.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
+#include "core/joysticks/CanvasController.h"
 #include "core/level/LevelManager.h"
 #include "core/progress/PlayerDataManager.h"
 #include "core/sound/SoundData.h"
@@ -98,6 +100,11 @@ void ShowRoleAction::OnExit() {
 
 void PreStartAction::OnEnter() {
     FSMAction::OnEnter();
+    // The lobby's framing gives way to the camera behind the player, and the controls come on once it has settled.
+    if (const Ref<CameraController> camera = gameManager.mainCamera) camera->RunAnimationWhenPlay();
+    if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance()) {
+        controls->WaitForCameraThenSetActive(true);
+    }
     ShowFirstRunTutorial(gameManager);
     const Ref<LevelManager> level = gameManager.currentLevelManager;
     if (level) ShowNameTags(*level);

@@ -68,7 +68,7 @@ void UiMainLobby::OnClickPlay() {
 }
 
 void UiMainLobby::OnClickLuckySpin() {
-    if (const Ref<UiController> hub = UiController::Instance()) hub->OpenLuckyWheel();
+    // The lucky wheel is not in the game yet: the hub's opening of it goes here.
     PlayButtonSound();
 }
 

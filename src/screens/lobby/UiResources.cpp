@@ -83,7 +83,9 @@ void UiResources::UpdateCoinPosition(bool isLobby) {
         // The shift is in screen pixels; the canvas counts reference pixels.
         target = inGameRect->CanvasCenter() - Vec2(scale * kInGameShift * screen.x / 1920 / Canvas::Scale(), 0);
     }
-    UiTweens::CanvasMove(*transCoin, target, kMoveSeconds).SetEase(Ease::OutQuad);
+    // The block and its places share a parent at scale 1, so a canvas offset is an anchored one.
+    const Vec2 to = transCoin->anchoredPosition + (target - transCoin->CanvasCenter());
+    UiTweens::AnchoredPosition(*transCoin, to, kMoveSeconds).SetEase(Ease::OutQuad);
     Tweens::Scale(transCoin->Object(), scale, kMoveSeconds).SetEase(Ease::OutQuad);
 }
 

@@ -1,0 +1,184 @@
+#include "content/levels/CottageLevel.h"
+
+#include "content/scenes/CottagePlan.h"
+#include "content/templates/CharacterTemplates.h"
+#include "core/GameLayers.h"
+#include "core/level/LevelManager.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/SceneObject.h"
+#include "gameplay/map/MapPositionsHandler.h"
+#include "gameplay/map/PositionSeekeerManager.h"
+#include "gameplay/map/PositionSeekerStartGame.h"
+
+namespace CottageLevel {
+
+namespace {
+
+using namespace CottagePlan;
+
+/// Roaming volumes reach this high over the floor: a point drawn in one is snapped to the floor beneath it, never to
+/// the top of a sofa or a table.
+constexpr float kVolumeHeight = 1;
+/// Volumes keep off the walls and the fence by this much.
+constexpr float kVolumeInset = 2;
+
+/// Sixteen start points, the most a level asks for: two in each room, one on the porch, the rest round the yard.
+const CharacterPosition kCharacterPositions[] = {
+    {{-20, 0, -6}, {0, 30, 0}},   {{-8, 0, 6}, {0, 200, 0}},   {{12, 0, 4}, {0, 90, 0}},   {{24, 0, -10}, {0, 300, 0}},
+    {{-22, 0, 24}, {0, 45, 0}},   {{-8, 0, 30}, {0, 180, 0}},  {{10, 0, 22}, {0, 270, 0}}, {{20, 0, 20}, {0, 10, 0}},
+    {{-14, 0, -19}, {0, 180, 0}}, {{-45, 0, 30}, {0, 90, 0}},  {{45, 0, 40}, {0, 270, 0}}, {{0, 0, 60}, {0, 160, 0}},
+    {{-40, 0, -40}, {0, 20, 0}},  {{20, 0, -40}, {0, 340, 0}}, {{55, 0, 10}, {0, 250, 0}}, {{-55, 0, -5}, {0, 110, 0}},
+};
+
+/// The seekers' start segments: two by the south fence facing the house, one in the west yard. Each has open lawn
+/// for `kSeekerClearAhead` before it.
+struct Segment {
+    const char* name;
+    Vec3 start;
+    float yaw;
+    float size;
+};
+const Segment kSeekerSegments[] = {
+    {"south-west start", {-50, 0, -52}, 0, 12},
+    {"south-east start", {38, 0, -52}, 0, 12},
+    {"west start", {-52, 0, -10}, 0, 9},
+};
+
+/// Lobby views: each frames the house from above, lit by the sun, the hills behind.
+struct MapView {
+    const char* name;
+    Vec3 position;
+    Vec3 lookAt;
+    float fieldOfView;
+};
+const MapView kMapViews[] = {
+    {"front view", {55, 62, -92}, {0, 0, 12}, 34},
+    {"back view", {-62, 66, 104}, {0, 0, 14}, 34},
+    {"over the house", {-6, 96, -46}, {0, 0, 16}, 42},
+};
+
+void AddVolume(SceneObject& parent, MapPositionsHandler::Group& group, const char* name, Vec2 min, Vec2 max) {
+    SceneObject& object = parent.AddChild(name, Vec3((min.x + max.x) / 2, kVolumeHeight / 2, (min.y + max.y) / 2));
+    object.SetLayer(Layers::kSensor);
+    BoxCollider& volume = object.Add<BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = {max.x - min.x, kVolumeHeight, max.y - min.y};
+    // Only sampled by their bounds: they take no part in the physics.
+    volume.SetEnabled(false);
+    group.boxColliders.push_back(&volume);
+}
+
+MapPositionsHandler& BuildMapPositions(SceneObject& parent) {
+    SceneObject& object = parent.AddChild("map positions");
+    MapPositionsHandler& map = object.Add<MapPositionsHandler>();
+    const float in = kVolumeInset;
+
+    MapPositionsHandler::Group house;
+    const Vec2 half = Vec2(kRoomWidth, kRoomDepth) / 2.0f - Vec2(in);
+    AddVolume(object, house, "living room", kLivingRoom - half, kLivingRoom + half);
+    // The kitchen's table, chairs and counters stand out of its volumes: their tops are no place to look for anyone.
+    AddVolume(object, house, "kitchen by the counter", {kKitchen.x - half.x, 0.5f}, {kKitchen.x + half.x, 8});
+    AddVolume(object, house, "kitchen by the doorway", {5.5f, kKitchen.y - half.y}, {10, 0.5f});
+    AddVolume(object, house, "nursery", kNursery - half, kNursery + half);
+    // The bed's top is out of the bedroom's volumes too.
+    AddVolume(object, house, "bedroom by the doorways", kBedroom - half, {kBedroom.x + half.x, 29});
+    AddVolume(object, house, "bedroom by the wardrobe", {7, 29}, {14, 36});
+    map.groups.push_back(house);
+
+    MapPositionsHandler::Group yard;
+    const Vec2 fenceMin = kFenceMin + Vec2(in), fenceMax = kFenceMax - Vec2(in);
+    AddVolume(object, yard, "front yard", fenceMin, {fenceMax.x, kHouseSouth - in});
+    AddVolume(object, yard, "back yard", {fenceMin.x, kHouseNorth + in}, fenceMax);
+    AddVolume(object, yard, "west yard", {fenceMin.x, kHouseSouth - in}, {kHouseWest - in, kHouseNorth + in});
+    AddVolume(object, yard, "east yard", {kHouseEast + in, kHouseSouth - in}, {fenceMax.x, kHouseNorth + in});
+    map.groups.push_back(yard);
+    return map;
+}
+
+PositionSeekeerManager& BuildSeekerStarts(SceneObject& parent) {
+    SceneObject& object = parent.AddChild("seeker starts");
+    PositionSeekeerManager& starts = object.Add<PositionSeekeerManager>();
+    starts.spacing = kSeekerSpacing;
+    for (const Segment& plan : kSeekerSegments) {
+        SceneObject& root = object.AddChild(plan.name);
+        root.SetPosition(plan.start);
+        root.SetEuler({0, plan.yaw, 0});
+        PositionSeekerStartGame& segment = root.Add<PositionSeekerStartGame>();
+        segment.Size = plan.size;
+        const Vec3 end = root.PointToWorld({plan.size, 0, 0});
+        segment.StartPos = &root.AddChild("start");
+        segment.EndPos = &root.AddChild("end");
+        segment.EndPos->SetPosition(end);
+        starts.rootPositions.push_back(&segment);
+    }
+    return starts;
+}
+
+void BuildMapCameras(SceneObject& parent, LevelManager& level) {
+    SceneObject& cameras = parent.AddChild("map cameras");
+    for (const MapView& view : kMapViews) {
+        SceneObject& object = cameras.AddChild(view.name);
+        object.SetPosition(view.position);
+        object.LookAt(view.lookAt);
+        VirtualCamera& camera = object.Add<VirtualCamera>();
+        camera.fieldOfView = view.fieldOfView;
+        // The lobby turns one on; play turns them all off again.
+        camera.SetEnabled(false);
+        level.mapCameras.push_back(&camera);
+    }
+}
+
+void BuildPlaces(SceneObject& parent) {
+    SceneObject& places = parent.AddChild("places");
+    for (const Place& place : Places()) {
+        SceneObject& mark = places.AddChild(place.name);
+        mark.SetPosition(place.position);
+        mark.SetEuler({0, place.yaw, 0});
+    }
+}
+
+}  // namespace
+
+const std::vector<Place>& Places() {
+    static const std::vector<Place> places = {
+        // Hide boxes: a corner of three rooms and one by the swing.
+        {"hide box 1", {-26, 0, -10}, 45},
+        {"hide box 2", {26, 0, 10}, 225},
+        {"hide box 3", {-4, 0, 40}, 180},
+        {"hide box 4", {-56, 0, 52}, 90},
+        // Rides in the yard, each on open lawn.
+        {"slide", {54, 0, 32}, 270},
+        {"trampoline", {24, 0, 60}, 0},
+        {"puddle", {-44, 0, -24}, 0},
+        // Toys lie about; they go back to the chest in the nursery.
+        {"toy 1", {-10, 0, -4}, 0},
+        {"toy 2", {-50, 0, 20}, 0},
+        {"toy 3", {40, 0, -14}, 0},
+        {"toy destination", {-8, 0, 36}, 180},
+        {"safe zone 1", {-14, 0, -19}, 0},
+        {"safe zone 2", {-36, 0, 66}, 0},
+        {"build spot 1", {-28, 0, -40}, 0},
+        {"build spot 2", {28, 0, -30}, 0},
+        {"build spot 3", {-22, 0, 60}, 0},
+        {"build spot 4", {44, 0, 54}, 0},
+        {"pick-up spot 1", {0, 0, -40}, 0},
+        {"pick-up spot 2", {-58, 0, 28}, 0},
+        {"pick-up spot 3", {60, 0, -2}, 0},
+    };
+    return places;
+}
+
+LevelManager& Build(SceneObject& parent) {
+    SceneObject& object = parent.AddChild("LevelManager");
+    LevelManager& level = object.Add<LevelManager>();
+    level.MapPositionsHandler = &BuildMapPositions(object);
+    level.PositionSeekeerManager = &BuildSeekerStarts(object);
+    level.characterPositions.assign(std::begin(kCharacterPositions), std::end(kCharacterPositions));
+    level.charactersContainer = CharacterTemplates::Container();
+    BuildMapCameras(object, level);
+    BuildPlaces(parent);
+    return level;
+}
+
+}  // namespace CottageLevel

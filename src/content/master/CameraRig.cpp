@@ -1,0 +1,38 @@
+#include "content/master/CameraRig.h"
+
+#include "core/camera/CameraController.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/FreeLookCamera.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+
+namespace CameraRig {
+
+namespace {
+
+constexpr float kFieldOfView = 50;
+constexpr float kNearClip = 0.5f;
+/// The yard's hills close every view well inside this.
+constexpr float kFarClip = 400;
+
+}  // namespace
+
+CameraController& Build() {
+    SceneObject& rig = SceneObject::Create("Orbit");
+    FreeLookCamera& orbit = rig.Add<FreeLookCamera>();
+    orbit.yAxis.value = CameraController::kStartHeight;
+
+    SceneObject& eye = SceneObject::Create("Main Camera");
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.nearClip = kNearClip;
+    camera.farClip = kFarClip;
+    CameraBrain& brain = eye.Add<CameraBrain>();
+
+    CameraController& controller = eye.Add<CameraController>();
+    controller.FreeLookCamera = orbit;
+    controller.CameraBrain = brain;
+    return controller;
+}
+
+}  // namespace CameraRig

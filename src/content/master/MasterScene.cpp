@@ -1,0 +1,73 @@
+#include "content/master/MasterScene.h"
+
+#include "content/master/CameraRig.h"
+#include "content/master/ControlsCanvas.h"
+#include "content/master/ScreenHooks.h"
+#include "content/screens/ScreenRecipes.h"
+#include "content/sounds/SoundResources.h"
+#include "core/camera/CameraController.h"
+#include "core/catalogs/ItemCatalogs.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/UiController.h"
+#include "core/joysticks/CanvasController.h"
+#include "core/progress/PlayerDataManager.h"
+#include "engine/base/AssetFolder.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "screens/start/BackpackUI.h"
+#include "screens/start/UiShowRole.h"
+
+namespace MasterScene {
+
+namespace {
+
+/// The item tables the game manager's saves point into, read once for the process: the skin choice and the gun
+/// backpack are built from them before the manager's creation step would read its own.
+const ItemCatalogs& Catalogs() {
+    static const ItemCatalogs catalogs = ItemCatalogs::Load(AssetFolder());
+    return catalogs;
+}
+
+}  // namespace
+
+void Build(Scene& scene) {
+    // The manager and the progress store come first: the screens read them in their own creation steps.
+    PlayerDataManager& data = scene.AddRoot("PlayerDataManager").Add<PlayerDataManager>();
+    GameManager& game = scene.AddRoot("GameManager").Add<GameManager>();
+    const SkinDataSO* skins = nullptr;
+    const WeaponDataSO* weapons = nullptr;
+    try {
+        const ItemCatalogs& catalogs = Catalogs();
+        game.saveData = catalogs.MakeSaveData();
+        skins = &catalogs.skins;
+        weapons = &catalogs.weapons;
+    } catch (const std::exception&) {
+        // The manager reads the tables again in its creation step and stops the game there, saying why.
+    }
+
+    SoundManagerTemplate().SpawnUnder(scene.AddRoot("Sound"));
+
+    CameraController& camera = CameraRig::Build();
+    game.mainCamera = camera;
+    const ControlsCanvas::Controls controls = ControlsCanvas::Build();
+
+    UiController& hub = scene.AddRoot("UiController").Add<UiController>();
+    game.uiController = hub;
+    const MasterScreens screens = ScreenRecipes::BuildAll({hub, game, data, skins, weapons});
+
+    // No flow opens the character shop; its parent stays, empty and clear, so that it takes no touch.
+    RectTransform& shop = UiSystem::AddElement(*screens.canvas, "ShopCharacterParent");
+    shop.Stretch();
+    hub.ShopCharacterParent = shop.Object();
+
+    ScreenHooks& hooks = scene.AddRoot("ScreenHooks").Add<ScreenHooks>();
+    if (screens.showRole) hooks.roleCard = screens.showRole->CanvasGroup();
+    if (screens.backpack) hooks.trapBackpack = screens.backpack->CanvasGroup();
+    hooks.lobby = screens.lobby;
+    hooks.stick = controls.canvas->MovementJoystick;
+    hooks.stickGroup = controls.stickGroup;
+    hooks.jumpGroup = controls.jumpGroup;
+}
+
+}  // namespace MasterScene

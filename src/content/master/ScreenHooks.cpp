@@ -1,0 +1,46 @@
+#include "content/master/ScreenHooks.h"
+
+#include "core/camera/CameraController.h"
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameState.h"
+#include "core/flow/PreGameActions.h"
+#include "core/joysticks/CanvasController.h"
+#include "core/level/LevelManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Joystick.h"
+#include "screens/lobby/UiMainLobby.h"
+
+void ScreenHooks::OnFrame() {
+    const Ref<GameManager> game = GameManager::Instance;
+    if (!game || !game->GameStateController) return;
+    if (!wired_) WireFades();
+    ShowControls(stick && stick->Enabled());
+
+    // Once for each level scene that reaches the lobby: a later return to the lobby comes with a new scene.
+    const Ref<LevelManager> level = game->currentLevelManager;
+    if (!level || game->CurrentGameState() != static_cast<int>(GameState::LOBBY)) return;
+    if (lobbyLevel_ == level.Get()) return;
+    lobbyLevel_ = level.Get();
+    if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance()) {
+        controls->SetActive(false);
+    }
+    if (lobby && !lobby->IsShow()) lobby->ActiveMainLobby();
+    if (const Ref<CameraController> camera = game->mainCamera) camera->SetupCameraInLobby(level, {});
+}
+
+void ScreenHooks::WireFades() {
+    GameFSM& machine = *GameManager::Instance->GameStateController;
+    machine.ShowRole()._tween.SetCanvasGroup(roleCard);
+    machine.ChooseTrap()._tween.SetCanvasGroup(trapBackpack);
+    wired_ = true;
+}
+
+void ScreenHooks::ShowControls(bool shown) {
+    for (const Ref<CanvasGroup>& group : {stickGroup, jumpGroup}) {
+        if (!group) continue;
+        group->alpha = shown ? 1.0f : 0.0f;
+        group->interactable = shown;
+        group->blocksRaycasts = shown;
+    }
+}

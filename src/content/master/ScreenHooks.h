@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+
+class CanvasGroup;
+class Joystick;
+class UiMainLobby;
+
+/// Ties the master scene's pieces together where the classes leave it to the scene. The state machine is made in
+/// the game manager's start step, after the screens: this waits for it and then hands the role card and the trap
+/// backpack to their states' fades. Each time a level scene has come up in the lobby it opens the lobby screen and
+/// puts the level's lobby camera up with the controls off, and it shows the controls only while the stick is on.
+class ScreenHooks : public Component {
+public:
+    Ref<CanvasGroup> roleCard;
+    Ref<CanvasGroup> trapBackpack;
+    Ref<UiMainLobby> lobby;
+    /// The stick and the jump button: faded out and untouchable while the stick is off.
+    Ref<Joystick> stick;
+    Ref<CanvasGroup> stickGroup;
+    Ref<CanvasGroup> jumpGroup;
+
+    bool IsWired() const { return wired_; }
+
+protected:
+    void OnFrame() override;
+
+private:
+    void WireFades();
+    void ShowControls(bool shown);
+
+    bool wired_ = false;
+    const void* lobbyLevel_ = nullptr;
+};

@@ -1,0 +1,60 @@
+#include "content/scenes/CottageScene.h"
+
+#include <stdexcept>
+
+#include "content/levels/CottageLevel.h"
+#include "content/levels/WalkableMeshBaker.h"
+#include "content/scenes/Cottage.h"
+#include "content/scenes/Yard.h"
+#include "core/GameLayers.h"
+#include "engine/render/Light.h"
+#include "engine/render/LodGroup.h"
+#include "engine/scene/Scene.h"
+
+namespace CottageScene {
+
+namespace {
+
+/// From high over the south-east, as in the game's pictures: the house's walls cast their shade north-west.
+const Vec3 kTowardSun = Normalized(Vec3(0.7f, 0.9f, -0.62f));
+/// A whole house and yard stand in a lobby view, so props keep their fine meshes only when they fill this much of the
+/// view's height; beyond the fence they never do.
+constexpr float kFineScreenHeight = 0.35f;
+constexpr float kNeverFine = 10;
+
+void CoarsenDetail(SceneObject& under, float fineScreenHeight) {
+    std::vector<Ref<LodGroup>> groups;
+    under.CollectInChildren(groups, Search::IncludeInactive);
+    for (const Ref<LodGroup>& group : groups) {
+        if (group->levels.size() > 1) group->levels.front().screenHeight = fineScreenHeight;
+    }
+}
+
+}  // namespace
+
+void Build(Scene& scene) {
+    SceneObject& root = scene.AddRoot("cottage level");
+    SceneObject& sun = root.AddChild("sun");
+    sun.Add<Light>();
+    sun.SetForward(-kTowardSun);
+
+    Cottage::Build(root);
+    Yard::Build(root);
+    Yard::BuildHorizon(root);
+    CoarsenDetail(root, kFineScreenHeight);
+    if (const Ref<SceneObject> horizon = root.Find("horizon")) CoarsenDetail(*horizon, kNeverFine);
+    CottageLevel::Build(root);
+
+    WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();
+    baker.cacheKey = kName;
+    baker.mask = LayerMask::Of(Layers::kDefault);
+}
+
+}  // namespace CottageScene
+
+void DefineCottageScene() {
+    if (Scenes::BuildCount() != CottageScene::kBuildIndex) {
+        throw std::logic_error("The cottage is build scene 3: add the boot, master and front garden scenes first");
+    }
+    Scenes::AddToBuild(CottageScene::kName, CottageScene::Build);
+}

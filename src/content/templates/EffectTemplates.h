@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "combat/guns/DamagePopup.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Template.h"
+
+/// The effects, marks and small things that characters and guns spawn: puffs, sparks, trails, the damage number,
+/// the futon, the emote bubbles and the props a hider disguises as.
+namespace EffectTemplates {
+
+inline constexpr const char* kDisguisePuff = "FxDisguise";
+inline constexpr const char* kPickUpPuff = "FxPickUp";
+inline constexpr const char* kDamageNumber = "DamagePopup";
+inline constexpr const char* kFuton = "Futon";
+
+/// A burst of particles of that colour, given back to the pool when it has played.
+Template Burst(const char* name, Color color, int count, float speed, float size);
+/// A looping stream that follows a bullet; the bullet gives it back.
+Template Trail(const char* name, Color color);
+
+const Template& DisguisePuff();
+const Template& PickUpPuff();
+const TemplateOf<DamagePopup>& DamageNumber();
+const Template& Futon();
+
+/// Built into a character's tree, hidden until their state shows them.
+Ref<SceneObject> HealthPlate(SceneObject& parent, Vec3 at);
+Ref<SceneObject> SlowSparkles(SceneObject& parent, Vec3 at);
+Ref<SceneObject> FallDust(SceneObject& parent, Vec3 at);
+
+/// One set each: panic, escaped, looking, caught, chase.
+std::vector<Template> PanicEmojis();
+std::vector<Template> EscapedEmojis();
+std::vector<Template> LookingEmojis();
+std::vector<Template> CaughtEmojis();
+std::vector<Template> ChaseEmojis();
+
+/// The household props a hider can stand in as, a baby's size.
+std::vector<Template> DisguiseProps();
+
+void Define();
+
+}  // namespace EffectTemplates

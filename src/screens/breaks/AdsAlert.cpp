@@ -1,0 +1,117 @@
+#include "screens/breaks/AdsAlert.h"
+
+#include <fmt/format.h>
+
+#include "core/level/LevelManager.h"
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
+#include "engine/base/RunStatic.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "screens/breaks/AdsPopupIngame.h"
+
+namespace Quenda {
+namespace {
+
+RunStatic<Ref<AdsAlert>> current;
+
+void PlayClip(AudioClipPtr SoundData::*clip) {
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    const Ref<SoundData> table = SoundData::Instance();
+    if (sound && table && (*table).*clip) sound->PlayFxSound((*table).*clip);
+}
+
+}  // namespace
+
+Ref<AdsAlert> AdsAlert::Instance() {
+    return *current;
+}
+
+void AdsAlert::OnCreated() {
+    *current = this;
+    if (CooldownAlert) CooldownAlert->SetActive(false);
+    if (movingClock) movingClock->SetActive(false);
+    if (adsPopupIngame) {
+        adsPopupIngame->Object().SetActive(false);
+        // The clock goes back to rest whenever the break closes.
+        adsPopupIngame->ActionClose = Callback<>(this, [this] { ResetClock(); });
+    }
+}
+
+void AdsAlert::OnStarted() {
+    if (targetClock) clockTargetPosition = targetClock->Position();
+    if (secondTargetClock) clockTargetPosition2 = secondTargetClock->Position();
+}
+
+void AdsAlert::OnDeactivated() {
+    ResetClock();
+}
+
+void AdsAlert::ResetClock() {
+    if (!movingClock) return;
+    movingClock->SetActive(false);
+    if (originalClock) {
+        movingClock->SetPosition(originalClock->Position());
+        movingClock->SetRotation(originalClock->Rotation());
+    }
+    movingClock->SetLocalScale(kRestScale);
+}
+
+void AdsAlert::ShowAds() {
+    countdown_.Stop();
+    countdown_ = StartSequence(Countdown());
+}
+
+void AdsAlert::ForceStopAlertShowAds() {
+    countdown_.Stop();
+    if (CooldownAlert) CooldownAlert->SetActive(false);
+    if (movingClock) {
+        Tweens::Kill(*movingClock);
+        movingClock->SetActive(false);
+    }
+    if (adsPopupIngame && adsPopupIngame->Object().IsActive()) adsPopupIngame->Show(false, true);
+    if (LevelManager::Instance) LevelManager::Instance->timerShowAds = 0;
+}
+
+Sequence AdsAlert::Countdown() {
+    ResetClock();
+    Object().MoveToLast();
+    if (CooldownAlert) CooldownAlert->SetActive(true);
+    if (movingClock) movingClock->SetActive(true);
+    for (int n = kCountdownSeconds; n >= 1; --n) {
+        if (textAlert) textAlert->text = fmt::format("Breaktime in \n<color=red>{0}s</color>", n);
+        PlayClip(&SoundData::AudioTiktok);
+        co_await Seconds(1);
+    }
+    PlayClip(&SoundData::AudioReng);
+    if (CooldownAlert) CooldownAlert->SetActive(false);
+    ResetClock();
+    Play();
+}
+
+void AdsAlert::Play() {
+    if (!movingClock) return;
+    ResetClock();
+    SceneObject& clock = *movingClock;
+    clock.SetActive(true);
+    Tweens::Kill(clock);
+    Tweens::Move(clock, clockTargetPosition, kFlightSeconds).SetEase(Ease::InOutQuad).SetUnscaled();
+    Tweens::ShakeRotation(clock, kFlightSeconds, Vec3(90), 30, 90, true).SetEase(Ease::InOutQuad).SetUnscaled();
+    const Ref<AdsPopupIngame> popup = adsPopupIngame;
+    Tweens::Scale(clock, 1.3f, kFlightSeconds)
+        .SetEase(Ease::InOutQuad)
+        .SetUnscaled()
+        .OnComplete({this, [popup] {
+                         if (!popup) return;
+                         popup->Show(true, true);
+                         popup->Object().SetSiblingIndex(0);
+                     }});
+    Tweens::Scale(clock, 0.4f, 0.3f)
+        .SetDelay(kFlightSeconds)
+        .SetEase(Ease::InBack)
+        .SetUnscaled()
+        .OnComplete({this, [] { PlayClip(&SoundData::fxSelect); }});
+    Tweens::Move(clock, clockTargetPosition2, 0.3f).SetDelay(1.8f).SetEase(Ease::OutQuad).SetUnscaled();
+}
+
+}  // namespace Quenda

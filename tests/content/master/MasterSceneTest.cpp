@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "app/RunContent.h"
+#include "content/master/ScreenHooks.h"
+#include "core/camera/CameraController.h"
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/PreGameActions.h"
+#include "core/flow/UiController.h"
+#include "core/joysticks/CanvasController.h"
+#include "core/joysticks/RotationJoystick.h"
+#include "core/progress/PlayerDataManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Joystick.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class MasterSceneTest : public EngineTest {};
+
+/// Loaded alone, as the boot hands over: the manager, the store and the hub are wired, the first level scene comes
+/// up in the lobby with the controls off, and the machine's card fades get the role card.
+TEST_F(MasterSceneTest, LoadsWiredWithTheControlsOffAndTheCardFadesHandedOver) {
+    RunContent::Define();
+    Scenes::Load(1);
+    Step(2);
+    const Ref<GameManager> game = GameManager::Instance;
+    ASSERT_TRUE(game);
+    for (int frame = 0; frame < 600 && !game->currentLevelManager; ++frame) Step();
+    Step(2);
+    ASSERT_TRUE(game->currentLevelManager);
+    EXPECT_TRUE(game->StartupError().empty()) << game->StartupError();
+    EXPECT_TRUE(PlayerDataManager::Instance);
+    ASSERT_TRUE(game->uiController);
+    EXPECT_TRUE(game->uiController->UiMainLobby && game->uiController->UiShowRole && game->uiController->UiWin &&
+                game->uiController->UiLose && game->uiController->uiResources);
+    ASSERT_TRUE(game->mainCamera);
+    EXPECT_TRUE(game->mainCamera->FreeLookCamera && game->mainCamera->CameraBrain);
+
+    const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance();
+    ASSERT_TRUE(controls && controls->MovementJoystick && controls->RotationJoystick);
+    EXPECT_EQ(Joystick::Named(Quenda::Crandle::CanvasController::kMovement), controls->MovementJoystick);
+    EXPECT_FALSE(controls->MovementJoystick->Enabled());
+    EXPECT_FALSE(controls->RotationJoystick->Active());
+
+    ASSERT_TRUE(game->GameStateController);
+    Ref<ScreenHooks> hooks;
+    for (const Ref<Scene>& scene : Scenes::Open()) {
+        for (SceneObject* root : scene->Roots()) {
+            if (!hooks) hooks = root->Get<ScreenHooks>();
+        }
+    }
+    ASSERT_TRUE(hooks);
+    EXPECT_TRUE(hooks->IsWired());
+    EXPECT_TRUE(hooks->roleCard);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <chrono>
+#include <cstdlib>
+
+#include "content/scenes/CottageFixture.h"
+#include "core/level/LevelManager.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+constexpr Vec2Int kSize{1280, 720};
+
+/// One offscreen window for the process: closing an offscreen context leaves the driver's allocations behind.
+struct Screen {
+    Window* window = nullptr;
+    Graphics* graphics = nullptr;
+};
+
+Screen& SharedScreen() {
+    static Screen screen = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string error;
+        Screen made;
+        made.window = Window::Open({"test", kSize, false}, error).release();
+        if (made.window) made.graphics = new Graphics(GraphicsSetting::Low);
+        return made;
+    }();
+    return screen;
+}
+
+/// Where a player's camera stands in each room and round the yard: behind and above a baby's head.
+const struct {
+    const char* name;
+    Vec3 eye;
+    Vec3 lookAt;
+} kPlayerViews[] = {
+    {"living-room", {-4, 6, -10}, {-15, 2, 8}},      {"kitchen", {22, 6, -10}, {6, 2, 10}},
+    {"nursery", {-4, 6, 18}, {-15, 2, 38}},          {"bedroom", {24, 6, 18}, {6, 2, 36}},
+    {"porch", {-14, 6, -40}, {-14, 3, -14}},         {"front-yard", {40, 6, -50}, {-10, 3, -30}},
+    {"back-yard", {-50, 6, 70}, {10, 3, 50}},        {"east-yard", {60, 6, -20}, {50, 3, 40}},
+    {"over-the-fence", {-40, 7, 40}, {-120, 7, 40}},
+};
+
+}  // namespace
+
+class CottageRenderTest : public CottageTest {
+protected:
+    /// Draws from `eye` toward `lookAt`, saves the picture as NAME.png into $TIPTOE_RENDER_SHOTS when it is set, and
+    /// answers the triangles drawn.
+    int Shoot(Camera& camera, const std::string& name, Vec3 eye, Vec3 lookAt, float fieldOfView) {
+        Graphics& graphics = *SharedScreen().graphics;
+        camera.Object().SetPosition(eye);
+        camera.Object().LookAt(lookAt);
+        camera.fieldOfView = fieldOfView;
+        graphics.RenderFrame(kSize);
+        const Image picture = graphics.ReadScreen(kSize);
+        if (const char* folder = std::getenv("TIPTOE_RENDER_SHOTS"))
+            picture.SavePng(std::filesystem::path(folder) / ("cottage-" + name + ".png"));
+        // The top corners show sky or hills, never the clear colour of a void.
+        for (int x : {4, kSize.x - 5}) {
+            const Color corner = picture.At(x, 4).ToColor();
+            EXPECT_GT(corner.r + corner.g + corner.b, 1.2f) << name << ": a dark corner at the top";
+        }
+        return graphics.LastFrame().triangles;
+    }
+};
+
+// Draws every lobby view and a player's view of each room and of the yard in the low look, and reports the
+// triangles in view and the frame time.
+TEST_F(CottageRenderTest, DrawsEveryRoomAndTheYardInTheLowLook) {
+    Screen& screen = SharedScreen();
+    ASSERT_TRUE(screen.window) << "no offscreen window to draw into";
+    Graphics& graphics = *screen.graphics;
+    graphics.SetLook(Look::Low);
+    Input::SetScreenSize(Vec2(kSize));
+    LoadCottage();
+    SceneObject& eye = SceneObject::Create("camera");
+    Camera& camera = eye.Add<Camera>();
+    camera.nearClip = 0.5f;
+    camera.farClip = 1000;
+
+    int most = 0;
+    for (const Ref<VirtualCamera>& map : LevelManager::Instance->mapCameras) {
+        const SceneObject& rig = map->Object();
+        const int triangles =
+            Shoot(camera, rig.Name(), rig.Position(), rig.Position() + rig.Forward(), map->fieldOfView);
+        std::printf("%-16s %6d triangles\n", rig.Name().c_str(), triangles);
+        most = std::max(most, triangles);
+    }
+    for (const auto& view : kPlayerViews) {
+        const int triangles = Shoot(camera, view.name, view.eye, view.lookAt, 50);
+        std::printf("%-16s %6d triangles\n", view.name, triangles);
+        most = std::max(most, triangles);
+    }
+
+    // The frame time of the busiest lobby view.
+    const SceneObject& rig = LevelManager::Instance->mapCameras.front()->Object();
+    camera.Object().SetPosition(rig.Position());
+    camera.Object().SetRotation(rig.Rotation());
+    std::vector<double> times;
+    for (int i = 0; i < 15; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        graphics.RenderFrame(kSize);
+        screen.window->Present();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    std::printf(
+        "The cottage in the low look at %dx%d on %s: at most %d triangles in view, median %.1f ms a frame "
+        "from the front view\n",
+        kSize.x, kSize.y, graphics.RendererName().c_str(), most, times[times.size() / 2]);
+}

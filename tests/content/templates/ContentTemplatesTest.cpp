@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include "combat/guns/HitBox.h"
+#include "combat/guns/PlayerAction.h"
+#include "content/templates/CharacterTemplates.h"
+#include "content/templates/ContentTemplates.h"
+#include "content/templates/EffectTemplates.h"
+#include "content/templates/GunTemplates.h"
+#include "core/GameLayers.h"
+#include "core/catalogs/ItemCatalogs.h"
+#include "core/cosmetics/PrefabStorage.h"
+#include "core/cosmetics/SkinnedMeshRendererExtenstion.h"
+#include "core/flow/UiController.h"
+#include "core/level/LevelManager.h"
+#include "engine/base/AssetFolder.h"
+#include "engine/camera/FreeLookCamera.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "gameplay/characters/Futon.h"
+#include "gameplay/disguise/Effectable.h"
+#include "gameplay/sensors/CharacterDetector.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class ContentTemplatesTest : public EngineTest {
+protected:
+    ContentTemplatesTest() {
+        SceneObject::Create("hub").Add<UiController>();
+        SceneObject::Create("level").Add<LevelManager>();
+    }
+};
+
+struct CharacterCase {
+    const char* name;
+    Template recipe;
+    bool user;
+    bool seeker;
+    float height;
+};
+
+TEST_F(ContentTemplatesTest, EveryCharacterIsWiredAsTheRulesNeed) {
+    const std::vector<CharacterCase> cases{
+        {"baby", CharacterTemplates::Baby(), true, false, 3},
+        {"hider", CharacterTemplates::HiderBaby(), false, false, 3},
+        {"father", CharacterTemplates::Father(), false, true, 7},
+        {"mother", CharacterTemplates::Mother(), false, true, 7},
+        {"thief", CharacterTemplates::Thief(), false, true, 7},
+        {"spy", CharacterTemplates::Spy(), false, true, 7},
+        {"beggar", CharacterTemplates::Beggar(), false, true, 7},
+    };
+    for (const CharacterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& root = c.recipe.Spawn();
+        const Ref<Character> character = root.Get<Character>();
+        ASSERT_TRUE(character);
+        EXPECT_EQ(root.Layer(), Layers::kPlayer);
+        const Ref<CharacterController> capsule = root.Get<CharacterController>();
+        ASSERT_TRUE(capsule);
+        EXPECT_EQ(character->MotionController(), capsule);
+        EXPECT_FLOAT_EQ(capsule->height, c.height);
+        ASSERT_TRUE(character->NavAgent());
+        EXPECT_FLOAT_EQ(character->NavAgent()->radius, 1);
+        EXPECT_EQ(static_cast<bool>(character->navObstacle), c.user);
+        EXPECT_EQ(static_cast<bool>(root.Get<Player>()), c.user);
+        EXPECT_EQ(static_cast<bool>(root.Get<Enemy>()), c.seeker);
+        EXPECT_EQ(static_cast<bool>(character->Transformation), !c.seeker);
+        EXPECT_EQ(static_cast<bool>(character->TargetTracker()), c.user);
+        EXPECT_FALSE(root.Find("ReviveDetector"));
+
+        // The usable objects' sensor and the ride lock share one object tagged "Player".
+        const Ref<Effectable> lock = root.GetInChildren<Effectable>();
+        ASSERT_TRUE(lock);
+        EXPECT_EQ(lock->Object().Tag(), Tags::kPlayer);
+        EXPECT_NE(&lock->Object(), &root);
+
+        ASSERT_TRUE(character->characterDetector);
+        EXPECT_EQ(character->characterDetector->Object().Layer(), Layers::kSensor);
+        EXPECT_TRUE(character->nameTag && character->EmojiHandler && character->shadow);
+        EXPECT_TRUE(character->AliveAnimator());
+        ASSERT_TRUE(character->Face() && character->RootMiddleTransform);
+        EXPECT_GT(character->Face()->Position().y, c.height * 0.75f);
+        // The futon is laid along the middle's up axis: it points forward.
+        EXPECT_GT(glm::dot(character->RootMiddleTransform->Up(), root.Forward()), 0.99f);
+
+        ASSERT_FALSE(character->BodyMeshes().empty());
+        for (const Ref<SkinnedMeshRenderer>& part : character->BodyMeshes()) {
+            EXPECT_GE(part->BlendShapeCount(), 1);
+        }
+        EXPECT_EQ(character->bodyParts.size(),
+                  root.GetAllInChildren<SkinnedMeshRenderer>(Search::IncludeInactive).size());
+
+        if (c.seeker) {
+            const Ref<HitBox> hit = root.GetInChildren<HitBox>();
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->Object().Layer(), Layers::kHitBox);
+            EXPECT_EQ(hit->enemy, root.Get<Enemy>());
+            EXPECT_TRUE(character->babyCatchTransform && character->babyHoldTransform);
+        }
+        if (c.user) {
+            const Ref<Player> player = root.Get<Player>();
+            EXPECT_TRUE(player->hand);
+            ASSERT_TRUE(player->playerAction);
+            EXPECT_FALSE(player->playerAction->weaponDataSo->weaponGuns.empty());
+            EXPECT_EQ(player->characterRenderers.size(), 8u);
+        }
+        root.DestroyNow();
+    }
+}
+
+TEST_F(ContentTemplatesTest, ContainerPlaysEveryRoleTheLevelsDraw) {
+    const CharactersContainer container = CharacterTemplates::Container();
+    for (const Role role : {Role::Hider | Role::Manual | Role::Baby, Role::Hider | Role::Baby,
+                            Role::Seeker | Role::Daddy, Role::Seeker | Role::Mommy, Role::Seeker | Role::DaddyThief,
+                            Role::Seeker | Role::DaddySpy, Role::Seeker | Role::DaddyBeggar}) {
+        EXPECT_TRUE(container.characters.contains(role)) << static_cast<int>(role);
+    }
+}
+
+TEST_F(ContentTemplatesTest, EveryCatalogGunAndBulletHasItsTemplate) {
+    ContentTemplates::Define();
+    const ItemCatalogs tables = ItemCatalogs::Load(AssetFolder());
+    for (const WeaponData& entry : tables.weapons.weaponGuns) {
+        SCOPED_TRACE(entry.gun);
+        const Template gun = Resources::Find(entry.gun);
+        ASSERT_TRUE(gun);
+        SceneObject& made = gun.Spawn();
+        const Ref<Gun> component = made.Get<Gun>();
+        ASSERT_TRUE(component);
+        EXPECT_TRUE(component->spawnBulletTransform);
+        EXPECT_TRUE(component->layerMaskAutoShoot.Has(Layers::kHitBox));
+        EXPECT_FALSE(component->layerMaskAutoShoot.Has(Layers::kPlayer));
+        EXPECT_FALSE(component->layerMaskAutoShoot.Has(Layers::kSensor));
+        // No collider of its own: a gun in hand must not stop its own aim.
+        EXPECT_FALSE(made.GetInChildren<Collider>());
+        const Template bullet = Resources::Find(entry.bulletTemplate);
+        ASSERT_TRUE(bullet);
+        EXPECT_TRUE(bullet.Spawn().Get<Bullet>());
+    }
+}
+
+TEST_F(ContentTemplatesTest, StorageHoldsEverySet) {
+    PrefabStorage storage;
+    ContentTemplates::Fill(storage);
+    EXPECT_TRUE(storage.Futon.Spawn().Get<Futon>());
+    EXPECT_TRUE(storage.FxPickUp);
+    EXPECT_TRUE(storage.InvisibleMaterial);
+    for (const auto* set : {&storage.TransformationObject, &storage.PanicEmojis, &storage.EscapedEmojis,
+                            &storage.LookingEmojis, &storage.CaughtEmojis, &storage.ChaseEmojis}) {
+        ASSERT_FALSE(set->empty());
+        for (const Template& entry : *set) EXPECT_TRUE(entry.Spawn().ChildCount() > 0) << entry.Name();
+    }
+    // A disguise blocks nothing: its hider stands inside it.
+    for (const Template& prop : storage.TransformationObject) EXPECT_FALSE(prop.Spawn().GetInChildren<Collider>());
+}
+
+TEST_F(ContentTemplatesTest, AimFromTheFaceAlongTheStartingOrbitMeetsAStandingThief) {
+    FreeLookCamera& orbit = SceneObject::Create("orbit").Add<FreeLookCamera>();
+    // The shallow orbit the level camera needs: the default top rig looks down too steeply to reach 25 units.
+    orbit.orbits = {{{.height = 1, .radius = 12}, {.height = 0.3f, .radius = 12}, {.height = -1.5f, .radius = 9}}};
+    orbit.yAxis.value = 0.75f;
+    const Vec3 axis = -Normalized(orbit.OrbitOffset());
+    ASSERT_LT(axis.y, 0);  // looking a little down
+    for (const float distance : {8.0f, 25.0f}) {
+        SCOPED_TRACE(distance);
+        Player& baby = *CharacterTemplates::Baby().Spawn();
+        Enemy& thief = *CharacterTemplates::Thief().Spawn({baby.Face()->Position().x, 0, distance});
+        Step();
+        const auto hit =
+            Physics::Raycast({baby.Face()->Position(), axis}, 40, LayerMask::Of(Layers::kDefault, Layers::kHitBox));
+        ASSERT_TRUE(hit);
+        const Ref<HitBox> box = hit->collider->Object().Get<HitBox>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->enemy, &thief);
+        baby.Object().DestroyNow();
+        thief.Object().DestroyNow();
+    }
+}
+
+TEST_F(ContentTemplatesTest, UserSleepSquashPassesTheSleepPose) {
+    Player& baby = *CharacterTemplates::Baby().Spawn();
+    const Ref<SkinnedMeshRenderer> body = baby.BodyMesh();
+    ASSERT_TRUE(body);
+    SkinnedMeshRendererExtenstion::DOBlendShape(*body, 0, 100, 1).SetEase(baby.SleepAnimationCurve);
+    float most = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        most = std::max(most, body->GetBlendShapeWeight(0));
+    }
+    EXPECT_GT(most, 80);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContentTemplatesTest, TheCatchAndTheCarryRunOnTheSeekersOwnAnimationEvents) {
+    Character& seeker = *CharacterTemplates::Father().Spawn({0, 0, 0});
+    Character& baby = *CharacterTemplates::HiderBaby().Spawn({0, 0, 2});
+    SceneObject& father = seeker.Object();
+    SceneObject& hider = baby.Object();
+    seeker.SetRole(Role::Seeker);
+    baby.SetRole(Role::Hider);
+    seeker.Renew(true);
+    baby.Renew(true);
+    Step(2);
+    seeker.Attack(&baby);
+    ASSERT_TRUE(seeker.IsAttacking());
+    // Nothing but the clips calls the steps: the grab lands on the catch clip's attack frame.
+    bool caught = false;
+    for (int frame = 0; frame < 300 && !caught; ++frame) {
+        Step();
+        caught = !baby.IsAlive();
+    }
+    EXPECT_TRUE(caught) << "the catch clip's attack frame never caught the hider";
+    // Then the hold state starts the carry: the caught baby rides in the seeker's arms.
+    Run(1);
+    EXPECT_TRUE(hider.IsUnder(father)) << "the carry never began";
+}
+
+}  // namespace

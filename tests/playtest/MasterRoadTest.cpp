@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/flow/GameManager.h"
+#include "core/level/LevelManager.h"
+#include "playtest/Driver.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json Answer(playtest::Driver& driver, std::string_view line) {
+    const Json answer = Json::parse(driver.Execute(line));
+    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
+    return answer;
+}
+
+bool Has(const Json& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+/// From a fresh save through the splash, the consent form and the app-open card to the lobby of level 1.
+Json ReachLobby(playtest::Driver& driver) {
+    Answer(driver, "ads fill");
+    Answer(driver, "run 0.3");
+    EXPECT_EQ(Answer(driver, "state")["ad"], "consent");
+    Answer(driver, "tap Consent.accept");
+    Answer(driver, "run 1.5");
+    EXPECT_EQ(Answer(driver, "state")["ad"], "appOpen");
+    Answer(driver, "tap Ad.close");
+    Answer(driver, "run 6");
+    return Answer(driver, "state");
+}
+
+/// Runs until the state is `wanted`, at most `seconds`.
+Json RunUntilState(playtest::Driver& driver, const std::string& wanted, int seconds) {
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < seconds * 4 && state["state"] != wanted; ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    return state;
+}
+
+TEST(MasterRoadTest, AFreshStartComesToTheLobbyOfTheFirstLevelWithTheControlsOff) {
+    playtest::Driver driver({});
+    const Json lobby = ReachLobby(driver);
+    EXPECT_EQ(lobby["state"], "LOBBY") << lobby.dump();
+    EXPECT_EQ(lobby["level"], 1);
+    EXPECT_EQ(lobby["displayLevel"], 1);
+    EXPECT_EQ(lobby["scene"], 2);
+    EXPECT_EQ(lobby["gold"], 300);
+    EXPECT_EQ(lobby["ad"], nullptr);
+    EXPECT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
+    EXPECT_TRUE(Has(lobby["texts"], "LEVEL 1")) << lobby.dump();
+    // The stick and the jump button neither show nor take touches in the lobby; the splash has gone.
+    EXPECT_FALSE(Has(lobby["buttons"], "JumpJoystick.button")) << lobby.dump();
+    EXPECT_FALSE(Has(lobby["texts"], "Jump")) << lobby.dump();
+    EXPECT_FALSE(Has(lobby["texts"], "Loading...")) << lobby.dump();
+    EXPECT_EQ(lobby["faults"], 0);
+}
+
+TEST(MasterRoadTest, PlayWinAndLoseEachEndOnTheirScreenAndTheLobbyComesBack) {
+    for (const char* key : {"K", "L"}) {
+        SCOPED_TRACE(key);
+        playtest::Driver driver({});
+        ReachLobby(driver);
+        const Ref<GameManager> game = GameManager::Instance;
+        ASSERT_TRUE(game && game->currentLevelManager);
+        if (game->currentLevelManager->charactersContainer.characters.empty()) {
+            GTEST_SKIP() << "the level scene holds no character templates to play with";
+        }
+        Answer(driver, "tap UiMainLobby.btnTapToPlay");
+        const Json playing = RunUntilState(driver, "IN_GAME", 6);
+        ASSERT_EQ(playing["state"], "IN_GAME") << playing.dump();
+        // The first run's tutorial hides the controls until the first touch; then they come on once the camera
+        // has blended from the lobby's framing to behind the player.
+        Answer(driver, "touch down 1 640 360");
+        Answer(driver, "touch up 1 640 360");
+        Answer(driver, "run 3");
+        const Json settled = Answer(driver, "state");
+        EXPECT_TRUE(Has(settled["buttons"], "JumpJoystick.button")) << settled.dump();
+        Answer(driver, "stick 0.6 1");
+        Answer(driver, "run 1");
+        Answer(driver, "stick 0 0");
+        Answer(driver, fmt::format("key {}", key));
+        const Json ended = RunUntilState(driver, "END_GAME", 10);
+        ASSERT_EQ(ended["state"], "END_GAME") << ended.dump();
+        EXPECT_EQ(ended["result"], std::string_view(key) == "K" ? "Win" : "Lose");
+        EXPECT_FALSE(Has(ended["buttons"], "JumpJoystick.button")) << ended.dump();
+        EXPECT_EQ(ended["faults"], 0);
+    }
+}
+
+}  // namespace

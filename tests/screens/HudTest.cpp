@@ -1,0 +1,97 @@
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
+#include "screens/ScreensWorld.h"
+#include "screens/hud/KillFeed.h"
+#include "screens/hud/UIGameplay.h"
+#include "screens/hud/UIKillCounter.h"
+#include "screens/hud/UIKillCounterItem.h"
+#include "screens/hud/UiRemainTimeToPlay.h"
+
+namespace {
+
+class HudTest : public ScreensWorld {
+protected:
+    void PlayWithHud() {
+        BootWithScreens();
+        PlayFromLobby();
+        screens.hud->Show(true, true);
+        Step(2);
+    }
+
+    Joystick& Stick() { return *Quenda::Crandle::CanvasController::Instance()->MovementJoystick; }
+};
+
+TEST_F(HudTest, PauseFreezesTheGameUntilResumed) {
+    PlayWithHud();
+    TapButton("UIGameplay.btnSetting");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(screens.hud->popupGamePause->IsActive());
+    EXPECT_FALSE(screens.hud->hud->IsActive()) << "the HUD's views hide behind the popup";
+    EXPECT_FALSE(CanReach("UIGameplay.btnSetting"));
+    TapButton("UIGameplay.btnResume");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(screens.hud->popupGamePause->IsActive());
+    EXPECT_TRUE(screens.hud->hud->IsActive());
+}
+
+TEST_F(HudTest, HomeEndsInACleanLobbyWithTheControlsOff) {
+    PlayWithHud();
+    const Ref<Character> player = Player();
+    TapButton("UIGameplay.btnSetting");
+    // The level had asked for the controls once the camera settles; home must win over that.
+    Quenda::Crandle::CanvasController::Instance()->WaitForCameraThenSetActive(true);
+    TapButton("UIGameplay.btnHome");
+    EXPECT_EQ(State(), GameState::LOBBY);
+    EXPECT_EQ(Time::Scale(), 1);
+    RunUntil(2, [this] { return Level() != nullptr; });
+    Step(2);
+    EXPECT_EQ(State(), GameState::LOBBY);
+    EXPECT_FALSE(player) << "the old level went";
+    EXPECT_FALSE(Stick().Enabled()) << "no pending turn-on reached the lobby";
+    EXPECT_FALSE(screens.hud->popupGamePause->IsActive());
+}
+
+TEST_F(HudTest, ClockAndTallyFollowTheLevel) {
+    PlayWithHud();
+    UIKillCounter& tally = *screens.killCounter;
+    ASSERT_EQ(tally.killCount, 3);
+    Run(1);
+    const float left = Level()->timeRemainToPlay;
+    EXPECT_EQ(screens.clock->txtTime->text, UiRemainTimeToPlay::Format(left));
+    EXPECT_NEAR(screens.clock->imgTimeRunner->fillAmount, 1 - left / kPlaySeconds, 0.02f);
+
+    Character::OnDie.Raise(Level()->hiders.back());
+    EXPECT_EQ(tally.killCount, 2);
+    EXPECT_TRUE(tally.killCounterItems[2]->imgDead->Object().IsActive()) << "icons go down from the last";
+    EXPECT_FALSE(tally.killCounterItems[1]->imgDead->Object().IsActive());
+    Manager()->OnRevive.Raise();
+    EXPECT_EQ(tally.killCount, 3);
+    EXPECT_FALSE(tally.killCounterItems[2]->imgDead->Object().IsActive());
+}
+
+TEST(ClockFormat, ShowsWholeSecondsWithHalvesToEven) {
+    for (const auto& [seconds, text] : {std::pair{65.4f, "01:05"}, {2.5f, "00:02"}, {3.5f, "00:04"}, {0.0f, "00:00"}}) {
+        EXPECT_EQ(UiRemainTimeToPlay::Format(seconds), text) << seconds;
+    }
+}
+
+TEST_F(HudTest, TheLastSecondsTurnRedOncePerChange) {
+    PlayWithHud();
+    UiRemainTimeToPlay& clock = *screens.clock;
+    clock.ActiveUI(true);
+    clock.SetLayout(6);
+    EXPECT_EQ(clock.txtTime->color, kWhite);
+    clock.SetLayout(4);
+    EXPECT_EQ(clock.txtTime->color, Color(1, 0, 0, 1));
+    EXPECT_TRUE(Tweens::IsTweening(clock.txtTime->Object()));
+    Tweens::Kill(clock.txtTime->Object());
+    clock.SetLayout(3.9f);
+    EXPECT_FALSE(Tweens::IsTweening(clock.txtTime->Object())) << "the same second punches once";
+    clock.SetLayout(-2);
+    EXPECT_EQ(clock.txtTime->text, "00:00");
+    EXPECT_FLOAT_EQ(clock.imgTimeRunner->fillAmount, 1);
+}
+
+}  // namespace
