@@ -4,7 +4,9 @@
 #include "content/boot/AdPanelScene.h"
 #include "content/boot/BootScene.h"
 #include "content/master/MasterScene.h"
+#include "content/scenes/BigHouseScene.h"
 #include "content/scenes/CottageScene.h"
+#include "content/scenes/PlaygroundScene.h"
 #include "engine/scene/Scene.h"
 
 namespace SceneList {
@@ -12,12 +14,12 @@ namespace SceneList {
 void Define() {
     Scenes::AddToBuild(BootScene::kName, [](Scene& scene) { BootScene::Build(scene, Showcase::WarmUps()); });
     Scenes::AddToBuild(MasterScene::kName, MasterScene::Build);
-    // The cottage stands in for the front garden, the playground and the big house until they are built, so that
-    // every level number finds a scene to play.
+    // The cottage stands in for the front garden until it is built, so that every level number finds a scene to
+    // play.
     Scenes::AddToBuild("front-garden", CottageScene::Build);
     DefineCottageScene();
-    Scenes::AddToBuild("playground", CottageScene::Build);
-    Scenes::AddToBuild("big-house", CottageScene::Build);
+    Scenes::AddToBuild(PlaygroundScene::kName, PlaygroundScene::Build);
+    Scenes::AddToBuild(BigHouseScene::kName, BigHouseScene::Build);
 
     Scenes::Define(AdPanelScene::kName, AdPanelScene::Build);
     Scenes::Define(Showcase::kScene, Showcase::Build);

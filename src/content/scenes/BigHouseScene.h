@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+
+#include "content/scenes/LevelSite.h"
+
+class Scene;
+
+/// The big house and its grounds: six rooms below and three above, a hall whose stairs climb to a balcony, a pond,
+/// a garden wall, the four rides round the house, hide boxes, toys, and build and pick-up spots.
+namespace BigHouseScene {
+
+inline constexpr const char* kName = "big-house";
+/// Its place in the build's list: the fifth level on names it.
+inline constexpr int kBuildIndex = 5;
+
+/// The recipe: builds everything into `scene`. The walkable mesh bakes before the scene's first frame.
+void Build(Scene& scene);
+
+/// The marks under "places": where the usable things, spots and the world's props stand. "door ...", "vent ...",
+/// "lamp ...", "pond", "puddle" and "safe zone ..." are left for those props.
+std::span<const LevelSite::Place> Places();
+
+}  // namespace BigHouseScene
