@@ -56,7 +56,7 @@ struct RoomPlan {
 
 void LivingRoom(Room& room) {
     room.Wallpaper(Paper::MintStars).Floor(Flooring::Planks);
-    room.Doorway(West).Doorway(North, 6).Window(South, -7).Window(South, 7);
+    room.Doorway(West).Doorway(North, 6).Window(South, -4);
     room.Place(Sofa, {2, 9.2f}).Facing(South);
     room.Place(FloorLamp, {-5, 11.6f});
     room.Place(Bookshelf, {13.2f, -2}).Facing(West);
@@ -73,7 +73,6 @@ void Hall(Room& room) {
     room.Place(Rug, {4, -3});
     room.Place(Dresser, {13.2f, 6}).Facing(West);
     room.Place(PottedPlant, {13.4f, -12});
-    room.Place(PottedPlant, {-6.5f, -12.2f}).Scaled(0.8f);
     room.Hang(FramedPicture, East, 6, 7.8f);
 }
 
@@ -96,7 +95,6 @@ void Playroom(Room& room) {
     room.Place(Rug, {2, -1});
     room.Place(RingStacker, {6, -3});
     room.Place(ToyBlocks, {-2, 3}).Turned(-15);
-    room.Place(Bookshelf, {-13.2f, -8}).Facing(East);
 }
 
 void DiningRoom(Room& room) {
@@ -120,7 +118,7 @@ void Laundry(Room& room) {
 
 void Nursery(Room& room) {
     room.Wallpaper(Paper::SkyChecks).Floor(Flooring::Carpet);
-    room.Doorway(East, -2).Window(West).Window(North, -6).Window(North, 6).Window(South);
+    room.Doorway(East, -2).Window(West).Window(North, 6);
     room.Place(Cot, {-6, 10.6f}).Facing(South);
     room.Place(Rug, {0, 0});
     room.Place(ToyBlocks, {4, -4}).Turned(30);
@@ -133,14 +131,13 @@ void Attic(Room& room) {
     room.Doorway(West, -2).Doorway(East, -2).Window(North);
     room.Doorway(South, kStairX + 0.7f, 5).Doorway(South, (kJumpFrom + kJumpTo) / 2);
     room.Place(Sofa, {0, 9.2f}).Facing(South);
-    room.Place(Bookshelf, {-13.2f, 6}).Facing(East);
     room.Place(Rug, {0, 1});
     room.Place(RingStacker, {8, -2});
 }
 
 void Bedroom(Room& room) {
     room.Wallpaper(Paper::Cream).Floor(Flooring::Carpet);
-    room.Doorway(West, -2).Window(East).Window(North, 6).Window(South);
+    room.Doorway(West, -2).Window(East).Window(North, -6);
     room.Place(Bed, {6, 6}).Facing(South);
     room.Place(Wardrobe, {-9, 11.6f}).Facing(South);
     room.Place(FloorLamp, {-13.6f, -12});
@@ -176,8 +173,6 @@ void BuildHouse(SceneObject& parent) {
 
     Room porch(house, "porch", {0, -18}, {16, 8});
     porch.Open(North).Open(South).Open(East).Open(West).Floor(Flooring::Planks);
-    porch.Place(PottedPlant, {-6.5f, -2.5f});
-    porch.Place(PottedPlant, {6.5f, -2.5f});
     porch.Build();
 }
 
@@ -207,7 +202,7 @@ void BuildLinks(SceneObject& parent) {
 void BuildGarden(SceneObject& parent) {
     SceneObject& garden = parent.AddChild("garden");
     for (Vec3 at : {Vec3(-80, 0, -62), Vec3(80, 0, -60), Vec3(-80, 0, 98), Vec3(80, 0, 98), Vec3(-82, 0, 40),
-                    Vec3(-10, 0, 100), Vec3(60, 0, 56), Vec3(-58, 0, 84), Vec3(-4, 0, -64)}) {
+                    Vec3(60, 0, 56)}) {
         Spawn(garden, Tree, at, at.x * 7 + at.z, 1.5f);
     }
     for (Vec3 at : {Vec3(-28, 0, -17.5f), Vec3(-14, 0, -17.5f), Vec3(18, 0, -17.5f), Vec3(40, 0, -17.5f),

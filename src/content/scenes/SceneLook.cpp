@@ -15,6 +15,8 @@ namespace {
 const Vec3 kTowardSun = Normalized(Vec3(0.7f, 0.9f, -0.62f));
 constexpr float kFineScreenHeight = 0.35f;
 constexpr float kNeverFine = 10;
+/// Below this share of the view's height a prop is not drawn at all: a block or a tuft across the grounds.
+constexpr float kLeastScreenHeight = 0.012f;
 /// Square units: more than the top of a bed, less than the smallest room's floor.
 constexpr float kLeastWalkableArea = 60;
 
@@ -22,7 +24,9 @@ void Coarsen(SceneObject& under, float fineScreenHeight) {
     std::vector<Ref<LodGroup>> groups;
     under.CollectInChildren(groups, Search::IncludeInactive);
     for (const Ref<LodGroup>& group : groups) {
-        if (group->levels.size() > 1) group->levels.front().screenHeight = fineScreenHeight;
+        if (group->levels.size() < 2) continue;
+        group->levels.front().screenHeight = fineScreenHeight;
+        group->levels.back().screenHeight = kLeastScreenHeight;
     }
 }
 
