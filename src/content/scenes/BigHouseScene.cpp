@@ -280,7 +280,7 @@ const Place kPlaces[] = {
     {"hide box 1", {-44, 0, -8}, 90},
     {"hide box 2", {-20, 0, 38}, 225},
     {"hide box 3", {44, 0, 24}, 270},
-    {"hide box 4", {-44, kUpper, 38}, 135},
+    {"hide box 4", {-44, kUpper, 19}, 45},
     {"hide box 5", {44, kUpper, 18}, 315},
     {"hide box 6", {-70, 0, 96}, 135},
     {"toy 1", {-30, 0, -6}, 0},

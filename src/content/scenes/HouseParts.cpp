@@ -79,8 +79,10 @@ void Stairs(SceneObject& parent, const char* name, Vec3 bottom, Vec3 top, float 
         MeshData bar = Shapes::Tube([&](float t) { return Lerp(a, b, t); }, Shapes::Constant(0.16f), 8, 6);
         for (int post = 0; post <= 6; ++post) {
             const float t = static_cast<float>(post) / 6;
-            const Vec3 foot = Lerp(a, b, t) - Vec3(0, kBanisterHeight, 0);
-            MeshEdit::Append(bar, Shapes::Tube([&](float s) { return foot + Vec3(0, s * kBanisterHeight, 0); },
+            // Posts stand on the treads, which lie up to a step below the slope.
+            const float reach = kBanisterHeight + kStepRise;
+            const Vec3 foot = Lerp(a, b, t) - Vec3(0, reach, 0);
+            MeshEdit::Append(bar, Shapes::Tube([&](float s) { return foot + Vec3(0, s * reach, 0); },
                                                Shapes::Constant(0.1f), 2, 5));
         }
         ShadeBySide(bar, kRail, kRail * Color(0.85f, 0.8f, 0.92f, 1));

@@ -41,14 +41,13 @@ constexpr Vec2 kPlayMat{-52, -36};
 void BuildClubhouse(SceneObject& parent) {
     Room room(parent, "clubhouse", kClubhouse, kRoomSize);
     room.Wallpaper(Paper::CoralStripes).Floor(Flooring::Planks);
-    room.Doorway(East).Doorway(West, 3).Doorway(North, -4).Doorway(South, 4).Window(North, 7).Window(South, -7);
+    room.Doorway(East).Doorway(West, 1).Doorway(North, -4).Doorway(South, 4).Window(North, 7).Window(South, -7);
     room.Place(Sofa, {6, 9.4f}).Facing(South);
-    room.Place(Bookshelf, {-11.6f, 6}).Facing(East);
+    room.Place(Bookshelf, {-11.6f, 8}).Facing(East);
     room.Place(Rug, {0, 0});
-    room.Place(ToyBlocks, {-5, -6}).Turned(25);
+    room.Place(ToyBlocks, {8, -6}).Turned(25);
     room.Place(RingStacker, {5, -4});
     room.Place(PottedPlant, {11.8f, -10});
-    room.Place(FloorLamp, {-11.8f, 10});
     room.Build();
 }
 
