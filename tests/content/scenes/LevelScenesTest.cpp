@@ -191,6 +191,20 @@ TEST_P(LevelScenesTest, EveryRideAndBoxIsThereAndLetsItsUserOutOnTheMesh) {
     }
 }
 
+TEST_P(LevelScenesTest, TheBigHousesJumpsShortenTheWayDownAndOverTheGardenWall) {
+    if (std::string(GetParam().name) != BigHouseScene::kName) GTEST_SKIP() << "the playground has no jumps";
+    // Down from the balcony's gap into the hall, not round by the stairs; and never back up that way.
+    const NavPath down = Path({4.5f, 12, 11.5f}, {4.5f, 0, 3});
+    ASSERT_EQ(down.status, NavPathStatus::Complete);
+    EXPECT_LT(down.Length(), 25.0f);
+    const NavPath up = Path({4.5f, 0, 3}, {4.5f, 12, 11.5f});
+    ASSERT_EQ(up.status, NavPathStatus::Complete);
+    EXPECT_GT(up.Length(), 40.0f) << "up by the stairs";
+    // Over the garden wall both ways rather than round its ends.
+    EXPECT_LT(Path({-32, 0, 65}, {-32, 0, 75}).Length(), 15.0f);
+    EXPECT_LT(Path({-32, 0, 75}, {-32, 0, 65}).Length(), 15.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, LevelScenesTest, testing::ValuesIn(kScenes),
                          [](const testing::TestParamInfo<SceneCase>& info) {
                              return std::string(info.param.name) == PlaygroundScene::kName ? "Playground"
