@@ -1,5 +1,9 @@
 #include <cstdio>
 
+#include "combat/spots/BuildSpot.h"
+#include "combat/spots/GoldCollect.h"
+#include "combat/spots/PickUpSpot.h"
+#include "content/defence/DefenceTemplates.h"
 #include "content/levels/WalkableMeshBaker.h"
 #include "content/scenes/BigHouseScene.h"
 #include "content/scenes/LevelSite.h"
@@ -32,6 +36,10 @@ struct SceneCase {
     /// A point of open floor in every room and round the grounds.
     std::vector<Spot> spots;
     bool bonus;
+    /// Build spots standing, and pick-up spots and coins scattered at the start.
+    size_t buildSpots;
+    size_t pickUps;
+    size_t coins;
 };
 
 const SceneCase kScenes[] = {
@@ -44,7 +52,10 @@ const SceneCase kScenes[] = {
       {"south park", {-8, 0, -44}},
       {"west park", {-54, 0, 26}},
       {"east park", {54, 0, 16}}},
-     true},
+     true,
+     0,
+     0,
+     0},
     {BigHouseScene::kName,
      BigHouseScene::Build,
      {{"living room", {-32, 0, -4}},
@@ -61,7 +72,10 @@ const SceneCase kScenes[] = {
       {"back yard", {-20, 0, 80}},
       {"west yard", {-70, 0, 2}},
       {"east yard", {66, 0, -12}}},
-     false},
+     false,
+     4,
+     5,
+     3},
 };
 
 class LevelScenesTest : public EngineTest, public testing::WithParamInterface<SceneCase> {
@@ -71,6 +85,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         WorldTemplates::Define();
+        DefenceTemplates::Define();
         Scenes::Define(GetParam().name, GetParam().build);
         scene = Scenes::Load(GetParam().name);
         for (int frame = 0; frame < 10 && !(scene && scene->IsLoaded() && NavMesh::IsBaked()); ++frame) Step();
@@ -173,6 +188,9 @@ TEST_P(LevelScenesTest, EveryRideAndBoxIsThereAndLetsItsUserOutOnTheMesh) {
         ++wheels;
         for (const Ref<FerrisBox>& box : wheel->ferrisBoxes) exits.emplace_back("gondola", box->outPos1->Position());
     }
+    EXPECT_EQ(Scenes::FindAll<BuildSpot>().size(), GetParam().buildSpots);
+    EXPECT_EQ(Scenes::FindAll<PickUpSpot>().size(), GetParam().pickUps);
+    EXPECT_EQ(Scenes::FindAll<GoldCollect>().size(), GetParam().coins);
     EXPECT_GE(boxes, 6);
     EXPECT_EQ(rides, 3) << "slide, train and trampoline";
     EXPECT_EQ(wheels, 1);
