@@ -61,7 +61,7 @@ void LivingRoom(Room& room) {
     room.Place(FloorLamp, {-5, 11.6f});
     room.Place(Bookshelf, {13.2f, -2}).Facing(West);
     room.Place(Rug, {0, -1});
-    room.Place(ToyBlocks, {-6, -6}).Turned(20);
+    room.Place(ToyBlocks, {6, -8}).Turned(20);
     room.Place(PottedPlant, {13.6f, 11.6f});
     room.Hang(FramedPicture, North, 2, 7.6f);
 }
@@ -111,8 +111,8 @@ void DiningRoom(Room& room) {
 void Laundry(Room& room) {
     room.Wallpaper(Paper::Cream).Floor(Flooring::Tiles);
     room.Doorway(South, 6).Doorway(West, -2).Doorway(East, 4).Window(North);
-    room.Place(Bathtub, {-6, 10.6f}).Facing(South);
-    room.Place(KitchenCounter, {4, 11.6f}).Facing(South);
+    room.Place(Bathtub, {-8, 10.6f}).Facing(South);
+    room.Place(KitchenCounter, {9, 11.6f}).Facing(South);
     room.Place(PottedPlant, {-13.4f, -12}).Scaled(0.8f);
 }
 
@@ -137,7 +137,7 @@ void Attic(Room& room) {
 
 void Bedroom(Room& room) {
     room.Wallpaper(Paper::Cream).Floor(Flooring::Carpet);
-    room.Doorway(West, -2).Window(East).Window(North, -6);
+    room.Doorway(West, -2).Window(East).Window(North, -1);
     room.Place(Bed, {6, 6}).Facing(South);
     room.Place(Wardrobe, {-9, 11.6f}).Facing(South);
     room.Place(FloorLamp, {-13.6f, -12});

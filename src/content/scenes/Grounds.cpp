@@ -112,7 +112,7 @@ constexpr float kFlatReach = 24;
 constexpr float kHillReach = 260;
 constexpr Color kMeadow = Color::Hex(0x86D36F);
 constexpr Color kHillTop = Color::Hex(0xB5E07A);
-constexpr int kFarTrees = 10;
+constexpr int kFarTrees = 8;
 
 std::vector<Vec2> EdgePoints(const Plan& plan) {
     std::vector<Vec2> points;
