@@ -185,8 +185,10 @@ void BuildLinks(SceneObject& parent) {
         Vec3 to;
         bool both;
     } plans[] = {
-        {"balcony jump", {(kJumpFrom + kJumpTo) / 2, kUpper, kBalconyFront + 1.6f},
-         {(kJumpFrom + kJumpTo) / 2, 0, kBalconyFront - 5}, false},
+        {"balcony jump",
+         {(kJumpFrom + kJumpTo) / 2, kUpper, kBalconyFront + 1.6f},
+         {(kJumpFrom + kJumpTo) / 2, 0, kBalconyFront - 5},
+         false},
         {"garden wall jump", {-32, 0, 67}, {-32, 0, 73}, true},
     };
     for (const auto& plan : plans) {
@@ -201,8 +203,8 @@ void BuildLinks(SceneObject& parent) {
 
 void BuildGarden(SceneObject& parent) {
     SceneObject& garden = parent.AddChild("garden");
-    for (Vec3 at : {Vec3(-80, 0, -62), Vec3(80, 0, -60), Vec3(-80, 0, 98), Vec3(80, 0, 98), Vec3(-82, 0, 40),
-                    Vec3(60, 0, 56)}) {
+    for (Vec3 at :
+         {Vec3(-80, 0, -62), Vec3(80, 0, -60), Vec3(-80, 0, 98), Vec3(80, 0, 98), Vec3(-82, 0, 40), Vec3(60, 0, 56)}) {
         Spawn(garden, Tree, at, at.x * 7 + at.z, 1.5f);
     }
     for (Vec3 at : {Vec3(-28, 0, -17.5f), Vec3(-14, 0, -17.5f), Vec3(18, 0, -17.5f), Vec3(40, 0, -17.5f),
@@ -222,12 +224,10 @@ void BuildGarden(SceneObject& parent) {
 }
 
 const CharacterPosition kCharacters[] = {
-    {{-32, 0, -4}, {0, 30, 0}},   {{2, 0, -6}, {0, 200, 0}},     {{24, 0, 6}, {0, 90, 0}},
-    {{-28, 0, 30}, {0, 300, 0}},  {{8, 0, 20}, {0, 45, 0}},      {{28, 0, 32}, {0, 180, 0}},
-    {{-28, 12, 30}, {0, 270, 0}}, {{6, 12, 24}, {0, 10, 0}},     {{26, 12, 22}, {0, 160, 0}},
-    {{0, 0, -40}, {0, 20, 0}},    {{-70, 0, 2}, {0, 340, 0}},    {{66, 0, -12}, {0, 250, 0}},
-    {{-20, 0, 80}, {0, 110, 0}},  {{40, 0, 62}, {0, 200, 0}},    {{-60, 0, -56}, {0, 60, 0}},
-    {{74, 0, 90}, {0, 230, 0}},
+    {{-32, 0, -4}, {0, 30, 0}},  {{2, 0, -6}, {0, 200, 0}},  {{24, 0, 6}, {0, 90, 0}},     {{-28, 0, 30}, {0, 300, 0}},
+    {{8, 0, 20}, {0, 45, 0}},    {{28, 0, 32}, {0, 180, 0}}, {{-28, 12, 30}, {0, 270, 0}}, {{6, 12, 24}, {0, 10, 0}},
+    {{26, 12, 22}, {0, 160, 0}}, {{0, 0, -40}, {0, 20, 0}},  {{-70, 0, 2}, {0, 340, 0}},   {{66, 0, -12}, {0, 250, 0}},
+    {{-20, 0, 80}, {0, 110, 0}}, {{40, 0, 62}, {0, 200, 0}}, {{-60, 0, -56}, {0, 60, 0}},  {{74, 0, 90}, {0, 230, 0}},
 };
 
 std::vector<std::vector<LevelSite::Volume>> Volumes() {
@@ -381,9 +381,12 @@ void Build(Scene& scene) {
     SceneObject& object = root.AddChild("LevelManager");
     LevelManager& level = object.Add<LevelManager>();
     const std::vector<std::vector<LevelSite::Volume>> volumes = Volumes();
-    MapPositionsHandler& map = LevelSite::Fill(
-        level, root, {.characters = kCharacters, .groups = volumes, .seekerStarts = kSeekerStarts,
-                      .mapViews = kMapViews, .places = kPlaces});
+    MapPositionsHandler& map = LevelSite::Fill(level, root,
+                                               {.characters = kCharacters,
+                                                .groups = volumes,
+                                                .seekerStarts = kSeekerStarts,
+                                                .mapViews = kMapViews,
+                                                .places = kPlaces});
     PlaceUsables(map, root);
     PlaceSpots(root);
 

@@ -82,8 +82,8 @@ void Stairs(SceneObject& parent, const char* name, Vec3 bottom, Vec3 top, float 
             // Posts stand on the treads, which lie up to a step below the slope.
             const float reach = kBanisterHeight + kStepRise;
             const Vec3 foot = Lerp(a, b, t) - Vec3(0, reach, 0);
-            MeshEdit::Append(bar, Shapes::Tube([&](float s) { return foot + Vec3(0, s * reach, 0); },
-                                               Shapes::Constant(0.1f), 2, 5));
+            MeshEdit::Append(
+                bar, Shapes::Tube([&](float s) { return foot + Vec3(0, s * reach, 0); }, Shapes::Constant(0.1f), 2, 5));
         }
         ShadeBySide(bar, kRail, kRail * Color(0.85f, 0.8f, 0.92f, 1));
         model.parts.push_back({"banister", Plain(), std::move(bar)});

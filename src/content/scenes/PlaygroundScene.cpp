@@ -99,12 +99,10 @@ void BuildPark(SceneObject& parent) {
 
 /// Sixteen start points, the most a level asks for, on open ground in the rooms and round the park.
 const CharacterPosition kCharacters[] = {
-    {{-14, 0, -5}, {0, 30, 0}},   {{-6, 0, 5}, {0, 200, 0}},    {{10, 0, -8}, {0, 90, 0}},
-    {{8, 0, 6}, {0, 300, 0}},    {{-42, 0, 10}, {0, 45, 0}},   {{-30, 0, -32}, {0, 180, 0}},
-    {{0, 0, 42}, {0, 270, 0}},    {{24, 0, 28}, {0, 10, 0}},    {{54, 0, 16}, {0, 180, 0}},
-    {{50, 0, -22}, {0, 90, 0}},   {{-54, 0, 26}, {0, 270, 0}},  {{-22, 0, 54}, {0, 160, 0}},
-    {{24, 0, 56}, {0, 20, 0}},    {{-8, 0, -44}, {0, 340, 0}},  {{-46, 0, -58}, {0, 250, 0}},
-    {{60, 0, -40}, {0, 110, 0}},
+    {{-14, 0, -5}, {0, 30, 0}}, {{-6, 0, 5}, {0, 200, 0}},    {{10, 0, -8}, {0, 90, 0}},    {{8, 0, 6}, {0, 300, 0}},
+    {{-42, 0, 10}, {0, 45, 0}}, {{-30, 0, -32}, {0, 180, 0}}, {{0, 0, 42}, {0, 270, 0}},    {{24, 0, 28}, {0, 10, 0}},
+    {{54, 0, 16}, {0, 180, 0}}, {{50, 0, -22}, {0, 90, 0}},   {{-54, 0, 26}, {0, 270, 0}},  {{-22, 0, 54}, {0, 160, 0}},
+    {{24, 0, 56}, {0, 20, 0}},  {{-8, 0, -44}, {0, 340, 0}},  {{-46, 0, -58}, {0, 250, 0}}, {{60, 0, -40}, {0, 110, 0}},
 };
 
 /// One group inside the clubhouse and one over the park round it, kept off the walls and the fence.
@@ -138,15 +136,9 @@ const LevelSite::MapView kMapViews[] = {
 };
 
 const Place kPlaces[] = {
-    {"ferris wheel", {-48, 0, 44}, 0},
-    {"toy train", {40, 0, 34}, 0},
-    {"slide", {-52, 0, -42}, 0},
-    {"trampoline", {44, 0, -54}, 0},
-    {"hide box 1", {-32, 0, 32}, 135},
-    {"hide box 2", {56, 0, 58}, 225},
-    {"hide box 3", {-24, 0, -7}, 90},
-    {"hide box 4", {22, 0, 6}, 270},
-    {"hide box 5", {-68, 0, -60}, 45},
+    {"ferris wheel", {-48, 0, 44}, 0}, {"toy train", {40, 0, 34}, 0},     {"slide", {-52, 0, -42}, 0},
+    {"trampoline", {44, 0, -54}, 0},   {"hide box 1", {-32, 0, 32}, 135}, {"hide box 2", {56, 0, 58}, 225},
+    {"hide box 3", {-24, 0, -7}, 90},  {"hide box 4", {22, 0, 6}, 270},   {"hide box 5", {-68, 0, -60}, 45},
     {"hide box 6", {68, 0, -22}, 270},
 };
 
@@ -185,9 +177,12 @@ void Build(Scene& scene) {
     LevelManager& level = object.Add<LevelManager>();
     level.isLevelBonus = true;
     const std::vector<std::vector<LevelSite::Volume>> volumes = Volumes();
-    MapPositionsHandler& map = LevelSite::Fill(
-        level, root, {.characters = kCharacters, .groups = volumes, .seekerStarts = kSeekerStarts,
-                      .mapViews = kMapViews, .places = kPlaces});
+    MapPositionsHandler& map = LevelSite::Fill(level, root,
+                                               {.characters = kCharacters,
+                                                .groups = volumes,
+                                                .seekerStarts = kSeekerStarts,
+                                                .mapViews = kMapViews,
+                                                .places = kPlaces});
     PlaceUsables(map, root);
 
     SceneLook::CoarsenDetail(root);

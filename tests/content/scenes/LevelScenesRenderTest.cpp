@@ -146,9 +146,10 @@ TEST_F(LevelScenesRenderTest, DrawsEveryRoomAndTheGroundsInTheLowLook) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::ranges::sort(times);
-        std::printf("%s in the low look: at most %d triangles in view, median %.1f ms a frame from the first lobby "
-                    "view\n",
-                    plan.scene, most, times[times.size() / 2]);
+        std::printf(
+            "%s in the low look: at most %d triangles in view, median %.1f ms a frame from the first lobby "
+            "view\n",
+            plan.scene, most, times[times.size() / 2]);
         eye.DestroyNow();
         Scenes::Unload(scene);
         Step(2);

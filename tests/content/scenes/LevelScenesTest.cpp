@@ -152,8 +152,8 @@ TEST_P(LevelScenesTest, VolumesStartsAndMarksLieOnReachableGround) {
             const Vec3 ahead = FromEuler(start.eulerAngles) * kForward * LevelSite::kSeekerClearAhead;
             NavHit edge;
             EXPECT_FALSE(NavMesh::Raycast(hit.position, hit.position + ahead, edge))
-                << "from " << start.position.x << ", " << start.position.z << " an edge at " << edge.position.x
-                << ", " << edge.position.z;
+                << "from " << start.position.x << ", " << start.position.z << " an edge at " << edge.position.x << ", "
+                << edge.position.z;
         }
     }
     const Ref<SceneObject> places = scene->Roots().front()->Find("places");
@@ -225,8 +225,7 @@ TEST_P(LevelScenesTest, TheBigHousesJumpsShortenTheWayDownAndOverTheGardenWall) 
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LevelScenesTest, testing::ValuesIn(kScenes),
                          [](const testing::TestParamInfo<SceneCase>& info) {
-                             return std::string(info.param.name) == PlaygroundScene::kName ? "Playground"
-                                                                                          : "BigHouse";
+                             return std::string(info.param.name) == PlaygroundScene::kName ? "Playground" : "BigHouse";
                          });
 
 }  // namespace
