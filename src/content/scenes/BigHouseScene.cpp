@@ -201,6 +201,9 @@ void BuildLinks(SceneObject& parent) {
     }
 }
 
+/// The pond lies in the east yard, out of the loops round the house.
+constexpr Vec3 kPond{71, 0, 15};
+
 void BuildGarden(SceneObject& parent) {
     SceneObject& garden = parent.AddChild("garden");
     for (Vec3 at :
@@ -215,8 +218,9 @@ void BuildGarden(SceneObject& parent) {
     }
     for (int i = 0; i < 12; ++i) {
         const float angle = static_cast<float>(i) / 12 * 2 * kPi;
-        Spawn(garden, Grass, {71 + std::sin(angle) * 11, 0, 15 + std::cos(angle) * 14}, static_cast<float>(i) * 31,
-              1.2f);
+        const Vec2 reach = kPondSize / 2.0f + Vec2(3);
+        Spawn(garden, Grass, kPond + Vec3(std::sin(angle) * reach.x, 0, std::cos(angle) * reach.y),
+              static_cast<float>(i) * 31, 1.2f);
     }
     Spawn(garden, Sandbox, {-20, 0, 90}, 10);
     Spawn(garden, Swing, {0, 0, 60}, 0);
@@ -308,7 +312,7 @@ const Place kPlaces[] = {
     {"lamp 1", {4, 9, 0}, 0},
     {"lamp 2", {0, kUpper + 9, 28}, 0},
     {"lamp 3", {0, 9, 28}, 0},
-    {"pond", {71, 0, 15}, 0},
+    {"pond", kPond, 0},
     {"puddle", {10, 0, 54}, 0},
     {"safe zone 1", {0, 0, -18}, 0},
     {"safe zone 2", {30, kUpper, 32}, 0},

@@ -17,6 +17,9 @@ inline constexpr int kBuildIndex = 5;
 /// The recipe: builds everything into `scene`. The walkable mesh bakes before the scene's first frame.
 void Build(Scene& scene);
 
+/// The pond's surface at the "pond" mark, (x, z) across, its reeds round it.
+inline constexpr Vec2 kPondSize{16, 22};
+
 /// The marks under "places": where the usable things, spots and the world's props stand. "door ...", "vent ...",
 /// "lamp ...", "pond", "puddle" and "safe zone ..." are left for those props.
 std::span<const LevelSite::Place> Places();

@@ -93,7 +93,11 @@ void BuildPark(SceneObject& parent) {
     Spawn(park, Sandbox, {64, 0, 10}, -20);
     for (int i = 0; i < 16; ++i) {
         const float angle = static_cast<float>(i) / 16 * 2 * kPi;
-        Spawn(park, Grass, {std::sin(angle) * 70, 0, std::cos(angle) * 60}, static_cast<float>(i) * 23, 1.2f);
+        const Vec2 at{std::sin(angle) * 70, std::cos(angle) * 60};
+        // Not through the floors laid over the lawn.
+        if (std::ranges::any_of(Plan().covered, [&](const Grounds::Area& area) { return area.Holds(at, at); }))
+            continue;
+        Spawn(park, Grass, {at.x, 0, at.y}, static_cast<float>(i) * 23, 1.2f);
     }
 }
 
