@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "services/analytics/Analytics.h"
@@ -192,4 +193,11 @@ void ReviveAction::RenewTheLiving(LevelManager& level) {
     }
 }
 
-void ReviveAction::ShowJoystick(bool /*show*/) {}
+ReviveAction::ReviveAction(GameManager& gameManager, Common::FSM::FSMState* owner)
+    : FSMAction(owner), gameManager(gameManager), joystickImages(PreStartAction::CollectJoystickImages()) {}
+
+void ReviveAction::ShowJoystick(bool show) {
+    for (const Ref<UiImage>& image : joystickImages) {
+        if (image) image->SetEnabled(show);
+    }
+}
