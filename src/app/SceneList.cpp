@@ -6,6 +6,8 @@
 #include "content/master/MasterScene.h"
 #include "content/scenes/BigHouseScene.h"
 #include "content/scenes/CottageScene.h"
+#include "content/scenes/FrontGardenScene.h"
+#include "content/scenes/LessonScenes.h"
 #include "content/scenes/PlaygroundScene.h"
 #include "engine/scene/Scene.h"
 
@@ -14,14 +16,13 @@ namespace SceneList {
 void Define() {
     Scenes::AddToBuild(BootScene::kName, [](Scene& scene) { BootScene::Build(scene, Showcase::WarmUps()); });
     Scenes::AddToBuild(MasterScene::kName, MasterScene::Build);
-    // The cottage stands in for the front garden until it is built, so that every level number finds a scene to
-    // play.
-    Scenes::AddToBuild("front-garden", CottageScene::Build);
+    Scenes::AddToBuild(FrontGardenScene::kName, FrontGardenScene::Build);
     DefineCottageScene();
     Scenes::AddToBuild(PlaygroundScene::kName, PlaygroundScene::Build);
     Scenes::AddToBuild(BigHouseScene::kName, BigHouseScene::Build);
 
     Scenes::Define(AdPanelScene::kName, AdPanelScene::Build);
+    LessonScenes::Define();
     Scenes::Define(Showcase::kScene, Showcase::Build);
 }
 

@@ -5,15 +5,19 @@
 
 #include "combat/characters/Player.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/UiController.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/characters/CharacterProperty.h"
 #include "gameplay/characters/LevelCast.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
+#include "screens/lobby/UiMainLobby.h"
 #include "services/utilities/NameGenerator.h"
 
 using Quenda::LevelResult;
@@ -53,6 +57,12 @@ void LevelManager::OnCreated() {
     if (GameManager::Instance) GameManager::Instance->SetUpNewLevel(this);
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
+    // A level loaded from the pause menu's home button comes to a lobby whose play button the last play hid.
+    const Ref<UiController> hub = GameManager::Instance ? GameManager::Instance->uiController : nullptr;
+    if (hub && hub->UiMainLobby) {
+        if (const Ref<Button> play = hub->UiMainLobby->btnTapToPlay) play->Object().SetActive(true);
+        if (const Ref<UiImage> background = hub->UiMainLobby->backGround) background->Object().SetActive(true);
+    }
 }
 
 void LevelManager::OnDisposed() {
