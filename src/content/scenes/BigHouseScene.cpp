@@ -7,6 +7,7 @@
 #include "content/scenes/Grounds.h"
 #include "content/scenes/HouseParts.h"
 #include "content/scenes/SceneLook.h"
+#include "content/scenes/Yard.h"
 #include "content/world/WorldTemplates.h"
 #include "core/level/LevelManager.h"
 #include "engine/navigation/OffMeshLink.h"
@@ -380,7 +381,7 @@ void Build(Scene& scene) {
     BuildGarden(grounds);
     BuildHouse(root);
     BuildLinks(root);
-    Grounds::BuildHorizon(root, Plan());
+    Yard::BuildHorizon(root, Plan().lawn.min, Plan().lawn.max);
 
     SceneObject& object = root.AddChild("LevelManager");
     LevelManager& level = object.Add<LevelManager>();

@@ -2,7 +2,6 @@
 
 #include "content/props/Props.h"
 #include "engine/modelling/MeshEdit.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Grounds {
@@ -105,64 +104,6 @@ MeshData FenceSide(float length) {
     return mesh;
 }
 
-/// How far out each ring of the meadow lies beyond the lawn's edge. The last is past every hill top that a camera
-/// over the level can see over.
-constexpr float kRings[] = {0, 6, 14, 26, 44, 70, 110, 160, 230, 320, 430};
-constexpr float kFlatReach = 24;
-constexpr float kHillReach = 260;
-constexpr Color kMeadow = Color::Hex(0x86D36F);
-constexpr Color kHillTop = Color::Hex(0xB5E07A);
-constexpr int kFarTrees = 8;
-
-std::vector<Vec2> EdgePoints(const Plan& plan) {
-    std::vector<Vec2> points;
-    const Area& lawn = plan.lawn;
-    const Vec2 corners[] = {lawn.min, {lawn.max.x, lawn.min.y}, lawn.max, {lawn.min.x, lawn.max.y}};
-    for (int side = 0; side < 4; ++side) {
-        const Vec2 from = corners[side];
-        const Vec2 to = corners[(side + 1) % 4];
-        const int steps = static_cast<int>(std::round(glm::length(to - from) / plan.cell));
-        for (int i = 0; i < steps; ++i) points.push_back(Lerp(from, to, static_cast<float>(i) / steps));
-    }
-    return points;
-}
-
-float HillHeight(Vec2 at, float out) {
-    const float angle = std::atan2(at.y, at.x);
-    const float waves = 0.55f + 0.25f * std::sin(angle * 3 + 0.7f) + 0.2f * std::sin(angle * 7 + 2.1f) +
-                        0.1f * std::sin(angle * 13 + 0.3f);
-    const float rise = Clamp01((out - kFlatReach) / (kHillReach - kFlatReach));
-    return 95 * waves * rise * rise * (3 - 2 * rise);
-}
-
-MeshData MeadowMesh(const Plan& plan) {
-    const std::vector<Vec2> edge = EdgePoints(plan);
-    const Vec2 middle = plan.lawn.Centre();
-    const RenderSettings& sky = RenderSettings::Current();
-    MeshData mesh;
-    for (float out : kRings) {
-        for (Vec2 p : edge) {
-            const Vec2 at = p + glm::normalize(p - middle) * out;
-            const float height = HillHeight(at - middle, out);
-            mesh.positions.push_back({at.x, height, at.y});
-            const Color green = Lerp(kMeadow, kHillTop, Clamp01(height / 80));
-            mesh.colors.push_back(Lerp(green, sky.skyHorizon, Clamp01(out / 600) * 0.55f));
-        }
-    }
-    const auto n = static_cast<uint32_t>(edge.size());
-    for (uint32_t ring = 0; ring + 1 < std::size(kRings); ++ring) {
-        for (uint32_t i = 0; i < n; ++i) {
-            const uint32_t a = ring * n + i, b = ring * n + (i + 1) % n;
-            const uint32_t c = a + n, d = b + n;
-            for (uint32_t index : {a, b, d, a, d, c}) mesh.indices.push_back(index);
-        }
-    }
-    mesh.normals.assign(mesh.positions.size(), kUp);
-    MeshEdit::OrientByNormals(mesh);
-    mesh.normals = MeshEdit::FaceNormals(mesh.positions, mesh.indices);
-    return mesh;
-}
-
 }  // namespace
 
 void BuildLawn(SceneObject& parent, const Plan& plan) {
@@ -200,27 +141,6 @@ void BuildFence(SceneObject& parent, const Plan& plan) {
         model.parts.push_back({"pickets", painted, FenceSide(side.length)});
         const PropSolid solid{glm::translate(Mat4(1), Vec3(0, 1.8f, 0)), {side.length / 2, 1.8f, 0.3f}};
         Props::SpawnPiece(fence, side.name, model, {solid}, {}, Ground(side.at), side.yaw);
-    }
-}
-
-void BuildHorizon(SceneObject& parent, const Plan& plan) {
-    SceneObject& horizon = parent.AddChild("horizon");
-    Model model;
-    Surface meadow;
-    meadow.outlined = false;
-    model.parts.push_back({"meadow", meadow, MeadowMesh(plan)});
-    // No solids: nothing can reach it past the fence, and the walkable mesh stays inside.
-    Props::SpawnPiece(horizon, "meadow", model, {});
-    const Vec2 middle = plan.lawn.Centre();
-    const Vec2 half = plan.lawn.Size() / 2.0f;
-    for (int i = 0; i < kFarTrees; ++i) {
-        const float angle = static_cast<float>(i) / kFarTrees * 2 * kPi + 0.2f;
-        const Vec2 toward{std::cos(angle), std::sin(angle)};
-        const float toEdge =
-            std::min(half.x / std::max(std::abs(toward.x), 1e-3f), half.y / std::max(std::abs(toward.y), 1e-3f));
-        const float reach = toEdge + 12 + 8 * std::sin(static_cast<float>(i) * 2.3f);
-        Props::Spawn(horizon, Props::Tree, Ground(middle + toward * reach), static_cast<float>(i) * 47,
-                     1.6f + 0.3f * std::sin(angle * 3));
     }
 }
 

@@ -7,8 +7,8 @@
 
 class SceneObject;
 
-/// The outdoors of a level of any size: a lawn in square cells, a picket fence round it and meadows rising into
-/// hills beyond, so that no view ends in a void. Positions are (x, z) on the ground plane.
+/// The outdoors of a level of any size: a lawn in square cells that leaves out the floors laid over it, and a picket
+/// fence round it; the yard's horizon goes round it. Positions are (x, z) on the ground plane.
 namespace Grounds {
 
 /// A rectangle of the ground plane.
@@ -39,9 +39,5 @@ void BuildLawn(SceneObject& parent, const Plan& plan);
 
 /// Four sides of pickets round `plan.fence`, each one piece with one solid, under an object named "fence".
 void BuildFence(SceneObject& parent, const Plan& plan);
-
-/// The meadows and hills beyond the lawn with trees along the fence, as an object named "horizon". Nothing stands
-/// or walks on it.
-void BuildHorizon(SceneObject& parent, const Plan& plan);
 
 }  // namespace Grounds

@@ -5,8 +5,9 @@
 #include "content/scenes/Grounds.h"
 #include "content/scenes/LevelSite.h"
 #include "content/scenes/SceneLook.h"
+#include "content/scenes/Yard.h"
 #include "content/world/WorldTemplates.h"
-#include "core/level/LevelManager.h"
+#include "core/level/LevelManagerSpeedRun.h"
 #include "engine/scene/Scene.h"
 
 namespace PlaygroundScene {
@@ -174,11 +175,10 @@ void Build(Scene& scene) {
     SceneObject& house = root.AddChild("clubhouse building");
     BuildClubhouse(house);
     BuildSnackBar(house);
-    Grounds::BuildHorizon(root, Plan());
+    Yard::BuildHorizon(root, Plan().lawn.min, Plan().lawn.max);
 
     SceneObject& object = root.AddChild("LevelManager");
-    // The speed run's own runtime, LevelManagerSpeedRun, takes the place of this one once it is in.
-    LevelManager& level = object.Add<LevelManager>();
+    LevelManagerSpeedRun& level = object.Add<LevelManagerSpeedRun>();
     level.isLevelBonus = true;
     const std::vector<std::vector<LevelSite::Volume>> volumes = Volumes();
     MapPositionsHandler& map = LevelSite::Fill(level, root,

@@ -10,6 +10,7 @@
 #include "content/scenes/PlaygroundScene.h"
 #include "content/world/WorldTemplates.h"
 #include "core/level/LevelManager.h"
+#include "core/level/LevelManagerSpeedRun.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/BoxCollider.h"
@@ -126,6 +127,7 @@ TEST_P(LevelScenesTest, VolumesStartsAndMarksLieOnReachableGround) {
     const Ref<LevelManager> level = LevelManager::Instance;
     ASSERT_TRUE(level && level->MapPositionsHandler && level->PositionSeekeerManager);
     EXPECT_EQ(level->IsLevelBonus(), GetParam().bonus);
+    EXPECT_EQ(static_cast<bool>(Scenes::FindFirst<LevelManagerSpeedRun>()), GetParam().bonus) << "its runtime";
     EXPECT_EQ(level->characterPositions.size(), 16u);
     const Vec3 home = GetParam().spots.front().at;
     const MapPositionsHandler& map = *level->MapPositionsHandler;
