@@ -17,6 +17,7 @@
 #include "gameplay/characters/LevelCast.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
+#include "gameplay/panel/UiInteractInput.h"
 #include "screens/lobby/UiMainLobby.h"
 #include "services/utilities/NameGenerator.h"
 
@@ -81,6 +82,7 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
     timeToPlay = timeRemainToPlay = ActiveMode().Time;
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnStartLevel();
     StartActualPlaying();
     FillLevelCast();
 }
@@ -228,6 +230,10 @@ void LevelManager::SetEnemyCrazyMode(bool state) {
     for (const Ref<Character>& seeker : seekers) {
         if (seeker) seeker->SetToCrazyMode(state);
     }
+    if (state && UiInteractInput::Instance) {
+        UiInteractInput::Instance->ShowAlertMessage("<color=\"red\">WARNING: Thieves got Crazy</color>",
+                                                    kCrazyAlertSeconds);
+    }
 }
 
 LevelResult LevelManager::CheckGameResult() {
@@ -253,6 +259,7 @@ void LevelManager::EndGame(LevelResult result) {
     Result = result;
     if (GameManager::Instance) GameManager::Instance->EndCurrentLevel();
     ForceStopShowAdsInGame();
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnEndGame();
 }
 
 void LevelManager::OnCharacterDie(Ref<Character> character) {
@@ -279,6 +286,7 @@ void LevelManager::Revive() {
         --hiderFoundCount;
     }
     Result = LevelResult::NotDecided;
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnRevive();
 }
 
 void LevelManager::RemoveEnemy(Ref<Enemy> enemy) {
