@@ -9,6 +9,7 @@
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Yard.h"
 #include "content/world/WorldTemplates.h"
+#include "content/worldprops/WorldPieces.h"
 #include "core/level/LevelManager.h"
 #include "engine/navigation/OffMeshLink.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +33,8 @@ constexpr float kStairFoot = -10;
 constexpr float kBalconyFront = 9;
 constexpr float kBalconyBack = 14;
 constexpr float kHallInside = 16 - Room::kWallThickness;
+/// Lamps hang this far over their floor, under the ceiling or the balcony.
+constexpr float kLampHeight = Room::kWallHeight - 1.5f;
 /// Where the balcony's railing leaves a gap to jump down into the hall.
 constexpr float kJumpFrom = 2;
 constexpr float kJumpTo = 7;
@@ -70,7 +73,7 @@ void LivingRoom(Room& room) {
 /// The hall: the front door, the stairs along the west wall, open at the back into the dining room's wall.
 void Hall(Room& room) {
     room.Wallpaper(Paper::Cream).Floor(Flooring::Planks);
-    room.Doorway(South).Doorway(East, -4).Open(North);
+    room.Door(South).Doorway(East, -4).Open(North);
     room.Place(Rug, {4, -3});
     room.Place(Dresser, {13.2f, 6}).Facing(West);
     room.Place(PottedPlant, {13.4f, -12});
@@ -79,7 +82,7 @@ void Hall(Room& room) {
 
 void Kitchen(Room& room) {
     room.Wallpaper(Paper::LemonDots).Floor(Flooring::Tiles);
-    room.Doorway(West, -4).Doorway(East, 2).Doorway(North, 6).Window(South);
+    room.Doorway(West, -4).Door(East, 2).Door(North, 6).Window(South);
     room.Place(Fridge, {-13.2f, 11.6f}).Facing(South);
     room.Place(Stove, {-6, 11.8f}).Facing(South);
     room.Place(KitchenCounter, {0.5f, 11.6f}).Facing(South);
@@ -304,15 +307,12 @@ const Place kPlaces[] = {
     {"pick-up spot 6", {-62, 0, -62}, 0},
     {"pick-up spot 7", {20, 0, 76}, 0},
     {"pick-up spot 8", {-78, 0, 46}, 0},
-    // Left for the world's props.
-    {"door front", {0, 0, -14}, 0},
-    {"door thief", {48, 0, 2}, 90},
-    {"door locked", {38, 0, 14}, 0},
-    {"vent 1", {-42, 0, 36}, 90},
-    {"vent 2", {24, 0, 20}, 270},
-    {"lamp 1", {4, 9, 0}, 0},
-    {"lamp 2", {0, kUpper + 9, 28}, 0},
-    {"lamp 3", {0, 9, 28}, 0},
+    // The world's props.
+    {"vent 1", {-40, 0, 20}, 0},
+    {"vent 2", {24, 0, 18}, 0},
+    {"lamp 1", {-4, kLampHeight, 11.5f}, 0},
+    {"lamp 2", {0, kUpper + kLampHeight, 28}, 0},
+    {"lamp 3", {0, kLampHeight, 28}, 0},
     {"pond", kPond, 0},
     {"puddle", {10, 0, 54}, 0},
     {"safe zone 1", {0, 0, -18}, 0},
@@ -365,6 +365,45 @@ void PlaceSpots(SceneObject& parent) {
     setup.randomGoldCount = 3;
 }
 
+Vec3 PlaceOf(const char* name) {
+    return LevelSite::Find(kPlaces, name).position;
+}
+
+/// Makes a room's door piece open before characters: `side` picks it among the room's doors.
+void WireDoor(const SceneObject& house, const char* room, Direction side, bool locked, bool thiefDoor) {
+    const Ref<SceneObject> shell = house.Find(room);
+    if (!shell) return;
+    const Vec3 outward = Directions::Along(side);
+    for (SceneObject* piece : shell->Children()) {
+        if (piece->Name() != "door" || glm::dot(piece->LocalPosition(), outward) <= 0) continue;
+        WorldProps::RoomDoor(*piece, Room::kDoorwayWidth, locked, thiefDoor);
+    }
+}
+
+/// The doors, the puddle, the vents, the safe zones, the pond, the quiet indoors and the lamps.
+void BuildFixtures(SceneObject& level) {
+    SceneObject& root = level.AddChild("fixtures");
+    if (const Ref<SceneObject> house = level.Find("big house")) {
+        WireDoor(*house, "hall", South, false, false);
+        // Thieves come in from the east yard by the kitchen, and it swings shut behind them.
+        WireDoor(*house, "kitchen", East, false, true);
+        // The laundry's door from the kitchen stays locked: it is reached from the dining room and the yard.
+        WireDoor(*house, "kitchen", North, true, false);
+    }
+    WorldProps::MudPuddle(root, PlaceOf("puddle"), 5);
+    // From the playroom to the laundry, under the dining room; each lets out in front of it.
+    WorldProps::VentPair(root, PlaceOf("vent 1"), PlaceOf("vent 2"));
+    WorldProps::SafeZones(root, {PlaceOf("safe zone 1"), PlaceOf("safe zone 2")});
+    WorldProps::Pond(root, kPond, kPondSize);
+
+    OutdoorSoundManager& ambience = WorldProps::Ambience(root);
+    const float width = 3 * kRoomSize.x;
+    WorldProps::IndoorVolume(ambience, {0, kUpper / 2, 14}, {width, kUpper, 2 * kRoomSize.y});
+    WorldProps::IndoorVolume(ambience, {0, kUpper * 1.5f, 28}, {width, kUpper, kRoomSize.y});
+
+    for (const char* lamp : {"lamp 1", "lamp 2", "lamp 3"}) WorldProps::PulsingLamp(root, PlaceOf(lamp));
+}
+
 }  // namespace
 
 std::span<const Place> Places() {
@@ -394,6 +433,7 @@ void Build(Scene& scene) {
                                                 .places = kPlaces});
     PlaceUsables(map, root);
     PlaceSpots(root);
+    BuildFixtures(root);
 
     SceneLook::CoarsenDetail(root);
     SceneLook::BakeWalkableMesh(root, kName);

@@ -20,8 +20,7 @@ void Build(Scene& scene);
 /// The pond's surface at the "pond" mark, (x, z) across, its reeds round it.
 inline constexpr Vec2 kPondSize{16, 22};
 
-/// The marks under "places": where the usable things, spots and the world's props stand. "door ...", "vent ...",
-/// "lamp ...", "pond", "puddle" and "safe zone ..." are left for those props.
+/// The marks under "places": where the usable things, spots and the world's props stand.
 std::span<const LevelSite::Place> Places();
 
 }  // namespace BigHouseScene
