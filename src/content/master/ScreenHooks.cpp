@@ -16,17 +16,6 @@ void ScreenHooks::OnFrame() {
     if (!game || !game->GameStateController) return;
     if (!wired_) WireFades();
     ShowControls(stick && stick->Enabled());
-
-    // Once for each level scene that reaches the lobby: a later return to the lobby comes with a new scene.
-    const Ref<LevelManager> level = game->currentLevelManager;
-    if (!level || game->CurrentGameState() != static_cast<int>(GameState::LOBBY)) return;
-    if (lobbyLevel_ == level.Get()) return;
-    lobbyLevel_ = level.Get();
-    if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance()) {
-        controls->SetActive(false);
-    }
-    if (lobby && !lobby->IsShow()) lobby->ActiveMainLobby();
-    if (const Ref<CameraController> camera = game->mainCamera) camera->SetupCameraInLobby(level, {});
 }
 
 void ScreenHooks::WireFades() {

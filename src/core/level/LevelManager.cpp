@@ -18,6 +18,7 @@
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
 #include "gameplay/panel/UiInteractInput.h"
+#include "gameplay/world/usable/Effector.h"
 #include "screens/lobby/UiMainLobby.h"
 #include "services/utilities/NameGenerator.h"
 
@@ -49,8 +50,10 @@ bool LevelManager::IsSeekMode() const {
 
 void LevelManager::OnCreated() {
     Instance = this;
-    // Effectors become usable objects once the world's objects say how.
     Interactables.clear();
+    for (const Ref<Effector>& effector : effectors) {
+        if (effector) Interactables.emplace_back(effector);
+    }
     Character::OnDie.Subscribe(this, &LevelManager::OnCharacterDie);
     Enemies.clear();
     LevelCast::Clear();
