@@ -138,7 +138,9 @@ void Assemble(SceneObject& root, Character& character, const CharacterFigures::F
     }
 
     SceneObject& tag = root.AddChild("NameTag", {0, height + kNameAboveHead, 0});
-    character.nameTag = &tag.Add<NameTag>();
+    NameTag& nameTag = tag.Add<NameTag>();
+    nameTag.txtNameTag = EffectTemplates::NameLabel(tag);
+    character.nameTag = &nameTag;
     SceneObject& emotes = root.AddChild("Emoji", {0, height + kEmojiAboveHead, 0});
     character.EmojiHandler = &emotes.Add<::EmojiHandler>();
 
@@ -212,7 +214,9 @@ void BuildSeeker(SceneObject& root, std::optional<Adult::Kind> kind) {
     enemy.towerShootPoint = &root.AddChild("TowerShootPoint", {0, kAdultHeight * 0.55f, 0});
     enemy.damagePopupPoint = &root.AddChild("DamagePopupPoint", {0, kAdultHeight + 0.6f, 0});
     enemy.damagePopupTemplate = EffectTemplates::DamageNumber();
-    enemy.healthBarBackground = EffectTemplates::HealthPlate(root, {0, kAdultHeight + 0.9f, 0});
+    const EffectTemplates::HealthBar health = EffectTemplates::HealthPlate(root, {0, kAdultHeight + 0.9f, 0});
+    enemy.healthBarBackground = health.plate;
+    enemy.healthBar = health.bar;
     enemy.slowEffect = EffectTemplates::SlowSparkles(root, {0, 0.3f, 0});
     enemy.fxFall = EffectTemplates::FallDust(root, {0, 0.1f, 0});
     enemy.ragdollController = &root.Add<RagdollController>();
