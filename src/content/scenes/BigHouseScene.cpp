@@ -4,6 +4,7 @@
 #include "content/defence/DefenceTemplates.h"
 #include "content/props/Props.h"
 #include "content/rooms/Room.h"
+#include "content/rooms/RoomZones.h"
 #include "content/scenes/Grounds.h"
 #include "content/scenes/HouseParts.h"
 #include "content/scenes/SceneLook.h"
@@ -162,7 +163,11 @@ void BuildHouse(SceneObject& parent) {
         Room room(house, plan.name, plan.centre, kRoomSize, plan.storey);
         plan.furnish(room);
         room.Build();
+        // The upper rooms stand over the ground floor's walls, where every view sees them: they lie in no zone.
+        if (plan.storey == 0) RoomZones::Add(room);
     }
+    // The yard and the porch lie outdoors, where the ground floor's rooms show through their doors.
+    RoomZones::Outdoors(house, Room::kWallHeight);
     HouseParts::Stairs(house, "stairs", {kStairX, 0, kStairFoot}, {kStairX, kUpper, kBalconyFront}, kStairWidth, 1);
     HouseParts::Deck(house, "balcony", {-kHallInside, kBalconyFront}, {kHallInside, kBalconyBack}, kUpper);
     const float railFrom = kStairX + kStairWidth / 2;

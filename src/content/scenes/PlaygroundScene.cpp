@@ -2,6 +2,7 @@
 
 #include "content/props/Props.h"
 #include "content/rooms/Room.h"
+#include "content/rooms/RoomZones.h"
 #include "content/scenes/Grounds.h"
 #include "content/scenes/LevelSite.h"
 #include "content/scenes/SceneLook.h"
@@ -50,6 +51,7 @@ void BuildClubhouse(SceneObject& parent) {
     room.Place(RingStacker, {5, -4});
     room.Place(PottedPlant, {11.8f, -10});
     room.Build();
+    RoomZones::Add(room);
 }
 
 /// Lemon dots and tiles: the counter, the fridge and the stove along the back, a table to hide under.
@@ -65,6 +67,7 @@ void BuildSnackBar(SceneObject& parent) {
     room.Place(Chair, {9, -4}).Facing(West);
     room.Place(PottedPlant, {11.8f, 10}).Scaled(0.8f);
     room.Build();
+    RoomZones::Add(room);
 }
 
 /// A tiled mat round the slide, open on every side.
@@ -175,6 +178,8 @@ void Build(Scene& scene) {
     SceneObject& house = root.AddChild("clubhouse building");
     BuildClubhouse(house);
     BuildSnackBar(house);
+    // The park lies outdoors, where the rooms show through their doorways.
+    RoomZones::Outdoors(house, Room::kWallHeight);
     Yard::BuildHorizon(root, Plan().lawn.min, Plan().lawn.max);
 
     SceneObject& object = root.AddChild("LevelManager");
