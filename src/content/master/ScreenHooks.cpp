@@ -1,5 +1,6 @@
 #include "content/master/ScreenHooks.h"
 
+#include "content/metascreens/MetaScreenRecipes.h"
 #include "core/camera/CameraController.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
@@ -16,6 +17,13 @@ void ScreenHooks::OnFrame() {
     if (!game || !game->GameStateController) return;
     if (!wired_) WireFades();
     ShowControls(stick && stick->Enabled());
+
+    // Once for each level scene, which stands complete by the time the game is in its lobby.
+    const Ref<LevelManager> level = game->currentLevelManager;
+    if (!level || mappedLevel_ == level.Get()) return;
+    if (game->CurrentGameState() != static_cast<int>(GameState::LOBBY)) return;
+    mappedLevel_ = level.Get();
+    MetaScreenRecipes::CaptureRadarMap(*level);
 }
 
 void ScreenHooks::WireFades() {

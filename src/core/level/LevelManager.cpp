@@ -20,6 +20,7 @@
 #include "gameplay/panel/UiInteractInput.h"
 #include "gameplay/world/usable/Effector.h"
 #include "screens/lobby/UiMainLobby.h"
+#include "screens/radar/UIRadar.h"
 #include "services/utilities/NameGenerator.h"
 
 using Quenda::LevelResult;
@@ -86,6 +87,7 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
     if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnStartLevel();
+    if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) radar->OnLevelStarted();
     StartActualPlaying();
     FillLevelCast();
 }
@@ -145,6 +147,7 @@ void LevelManager::SpawnCharacters() {
             if (seeker) SetUpCharacter(*seeker, seekerPoints[k]);
         }
     }
+    if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) radar->OnRegisterCharacter(seekers, hiders);
 }
 
 void LevelManager::SetUpCharacter(Character& character, const CharacterPosition& point) {
@@ -270,8 +273,12 @@ void LevelManager::OnCharacterDie(Ref<Character> character) {
     if (HasRole(character->Role(), Role::Seeker)) {
         std::erase(seekers, character);
         LevelCast::Current().seekers = seekers;
+        if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) radar->OnRemoveEnemy(character);
     }
-    if (HasRole(character->Role(), Role::Hider)) ++hiderFoundCount;
+    if (HasRole(character->Role(), Role::Hider)) {
+        ++hiderFoundCount;
+        if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) radar->OnRemoveFriend(character);
+    }
     if (isLevelBonus && GameManager::Instance) {
         GameManager::Instance->Profile.AddGold(kBonusGoldPerDeath, "Kill_Hider");
         if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySoundReward();
@@ -357,6 +364,7 @@ void LevelManager::SetUpLevelEnvironment() {
 void LevelManager::OnLevelDestroyed() {
     Character::OnDie.Unsubscribe(this);
     for (const Ref<Character>& character : characters) CharactersContainer::ReturnCharacter(character);
+    if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) radar->OnCleared();
     // A newer level may have registered already; its cast stays.
     if (Instance == this) {
         LevelCast::Clear();
