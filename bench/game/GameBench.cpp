@@ -303,7 +303,9 @@ int main(int argc, char** argv) {
                     playing["scene"].dump().c_str(), playing["mode"].dump().c_str(), characters, thieves,
                     playing["state"].dump().c_str());
 
+        const double setUpMiB = StatusKiB("self", "VmRSS") / 1024;
         const std::vector<double> drawn = bench.Fight(frames, true);
+        const double drawnMiB = StatusKiB("self", "VmRSS") / 1024;
         const double median = Percentile(drawn, 0.5);
         const double p99 = Percentile(drawn, 0.99);
         rows.push_back(
@@ -312,6 +314,7 @@ int main(int argc, char** argv) {
                         fmt::format("max {}", Ms(Percentile(drawn, 1)))});
 
         const std::vector<double> simulated = bench.Fight(frames, false);
+        const double simulatedMiB = StatusKiB("self", "VmRSS") / 1024;
         double wallMs = 0;
         for (const double ms : simulated) wallMs += ms;
         const double rate = wallMs > 0 ? seconds * 1000 / wallMs : 0;
@@ -359,7 +362,10 @@ int main(int argc, char** argv) {
 
         const double peak = StatusKiB("self", "VmHWM") / 1024;
         rows.push_back({"peak memory, software renderer included", fmt::format("{:.0f} MiB", peak), "250 MiB",
-                        peak <= 250, "VmHWM of this process: game, driver and llvmpipe"});
+                        peak <= 250,
+                        fmt::format("VmHWM of this process: game, driver and llvmpipe; resident {:.0f} MiB "
+                                    "set up, {:.0f} after drawing, {:.0f} after simulating",
+                                    setUpMiB, drawnMiB, simulatedMiB)});
     }
     std::error_code ignored;
     fs::remove_all(data, ignored);
