@@ -156,7 +156,7 @@ void LevelManager::SetUpCharacter(Character& character, const CharacterPosition&
     character.BeginReTransform();
     if (seeker) {
         character.SetPosition(point.position);
-        character.Object().SetEuler({0, point.eulerAngles.y, 0});
+        character.Object().SetEuler({0, point.eulerAngle.y, 0});
     } else {
         character.SetPosition(NavMeshHelper::ClosestPointOnNavMesh(point.position));
         character.Object().SetEuler({0, static_cast<float>(Random::Range(0, 360)), 0});

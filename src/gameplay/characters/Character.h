@@ -133,7 +133,7 @@ public:
     void SetCanMove(bool canMove);
     bool CanDie() const { return _canDie && isAlive_; }
     void SetCanDie(bool canDie) { _canDie = canDie; }
-    bool IsAttacking() const { return isAttacking_; }
+    bool IsAttacking() const { return isAttacking; }
     /// Off frees a seeker: it may move again and its arms let go.
     void SetIsAttacking(bool attacking);
     /// The tuning's hearing radius plus the crazy-mode bonus, in units.
@@ -206,7 +206,7 @@ private:
     Vec3 _position;
     int _positionCachedFrame = -1;
     bool isAlive_ = false;
-    bool isAttacking_ = false;
+    bool isAttacking = false;
     std::unique_ptr<MoverFSM> mover_;
     Ref<Character> _currentTarget;
 };
