@@ -31,6 +31,7 @@ class Transformation;
 /// Every actor of a level: the user's character, each AI hider and each AI seeker. It holds the role, the alive,
 /// caught, can-move and can-die state, the tuning with its bonuses, the brain, the resources and the sensors, and
 /// raises the game-wide death signal. A seeker's catch, carry and put-to-sleep run here too.
+class Outline;
 class ParticleSystem;
 
 class Character : public Component, public ITrackable, public IWarningOwner {
@@ -52,6 +53,9 @@ public:
     /// Points the user at toys and markers; the user's character only.
     Ref<::TargetTracker> targetTracker;
     Ref<SceneObject> warningPosition;
+    /// The model's outline, which marks hiders on a seek level; may be missing.
+    Ref<Outline> outline;
+    Ref<Outline> ModelOutline() const { return outline; }
     /// Hearts while carried, and the sleep above the futon; either may be missing.
     Ref<ParticleSystem> LoveFX;
     Ref<ParticleSystem> SleepingFX;
