@@ -17,6 +17,8 @@
 #include "engine/ui/Joystick.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
+#include "screens/end/UIVictorySpeedRun.h"
+#include "screens/end/UiLose.h"
 #include "services/analytics/Analytics.h"
 
 using Quenda::LevelResult;
@@ -121,9 +123,16 @@ void EndgameAction::ShowResult(LevelManager& level) {
     // The level number is still the one just played: a win advances it only after this state is entered.
     const int played = gameManager.CurrentLevel();
     const double seconds = static_cast<double>(level.TimeToPlay() - level.TimeRemainToPlay());
+    const Ref<UiController> screens = gameManager.uiController;
     if (level.Result != LevelResult::Win) {
+        if (screens && screens->UiLose) screens->UiLose->Show(true, true);
         Vorlen::Analytics::Instance()->LogLevelLose(played, seconds);
         return;
+    }
+    if (gameManager.LevelData && gameManager.LevelData->SceneBuildIndex == kSpeedRunScene) {
+        if (screens && screens->UIVictorySpeedRun) screens->UIVictorySpeedRun->Show(true, true);
+    } else if (screens) {
+        screens->OpenUiWin(kWinGold);
     }
     Vorlen::Analytics::Instance()->LogLevelWin(played, seconds);
     if (level.player) gameManager.SpawnEffWin(level.player->Object());

@@ -5,15 +5,19 @@
 
 #include "combat/characters/Player.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/UiController.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/characters/CharacterProperty.h"
 #include "gameplay/characters/LevelCast.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
+#include "screens/lobby/UiMainLobby.h"
 #include "services/utilities/NameGenerator.h"
 
 using Quenda::LevelResult;
@@ -53,6 +57,12 @@ void LevelManager::OnCreated() {
     if (GameManager::Instance) GameManager::Instance->SetUpNewLevel(this);
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
+    // The lobby hid its play button when the last level began; this level is played from it again.
+    const Ref<UiController> screens = UiController::Instance();
+    if (const Ref<UiMainLobby> lobby = screens ? screens->UiMainLobby : Ref<UiMainLobby>()) {
+        if (lobby->BtnTapToPlay()) lobby->BtnTapToPlay()->Object().SetActive(true);
+        if (lobby->BackGround()) lobby->BackGround()->Object().SetActive(true);
+    }
 }
 
 void LevelManager::OnDisposed() {
