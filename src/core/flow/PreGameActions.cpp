@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "gameplay/characters/Character.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "screens/start/PopupChooseSkin.h"
 
 CardFade::CardFade(GameManager& gameManager, GameState from, GameState next)
     : gameManager(gameManager), from(from), next(next) {}
@@ -140,6 +141,9 @@ void PreStartAction::ShowNameTags(const LevelManager& level) {
 
 void ChooseSkinAction::OnEnter() {
     FSMAction::OnEnter();
+    // The popup moves on to SHOW_ROLE itself once a skin is chosen.
+    const Ref<UiController> hub = gameManager.uiController;
+    if (hub && hub->popupChooseSkin) hub->popupChooseSkin->Show(true, true);
 }
 
 void ChooseSkinAction::OnRoleChosen(Role role) {
