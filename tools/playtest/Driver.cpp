@@ -35,6 +35,9 @@
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/AdsOnScreen.h"
 #include "platform/reachability/ReachabilityService.h"
+#include "playtest/Bot.h"
+#include "playtest/Monkey.h"
+#include "playtest/Watch.h"
 
 namespace playtest {
 namespace {
@@ -230,6 +233,24 @@ void RegisterBuiltIns() {
             throw std::runtime_error(fmt::format("cannot write {}: {}", call.words[0], failure.what()));
         }
     };
+    commands["bot"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "bot SECONDS");
+        const double seconds = Seconds(call.words[0]);
+        Watch watch;
+        Bot bot(driver, watch, driver.Settings().seed + static_cast<uint64_t>(++driver.Plays()));
+        bot.Play(seconds);
+        call.answer["wins"] = Json(bot.Wins()).dump();
+        call.answer["losses"] = Json(bot.Losses()).dump();
+        call.answer["violations"] = Json(watch.Violations()).dump();
+    };
+    commands["monkey"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "monkey SECONDS");
+        const double seconds = Seconds(call.words[0]);
+        Watch watch;
+        Monkey monkey(driver, watch, driver.Settings().seed * 7919 + static_cast<uint64_t>(++driver.Plays()));
+        monkey.Play(seconds);
+        call.answer["violations"] = Json(watch.Violations()).dump();
+    };
     commands["state"] = [](Driver&, Driver::Call& call) {
         Need(call, 0, "state");
         call.answer["state"] = Json("BOOT").dump();
@@ -242,9 +263,7 @@ void RegisterBuiltIns() {
         call.answer["gold"] = Json(nullptr).dump();
         call.answer["keys"] = Json(nullptr).dump();
         if (const Ref<GameManager> game = GameManager::Instance) {
-            if (game->GameStateController && game->CurrentGameState() >= 0) {
-                call.answer["state"] = Json(GameStateName(static_cast<GameState>(game->CurrentGameState()))).dump();
-            }
+            call.answer["state"] = Json(GameStateNow()).dump();
             call.answer["level"] = Json(game->CurrentLevel()).dump();
             call.answer["mode"] = Json(std::string(GameModeName(game->CurrentGameMode()))).dump();
             call.answer["gold"] = Json(game->Profile.GetGold()).dump();

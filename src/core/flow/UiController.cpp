@@ -5,9 +5,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiImage.h"
+#include "screens/end/UiLose.h"
 #include "screens/start/BackpackUI.h"
 #include "screens/start/UiShowRole.h"
-#include "screens/end/UiLose.h"
 #include "screens/win/UiWin.h"
 
 void UiController::Init() {
