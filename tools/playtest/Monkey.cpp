@@ -15,7 +15,9 @@ namespace {
 constexpr int kFirstFinger = 60;
 constexpr int kFingers = 3;
 
-constexpr const char* kKeys[] = {"W", "A", "S", "D", "Up", "Left", "Down", "Right", "Space", "Escape", "K", "L"};
+/// The keys a player has. K and L are the developers' shortcuts to a won or lost level, which end it even while the
+/// game is paused.
+constexpr const char* kKeys[] = {"W", "A", "S", "D", "Up", "Left", "Down", "Right", "Space", "Escape"};
 
 }  // namespace
 
