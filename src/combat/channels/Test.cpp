@@ -3,6 +3,7 @@
 #include "combat/guns/PlayerAction.h"
 #include "core/level/LevelManager.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 
 void Test::StartBubble() {
     FloatingBubbleData bubble(iconTest, Callback<>(this, [this] {
@@ -16,4 +17,9 @@ void Test::StartBubble() {
 
 void Test::EndBubble() {
     endSpawningEvent.Raise();
+}
+
+void Test::OnFrame() {
+    if (Input::WasKeyPressed(Key::Y)) StartBubble();
+    if (Input::WasKeyPressed(Key::U)) EndBubble();
 }

@@ -16,4 +16,6 @@ public:
     /// What the two keys do.
     void StartBubble();
     void EndBubble();
+
+    void OnFrame() override;
 };

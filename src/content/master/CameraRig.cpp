@@ -1,10 +1,12 @@
 #include "content/master/CameraRig.h"
 
+#include "core/GameLayers.h"
 #include "core/camera/CameraController.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "gameplay/effects/OccludedObjectsFader.h"
 
 namespace CameraRig {
 
@@ -32,6 +34,10 @@ CameraController& Build() {
     CameraController& controller = eye.Add<CameraController>();
     controller.FreeLookCamera = orbit;
     controller.CameraBrain = brain;
+    // Walls, floors and furniture: never the characters.
+    OccludedObjectsFader& fader = eye.Add<OccludedObjectsFader>();
+    fader.layerMask = LayerMask::Of(Layers::kDefault);
+    controller.easyObjectsFade = fader;
     return controller;
 }
 

@@ -5,8 +5,12 @@
 #include "content/master/ScreenHooks.h"
 #include "content/screens/ScreenRecipes.h"
 #include "content/sounds/SoundResources.h"
+#include "content/templates/ContentTemplates.h"
+#include "content/worldprops/ActionPanel.h"
+#include "content/worldprops/LevelTemplates.h"
 #include "core/camera/CameraController.h"
 #include "core/catalogs/ItemCatalogs.h"
+#include "core/cosmetics/PrefabStorage.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
 #include "core/joysticks/CanvasController.h"
@@ -29,12 +33,24 @@ const ItemCatalogs& Catalogs() {
     return catalogs;
 }
 
+/// The templates that gameplay spawns of itself, filled once for the process.
+PrefabStorage& Storage() {
+    static PrefabStorage storage = [] {
+        PrefabStorage made;
+        ContentTemplates::Fill(made);
+        return made;
+    }();
+    return storage;
+}
+
 }  // namespace
 
 void Build(Scene& scene) {
     // The manager and the progress store come first: the screens read them in their own creation steps.
     PlayerDataManager& data = scene.AddRoot("PlayerDataManager").Add<PlayerDataManager>();
+    data.PrefabStorage = &Storage();
     GameManager& game = scene.AddRoot("GameManager").Add<GameManager>();
+    game.collectiblePrefabs = LevelTemplates::PickUps();
     const SkinDataSO* skins = nullptr;
     const WeaponDataSO* weapons = nullptr;
     try {
@@ -60,6 +76,9 @@ void Build(Scene& scene) {
     RectTransform& shop = UiSystem::AddElement(*screens.canvas, "ShopCharacterParent");
     shop.Stretch();
     hub.ShopCharacterParent = shop.Object();
+
+    // Over the HUD's own parts; it hides itself at its start, and the HUD shows it in play.
+    WorldProps::ActionPanel(*screens.canvas);
 
     ScreenHooks& hooks = scene.AddRoot("ScreenHooks").Add<ScreenHooks>();
     if (screens.showRole) hooks.roleCard = screens.showRole->CanvasGroup();

@@ -10,6 +10,7 @@
 #include "engine/modelling/MeshEdit.h"
 #include "engine/modelling/Occlusion.h"
 #include "engine/modelling/Shapes.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -43,8 +44,16 @@ struct WallLine {
     }
 };
 
-struct Shell {
+/// One stretch of papered wall and the box that blocks it: each is drawn on its own, so that the camera can fade
+/// the one stretch that stands before the player.
+struct WallPiece {
     MeshData paper;
+    Vec3 centre;
+    Vec3 half;
+};
+
+struct Shell {
+    std::vector<WallPiece> walls;
     MeshData skirting;
     std::vector<PropSolid> solids;
     Occlusion shade;
@@ -56,8 +65,7 @@ void AddWallPiece(Shell& shell, const WallLine& line, float from, float to, floa
     const Vec3 half = line.Half((to - from) / 2, (top - bottom) / 2, Room::kWallThickness / 2);
     MeshData piece = Panels::Box(centre, half, kWallCell);
     for (const Vec3& p : piece.positions) piece.uvs.push_back(Vec2(p[line.axis], -p.y) / tile);
-    MeshEdit::Append(shell.paper, piece);
-    shell.solids.push_back({glm::translate(Mat4(1), centre), half});
+    shell.walls.push_back({std::move(piece), centre, half});
     shell.shade.AddOccluder([centre, half](Vec3 p) { return Sdf::RoundedBox(p, centre, half, 0.01f); },
                             {centre - half - 3.0f, centre + half + 3.0f});
 }
@@ -263,16 +271,22 @@ SceneObject& Room::Build() {
     }
     floorShade.Bake(floor, kShellShadeScale);
     shell.shade.AddFloor(0);
-    shell.shade.Bake(shell.paper, kShellShadeScale);
+    for (WallPiece& wall : shell.walls) shell.shade.Bake(wall.paper, kShellShadeScale);
     shell.shade.Bake(shell.skirting, 1);
 
     Model model;
     model.parts.push_back({"floor", ShellSurface(kWhite, HouseTextures::Floor(flooring_)), std::move(floor)});
-    if (!shell.paper.positions.empty()) {
-        model.parts.push_back(
-            {"walls", ShellSurface(kWhite, HouseTextures::Wallpaper(paper_)), std::move(shell.paper)});
+    if (!shell.skirting.positions.empty()) {
         model.parts.push_back({"skirting", ShellSurface(Palette::kCream), std::move(shell.skirting)});
     }
     Props::SpawnPiece(*object_, "shell", model, shell.solids);
+    for (WallPiece& wall : shell.walls) {
+        Model paper;
+        paper.parts.push_back({"walls", ShellSurface(kWhite, HouseTextures::Wallpaper(paper_)), std::move(wall.paper)});
+        // The box on the drawn wall's own object: what the camera's ray meets is what fades.
+        BoxCollider& solid = Props::SpawnPiece(*object_, "wall", paper, {}).Add<BoxCollider>();
+        solid.center = wall.centre;
+        solid.size = wall.half * 2.0f;
+    }
     return *object_;
 }

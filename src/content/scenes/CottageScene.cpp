@@ -5,6 +5,7 @@
 #include "content/levels/CottageLevel.h"
 #include "content/levels/WalkableMeshBaker.h"
 #include "content/scenes/Cottage.h"
+#include "content/scenes/CottageFixtures.h"
 #include "content/scenes/Yard.h"
 #include "core/GameLayers.h"
 #include "engine/render/Light.h"
@@ -44,6 +45,7 @@ void Build(Scene& scene) {
     CoarsenDetail(root, kFineScreenHeight);
     if (const Ref<SceneObject> horizon = root.Find("horizon")) CoarsenDetail(*horizon, kNeverFine);
     CottageLevel::Build(root);
+    CottageFixtures::Build(root);
 
     WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();
     baker.cacheKey = kName;

@@ -26,9 +26,9 @@ constexpr int kFarTrees = 8;
 constexpr Color kHillTop = Color::Hex(0xB5E07A);
 
 /// The lawn's edge, anticlockwise from its south-west corner seen from above.
-std::vector<Vec2> EdgePoints() {
+std::vector<Vec2> EdgePoints(Vec2 yardMin, Vec2 yardMax) {
     std::vector<Vec2> points;
-    const Vec2 corners[] = {kYardMin, {kYardMax.x, kYardMin.y}, kYardMax, {kYardMin.x, kYardMax.y}};
+    const Vec2 corners[] = {yardMin, {yardMax.x, yardMin.y}, yardMax, {yardMin.x, yardMax.y}};
     for (int side = 0; side < 4; ++side) {
         const Vec2 from = corners[side];
         const Vec2 to = corners[(side + 1) % 4];
@@ -47,9 +47,9 @@ float HillHeight(Vec2 at, float out) {
     return 95 * waves * rise * rise * (3 - 2 * rise);
 }
 
-MeshData MeadowMesh() {
-    const std::vector<Vec2> edge = EdgePoints();
-    const Vec2 middle = (kYardMin + kYardMax) / 2.0f;
+MeshData MeadowMesh(Vec2 yardMin, Vec2 yardMax) {
+    const std::vector<Vec2> edge = EdgePoints(yardMin, yardMax);
+    const Vec2 middle = (yardMin + yardMax) / 2.0f;
     const RenderSettings& sky = RenderSettings::Current();
     MeshData mesh;
     for (float out : kRings) {
@@ -79,18 +79,22 @@ MeshData MeadowMesh() {
 }  // namespace
 
 void BuildHorizon(SceneObject& parent) {
+    BuildHorizon(parent, kYardMin, kYardMax);
+}
+
+void BuildHorizon(SceneObject& parent, Vec2 yardMin, Vec2 yardMax) {
     SceneObject& horizon = parent.AddChild("horizon");
     Model model;
     Surface meadow;
     meadow.outlined = false;
-    model.parts.push_back({"meadow", meadow, MeadowMesh()});
+    model.parts.push_back({"meadow", meadow, MeadowMesh(yardMin, yardMax)});
     // No solids: nothing can reach it past the fence, and the walkable mesh stays inside.
     Props::SpawnPiece(horizon, "meadow", model, {});
     // Trees along the far side of the fence, so that the fence does not end the world.
     for (int i = 0; i < kFarTrees; ++i) {
         const float angle = static_cast<float>(i) / kFarTrees * 2 * kPi + 0.2f;
-        const Vec2 middle = (kYardMin + kYardMax) / 2.0f;
-        const Vec2 half = (kYardMax - kYardMin) / 2.0f;
+        const Vec2 middle = (yardMin + yardMax) / 2.0f;
+        const Vec2 half = (yardMax - yardMin) / 2.0f;
         const Vec2 toward{std::cos(angle), std::sin(angle)};
         // From the middle to the lawn's edge that way, then on into the meadow.
         const float toEdge =

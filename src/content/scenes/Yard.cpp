@@ -33,22 +33,22 @@ float LawnLight(Vec2 at) {
 
 /// Upward quads over the yard, leaving out the cells that the house's and the porch's own floors cover, so that no
 /// two surfaces lie in one plane.
-MeshData LawnMesh() {
+MeshData LawnMesh(Vec2 yardMin, Vec2 yardMax, bool house) {
     MeshData lawn;
     const float tile = HouseTextures::TileSize(Flooring::Lawn);
-    const int columns = static_cast<int>((kYardMax.x - kYardMin.x) / kLawnCell);
-    const int rows = static_cast<int>((kYardMax.y - kYardMin.y) / kLawnCell);
+    const int columns = static_cast<int>((yardMax.x - yardMin.x) / kLawnCell);
+    const int rows = static_cast<int>((yardMax.y - yardMin.y) / kLawnCell);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const Vec2 lo = kYardMin + Vec2(static_cast<float>(c), static_cast<float>(r)) * kLawnCell;
+            const Vec2 lo = yardMin + Vec2(static_cast<float>(c), static_cast<float>(r)) * kLawnCell;
             const Vec2 hi = lo + Vec2(kLawnCell);
-            if (UnderHouse(lo, hi)) continue;
+            if (house && UnderHouse(lo, hi)) continue;
             const auto first = static_cast<uint32_t>(lawn.positions.size());
             for (Vec2 corner : {lo, Vec2(hi.x, lo.y), hi, Vec2(lo.x, hi.y)}) {
                 lawn.positions.push_back(Ground(corner));
                 lawn.normals.push_back(kUp);
                 lawn.uvs.push_back(corner / tile);
-                const float light = LawnLight(corner);
+                const float light = house ? LawnLight(corner) : 1.0f;
                 lawn.colors.push_back({light, light, light, 1});
             }
             for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) lawn.indices.push_back(first + i);
@@ -58,15 +58,15 @@ MeshData LawnMesh() {
     return lawn;
 }
 
-void BuildLawn(SceneObject& yard) {
+void BuildLawn(SceneObject& yard, Vec2 yardMin, Vec2 yardMax, bool house) {
     Model model;
     Surface grass;
     grass.texture = HouseTextures::Floor(Flooring::Lawn);
     grass.outlined = false;
-    model.parts.push_back({"lawn", grass, LawnMesh()});
+    model.parts.push_back({"lawn", grass, LawnMesh(yardMin, yardMax, house)});
     // One slab under it all: where it runs under the house, the floors lie on it at the same height.
-    const Vec2 centre = (kYardMin + kYardMax) / 2.0f;
-    const Vec2 half = (kYardMax - kYardMin) / 2.0f;
+    const Vec2 centre = (yardMin + yardMax) / 2.0f;
+    const Vec2 half = (yardMax - yardMin) / 2.0f;
     const PropSolid ground{glm::translate(Mat4(1), Vec3(centre.x, -0.2f, centre.y)), {half.x, 0.2f, half.y}};
     Props::SpawnPiece(yard, "lawn", model, {ground});
 }
@@ -127,10 +127,10 @@ MeshData FenceSide(float length) {
 }
 
 /// Four sides round the square, each one piece with one solid along it.
-void BuildFence(SceneObject& yard) {
+void BuildFence(SceneObject& yard, Vec2 fenceMin, Vec2 fenceMax) {
     SceneObject& fence = yard.AddChild("fence");
-    const Vec2 middle = (kFenceMin + kFenceMax) / 2.0f;
-    const Vec2 size = kFenceMax - kFenceMin;
+    const Vec2 middle = (fenceMin + fenceMax) / 2.0f;
+    const Vec2 size = fenceMax - fenceMin;
     Surface painted;
     painted.gloss = 0.1f;
     painted.outlined = false;
@@ -140,10 +140,10 @@ void BuildFence(SceneObject& yard) {
         float yaw;
         float length;
     } sides[] = {
-        {"south fence", {middle.x, kFenceMin.y}, 180, size.x},
-        {"north fence", {middle.x, kFenceMax.y}, 0, size.x},
-        {"west fence", {kFenceMin.x, middle.y}, 270, size.y},
-        {"east fence", {kFenceMax.x, middle.y}, 90, size.y},
+        {"south fence", {middle.x, fenceMin.y}, 180, size.x},
+        {"north fence", {middle.x, fenceMax.y}, 0, size.x},
+        {"west fence", {fenceMin.x, middle.y}, 270, size.y},
+        {"east fence", {fenceMax.x, middle.y}, 90, size.y},
     };
     for (const auto& side : sides) {
         Model model;
@@ -182,9 +182,16 @@ void BuildGarden(SceneObject& yard) {
 
 void Build(SceneObject& parent) {
     SceneObject& yard = parent.AddChild("yard");
-    BuildLawn(yard);
-    BuildFence(yard);
+    BuildLawn(yard, kYardMin, kYardMax, true);
+    BuildFence(yard, kFenceMin, kFenceMax);
     BuildGarden(yard);
+}
+
+SceneObject& BuildLawnAndFence(SceneObject& parent, Vec2 lawnMin, Vec2 lawnMax, Vec2 fenceMin, Vec2 fenceMax) {
+    SceneObject& yard = parent.AddChild("yard");
+    BuildLawn(yard, lawnMin, lawnMax, false);
+    BuildFence(yard, fenceMin, fenceMax);
+    return yard;
 }
 
 }  // namespace Yard

@@ -181,8 +181,9 @@ CharacterFigures::Figure AdultFigure(SceneObject& root, std::optional<Adult::Kin
 }
 
 /// Every AI seeker is a thief of the armed layer, the father and the mother too.
+template <class T = Enemy>
 void BuildSeeker(SceneObject& root, std::optional<Adult::Kind> kind) {
-    Enemy& enemy = root.Add<Enemy>();
+    T& enemy = root.Add<T>();
     const CharacterFigures::Figure figure = AdultFigure(root, kind);
     Assemble(root, enemy, figure, kAdultHeight, false);
     enemy.enemyDataSo = &ContentTemplates::Enemies();
@@ -240,6 +241,15 @@ const TemplateOf<Enemy>& Beggar() {
     return recipe;
 }
 
+const TemplateOf<SeekerTutorial>& TutorialThief() {
+    static const TemplateOf<SeekerTutorial> recipe(kTutorialThief, [](SceneObject& root) {
+        BuildSeeker<SeekerTutorial>(root, std::nullopt);
+        // The lesson is there to be won: its thief catches nobody.
+        root.Get<SeekerTutorial>()->CanKill = false;
+    });
+    return recipe;
+}
+
 CharactersContainer Container() {
     CharactersContainer container;
     const TemplateOf<Character> user(Baby());
@@ -258,7 +268,7 @@ CharactersContainer Container() {
 
 void Define() {
     for (const Template& recipe : {Template(Baby()), Template(HiderBaby()), Template(Father()), Template(Mother()),
-                                   Template(Thief()), Template(Spy()), Template(Beggar())}) {
+                                   Template(Thief()), Template(Spy()), Template(Beggar()), Template(TutorialThief())}) {
         Resources::Define(recipe.Name(), recipe);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "combat/characters/Enemy.h"
 #include "combat/characters/Player.h"
+#include "combat/tutorial/SeekerTutorial.h"
 #include "core/level/CharactersContainer.h"
 #include "engine/scene/Template.h"
 
@@ -16,6 +17,8 @@ inline constexpr const char* kMother = "Mother";
 inline constexpr const char* kThief = "Thief";
 inline constexpr const char* kSpy = "ThiefSpy";
 inline constexpr const char* kBeggar = "ThiefBeggar";
+/// The combat lesson's thief, who only walks to its set point.
+inline constexpr const char* kTutorialThief = "ThiefTutorial";
 
 /// The name tag and the emotes float this far above the head.
 inline constexpr float kNameAboveHead = 1.2f;
@@ -28,6 +31,7 @@ const TemplateOf<Enemy>& Mother();
 const TemplateOf<Enemy>& Thief();
 const TemplateOf<Enemy>& Spy();
 const TemplateOf<Enemy>& Beggar();
+const TemplateOf<SeekerTutorial>& TutorialThief();
 
 /// Which template plays each combined role a level can draw. The user is the baby whatever its side.
 CharactersContainer Container();

@@ -4,6 +4,7 @@
 #include "content/templates/CharacterTemplates.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/GunTemplates.h"
+#include "content/worldprops/LevelTemplates.h"
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/flow/GameManager.h"
 #include "engine/base/AssetFolder.h"
@@ -44,6 +45,7 @@ void Define() {
 }
 
 void Fill(PrefabStorage& storage) {
+    storage.DiePosers = LevelTemplates::DeathPoses();
     storage.Futon = EffectTemplates::Futon();
     storage.FxPickUp = EffectTemplates::PickUpPuff();
     storage.TransformationObject = EffectTemplates::DisguiseProps();

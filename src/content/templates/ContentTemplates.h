@@ -17,6 +17,8 @@ struct Channels {
     VoidEvent reload;
     BubbleCallbackEvent startSpawningBubble;
     VoidEvent endSpawningBubble;
+    /// Every gun raises it at each shot; the combat lesson counts them.
+    VoidEvent playerShoot;
 };
 Channels& RunChannels();
 

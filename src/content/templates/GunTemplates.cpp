@@ -111,6 +111,7 @@ TemplateOf<Gun> MakeGun(const GunLook& look) {
     return TemplateOf<Gun>(look.name, [&look](SceneObject& root) {
         Gun& gun = root.Add<Gun>();
         gun.reloadEvent = ContentTemplates::RunChannels().reload;
+        gun.playerShootEvent = ContentTemplates::RunChannels().playerShoot;
         // Hit boxes and walls: no thief is shot through a wall, and no capsule or sensor stops the aim.
         gun.layerMaskAutoShoot = LayerMask::Of(Layers::kDefault, Layers::kHitBox);
         gun.layerMaskFreeShoot = gun.layerMaskAutoShoot;

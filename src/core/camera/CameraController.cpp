@@ -13,6 +13,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Time.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/effects/OccludedObjectsFader.h"
 #include "services/utilities/VorlenExtensions.h"
 
 namespace {
@@ -33,6 +34,7 @@ void CameraController::OnAwake() {
 
 void CameraController::SetTargetFollow(Ref<SceneObject> follow) {
     target = follow;
+    if (easyObjectsFade) easyObjectsFade->PlayerTransform = follow;
     if (!FreeLookCamera) return;
     FreeLookCamera->follow = follow;
     FreeLookCamera->lookAt = follow;

@@ -8,6 +8,7 @@
 class CameraBrain;
 class FreeLookCamera;
 class LevelManager;
+class OccludedObjectsFader;
 class VirtualCamera;
 
 /// The gameplay camera: an orbit camera round the user's character while a level is played, turned by the look pad
@@ -18,6 +19,8 @@ public:
     Ref<::FreeLookCamera> FreeLookCamera;
     /// On the main camera's object; found there when not wired.
     Ref<::CameraBrain> CameraBrain;
+    /// Fades the scenery between the camera and whom it follows.
+    Ref<OccludedObjectsFader> easyObjectsFade;
     /// Degrees a second for a drag of one unit of the look pad's speed. Tuned so that a drag across the screen
     /// turns about 240 degrees.
     float horizontalAimingSpeed = 300;

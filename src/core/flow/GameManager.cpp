@@ -28,6 +28,7 @@
 using Quenda::LevelResult;
 
 Ref<GameManager> GameManager::Instance;
+RunStatic<std::optional<Quenda::Crandle::LevelData>> GameManager::OpenedLevelData;
 int GameManager::frameCount = 0;
 
 namespace {
@@ -84,7 +85,17 @@ void GameManager::OnStarted() {
     if (!startupError_.empty()) return;
     GameStateController = std::make_unique<GameFSM>(*this);
     const Ref<::PlayerDataManager> data = PlayerDataManager();
-    LoadLevelScene(data ? data->GetDataLevel().level : 1);
+    if (LevelManager::Instance && OpenedLevelData->has_value()) {
+        // A lesson scene was opened by name: it is the level, and the game goes on from the stored level after it.
+        openedLevel_ = std::move(*OpenedLevelData);
+        OpenedLevelData->reset();
+        SetCurrentLevel(data ? data->GetDataLevel().level : 1);
+        levelScene_ = &LevelManager::Instance->Object().OwningScene();
+        SetUpNewLevel(LevelManager::Instance);
+        loadingEvent.Raise(false);
+    } else {
+        LoadLevelScene(data ? data->GetDataLevel().level : 1);
+    }
     if (uiController) uiController->Init();
     LoadBannerAds();
 }
@@ -95,6 +106,7 @@ void GameManager::OnDisposed() {
 
 void GameManager::LoadLevelScene(int level) {
     if (level == 0) level = 1;
+    openedLevel_.reset();
     SetCurrentLevel(level);
     if (const Ref<::PlayerDataManager> data = PlayerDataManager()) {
         DataLevel record = data->GetDataLevel();
@@ -138,6 +150,11 @@ void GameManager::SetUpNewLevel(Ref<LevelManager> levelManager) {
 void GameManager::Ready() {
     if (!currentLevelManager) {
         Log::Info("LevelManager null");
+        return;
+    }
+    if (openedLevel_) {
+        LevelData = &*openedLevel_;
+        PrepareCurrentLevel();
         return;
     }
     if (levelDatas.empty()) return;
@@ -222,7 +239,8 @@ Sequence GameManager::DelayedEndgame(LevelResult result) {
     if (!level || level != currentLevelManager) co_return;
     GameStateController->ChangeState(GameState::END_GAME);
     OnLevelEnd.Raise(result);
-    if (result != LevelResult::Win) co_return;
+    // A lesson opened by name leaves the stored level where it was.
+    if (result != LevelResult::Win || openedLevel_) co_return;
     SetCurrentLevel(GetNextLevel());
     if (const Ref<::PlayerDataManager> data = PlayerDataManager()) {
         DataLevel record = data->GetDataLevel();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "core/levels/Role.h"
 #include "core/wallet/Profile.h"
 #include "engine/base/EventChannel.h"
+#include "engine/base/RunStatic.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -110,6 +113,10 @@ public:
     /// The level runtime's registration: the game enters LOBBY.
     void SetUpNewLevel(Ref<LevelManager> levelManager);
 
+    /// A lesson scene outside the build's list, opened by name before the master scene, plays this definition
+    /// in place of the table's until the next level scene loads.
+    static RunStatic<std::optional<Quenda::Crandle::LevelData>> OpenedLevelData;
+
     /// The play tap: the definition for the displayed level, then the level.
     void Ready();
     void PrepareCurrentLevel();
@@ -161,5 +168,7 @@ private:
     int _currentLevel = 0;
     /// The level scene loaded or being loaded, held by handle since list positions shift.
     Ref<Scene> levelScene_;
+    /// Taken from `OpenedLevelData` for the level scene that was open before this.
+    std::optional<Quenda::Crandle::LevelData> openedLevel_;
     std::string startupError_;
 };

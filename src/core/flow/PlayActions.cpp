@@ -1,6 +1,7 @@
 #include "core/flow/PlayActions.h"
 
 #include "combat/characters/Player.h"
+#include "combat/tutorial/LevelManagerGWTut1.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/PreGameActions.h"
@@ -15,19 +16,35 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
+#include "gameplay/trackers/TargetTracker.h"
 #include "screens/end/UIVictorySpeedRun.h"
 #include "screens/end/UiLose.h"
+#include "screens/hud/UIGameplay.h"
+#include "screens/lobby/UiMainLobby.h"
 #include "services/analytics/Analytics.h"
 
 using Quenda::LevelResult;
 
 // IN_GAME.
 
+namespace {
+
+Ref<TargetTracker> PlayerTracker(const Ref<LevelManager>& level) {
+    return level && level->player ? level->player->TargetTracker() : nullptr;
+}
+
+}  // namespace
+
 void IngameAction::OnEnter() {
     FSMAction::OnEnter();
     level_ = gameManager.currentLevelManager;
+    if (const Ref<UiController> hub = gameManager.uiController) {
+        if (hub->UiMainLobby) hub->UiMainLobby->Show(false, true);
+        if (hub->UIGameplay) hub->UIGameplay->Show(true, true);
+    }
     gameManager.LoadBannerAds();
     if (SoundManager::Instance()) {
         SoundManager::Instance()->PlayMusic(false);
@@ -35,6 +52,11 @@ void IngameAction::OnEnter() {
         delayCallTween = Timers::After(&gameManager, RealSeconds(kMusicDropSeconds), [] {
             if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->SettingMusicIngame(true);
         });
+    }
+    // The tracker draws the path to its target on the lesson level, and turns an arrow towards it elsewhere.
+    if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) {
+        tracker->SetEnabled(true);
+        tracker->SetIsExactPosition(level_.As<Quenda::LevelManagerGWTut1>() != nullptr);
     }
 }
 
@@ -53,6 +75,10 @@ void IngameAction::OnUpdate() {
 void IngameAction::OnExit() {
     FSMAction::OnExit();
     if (level_) level_->ForceStopShowAdsInGame();
+    if (gameManager.uiController && gameManager.uiController->UIGameplay) {
+        gameManager.uiController->UIGameplay->Show(false, true);
+    }
+    if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) tracker->SetEnabled(false);
     delayCallTween.Cancel();
     if (const Ref<SoundManager> sound = SoundManager::Instance()) {
         sound->StopMusic();
@@ -201,4 +227,11 @@ void ReviveAction::RenewTheLiving(LevelManager& level) {
     }
 }
 
-void ReviveAction::ShowJoystick(bool /*show*/) {}
+ReviveAction::ReviveAction(GameManager& gameManager, Common::FSM::FSMState* owner)
+    : FSMAction(owner), gameManager(gameManager), joystickImages(PreStartAction::CollectJoystickImages()) {}
+
+void ReviveAction::ShowJoystick(bool show) {
+    for (const Ref<UiImage>& image : joystickImages) {
+        if (image) image->SetEnabled(show);
+    }
+}

@@ -7,8 +7,11 @@
 #include "engine/tween/Timers.h"
 #include "engine/tween/Tween.h"
 
+#include <vector>
+
 class GameManager;
 class LevelManager;
+class UiImage;
 
 /// IN_GAME: steps the level every frame, with the in-game screen and music around it.
 class IngameAction : public Common::FSM::FSMAction {
@@ -70,7 +73,7 @@ public:
     /// Real seconds, pauses included.
     static constexpr float kImmortalSeconds = 5;
 
-    ReviveAction(GameManager& gameManager, Common::FSM::FSMState* owner) : FSMAction(owner), gameManager(gameManager) {}
+    ReviveAction(GameManager& gameManager, Common::FSM::FSMState* owner);
 
     void OnEnter() override;
     /// Nothing in the game flow calls it.
@@ -78,6 +81,7 @@ public:
 
     GameManager& gameManager;
     Tween _immortalTween;
+    std::vector<Ref<UiImage>> joystickImages;
 
 private:
     void RenewTheLiving(LevelManager& level);

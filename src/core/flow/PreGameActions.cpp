@@ -14,6 +14,8 @@
 #include "engine/tween/Timers.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "screens/start/PopupChooseSkin.h"
@@ -119,7 +121,17 @@ void PreStartAction::OnEnter() {
     });
 }
 
-void PreStartAction::ShowJoystick(bool /*show*/) {}
+void PreStartAction::ShowJoystick(bool show) {
+    for (const Ref<UiImage>& image : joystickImages) {
+        if (image) image->SetEnabled(show);
+    }
+}
+
+std::vector<Ref<UiImage>> PreStartAction::CollectJoystickImages() {
+    const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance();
+    if (!controls || !controls->MovementJoystick || controls->MovementJoystick->Object().ChildCount() == 0) return {};
+    return controls->MovementJoystick->Object().Child(0).GetAllInChildren<UiImage>(Search::IncludeInactive);
+}
 
 void PreStartAction::ShowFirstRunTutorial(GameManager& gameManager) {
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;

@@ -5,8 +5,11 @@
 #include "engine/base/Ref.h"
 #include "engine/tween/Tween.h"
 
+#include <vector>
+
 class CanvasGroup;
 class GameManager;
+class UiImage;
 class LevelManager;
 enum class GameState : int32_t;
 
@@ -79,7 +82,7 @@ public:
     static constexpr float kImmortalSeconds = 5;
 
     PreStartAction(GameManager& gameManager, Common::FSM::FSMState* owner)
-        : FSMAction(owner), gameManager(gameManager) {}
+        : FSMAction(owner), gameManager(gameManager), joystickImages(CollectJoystickImages()) {}
 
     void OnEnter() override;
     /// Shows or hides the images under the movement stick. Nothing in the game flow calls it.
@@ -89,8 +92,11 @@ public:
     static void ShowFirstRunTutorial(GameManager& gameManager);
     /// Every character's name tag but the player's.
     static void ShowNameTags(const LevelManager& level);
+    /// The images under the movement stick's first child, as they stand now.
+    static std::vector<Ref<UiImage>> CollectJoystickImages();
 
     GameManager& gameManager;
+    std::vector<Ref<UiImage>> joystickImages;
 };
 
 /// CHOOSE_SKIN: the skin choice, which itself moves the game on to SHOW_ROLE.

@@ -4,6 +4,7 @@
 #include "core/joysticks/RotationJoystick.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/ui/Joystick.h"
+#include "gameplay/panel/UiInteractInput.h"
 
 namespace Quenda::Crandle {
 
@@ -36,6 +37,7 @@ Sequence CanvasController::WaitThenSetActive(bool active) {
 
 void CanvasController::SetBlockInputWhenInteract(bool active) {
     if (MovementJoystick) MovementJoystick->SetEnabled(!active);
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetBlockBtnWhenInteracting(active);
 }
 
 }  // namespace Quenda::Crandle

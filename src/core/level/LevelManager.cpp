@@ -17,6 +17,7 @@
 #include "gameplay/characters/LevelCast.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
+#include "gameplay/panel/UiInteractInput.h"
 #include "screens/lobby/UiMainLobby.h"
 #include "services/utilities/NameGenerator.h"
 
@@ -57,11 +58,11 @@ void LevelManager::OnCreated() {
     if (GameManager::Instance) GameManager::Instance->SetUpNewLevel(this);
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
-    // The lobby hid its play button when the last level began; this level is played from it again.
-    const Ref<UiController> screens = UiController::Instance();
-    if (const Ref<UiMainLobby> lobby = screens ? screens->UiMainLobby : Ref<UiMainLobby>()) {
-        if (lobby->BtnTapToPlay()) lobby->BtnTapToPlay()->Object().SetActive(true);
-        if (lobby->BackGround()) lobby->BackGround()->Object().SetActive(true);
+    // A level loaded from the pause menu's home button comes to a lobby whose play button the last play hid.
+    const Ref<UiController> hub = GameManager::Instance ? GameManager::Instance->uiController : nullptr;
+    if (hub && hub->UiMainLobby) {
+        if (const Ref<Button> play = hub->UiMainLobby->btnTapToPlay) play->Object().SetActive(true);
+        if (const Ref<UiImage> background = hub->UiMainLobby->backGround) background->Object().SetActive(true);
     }
 }
 
@@ -81,6 +82,7 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
     timeToPlay = timeRemainToPlay = ActiveMode().Time;
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnStartLevel();
     StartActualPlaying();
     FillLevelCast();
 }
@@ -228,6 +230,10 @@ void LevelManager::SetEnemyCrazyMode(bool state) {
     for (const Ref<Character>& seeker : seekers) {
         if (seeker) seeker->SetToCrazyMode(state);
     }
+    if (state && UiInteractInput::Instance) {
+        UiInteractInput::Instance->ShowAlertMessage("<color=\"red\">WARNING: Thieves got Crazy</color>",
+                                                    kCrazyAlertSeconds);
+    }
 }
 
 LevelResult LevelManager::CheckGameResult() {
@@ -253,6 +259,7 @@ void LevelManager::EndGame(LevelResult result) {
     Result = result;
     if (GameManager::Instance) GameManager::Instance->EndCurrentLevel();
     ForceStopShowAdsInGame();
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnEndGame();
 }
 
 void LevelManager::OnCharacterDie(Ref<Character> character) {
@@ -279,6 +286,7 @@ void LevelManager::Revive() {
         --hiderFoundCount;
     }
     Result = LevelResult::NotDecided;
+    if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnRevive();
 }
 
 void LevelManager::RemoveEnemy(Ref<Enemy> enemy) {

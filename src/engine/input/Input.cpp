@@ -57,8 +57,8 @@ bool Apply(const TouchEvent& event) {
 }  // namespace
 
 std::optional<Key> KeyNamed(std::string_view name) {
-    static constexpr std::array<const char*, kKeyCount> kNames{"W",    "A",     "S",     "D",      "Up", "Left",
-                                                               "Down", "Right", "Space", "Escape", "K",  "L"};
+    static constexpr std::array<const char*, kKeyCount> kNames{"W",     "A",     "S",      "D", "Up", "Left", "Down",
+                                                               "Right", "Space", "Escape", "K", "L",  "Y",    "U"};
     for (size_t key = 0; key < kKeyCount; ++key) {
         if (strcasecmp(kNames[key], std::string(name).c_str()) == 0) return static_cast<Key>(key);
     }

@@ -6,7 +6,7 @@
 
 #include "engine/math/Math.h"
 
-enum class Key { W, A, S, D, Up, Left, Down, Right, Space, Escape, K, L, Count };
+enum class Key { W, A, S, D, Up, Left, Down, Right, Space, Escape, K, L, Y, U, Count };
 
 /// "W", "space", "Up": any case.
 std::optional<Key> KeyNamed(std::string_view name);

@@ -26,6 +26,8 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         case SDLK_d: return Key::D;
         case SDLK_k: return Key::K;
         case SDLK_l: return Key::L;
+        case SDLK_y: return Key::Y;
+        case SDLK_u: return Key::U;
         case SDLK_UP: return Key::Up;
         case SDLK_LEFT: return Key::Left;
         case SDLK_DOWN: return Key::Down;

@@ -12,7 +12,9 @@
 void SeekerMoveToTarget::UpdateNavMeshAgent() {
     if (_hasMoved || !LevelCast::Current().player) return;
     const SceneObject& self = Character().Object();
-    navMeshAgent->SetDestination(NavMeshHelper::ClosestPointOnNavMesh(self.Position() + self.Forward() * kWalkOut));
+    const Ref<SceneObject> lessonPoint = LevelCast::Current().seekerTargetStart;
+    const Vec3 target = lessonPoint ? lessonPoint->Position() : self.Position() + self.Forward() * kWalkOut;
+    navMeshAgent->SetDestination(NavMeshHelper::ClosestPointOnNavMesh(target));
     _hasMoved = true;
 }
 

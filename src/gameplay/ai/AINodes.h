@@ -9,7 +9,8 @@ public:
     void UpdateNavMeshAgent() override { Stop(); }
 };
 
-/// A seeker's first walk: once the user's character is there, out to the spot straight ahead.
+/// A seeker's first walk: once the user's character is there, out to the spot straight ahead, or on the combat
+/// lesson to its set point.
 class SeekerMoveToTarget : public AIMover {
 public:
     /// How far ahead the first walk goes, in units.

@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/flow/GameManager.h"
+#include "core/level/LevelManager.h"
 #include "engine/base/Log.h"
+#include "engine/physics/CharacterController.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/collectibles/Collectible.h"
+#include "gameplay/collectibles/CollectibleParameter.h"
 
 namespace {
+
+/// Reach beyond the body's radius: the user's character picks up from further away.
+constexpr float kUserReach = 7;
+constexpr float kReach = 1;
 
 bool IsFull(const CollectibleResource& resource, const Collector::Stack& stack) {
     return resource.maxStack > 0 && static_cast<int>(stack.size()) >= resource.maxStack;
@@ -103,4 +112,25 @@ int Collector::CountProcessor(CollectibleType type) const {
         if (resource.collectibleType == type) count += static_cast<int>(stack.size());
     }
     return count;
+}
+
+void Collector::Collect() {
+    if (!GameManager::Instance || !GameManager::Instance->CurrentLevelManager()) return;
+    ::Character& owner = *character_;
+    const Vec3 position = owner.Object().Position();
+    const Ref<Collectible> nearest = GameManager::Instance->CurrentLevelManager()->FindNearestCollectible(position);
+    if (!nearest || !nearest->parameter) return;
+    if (!nearest->parameter->CanCollect(owner.Role())) return;
+    const bool user = HasRole(owner.Role(), ::Role::Manual);
+    const Ref<CharacterController> body = owner.MotionController();
+    const float reach = (body ? body->radius : 0) + (user ? kUserReach : kReach);
+    if (glm::distance(position, nearest->Object().Position()) <= reach) CollectResource(*nearest);
+}
+
+void Collector::CollectResource(Collectible& collectible) {
+    if (collectible.parameter) {
+        const std::vector<CollectibleResource> resources = collectible.parameter->Resources();
+        for (const CollectibleResource& resource : resources) AddResource(resource);
+    }
+    collectible.GetCollected(this);
 }

@@ -9,6 +9,7 @@
 #include "gameplay/characters/CollectibleResourceProcessor.h"
 
 class Character;
+class Collectible;
 
 /// The resources granted to one character, each stack newest on top. A hearing cut is a plain sum, with no stack.
 class Collector {
@@ -32,6 +33,11 @@ public:
     /// Created empty on first use.
     Stack& GetProcessors(const CollectibleResource& resource);
     int CountProcessor(CollectibleType type) const;
+    /// Takes the level's nearest shown pick-up when it is in reach and this character may have it. Nothing in the
+    /// game calls it.
+    void Collect();
+    /// Grants the pick-up's resources in order, then takes it.
+    void CollectResource(Collectible& collectible);
 
     float reduceDetectRange = 0;
 

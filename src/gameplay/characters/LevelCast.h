@@ -9,6 +9,7 @@
 
 class Character;
 class MapPositionsHandler;
+class SceneObject;
 
 /// Who plays in the open level and where its AI may roam, as the characters and their brains read it. The level
 /// runtime fills it in as it spawns its characters and starts the play, and clears it when the level goes.
@@ -29,6 +30,8 @@ struct LevelCast {
     /// How far from its pivot a character may roam before the pivot follows it, in units.
     float aiFindDestinationRange = 30;
     float aiFindDestinationHeight = 0;
+    /// The combat lesson's point for its thief's first walk; none on other levels.
+    Ref<SceneObject> seekerTargetStart;
 
     static LevelCast& Current();
     /// Forgets the level.

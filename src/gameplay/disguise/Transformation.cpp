@@ -6,6 +6,8 @@
 #include "engine/render/Outline.h"
 #include "engine/time/Time.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/panel/ButtonTransform.h"
+#include "gameplay/panel/UiInteractInput.h"
 #include "services/utilities/SimplePool.h"
 
 void Transformation::OnCreated() {
@@ -66,7 +68,14 @@ void Transformation::TransformToModel() {
     transformedObject_ = {};
     isTransformed_ = false;
     Transformed.Raise(this);
-    if (hasCountdown_) countdown_.Stop();
+    const Ref<UiInteractInput> panel = UiInteractInput::Instance;
+    const bool user = character && character->IsPlayer;
+    if (hasCountdown_) {
+        countdown_.Stop();
+        if (user && panel) panel->StopAlertTimeHide();
+    } else if (user && panel) {
+        panel->StopCountdownAlertIfIsHideBox();
+    }
 }
 
 void Transformation::Transform() {
@@ -85,9 +94,14 @@ void Transformation::ShowPuff() {
 
 Sequence Transformation::Countdown(float seconds) {
     float timer = 0;
+    if (UiInteractInput::Instance) UiInteractInput::Instance->StartAlertTimeHide(1, {});
     while (timer < seconds) {
         co_await NextFrame();
         timer += Time::Delta();
+        if (UiInteractInput::Instance) UiInteractInput::Instance->UpdateAlertTimeHide(seconds - timer, seconds);
     }
     TransformToModel();
+    if (UiInteractInput::Instance && UiInteractInput::Instance->transformBtn) {
+        UiInteractInput::Instance->transformBtn->OnEndTransform();
+    }
 }

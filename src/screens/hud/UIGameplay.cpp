@@ -5,6 +5,7 @@
 #include "core/joysticks/CanvasController.h"
 #include "core/sound/SoundManager.h"
 #include "engine/ui/Button.h"
+#include "gameplay/panel/UiInteractInput.h"
 #include "gameplay/trackers/Warning.h"
 #include "services/ads/AdManager.h"
 
@@ -26,7 +27,9 @@ void UIGameplay::OnActivated() {
 
 void UIGameplay::Show(bool isShown, bool isHideMain) {
     UICanvas::Show(isShown, isHideMain);
-    // The in-level action panel is to follow `isShow` here once the game has one.
+    if (const Ref<UiInteractInput> panel = UiInteractInput::Instance) {
+        if (panel->Object().IsActiveInHierarchy() != isShow) panel->Object().SetActive(isShow);
+    }
 }
 
 void UIGameplay::SetActiveHUD(bool state) {

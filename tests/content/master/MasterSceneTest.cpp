@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/RunContent.h"
 #include "content/master/ScreenHooks.h"
 #include "core/camera/CameraController.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/PlayActions.h"
 #include "core/flow/PreGameActions.h"
 #include "core/flow/UiController.h"
 #include "core/joysticks/CanvasController.h"
@@ -12,6 +15,7 @@
 #include "core/progress/PlayerDataManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/UiImage.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -44,6 +48,16 @@ TEST_F(MasterSceneTest, LoadsWiredWithTheControlsOffAndTheCardFadesHandedOver) {
     EXPECT_FALSE(controls->RotationJoystick->Active());
 
     ASSERT_TRUE(game->GameStateController);
+    // The machine was made after the controls: both joystick switches hold the stick's images, and turn them off
+    // and on again.
+    ASSERT_FALSE(game->GameStateController->PreStart().joystickImages.empty());
+    EXPECT_EQ(game->GameStateController->Revive().joystickImages, game->GameStateController->PreStart().joystickImages);
+    const auto& images = game->GameStateController->PreStart().joystickImages;
+    game->GameStateController->PreStart().ShowJoystick(false);
+    EXPECT_TRUE(std::ranges::none_of(images, [](const Ref<UiImage>& image) { return image->Enabled(); }));
+    game->GameStateController->Revive().ShowJoystick(true);
+    EXPECT_TRUE(std::ranges::all_of(images, [](const Ref<UiImage>& image) { return image->Enabled(); }));
+
     Ref<ScreenHooks> hooks;
     for (const Ref<Scene>& scene : Scenes::Open()) {
         for (SceneObject* root : scene->Roots()) {

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 #include "content/screens/ScreenRecipes.h"
 #include "core/catalogs/SkinData.h"
@@ -25,6 +26,18 @@
 
 namespace {
 
+/// One offscreen window for each size, kept for the process: closing an offscreen context leaves the driver's
+/// allocations behind.
+Window* WindowOfSize(Vec2Int size, std::string& error) {
+    static auto* windows = new std::map<std::pair<int, int>, Window*>;
+    Window*& window = (*windows)[{size.x, size.y}];
+    if (!window) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        window = Window::Open({"screens", size, false}, error).release();
+    }
+    return window;
+}
+
 class ScreenShotsTest : public EngineTest, public testing::WithParamInterface<Vec2Int> {
 protected:
     /// Every button on view lies wholly on the screen and clear of every other.
@@ -43,9 +56,8 @@ protected:
 
 TEST_P(ScreenShotsTest, DrawsEveryScreenAtEverySize) {
     const Vec2Int size = GetParam();
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string error;
-    const std::unique_ptr<Window> window = Window::Open({"screens", size, false}, error);
+    Window* window = WindowOfSize(size, error);
     ASSERT_TRUE(window) << error;
     Graphics graphics(GraphicsSetting::Low);
     Input::SetScreenSize(Vec2(window->DrawableSize()));

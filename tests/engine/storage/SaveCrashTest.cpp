@@ -51,6 +51,10 @@ TEST_F(SaveCrashTest, KilledAtAnyMomentItKeepsEverySavedFrameWhole) {
             SaveUntilKilled(channel[1]);
         }
         close(channel[1]);
+        // Each writer gets at least one save through, however loaded the machine, before the kill comes at a
+        // random moment of the saves that follow.
+        ASSERT_EQ(read(channel[0], &confirmed, sizeof confirmed), static_cast<ssize_t>(sizeof confirmed))
+            << "the writer saved nothing";
         usleep(static_cast<useconds_t>(microseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -68,7 +72,6 @@ TEST_F(SaveCrashTest, KilledAtAnyMomentItKeepsEverySavedFrameWhole) {
             EXPECT_TRUE(store.GetString("item", "") == ItemOf(frame)) << "half a frame";
         }
     }
-    EXPECT_GT(confirmed, kKills) << "too few saves between the kills to mean anything";
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/disguise/Effectable.h"
+#include "gameplay/panel/UiInteractInput.h"
 #include "gameplay/sensors/Shadow.h"
+#include "gameplay/world/usable/Interactor.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ bool HideBox::Interact(::SceneObject& caller) {
     } else if (HasRole(character->Role(), Role::Seeker)) {
         SeekerInteract();
     }
+    if (character->IsPlayer && UiInteractInput::Instance) UiInteractInput::Instance->DisableHideButton();
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
     if (data && data->GetDataLevel().displayLevel <= kLastTutorialLevel) InteractTutorial();
     return true;
@@ -137,11 +140,29 @@ void HideBox::CloseBox() {
 void HideBox::OpenEnded() {
     currentState = HideBoxState::Open;
     isActionOpenOrClose = false;
+    UpdatePlayerButton(CharacterOf(effectable));
 }
 
 void HideBox::CloseEnded() {
     currentState = HideBoxState::Close;
     isActionOpenOrClose = false;
+    if (effectable) UpdatePlayerButton(CharacterOf(effectable));
+}
+
+bool HideBox::UserInside() const {
+    const ::Character* character = CharacterOf(effectableInside);
+    return character && character->IsPlayer;
+}
+
+void HideBox::UpdatePlayerButton(const ::Character* character) {
+    const Ref<UiInteractInput> panel = UiInteractInput::Instance;
+    if (!character || !character->IsPlayer || !isOnTrigger || !panel) return;
+    const int state = PlayerButtonState(*character);
+    if (state < 0) {
+        panel->DisableHideButton();
+        return;
+    }
+    panel->ShowHideButton(state, this);
 }
 
 void HideBox::CheckAndPushHiderOut() {
@@ -166,16 +187,22 @@ void HideBox::CheckAndPushHiderOut() {
 }
 
 Sequence HideBox::Countdown() {
+    if (UserInside() && UiInteractInput::Instance) UiInteractInput::Instance->StartAlertTimeHide(1, this);
     timerInBox = maxTimeInBox;
     while (timerInBox >= 0) {
         co_await NextFrame();
         timerInBox -= Time::Delta();
+        if (UserInside() && UiInteractInput::Instance) {
+            UiInteractInput::Instance->UpdateAlertTimeHide(timerInBox, maxTimeInBox);
+        }
     }
+    if (UserInside() && UiInteractInput::Instance) UiInteractInput::Instance->StopAlertTimeHide();
     OpenBox();
 }
 
 void HideBox::ForceStopCountdown() {
     timerCoroutine.Stop();
+    if (UserInside() && UiInteractInput::Instance) UiInteractInput::Instance->StopAlertTimeHide();
 }
 
 int HideBox::PlayerButtonState(const ::Character& character) const {
@@ -186,9 +213,14 @@ int HideBox::PlayerButtonState(const ::Character& character) const {
     return -1;
 }
 
-void HideBox::OnSensedByPlayer(const InteractableEvent::Args& /*args*/, bool usable) {
+void HideBox::OnSensedByPlayer(const InteractableEvent::Args& args, bool usable) {
     SetOutline(usable);
     isOnTrigger = usable;
+    if (usable) {
+        UpdatePlayerButton(args.Caller ? args.Caller->Character() : nullptr);
+    } else if (UiInteractInput::Instance) {
+        UiInteractInput::Instance->DisableHideButtonIfIsCurrentInteracter(this);
+    }
 }
 
 void HideBox::PlayBoxSound(size_t hiderClip) {

@@ -75,6 +75,10 @@ private:
     void CloseEnded();
     void CheckAndPushHiderOut();
     void JumpedIn();
+    /// The hide button for the user's character while its sensor reports this box.
+    void UpdatePlayerButton(const ::Character* character);
+    /// The hider inside is the user's character.
+    bool UserInside() const;
     Sequence Countdown();
     /// Plays clip `hiderClip` of the box's set for a hider, the one two further on for a seeker.
     void PlayBoxSound(size_t hiderClip);

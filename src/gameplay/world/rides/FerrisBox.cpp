@@ -14,6 +14,7 @@ void FerrisBox::OnStartEffect() {
     if (!rider) return;
     if (ferris) ferris->SetIsGoing(true);
     SetTag(effectable, true);
+    if (rider->IsPlayer) ShowPanelButton(InteractButtonType::Ferris, false);
     if (sitPos) MovePlayerIn(rider->Object(), &Object(), *sitPos, true, 1, {this, &FerrisBox::Seated});
 }
 
@@ -35,6 +36,7 @@ void FerrisBox::OnEndEffect() {
         MovePlayerIn(rider->Object(), cacheOldParent, *outPos1, false, 0,
                      {this, [this] { EndMoverNClearEffectable(); }});
     }
+    if (isOnTrigger) ShowPanelButton(InteractButtonType::Ferris, true);
 }
 
 void FerrisBox::EndMoverNClearEffectable() {
@@ -48,4 +50,5 @@ void FerrisBox::OnSensedByPlayer(const InteractableEvent::Args& /*args*/, bool u
     if (usable && !CanInteract()) return;
     SetOutline(usable);
     isOnTrigger = usable;
+    ShowPanelButton(InteractButtonType::Ferris, usable);
 }

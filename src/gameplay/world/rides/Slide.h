@@ -17,6 +17,7 @@ protected:
     void OnCreated() override;
     void OnStartEffect() override;
     void OnEndEffect() override;
+    InteractButtonType ButtonType() const override { return InteractButtonType::Slide; }
 
 private:
     void Depart();

@@ -12,6 +12,7 @@ void TrackRide::GetWayPoints() {
 
 void TrackRide::OnSensedByPlayer(const InteractableEvent::Args& /*args*/, bool usable) {
     SetOutline(usable);
+    ShowPanelButton(ButtonType(), usable);
 }
 
 void TrackRide::BoardRider(bool tagForCamera, Callback<> seated) {

@@ -39,6 +39,8 @@ public:
 protected:
     void OnCreated() override { SubscribeSensorNews(); }
     void OnSensedByPlayer(const InteractableEvent::Args& args, bool usable) override;
+    /// The action panel's button for this ride.
+    virtual InteractButtonType ButtonType() const = 0;
     /// Drives the carriage along the points at `speed`, level, and calls back at the end.
     void Drive(const std::vector<Vec3>& points, Callback<> arrived);
     void BoardRider(bool tagForCamera, Callback<> seated);

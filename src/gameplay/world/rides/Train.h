@@ -21,6 +21,7 @@ public:
 protected:
     void OnStartEffect() override;
     void OnEndEffect() override;
+    InteractButtonType ButtonType() const override { return InteractButtonType::Train; }
 
 private:
     void Depart();

@@ -17,6 +17,7 @@ void Trampoline::OnStarted() {
 
 void Trampoline::OnSensedByPlayer(const InteractableEvent::Args& /*args*/, bool usable) {
     SetOutline(usable);
+    ShowPanelButton(InteractButtonType::Trapoline, usable);
 }
 
 void Trampoline::SetJumping(bool jumping) const {

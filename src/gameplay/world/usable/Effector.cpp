@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/disguise/Effectable.h"
+#include "gameplay/panel/UiInteractInput.h"
 #include "gameplay/world/usable/Interactor.h"
 #include "services/utilities/SimplePool.h"
 
@@ -64,6 +65,16 @@ bool Effector::IsPlayerNews(const InteractableEvent::Args& args) const {
 
 void Effector::SetOutline(bool on) {
     if (outline) outline->SetEnabled(on);
+}
+
+void Effector::ShowPanelButton(InteractButtonType type, bool shown) {
+    const Ref<UiInteractInput> panel = UiInteractInput::Instance;
+    if (!panel) return;
+    if (shown) {
+        panel->ShowInteractButton(type, this);
+    } else {
+        panel->DiableInteractButton(type);
+    }
 }
 
 Ref<Effectable> Effector::UserOf(::SceneObject& caller) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "gameplay/map/IInteractable.h"
+#include "gameplay/panel/InteractButtonType.h"
 #include "gameplay/world/usable/InteractableEvent.h"
 
 class Character;
@@ -84,6 +85,8 @@ protected:
     /// Whether sensor news is about this object and the user's own character.
     bool IsPlayerNews(const InteractableEvent::Args& args) const;
     void SetOutline(bool on);
+    /// Shows or withdraws this object's button on the action panel.
+    void ShowPanelButton(InteractButtonType type, bool shown);
     void SubscribeSensorNews();
     virtual void OnSensedByPlayer(const InteractableEvent::Args& /*args*/, bool /*usable*/) {}
     /// The clip of a set for the current rider: the first for a hider, the second otherwise.

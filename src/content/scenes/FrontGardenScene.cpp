@@ -1,0 +1,184 @@
+#include "content/scenes/FrontGardenScene.h"
+
+#include "combat/spots/TowerSpot.h"
+#include "combat/tutorial/LevelManagerGWTut1.h"
+#include "combat/tutorial/TutorialTrackable.h"
+#include "content/defence/DefenceTemplates.h"
+#include "content/levels/LessonMarkers.h"
+#include "content/levels/WalkableMeshBaker.h"
+#include "content/props/Props.h"
+#include "content/scenes/Yard.h"
+#include "content/templates/CharacterTemplates.h"
+#include "content/templates/ContentTemplates.h"
+#include "core/GameLayers.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Scene.h"
+#include "gameplay/characters/CharacterProperty.h"
+#include "gameplay/map/MapPositionsHandler.h"
+
+namespace FrontGardenScene {
+
+namespace {
+
+/// From high over the south-east, as on every level.
+const Vec3 kTowardSun = Normalized(Vec3(0.7f, 0.9f, -0.62f));
+
+/// The lawn and the fence round it (x, z), a little smaller than the cottage's yard: the lesson needs no loops.
+constexpr Vec2 kLawnMin{-40, -36};
+constexpr Vec2 kLawnMax{40, 36};
+constexpr Vec2 kFenceMin{-36, -32};
+constexpr Vec2 kFenceMax{36, 32};
+
+/// The baby starts by the south fence facing north; the walking marker lies straight ahead. The thief waits by the
+/// north fence and walks to its point in the middle of the lawn; the tower spot is within its tower's reach of it.
+constexpr CharacterPosition kBabyStart{{0, 0, -22}, {0, 0, 0}};
+constexpr CharacterPosition kThiefStart{{0, 0, 26}, {0, 180, 0}};
+constexpr Vec3 kThiefTarget{0, 0, 12};
+constexpr Vec3 kWalkMarker{0, 0, -8};
+constexpr Vec3 kTowerSpot{6, 0, 6};
+/// Where the thief camera stands and what it looks at: the thief's walk, from the baby's side of the lawn.
+constexpr Vec3 kThiefCamera{-12, 9, -2};
+constexpr Vec3 kThiefCameraLooks{0, 3.5f, 18};
+constexpr int kThiefCameraPriority = 20;
+/// The name level 1 gives its seekers' tuning, and the thief's health in it.
+constexpr const char* kThiefTuning = "SeekerTutorial";
+constexpr float kThiefHealth = 2000;
+
+constexpr Color kWalkColor = Color::Hex(0x39D7FF);
+constexpr Color kTowerColor = Color::Hex(0xFFC83A);
+
+/// Roaming volumes reach this high over the lawn and keep this far off the fence.
+constexpr float kVolumeHeight = 1;
+constexpr float kVolumeInset = 3;
+
+struct MapView {
+    const char* name;
+    Vec3 position;
+    Vec3 lookAt;
+    float fieldOfView;
+};
+const MapView kMapViews[] = {
+    {"front view", {30, 38, -62}, {0, 0, 0}, 38},
+    {"side view", {-58, 34, -20}, {0, 0, 4}, 38},
+};
+
+void BuildGarden(SceneObject& yard) {
+    using namespace Props;
+    SceneObject& garden = yard.AddChild("garden");
+    // Trees in the corners and along the side fences, clear of the lesson's lane down the middle.
+    for (Vec3 at :
+         {Vec3(-30, 0, -26), Vec3(30, 0, -26), Vec3(-30, 0, 26), Vec3(30, 0, 26), Vec3(-31, 0, 2), Vec3(31, 0, 6)}) {
+        Spawn(garden, Tree, at, at.x * 7 + at.z, 1.3f);
+    }
+    for (Vec3 at : {Vec3(-20, 0, 28), Vec3(-12, 0, 28.5f), Vec3(12, 0, 28.5f), Vec3(20, 0, 28), Vec3(-32, 0, -12),
+                    Vec3(32, 0, -14), Vec3(-32, 0, 16), Vec3(32, 0, 18), Vec3(-18, 0, -28), Vec3(18, 0, -28)}) {
+        Spawn(garden, Bush, at, at.x * 13, 1.1f);
+    }
+    Spawn(garden, Sandbox, {20, 0, -14}, 15);
+    Spawn(garden, Swing, {22, 0, 14}, 270);
+    // Tufts round the lawn, none on the lane from the baby's start to the thief.
+    for (int i = 0; i < 10; ++i) {
+        const float t = (static_cast<float>(i) + 0.5f) / 10;
+        const float angle = t * 2 * kPi;
+        Spawn(garden, Grass, {std::sin(angle) * 28, 0, std::cos(angle) * 24}, t * 360, 1.1f);
+    }
+}
+
+MapPositionsHandler& BuildMapPositions(SceneObject& parent) {
+    SceneObject& object = parent.AddChild("map positions");
+    MapPositionsHandler& map = object.Add<MapPositionsHandler>();
+    MapPositionsHandler::Group lawn;
+    const Vec2 min = kFenceMin + Vec2(kVolumeInset), max = kFenceMax - Vec2(kVolumeInset);
+    SceneObject& volumeObject =
+        object.AddChild("lawn", Vec3((min.x + max.x) / 2, kVolumeHeight / 2, (min.y + max.y) / 2));
+    volumeObject.SetLayer(Layers::kSensor);
+    BoxCollider& volume = volumeObject.Add<BoxCollider>();
+    volume.isTrigger = true;
+    volume.size = {max.x - min.x, kVolumeHeight, max.y - min.y};
+    volume.SetEnabled(false);
+    lawn.boxColliders.push_back(&volume);
+    map.groups.push_back(lawn);
+    return map;
+}
+
+void BuildMapCameras(SceneObject& parent, LevelManager& level) {
+    SceneObject& cameras = parent.AddChild("map cameras");
+    for (const MapView& view : kMapViews) {
+        SceneObject& object = cameras.AddChild(view.name);
+        object.SetPosition(view.position);
+        object.LookAt(view.lookAt);
+        VirtualCamera& camera = object.Add<VirtualCamera>();
+        camera.fieldOfView = view.fieldOfView;
+        camera.SetEnabled(false);
+        level.mapCameras.push_back(&camera);
+    }
+}
+
+/// The lesson's tower spot, under the tower marker so that it shows with it. It offers the catalog's first tower.
+void BuildTowerSpot(SceneObject& marker, Quenda::LevelManagerGWTut1& level) {
+    const Template spotTemplate = Resources::Find(DefenceTemplates::kTowerSpot);
+    if (!spotTemplate) return;
+    // The marker is still hidden, so the spot is not made yet: its lesson wiring is in place before it is.
+    const Ref<TowerSpot> spot = spotTemplate.SpawnUnder(marker).Get<TowerSpot>();
+    if (!spot) return;
+    spot->isTutorial = true;
+    spot->idTowerTutorial = 0;
+    spot->setTowerEvent = level.setTowerEvent;
+}
+
+void BuildLevel(SceneObject& root) {
+    SceneObject& object = root.AddChild("LevelManager");
+    Quenda::LevelManagerGWTut1& level = object.Add<Quenda::LevelManagerGWTut1>();
+    level.MapPositionsHandler = &BuildMapPositions(object);
+    level.characterPositions = {kBabyStart, kThiefStart};
+    level.charactersContainer = CharacterTemplates::Container();
+    // The thief outlasts the twenty shots of the aiming step, crits and all, so that the tower has work to do.
+    auto thiefTuning = std::make_shared<CharacterProperty>();
+    thiefTuning->health = kThiefHealth;
+    level.characterProperties[kThiefTuning] = thiefTuning;
+    level.daddyTutorialTemplate = CharacterTemplates::TutorialThief();
+    level.playerShootEvent = ContentTemplates::RunChannels().playerShoot;
+    BuildMapCameras(object, level);
+
+    SceneObject& lesson = root.AddChild("lesson");
+    level.SeekerTargetStart = &lesson.AddChild("thief target", kThiefTarget);
+
+    TutorialTrackable& walk = LessonMarkers::Build(lesson, "walk marker", kWalkMarker, kWalkColor);
+    walk.isMoveTutorial = true;
+    level.tutorialMoveTrackable = &walk;
+
+    TutorialTrackable& tower = LessonMarkers::Build(lesson, "tower marker", kTowerSpot, kTowerColor);
+    tower.Object().SetActive(false);
+    level.tutorialTowerTrackable = &tower;
+    BuildTowerSpot(tower.Object(), level);
+
+    SceneObject& camera = lesson.AddChild("thieves camera", kThiefCamera);
+    camera.LookAt(kThiefCameraLooks);
+    VirtualCamera& thieves = camera.Add<VirtualCamera>();
+    thieves.priority = kThiefCameraPriority;
+    thieves.fieldOfView = 45;
+    thieves.SetEnabled(false);
+    level.thievesCamera = &thieves;
+}
+
+}  // namespace
+
+void Build(Scene& scene) {
+    SceneObject& root = scene.AddRoot("front garden level");
+    SceneObject& sun = root.AddChild("sun");
+    sun.Add<Light>();
+    sun.SetForward(-kTowardSun);
+
+    SceneObject& yard = Yard::BuildLawnAndFence(root, kLawnMin, kLawnMax, kFenceMin, kFenceMax);
+    BuildGarden(yard);
+    Yard::BuildHorizon(root, kLawnMin, kLawnMax);
+    BuildLevel(root);
+
+    WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();
+    baker.cacheKey = kName;
+    baker.mask = LayerMask::Of(Layers::kDefault);
+}
+
+}  // namespace FrontGardenScene

@@ -1,0 +1,13 @@
+#pragma once
+
+class SceneObject;
+class UiInteractInput;
+
+namespace WorldProps {
+
+/// The in-level action panel under the gameplay HUD: the ride buttons and the hide button at the bottom right,
+/// the disguise button above them, the hide-time gauge, the start button and the alert line. Each button is the
+/// child named as the panel's field that holds it.
+UiInteractInput& ActionPanel(SceneObject& hud);
+
+}  // namespace WorldProps

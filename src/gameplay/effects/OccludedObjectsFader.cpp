@@ -1,0 +1,128 @@
+#include "gameplay/effects/OccludedObjectsFader.h"
+
+#include <stdexcept>
+
+#include "core/cosmetics/StandardShaderUtils.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+
+constexpr float kInsideRadius = 0.2f;
+
+bool IsFadable(const Material& material) {
+    return material.ShaderName().starts_with("Universal");
+}
+
+}  // namespace
+
+void OccludedObjectsFader::OnCreated() {
+    _raycastHit.assign(static_cast<size_t>(std::max(maxCheckColliderCount, 0)), {});
+    _colliders.assign(static_cast<size_t>(std::max(maxCheckColliderCount, 0)), {});
+}
+
+void OccludedObjectsFader::OnPhysicsStep() {
+    if (!PlayerTransform || Time::FrameCount() - _lastCheckedFrame < frameFrequency) return;
+    Check();
+}
+
+void OccludedObjectsFader::Check() {
+    _lastCheckedFrame = Time::FrameCount();
+    _newMaterials.clear();
+    CollectRenderers(FindOccluders());
+    FadeOut();
+    FadeBack();
+    _oldMaterials = _newMaterials;
+}
+
+int OccludedObjectsFader::FindOccluders() {
+    if (!PlayerTransform) return 0;
+    const Vec3 from = PlayerTransform->Position();
+    const Vec3 toward = Object().Position() - from;
+    const float distance = glm::length(toward);
+    int hits = 0;
+    if (distance > 0) {
+        hits = Physics::RaycastNonAlloc({from, toward / distance}, _raycastHit, distance, layerMask,
+                                        QueryTriggers::Ignore);
+    }
+    // What the player stands inside comes first; the ray's hits fill the room that is left.
+    int count = Physics::OverlapSphereNonAlloc(from, kInsideRadius, _colliders, layerMask, QueryTriggers::Ignore);
+    for (int hit = 0; hit < hits && count < static_cast<int>(_colliders.size()); ++hit) {
+        _colliders[count++] = _raycastHit[hit].collider;
+    }
+    return count;
+}
+
+void OccludedObjectsFader::CollectRenderers(int occluders) {
+    _newMeshes.clear();
+    for (int index = 0; index < occluders; ++index) {
+        const Ref<Collider>& occluder = _colliders[index];
+        if (!occluder) continue;
+        switch (meshDetectionType) {
+            case MeshDetectionType::OnlyTheObjectThatHits:
+                for (Component* component : occluder->Object().Components()) {
+                    if (auto* mesh = dynamic_cast<MeshRenderer*>(component)) _newMeshes.emplace_back(mesh);
+                }
+                break;
+            case MeshDetectionType::IncludeChildren:
+                occluder->Object().CollectInChildren(_newMeshes, Search::ActiveOnly);
+                break;
+            default: throw std::out_of_range("meshDetectionType");
+        }
+    }
+}
+
+void OccludedObjectsFader::FadeOut() {
+    for (const Ref<MeshRenderer>& mesh : _newMeshes) {
+        if (!mesh) continue;
+        for (const MaterialPtr& material : mesh->Materials()) {
+            if (!material || !IsFadable(*material)) continue;
+            const bool fadedBefore = _oldMaterials.contains(material);
+            // See-through in its own right, such as a window: left alone.
+            if (StandardShaderUtils::IsTransparency(*material) && !fadedBefore) continue;
+            _newMaterials.insert(material);
+            if (fadedBefore) continue;
+            StandardShaderUtils::ChangeTransparency(*material, true);
+            StopFade(material);
+            fades_[material.get()] = FadeTo(material, minimalOpacity);
+        }
+    }
+}
+
+void OccludedObjectsFader::FadeBack() {
+    for (const MaterialPtr& material : _oldMaterials) {
+        if (!material || !IsFadable(*material) || _newMaterials.contains(material)) continue;
+        StopFade(material);
+        const std::weak_ptr<Material> weak = material;
+        fades_[material.get()] = FadeTo(material, 1).OnComplete(Callback<>(this, [this, weak] {
+            if (const MaterialPtr back = weak.lock()) {
+                StandardShaderUtils::ChangeTransparency(*back, false);
+                fades_.erase(back.get());
+            }
+        }));
+    }
+}
+
+Tween OccludedObjectsFader::FadeTo(const MaterialPtr& material, float opacity) {
+    const std::weak_ptr<Material> weak = material;
+    return Tweens::To(
+               this, [weak] { return weak.expired() ? 0.0f : weak.lock()->Color().a; },
+               [weak](float a) {
+                   if (const MaterialPtr live = weak.lock()) {
+                       ::Color colour = live->Color();
+                       colour.a = a;
+                       live->SetColor(colour);
+                   }
+               },
+               opacity, time)
+        .SetEase(Ease::OutQuad);
+}
+
+void OccludedObjectsFader::StopFade(const MaterialPtr& material) {
+    const auto running = fades_.find(material.get());
+    if (running == fades_.end()) return;
+    running->second.Kill();
+    fades_.erase(running);
+}

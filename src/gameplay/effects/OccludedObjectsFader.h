@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/tween/Tween.h"
+
+class MeshRenderer;
+
+/// On the camera rig: fades the scenery between the camera and the player, and what the player stands inside, to
+/// nearly transparent, and fades it back once it no longer hides the player.
+class OccludedObjectsFader : public Component {
+public:
+    /// Which mesh renderers of a found collider fade.
+    enum class MeshDetectionType : int { OnlyTheObjectThatHits = 0, IncludeChildren = 1 };
+
+    MeshDetectionType meshDetectionType = MeshDetectionType::OnlyTheObjectThatHits;
+    /// Frames between two checks.
+    int frameFrequency = 3;
+    /// Room of the hit and collider buffers: at most this many occluders a check.
+    int maxCheckColliderCount = 5;
+    /// Seconds a fade takes.
+    float time = 0.3f;
+    float minimalOpacity = 0.1f;
+    LayerMask layerMask = LayerMask::All();
+    /// The player, set by the camera; nothing is checked without one.
+    Ref<SceneObject> PlayerTransform;
+
+    int _lastCheckedFrame = 0;
+    std::vector<RaycastHit> _raycastHit;
+    std::vector<Ref<Collider>> _colliders;
+    std::vector<Ref<MeshRenderer>> _newMeshes;
+    /// Materials by identity: the renderers' own copies.
+    std::set<MaterialPtr> _oldMaterials;
+    std::set<MaterialPtr> _newMaterials;
+
+    /// One check, as the physics step runs it when it is due.
+    void Check();
+
+protected:
+    void OnCreated() override;
+    void OnPhysicsStep() override;
+
+private:
+    int FindOccluders();
+    void CollectRenderers(int occluders);
+    void FadeOut();
+    void FadeBack();
+    Tween FadeTo(const MaterialPtr& material, float opacity);
+    void StopFade(const MaterialPtr& material);
+
+    /// The running fade of each material.
+    std::map<Material*, Tween> fades_;
+};

@@ -1,0 +1,81 @@
+#include "content/rooms/Room.h"
+#include "content/worldprops/WorldPieces.h"
+#include "core/cosmetics/StandardShaderUtils.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/effects/OccludedObjectsFader.h"
+#include "gameplay/props/DoorNew.h"
+#include "gameplay/props/SafeZone.h"
+#include "gameplay/props/TeleportationHole.h"
+#include "gameplay/props/Water.h"
+#include "gameplay/world/WorldFixture.h"
+
+namespace {
+
+using WorldPiecesTest = WorldFixture;
+
+TEST_F(WorldPiecesTest, ThePiecesStandWiredAndADoorOpensForAThief) {
+    SceneObject& level = SceneObject::Create("level");
+    DoorNew& door = WorldProps::Door(level, {0, 0, 0}, 0, false, true);
+    const TeleportationHole& vent = WorldProps::VentPair(level, {-15, 0, 10}, {15, 0, 10});
+    const SafeZone& zone = WorldProps::SafeRing(level, {0, 0, -15}, 3);
+    const Water& pond = WorldProps::Pond(level, {15, 0, -15}, {8, 6});
+    WorldProps::MudPuddle(level, {-15, 0, -15});
+    WorldProps::IndoorVolume(WorldProps::Ambience(level), {0, 5, 0}, {20, 10, 20});
+    WorldProps::PulsingLamp(level, {0, 8, 0});
+    Step();
+    EXPECT_TRUE(vent.connectedHole && vent.connectedHole->connectedHole == &vent);
+    EXPECT_NEAR(zone.Get<SphereCollider>()->radius, 3 * 0.77f, 1e-4f);
+    EXPECT_TRUE(pond.boxCollider);
+    EXPECT_TRUE(door.Rotor && door.disableCollierOnOpen);
+
+    Character& thief = SpawnUser(kAISeeker, {1, 0, -12});
+    Step();
+    thief.SetPosition({2.5f, 0, -2});
+    Run(1.2);
+    EXPECT_TRUE(door.isOpen);
+    EXPECT_FALSE(door.disableCollierOnOpen->Enabled());
+}
+
+TEST_F(WorldPiecesTest, ARoomsDoorOpensBeforeTheUserAndTheWallBeforeTheCameraFades) {
+    SceneObject& house = SceneObject::Create("house");
+    Room room(house, "room", {0, 0}, {30, 28});
+    room.Door(Direction::South);
+    room.Build();
+    DoorNew& door = WorldProps::RoomDoor(*house.Find("door"), Room::kDoorwayWidth, false, false);
+    ASSERT_TRUE(door.Rotor && door.disableCollierOnOpen);
+    EXPECT_NE(door.disableCollierOnOpen->Object().Layer(), Layers::kDefault) << "kept out of the walkable mesh";
+
+    Character& user = SpawnUser(kUserHider, {1, 0, -30});
+    Step();
+    user.SetPosition({1, 0, -17});
+    Run(1.2);
+    EXPECT_TRUE(door.isOpen);
+    EXPECT_FALSE(door.disableCollierOnOpen->Enabled());
+
+    // Seen from the yard, through the south wall beside the doorway.
+    SceneObject& camera = SceneObject::Create("camera");
+    camera.SetPosition({8, 2.5f, -24});
+    OccludedObjectsFader& fader = camera.Add<OccludedObjectsFader>();
+    fader.layerMask = LayerMask::Of(Layers::kDefault);
+    SceneObject& face = SceneObject::Create("face");
+    face.SetPosition({8, 2.5f, -6});
+    fader.PlayerTransform = &face;
+    Run(0.5);
+    int faded = 0;
+    int opaque = 0;
+    for (const Ref<MeshRenderer>& wall : house.GetAllInChildren<MeshRenderer>()) {
+        if (wall->Object().Name() != "wall") continue;
+        const Material& paper = *wall->Materials().front();
+        if (paper.Color().a < 0.2f && StandardShaderUtils::IsTransparency(paper)) {
+            ++faded;
+        } else if (paper.Color().a == 1) {
+            ++opaque;
+        }
+    }
+    EXPECT_EQ(faded, 1) << "only the stretch of wall in the way";
+    EXPECT_GT(opaque, 3);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "core/cosmetics/StandardShaderUtils.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/effects/OccludedObjectsFader.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// A camera 10 units behind the player, a wall half way between them and a window behind the wall.
+class FaderTest : public EngineTest {
+protected:
+    FaderTest() {
+        SceneObject& rig = SceneObject::Create("camera");
+        rig.SetPosition({0, 1.5f, -10});
+        fader = &rig.Add<OccludedObjectsFader>();
+        player = &SceneObject::Create("player");
+        player->SetPosition({0, 1.5f, 0});
+        wall = &Panel("wall", -5, false);
+        window = &Panel("window", -7, true);
+    }
+
+    MeshRenderer& Panel(std::string name, float z, bool seeThrough) {
+        SceneObject& object = SceneObject::Create(std::move(name));
+        object.SetPosition({0, 2, z});
+        object.Add<BoxCollider>().size = {6, 4, 0.5f};
+        auto material = std::make_shared<Material>(Material::kLit);
+        if (seeThrough) {
+            StandardShaderUtils::ChangeTransparency(*material, true);
+            material->SetColor(Color{1, 1, 1, 0.4f});
+        }
+        return object.Add<MeshRenderer>(nullptr, material);
+    }
+
+    static const Material& Of(MeshRenderer& renderer) { return *renderer.Materials().front(); }
+
+    Ref<OccludedObjectsFader> fader;
+    Ref<SceneObject> player;
+    Ref<MeshRenderer> wall;
+    Ref<MeshRenderer> window;
+};
+
+TEST_F(FaderTest, AWallBetweenCameraAndPlayerFadesAndComesBackOpaque) {
+    Run(0.5);
+    EXPECT_FLOAT_EQ(Of(*wall).Color().a, 1) << "nothing happens while no player is set";
+
+    fader->PlayerTransform = player;
+    Run(0.4);
+    EXPECT_TRUE(StandardShaderUtils::IsTransparency(Of(*wall)));
+    EXPECT_NEAR(Of(*wall).Color().a, 0.1f, 1e-3f);
+    EXPECT_FLOAT_EQ(Of(*window).Color().a, 0.4f) << "a window authored see-through is never touched";
+    EXPECT_TRUE(StandardShaderUtils::IsTransparency(Of(*window)));
+
+    player->SetPosition({20, 1.5f, 0});
+    Run(0.2);
+    EXPECT_GT(Of(*wall).Color().a, 0.1f);
+    EXPECT_TRUE(StandardShaderUtils::IsTransparency(Of(*wall))) << "still see-through while it fades back";
+    Run(0.2);
+    EXPECT_FLOAT_EQ(Of(*wall).Color().a, 1);
+    EXPECT_FALSE(StandardShaderUtils::IsTransparency(Of(*wall)));
+    EXPECT_FLOAT_EQ(Of(*window).Color().a, 0.4f);
+    EXPECT_TRUE(StandardShaderUtils::IsTransparency(Of(*window)));
+}
+
+TEST_F(FaderTest, FiveCollidersAroundThePlayerLeaveNoRoomForTheRaysHits) {
+    std::vector<Ref<MeshRenderer>> around;
+    for (int i = 0; i < 5; ++i) {
+        SceneObject& box = SceneObject::Create("crate");
+        box.SetPosition({static_cast<float>(i - 2) * 0.1f, 1.5f, 0});
+        box.Add<BoxCollider>().size = Vec3(1);
+        around.emplace_back(&box.Add<MeshRenderer>(nullptr, std::make_shared<Material>(Material::kLit)));
+    }
+    fader->PlayerTransform = player;
+    Run(0.4);
+    EXPECT_FLOAT_EQ(Of(*wall).Color().a, 1);
+    for (const Ref<MeshRenderer>& crate : around) EXPECT_NEAR(Of(*crate).Color().a, 0.1f, 1e-3f);
+}
+
+}  // namespace
