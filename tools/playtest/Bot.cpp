@@ -9,12 +9,14 @@
 #include "combat/popups/UpgradeTowerPopup.h"
 #include "combat/spots/BuildSpot.h"
 #include "combat/towers/Tower.h"
+#include "combat/tutorial/TutorialTrackable.h"
 #include "core/camera/CameraController.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameState.h"
 #include "core/joysticks/RotationJoystick.h"
 #include "core/level/LevelManager.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -182,7 +184,10 @@ void Bot::Play(double seconds) {
         const bool playing = StateName() == "IN_GAME" && level && level->IsStarted() &&
                              level->Result == Quenda::LevelResult::NotDecided && level->player &&
                              level->player->IsAlive() && Time::Scale() > 0 && MovementStick();
-        if (playing) {
+        // A popup over the level is answered before play goes on.
+        const bool popup =
+            std::any_of(buttons.begin(), buttons.end(), [](const std::string& name) { return Preference(name) >= 70; });
+        if (playing && !popup) {
             PlayLevel(buttons);
         } else {
             LetGo();
@@ -294,7 +299,11 @@ void Bot::ChooseGoal(LevelManager& level, Vec3 at) {
     if (!level.IsSeekMode()) {
         for (const Ref<Character>& seeker : level.seekers) {
             if (!seeker || !seeker->IsAlive() || seeker == me) continue;
+            // One that stands still, as a lesson's thief does, is no danger until it is upon the baby.
+            const Ref<NavAgent> agent = seeker->NavAgent();
+            const bool moving = !agent || glm::length(agent->Velocity()) > 0.3f || seeker->IsAttacking();
             const float d = glm::distance(seeker->Object().Position(), at);
+            if (!moving && d > 5) continue;
             if (d < threatDistance) {
                 threatDistance = d;
                 threat = seeker;
@@ -364,6 +373,19 @@ void Bot::ChooseGoal(LevelManager& level, Vec3 at) {
             }
         }
         if (goal) kind = "flee";
+    }
+    if (!goal) {
+        // A lesson's marker, which the level waits for the player to reach.
+        float best = kInfinity;
+        for (const Ref<TutorialTrackable>& marker : Scenes::FindAll<TutorialTrackable>()) {
+            if (!marker->IsActiveAndEnabled() || !marker->GetCanBeTracked()) continue;
+            const float d = glm::distance(marker->Position(), at);
+            if (d < best) {
+                best = d;
+                goal = marker->Position();
+                kind = "lesson";
+            }
+        }
     }
     if (!goal && !level.IsSeekMode()) {
         // A spot it can pay for, near enough to reach.
