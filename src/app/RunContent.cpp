@@ -4,6 +4,7 @@
 #include "content/defence/DefenceTemplates.h"
 #include "content/sounds/SoundResources.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/world/WorldTemplates.h"
 
 namespace RunContent {
 
@@ -11,6 +12,7 @@ void Define() {
     DefineSoundResources();
     ContentTemplates::Define();
     DefenceTemplates::Define();
+    WorldTemplates::Define();
     SceneList::Define();
 }
 

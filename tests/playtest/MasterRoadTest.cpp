@@ -5,6 +5,7 @@
 
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManager.h"
+#include "engine/storage/KeyValueStore.h"
 #include "playtest/Driver.h"
 
 namespace {
@@ -38,6 +39,16 @@ Json ReachLobby(playtest::Driver& driver) {
 Json RunUntilState(playtest::Driver& driver, const std::string& wanted, int seconds) {
     Json state = Answer(driver, "state");
     for (int i = 0; i < seconds * 4 && state["state"] != wanted; ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    return state;
+}
+
+/// Runs until a finger can reach the button, at most `seconds`.
+Json RunUntilButton(playtest::Driver& driver, const std::string& button, int seconds) {
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < seconds * 4 && !Has(state["buttons"], button); ++i) {
         Answer(driver, "run 0.25");
         state = Answer(driver, "state");
     }
@@ -90,8 +101,38 @@ TEST(MasterRoadTest, PlayWinAndLoseEachEndOnTheirScreenAndTheLobbyComesBack) {
         ASSERT_EQ(ended["state"], "END_GAME") << ended.dump();
         EXPECT_EQ(ended["result"], std::string_view(key) == "K" ? "Win" : "Lose");
         EXPECT_FALSE(Has(ended["buttons"], "JumpJoystick.button")) << ended.dump();
-        EXPECT_EQ(ended["faults"], 0);
+        // The result's own screen, whose button leads back to a lobby: the next level's after a win.
+        const bool won = std::string_view(key) == "K";
+        const std::string onward = won ? "UiWin.btnCollectGold" : "UiLose.btnRetry";
+        const Json shown = RunUntilButton(driver, onward, 6);
+        ASSERT_TRUE(Has(shown["buttons"], onward)) << shown.dump();
+        Answer(driver, "tap " + onward);
+        const Json back = RunUntilState(driver, "LOBBY", 15);
+        EXPECT_EQ(back["state"], "LOBBY") << back.dump();
+        EXPECT_EQ(back["displayLevel"], won ? 2 : 1);
+        const Json ready = RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 6);
+        EXPECT_TRUE(Has(ready["buttons"], "UiMainLobby.btnTapToPlay")) << ready.dump();
+        EXPECT_EQ(ready["faults"], 0);
     }
+}
+
+TEST(MasterRoadTest, TheSecondLevelAsksForASkinAndThenPlaysInTheCottage) {
+    playtest::Driver driver({});
+    // A save that has won the first level; the game reads it once the master scene starts.
+    KeyValueStore::Current().SetString("DataLevel", R"({"level":2,"isKeyCollected":false,"displayLevel":2})");
+    const Json lobby = ReachLobby(driver);
+    ASSERT_EQ(lobby["state"], "LOBBY") << lobby.dump();
+    EXPECT_EQ(lobby["scene"], 3);
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    Answer(driver, "run 0.5");
+    const Json choosing = Answer(driver, "state");
+    EXPECT_EQ(choosing["state"], "CHOOSE_SKIN");
+    ASSERT_TRUE(Has(choosing["buttons"], "PopupChooseSkin.btnNoThanks")) << choosing.dump();
+    Answer(driver, "tap PopupChooseSkin.btnNoThanks");
+    const Json playing = RunUntilState(driver, "IN_GAME", 6);
+    EXPECT_EQ(playing["state"], "IN_GAME") << playing.dump();
+    EXPECT_FALSE(Has(playing["buttons"], "PopupChooseSkin.btnNoThanks")) << playing.dump();
+    EXPECT_EQ(playing["faults"], 0);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "playtest/Bot.h"
 #include "playtest/Monkey.h"
 #include "playtest/Watch.h"
+#include "screens/base/UICanvas.h"
 
 namespace playtest {
 namespace {
@@ -159,6 +160,24 @@ void RegisterBuiltIns() {
             }
         }
         call.answer["found"] = found.dump();
+    };
+    commands["open"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "open CLASS");
+        bool opened = false;
+        for (const Ref<Component>& component : Scenes::FindAll<Component>(Search::IncludeInactive)) {
+            const std::string name = TypeName(typeid(*component));
+            if (name != call.words[0] && QualifiedTypeName(typeid(*component)) != call.words[0]) continue;
+            // A screen shows through its own step, with its tweens and its hub; anything else is switched on.
+            if (const Ref<UICanvas> screen = component.As<UICanvas>()) {
+                screen->Show(true, true);
+            } else {
+                for (Ref<SceneObject> up = component->Object(); up; up = up->Parent()) up->SetActive(true);
+            }
+            opened = true;
+            break;
+        }
+        if (!opened) throw std::runtime_error(fmt::format("no {} in the open scenes", call.words[0]));
+        driver.Step(2);
     };
     commands["tap"] = [](Driver& driver, Driver::Call& call) {
         Need(call, 1, "tap NAME");

@@ -9,7 +9,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/world/WorldFilledImage.h"
 #include "gameplay/characters/CharacterProperty.h"
 #include "gameplay/sensors/Shadow.h"
 #include "services/utilities/SimplePool.h"
@@ -72,7 +72,7 @@ void Enemy::GetDamage(float damage, bool fromPlayer) {
 void Enemy::UpdateHealthBar() {
     if (!healthBar) return;
     Tweens::Kill(healthBar, true);
-    UiImage* bar = healthBar.Get();
+    WorldFilledImage* bar = healthBar.Get();
     const float share = maxHealth_ > 0 ? health_ / maxHealth_ : 0;
     Tweens::To(
         healthBar, [bar] { return bar->fillAmount; }, [bar](float fill) { bar->fillAmount = fill; }, share,

@@ -12,7 +12,7 @@
 
 class DamagePopup;
 class RagdollController;
-class UiImage;
+class WorldFilledImage;
 
 /// A thief: every AI seeker. It has health scaled from its kind's tuning, a health bar, critical hits and damage
 /// numbers, and the timed states that traps and towers put it in (injured, fallen, stunned, slowed) until it dies.
@@ -23,7 +23,7 @@ public:
     const EnemyDataSO* enemyDataSo = nullptr;
     Ref<SceneObject> healthBarBackground;
     /// Filled to the share of health left.
-    Ref<UiImage> healthBar;
+    Ref<WorldFilledImage> healthBar;
     Ref<SceneObject> slowEffect;
     /// Shown when a fall hits the ground.
     Ref<SceneObject> fxFall;

@@ -7,7 +7,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/world/WorldLabel.h"
 #include "services/utilities/SimplePool.h"
 
 namespace {
@@ -31,7 +31,7 @@ void DamagePopup::OnActivated() {
 
 void DamagePopup::Setup(float damage) {
     const float shown = damage + Random::Range(kJitterBelow, kJitterAbove);
-    if (textMesh) textMesh->text = fmt::format(" {}", std::lround(shown));
+    if (textMesh) textMesh->SetText(fmt::format(" {}", std::lround(shown)));
 }
 
 void DamagePopup::ApplyMove(bool critical) {
@@ -56,7 +56,7 @@ void DamagePopup::ApplyMove(bool critical) {
         Tweens::Delay(this, kFadeDelay + kFadeSeconds).OnComplete([this] { SimplePool::Despawn(&Object()); });
         return;
     }
-    Label* label = textMesh.Get();
+    WorldLabel* label = textMesh.Get();
     Tweens::To(
         textMesh, [label] { return label->color.a; }, [label](float a) { label->color.a = a; }, 0.0f, kFadeSeconds)
         .SetDelay(kFadeDelay)

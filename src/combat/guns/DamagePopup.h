@@ -2,13 +2,13 @@
 
 #include "engine/scene/Component.h"
 
-class Label;
+class WorldLabel;
 class SpriteRenderer;
 
 /// A pooled number that hops up beside a hurt thief and fades; a critical hit shows its mark too.
 class DamagePopup : public Component {
 public:
-    Ref<Label> textMesh;
+    Ref<WorldLabel> textMesh;
     Ref<SpriteRenderer> criticalIcon;
 
     /// Shows the damage, give or take a little, as a whole number.

@@ -4,7 +4,7 @@
 
 #include "core/flow/GameManager.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/world/WorldLabel.h"
 #include "services/ads/AdManager.h"
 
 namespace {
@@ -21,7 +21,7 @@ void BuildSpot::CallUpdateInfo() {
     for (const Ref<SpriteRenderer>& mark : adImages) {
         if (mark) mark->Object().SetActive(_isReward);
     }
-    for (const Ref<Label>& label : coinInfos) {
+    for (const Ref<WorldLabel>& label : coinInfos) {
         if (label) label->Object().SetActive(!_isReward);
     }
     for (const Ref<SceneObject>& coin : coinSprites) {
@@ -30,8 +30,8 @@ void BuildSpot::CallUpdateInfo() {
 }
 
 void BuildSpot::ShowPrice(int price) {
-    for (const Ref<Label>& label : coinInfos) {
-        if (label) label->text = fmt::format("${}", price);
+    for (const Ref<WorldLabel>& label : coinInfos) {
+        if (label) label->SetText(fmt::format("${}", price));
     }
 }
 

@@ -7,7 +7,7 @@
 #include "combat/channels/CombatChannels.h"
 #include "combat/spots/HoldSpot.h"
 
-class Label;
+class WorldLabel;
 class SpriteRenderer;
 
 /// A spot that builds a defence: it shows the item it offers and its price, and when the hold ends it takes the
@@ -19,10 +19,10 @@ public:
     /// The level's channel for changes of the coin count.
     VoidEvent updateRewardEvent;
     /// The hold ring.
-    Ref<UiImage> imageSpot;
+    Ref<WorldFilledImage> imageSpot;
     /// Video marks, shown when the price cannot be paid.
     std::vector<Ref<SpriteRenderer>> adImages;
-    std::vector<Ref<Label>> coinInfos;
+    std::vector<Ref<WorldLabel>> coinInfos;
     std::vector<Ref<SceneObject>> coinSprites;
 
     /// Recomputes whether the price can be paid, and the marks.
@@ -38,7 +38,7 @@ protected:
     /// Places the item; `paid` says it came through coins or a video rather than for free.
     virtual void Place(bool paid) = 0;
 
-    Ref<UiImage> HoldRing() const override { return imageSpot; }
+    Ref<WorldFilledImage> HoldRing() const override { return imageSpot; }
     void OnHoldDone() override;
     void OnContact(Ref<Collider> other) override;
     /// Every label reads the price.

@@ -5,7 +5,7 @@
 #include "core/level/LevelManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/world/WorldFilledImage.h"
 
 Ref<HoldSpot> HoldSpot::holding_;
 
@@ -42,7 +42,7 @@ void HoldSpot::StopHold() {
     isHolding_ = false;
     if (holding_ == this) holding_ = nullptr;
     timeLeft_ = HoldTime();
-    if (const Ref<UiImage> ring = HoldRing()) ring->fillAmount = 1;
+    if (const Ref<WorldFilledImage> ring = HoldRing()) ring->fillAmount = 1;
 }
 
 Sequence HoldSpot::IEHold() {
@@ -54,7 +54,7 @@ Sequence HoldSpot::IEHold() {
         }
         timeLeft_ -= Time::Delta();
         const float hold = HoldTime();
-        if (const Ref<UiImage> ring = HoldRing()) ring->fillAmount = hold > 0 ? timeLeft_ / hold : 0;
+        if (const Ref<WorldFilledImage> ring = HoldRing()) ring->fillAmount = hold > 0 ? timeLeft_ / hold : 0;
         if (timeLeft_ <= 0) {
             // A hold that outlasted the level builds nothing and charges nothing.
             if (IsLevelPlaying()) {

@@ -5,7 +5,7 @@
 #include "engine/scene/Component.h"
 
 class Player;
-class UiImage;
+class WorldFilledImage;
 
 /// What every spot shares: the baby stands on it while a ring counts the hold time down, and when the ring is empty
 /// the spot does its thing. Stepping off, or being caught, killed or stopped on it, refills the ring. Only one hold
@@ -21,7 +21,7 @@ public:
 protected:
     /// Seconds a hold lasts, and the ring that shows it.
     virtual float HoldTime() const = 0;
-    virtual Ref<UiImage> HoldRing() const = 0;
+    virtual Ref<WorldFilledImage> HoldRing() const = 0;
     /// Runs when the ring is empty, while the level is still being played.
     virtual void OnHoldDone() = 0;
 

@@ -8,7 +8,7 @@
 class PickUpSpot : public HoldSpot {
 public:
     /// The hold ring.
-    Ref<UiImage> countImage;
+    Ref<WorldFilledImage> countImage;
 
 protected:
     virtual const char* VideoPlacement() const = 0;
@@ -17,7 +17,7 @@ protected:
     /// Whether this baby can use what the spot gives at all.
     virtual bool CanUse(const Player& /*player*/) const { return true; }
 
-    Ref<UiImage> HoldRing() const override { return countImage; }
+    Ref<WorldFilledImage> HoldRing() const override { return countImage; }
     void OnHoldDone() override;
     void OnContact(Ref<Collider> other) override;
 };

@@ -4,7 +4,7 @@
 #include "core/level/LevelManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/world/WorldFilledImage.h"
 #include "gameplay/characters/Character.h"
 
 const char* ReviveDetector::VideoPlacement() const {

@@ -14,8 +14,8 @@
 #include "core/flow/GameManager.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/world/WorldFilledImage.h"
+#include "engine/ui/world/WorldLabel.h"
 
 namespace DefenceTemplates {
 namespace {
@@ -36,12 +36,15 @@ SpriteRenderer& Icon(SceneObject& parent, const char* name, Vec3 at, float size)
     return icon;
 }
 
-/// The hold ring: it empties from full while the baby stands on the pad.
-Ref<UiImage> HoldRing(SceneObject& root) {
-    UiImage& ring = root.AddChild("Ring", {0, 0.15f, 0}).Add<UiImage>();
+/// The hold ring: it lies face up on the pad, inside its rim, and empties from full while the baby stands there.
+Ref<WorldFilledImage> HoldRing(SceneObject& root) {
+    constexpr float kRingSize = 3.8f;
+    SceneObject& object = root.AddChild("Ring", {0, 0.15f, 0});
+    object.SetLocalEuler({90, 0, 0});
+    WorldFilledImage& ring = object.Add<WorldFilledImage>();
     ring.sprite = ScreenIcons::Get(ScreenIcons::Icon::Glow);
-    ring.type = UiImage::Type::Filled;
-    ring.fillMethod = UiImage::FillMethod::Radial360;
+    ring.sprite.pixelsPerUnit = ring.sprite.rect.width / kRingSize;
+    ring.fillMethod = WorldFilledImage::FillMethod::Radial360;
     return &ring;
 }
 
@@ -59,8 +62,11 @@ void PriceMarks(SceneObject& root, BuildSpot& spot) {
     SceneObject& coin = root.AddChild("Coin", {-0.5f, 1.2f, 0});
     Icon(coin, "Mark", {}, 0.5f).sprite = ScreenIcons::Get(ScreenIcons::Icon::Coin);
     spot.coinSprites.push_back(&coin);
-    Label& price = root.AddChild("Price", {0.4f, 1.2f, 0}).Add<Label>();
-    price.fontSize = 28;
+    WorldLabel& price = root.AddChild("Price", {0.4f, 1.2f, 0}).Add<WorldLabel>();
+    price.billboard = true;
+    price.fontSize = 0.5f;
+    // Beside the coin, to its right.
+    price.alignment = Alignment::MiddleLeft;
     spot.coinInfos.push_back(&price);
     SpriteRenderer& video = Icon(root, "Video", {0, 1.2f, 0}, 0.6f);
     video.sprite = ScreenIcons::Get(ScreenIcons::Icon::Play);

@@ -22,6 +22,9 @@ using namespace CottagePlan;
 constexpr float kVolumeHeight = 1;
 /// Volumes keep off the walls and the fence by this much.
 constexpr float kVolumeInset = 2;
+/// The slide's corner of the back yard, which no volume covers: west of its chute's end, north of its side.
+constexpr float kSlideWest = 42;
+constexpr float kSlideNorth = 53;
 
 /// Sixteen start points, the most a level asks for: two in each room, one on the porch, the rest round the yard.
 const CharacterPosition kCharacterPositions[] = {
@@ -89,7 +92,9 @@ MapPositionsHandler& BuildMapPositions(SceneObject& parent) {
     MapPositionsHandler::Group yard;
     const Vec2 fenceMin = kFenceMin + Vec2(in), fenceMax = kFenceMax - Vec2(in);
     AddVolume(object, yard, "front yard", fenceMin, {fenceMax.x, kHouseSouth - in});
-    AddVolume(object, yard, "back yard", {fenceMin.x, kHouseNorth + in}, fenceMax);
+    // The slide stands in the back yard's east end: its chute is no place to look for anyone.
+    AddVolume(object, yard, "back yard", {fenceMin.x, kHouseNorth + in}, {kSlideWest, fenceMax.y});
+    AddVolume(object, yard, "back yard behind the slide", {kSlideWest, kSlideNorth}, fenceMax);
     AddVolume(object, yard, "west yard", {fenceMin.x, kHouseSouth - in}, {kHouseWest - in, kHouseNorth + in});
     AddVolume(object, yard, "east yard", {kHouseEast + in, kHouseSouth - in}, {fenceMax.x, kHouseNorth + in});
     map.groups.push_back(yard);
@@ -142,14 +147,15 @@ void BuildPlaces(SceneObject& parent) {
 
 const std::vector<Place>& Places() {
     static const std::vector<Place> places = {
-        // Hide boxes: a corner of three rooms and one by the swing.
-        {"hide box 1", {-26, 0, -10}, 45},
-        {"hide box 2", {26, 0, 10}, 225},
-        {"hide box 3", {-4, 0, 40}, 180},
-        {"hide box 4", {-56, 0, 52}, 90},
-        // Rides in the yard, each on open lawn.
-        {"slide", {54, 0, 32}, 270},
-        {"trampoline", {24, 0, 60}, 0},
+        // Hide boxes: one against a wall of each room, facing into it, and one by the swing.
+        {"hide box 1", {-27.5f, 0, 7}, 90},
+        {"hide box 2", {27.5f, 0, 6.5f}, 270},
+        {"hide box 3", {-27.5f, 0, 31.5f}, 90},
+        {"hide box 4", {22.5f, 0, 16.8f}, 0},
+        {"hide box 5", {-56, 0, 52}, 90},
+        // Rides in the yard, each on open lawn: the slide runs west, the trampoline throws east along the back.
+        {"slide", {54, 0, 47}, 270},
+        {"trampoline", {24, 0, 60}, 90},
         {"puddle", {-44, 0, -24}, 0},
         // Toys lie about; they go back to the chest in the nursery.
         {"toy 1", {-10, 0, -4}, 0},

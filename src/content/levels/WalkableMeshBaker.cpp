@@ -5,6 +5,6 @@
 #include "engine/physics/Physics.h"
 
 void WalkableMeshBaker::OnStarted() {
-    baked_ = NavMesh::BakeWithSceneLinks(Physics::CollectStaticGeometry(mask), {}, cacheKey);
+    baked_ = NavMesh::BakeWithSceneLinks(Physics::CollectStaticGeometry(mask), {}, cacheKey, settings);
     if (!baked_) Log::Error("Nothing is walkable in \"{0}\"", cacheKey);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/navigation/NavData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
 
@@ -13,6 +14,7 @@ public:
     std::string cacheKey;
     /// The layers whose solids are walked on and round.
     LayerMask mask = LayerMask::Of(0);
+    NavBakeSettings settings;
 
     /// Whether the bake found anything walkable.
     bool Baked() const { return baked_; }

@@ -3,6 +3,8 @@
 #include "content/master/CameraRig.h"
 #include "content/master/ControlsCanvas.h"
 #include "content/master/ScreenHooks.h"
+#include "content/metascreens/MetaScreenRecipes.h"
+#include "content/metascreens/MetaTables.h"
 #include "content/screens/ScreenRecipes.h"
 #include "content/sounds/SoundResources.h"
 #include "content/templates/ContentTemplates.h"
@@ -14,11 +16,13 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
 #include "core/joysticks/CanvasController.h"
+#include "core/levels/LevelTable.h"
 #include "core/progress/PlayerDataManager.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/base/NotEnoughCoinPopup.h"
 #include "screens/start/BackpackUI.h"
 #include "screens/start/UiShowRole.h"
 
@@ -50,14 +54,19 @@ void Build(Scene& scene) {
     PlayerDataManager& data = scene.AddRoot("PlayerDataManager").Add<PlayerDataManager>();
     data.PrefabStorage = &Storage();
     GameManager& game = scene.AddRoot("GameManager").Add<GameManager>();
+    MetaTables::Fill(data);
     game.collectiblePrefabs = LevelTemplates::PickUps();
     const SkinDataSO* skins = nullptr;
     const WeaponDataSO* weapons = nullptr;
+    const TowerDataSO* towers = nullptr;
     try {
         const ItemCatalogs& catalogs = Catalogs();
         game.saveData = catalogs.MakeSaveData();
         skins = &catalogs.skins;
         weapons = &catalogs.weapons;
+        towers = &catalogs.towers;
+        // The level cards point into the manager's table, so it is read here rather than in its creation step.
+        game.levelDatas = Quenda::Crandle::LevelTable::Load(AssetFolder()).Levels();
     } catch (const std::exception&) {
         // The manager reads the tables again in its creation step and stops the game there, saying why.
     }
@@ -71,6 +80,12 @@ void Build(Scene& scene) {
     UiController& hub = scene.AddRoot("UiController").Add<UiController>();
     game.uiController = hub;
     const MasterScreens screens = ScreenRecipes::BuildAll({hub, game, data, skins, weapons});
+    MetaScreenRecipes::Wiring meta{hub, screens.hud, screens.lobby, nullptr, {weapons, skins, towers}, {}};
+    if (!game.levelDatas.empty()) meta.levels = &game.levelDatas;
+    if (screens.notEnoughCoin) meta.notEnoughCoin = screens.notEnoughCoin->notEnoughCoinEvent;
+    meta.startBubble = ContentTemplates::RunChannels().startSpawningBubble;
+    meta.endBubble = ContentTemplates::RunChannels().endSpawningBubble;
+    MetaScreenRecipes::BuildAll(*screens.canvas, meta);
 
     // No flow opens the character shop; its parent stays, empty and clear, so that it takes no touch.
     RectTransform& shop = UiSystem::AddElement(*screens.canvas, "ShopCharacterParent");

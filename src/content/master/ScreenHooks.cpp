@@ -1,5 +1,6 @@
 #include "content/master/ScreenHooks.h"
 
+#include "content/metascreens/MetaScreenRecipes.h"
 #include "core/camera/CameraController.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
@@ -17,16 +18,12 @@ void ScreenHooks::OnFrame() {
     if (!wired_) WireFades();
     ShowControls(stick && stick->Enabled());
 
-    // Once for each level scene that reaches the lobby: a later return to the lobby comes with a new scene.
+    // Once for each level scene, which stands complete by the time the game is in its lobby.
     const Ref<LevelManager> level = game->currentLevelManager;
-    if (!level || game->CurrentGameState() != static_cast<int>(GameState::LOBBY)) return;
-    if (lobbyLevel_ == level.Get()) return;
-    lobbyLevel_ = level.Get();
-    if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance()) {
-        controls->SetActive(false);
-    }
-    if (lobby && !lobby->IsShow()) lobby->ActiveMainLobby();
-    if (const Ref<CameraController> camera = game->mainCamera) camera->SetupCameraInLobby(level, {});
+    if (!level || mappedLevel_ == level.Get()) return;
+    if (game->CurrentGameState() != static_cast<int>(GameState::LOBBY)) return;
+    mappedLevel_ = level.Get();
+    MetaScreenRecipes::CaptureRadarMap(*level);
 }
 
 void ScreenHooks::WireFades() {

@@ -9,8 +9,8 @@ class UiMainLobby;
 
 /// Ties the master scene's pieces together where the classes leave it to the scene. The state machine is made in
 /// the game manager's start step, after the screens: this waits for it and then hands the role card and the trap
-/// backpack to their states' fades. Each time a level scene has come up in the lobby it opens the lobby screen and
-/// puts the level's lobby camera up with the controls off, and it shows the controls only while the stick is on.
+/// backpack to their states' fades, it shows the controls only while the stick is on, and it has the radar's map
+/// taken of each level scene that comes up, before its level starts.
 class ScreenHooks : public Component {
 public:
     Ref<CanvasGroup> roleCard;
@@ -31,5 +31,6 @@ private:
     void ShowControls(bool shown);
 
     bool wired_ = false;
-    const void* lobbyLevel_ = nullptr;
+    /// The level whose map the radar has.
+    const void* mappedLevel_ = nullptr;
 };

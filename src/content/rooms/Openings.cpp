@@ -61,12 +61,22 @@ void Window(PropKit& kit, float width, float sill, float height, float thickness
         .Paint([=](Vec3 p, Color) {
             return Lerp(Color::Hex(0xE6F8FF), Color::Hex(0x72C8FF), (p.y - sill + 1) / (height + 2));
         })
-        .Piece(MeshEdit::Grid(4, 1,
-                              [=](float u, float v, Vec3& p, Vec3& n) {
-                                  p = {(v - 0.5f) * (width + 3), sill - 1 + u * (height + 2), -thickness / 2 - 0.8f};
-                                  n = kForward;
-                              }))
-        .Paint({});
+        .Piece(MeshEdit::Grid(4, 1, [=](float u, float v, Vec3& p, Vec3& n) {
+            p = {(v - 0.5f) * (width + 3), sill - 1 + u * (height + 2), -thickness / 2 - 0.8f};
+            n = kForward;
+        }));
+    // Its sides line the gap between the wall and the sky, so that a view along the wall never sees past its edge.
+    for (float side : {-1.0f, 1.0f}) {
+        kit.Piece(MeshEdit::Grid(4, 1, [=](float u, float v, Vec3& p, Vec3& n) {
+            p = {side * width / 2, sill + u * height, -thickness / 2 - v * 0.8f};
+            n = -side * kRight;
+        }));
+        kit.Piece(MeshEdit::Grid(1, 4, [=](float u, float v, Vec3& p, Vec3& n) {
+            p = {(u - 0.5f) * width, side > 0 ? sill + height : sill, -thickness / 2 - v * 0.8f};
+            n = -side * kUp;
+        }));
+    }
+    kit.Paint({});
 
     // Curtains gathered to each side, fuller toward the floor, in soft folds.
     kit.SheetPart("curtains", Glossy(Palette::kYellow, 0.05f));

@@ -2,6 +2,7 @@
 
 #include "content/props/Props.h"
 #include "content/rooms/Room.h"
+#include "content/rooms/RoomZones.h"
 #include "content/scenes/CottagePlan.h"
 #include "engine/scene/SceneObject.h"
 
@@ -101,8 +102,11 @@ void Build(SceneObject& parent) {
         Room room(house, plan.name, plan.centre, kRoomSize);
         plan.furnish(room);
         room.Build();
+        RoomZones::Add(room);
     }
     BuildPorch(house);
+    // The porch and the yard lie outdoors, where the rooms show through their doors.
+    RoomZones::Outdoors(house, Room::kWallHeight);
 }
 
 }  // namespace Cottage

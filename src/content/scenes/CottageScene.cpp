@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/levels/CottageLevel.h"
+#include "content/levels/CottageUsables.h"
 #include "content/levels/WalkableMeshBaker.h"
 #include "content/scenes/Cottage.h"
 #include "content/scenes/CottageFixtures.h"
@@ -22,6 +23,8 @@ const Vec3 kTowardSun = Normalized(Vec3(0.7f, 0.9f, -0.62f));
 /// view's height; beyond the fence they never do.
 constexpr float kFineScreenHeight = 0.35f;
 constexpr float kNeverFine = 10;
+/// Walkable patches that join nothing else and are smaller than this, in square units, are furniture tops.
+constexpr float kSmallestFloor = 24;
 
 void CoarsenDetail(SceneObject& under, float fineScreenHeight) {
     std::vector<Ref<LodGroup>> groups;
@@ -44,12 +47,16 @@ void Build(Scene& scene) {
     Yard::BuildHorizon(root);
     CoarsenDetail(root, kFineScreenHeight);
     if (const Ref<SceneObject> horizon = root.Find("horizon")) CoarsenDetail(*horizon, kNeverFine);
-    CottageLevel::Build(root);
+    LevelManager& level = CottageLevel::Build(root);
+    CoarsenDetail(CottageUsables::Build(root, level), kFineScreenHeight);
     CottageFixtures::Build(root);
 
     WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();
     baker.cacheKey = kName;
-    baker.mask = LayerMask::Of(Layers::kDefault);
+    // Round the hide boxes and rides too: their solids are on a layer of their own.
+    baker.mask = LayerMask::Of(Layers::kDefault, Layers::kInteractable);
+    // The tops of the boxes and rides are no floor: nobody climbs onto them, so their patches go.
+    baker.settings.minRegionArea = kSmallestFloor;
 }
 
 }  // namespace CottageScene

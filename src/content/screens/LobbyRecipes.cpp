@@ -110,7 +110,8 @@ UiResources& ResourceBar() {
     // The block and its two places all hang from their centres.
     bar.lobbyTransform = At(canvas, "lobbyPlace", {0, 1}, {40 + 210, -40 - 55}, {420, 110});
     bar.lobbyTransform->pivot = {0.5f, 0.5f};
-    bar.inGameRect = At(canvas, "inGamePlace", {1, 1}, {-230 - 210, -40 - 55}, {420, 110});
+    // In play the block shrinks and slides left of its place: it lands between the thieves' count and the pause button.
+    bar.inGameRect = At(canvas, "inGamePlace", {1, 1}, {-220, -40 - 55}, {420, 110});
     bar.inGameRect->pivot = {0.5f, 0.5f};
 
     RectTransform& block = At(canvas, "transCoin", {0, 1}, {40 + 210, -40 - 55}, {420, 110});

@@ -307,6 +307,75 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             cairo_stroke(cr);
             Sheen(cr, 36, 34, 9);
             break;
+        case Icon::Damage:
+            // A burst.
+            for (int i = 0; i < 16; ++i) {
+                const double a = -M_PI / 2 + i * M_PI / 8;
+                const double r = i % 2 ? 26 : 46;
+                cairo_line_to(cr, 50 + r * std::cos(a), 52 + r * std::sin(a));
+            }
+            cairo_close_path(cr);
+            Finish(cr, kCoral, 6);
+            Circle(cr, 50, 52, 14);
+            Finish(cr, kYellow, 4);
+            break;
+        case Icon::Mag:
+            // Three pellets side by side.
+            for (int i = 0; i < 3; ++i) {
+                const double x = 20 + i * 24;
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x + 10, 30, 10, M_PI, 2 * M_PI);
+                cairo_line_to(cr, x + 20, 86);
+                cairo_line_to(cr, x, 86);
+                cairo_close_path(cr);
+                Finish(cr, kYellow, 4);
+            }
+            break;
+        case Icon::Count:
+            // A stack of two boxes.
+            RoundRect(cr, 14, 52, 72, 38, 6);
+            Finish(cr, kHoney);
+            RoundRect(cr, 26, 14, 48, 38, 6);
+            Finish(cr, kMint);
+            break;
+        case Icon::Level:
+            // An arrow up.
+            cairo_move_to(cr, 50, 8);
+            cairo_line_to(cr, 90, 50);
+            cairo_line_to(cr, 66, 50);
+            cairo_line_to(cr, 66, 92);
+            cairo_line_to(cr, 34, 92);
+            cairo_line_to(cr, 34, 50);
+            cairo_line_to(cr, 10, 50);
+            cairo_close_path(cr);
+            Finish(cr, kMint, 6);
+            break;
+        case Icon::Bag:
+            // A backpack with a flap.
+            RoundRect(cr, 36, 8, 28, 22, 10);
+            cairo_set_line_width(cr, 7);
+            Fill(cr, kInk);
+            cairo_stroke(cr);
+            RoundRect(cr, 18, 22, 64, 72, 18);
+            Finish(cr, kHoney);
+            RoundRect(cr, 18, 22, 64, 32, 16);
+            Finish(cr, kCoral);
+            RoundRect(cr, 32, 62, 36, 22, 6);
+            Finish(cr, kYellow, 4);
+            break;
+        case Icon::Cart:
+            // A shop's awning over a counter.
+            RoundRect(cr, 16, 44, 68, 48, 6);
+            Finish(cr, kCream);
+            cairo_move_to(cr, 8, 44);
+            cairo_line_to(cr, 18, 12);
+            cairo_line_to(cr, 82, 12);
+            cairo_line_to(cr, 92, 44);
+            cairo_close_path(cr);
+            Finish(cr, kCoral);
+            RoundRect(cr, 40, 60, 20, 32, 4);
+            Finish(cr, kMint, 4);
+            break;
     }
 }
 
@@ -410,7 +479,14 @@ Sprite Toy(const char* name) {
 
 void DefineAll() {
     for (const char* toy : {"toy-ball", "toy-duck", "toy-rocket", "toy-teddy"}) ScreenSprites::Define(toy, Toy(toy));
-    for (int id = 1; id <= 8; ++id) ScreenSprites::Define("skin-" + std::to_string(id), Skin(id));
+    for (int id = 1; id <= 8; ++id) {
+        ScreenSprites::Define("skin-" + std::to_string(id), Skin(id));
+        ScreenSprites::Define("skin-icon-" + std::to_string(id), Skin(id));
+    }
+    ScreenSprites::Define("icon_damage", Get(Icon::Damage));
+    ScreenSprites::Define("icon_mag", Get(Icon::Mag));
+    ScreenSprites::Define("icon_count", Get(Icon::Count));
+    ScreenSprites::Define("icon_level", Get(Icon::Level));
 }
 
 void FillTextures(DataTexture& textures, DataTextureSkin* skins) {

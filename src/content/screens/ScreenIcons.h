@@ -26,7 +26,13 @@ enum class Icon {
     Clock,
     Cross,
     Glow,
-    Coin
+    Coin,
+    Damage,
+    Mag,
+    Count,
+    Level,
+    Bag,
+    Cart
 };
 
 Sprite Get(Icon icon);
@@ -34,7 +40,7 @@ Sprite Get(Icon icon);
 Sprite Skin(int id);
 /// "toy-ball", "toy-duck", "toy-rocket", "toy-teddy".
 Sprite Toy(const char* name);
-/// Toys and skins under their table names.
+/// Toys, skins, the shop's info icons and the item pictures under their table names.
 void DefineAll();
 /// The lobby's key pictures and the reward popups' coin and skin pictures; the skins when there is a table.
 void FillTextures(DataTexture& textures, DataTextureSkin* skins);

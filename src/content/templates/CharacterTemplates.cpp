@@ -27,6 +27,9 @@
 #include "gameplay/sensors/NameTag.h"
 #include "gameplay/sensors/Shadow.h"
 #include "gameplay/trackers/TargetTracker.h"
+#include "gameplay/world/links/AgentLinkMover.h"
+#include "gameplay/world/toys/ToyCarrier.h"
+#include "gameplay/world/usable/Interactor.h"
 
 namespace CharacterTemplates {
 
@@ -114,7 +117,7 @@ void Assemble(SceneObject& root, Character& character, const CharacterFigures::F
     detector._character = &character;
     character.characterDetector = &detector;
 
-    // Rides and hide boxes take the character by this object; the usable objects' sensor is to join it.
+    // Rides and hide boxes take the character by this object, where it senses them, and its toys trail from it.
     SceneObject& interactor = root.AddChild("Interactor", {0, height / 2, 0});
     interactor.SetTag(Tags::kPlayer);
     interactor.SetLayer(Layers::kSensor);
@@ -122,9 +125,22 @@ void Assemble(SceneObject& root, Character& character, const CharacterFigures::F
     reach.isTrigger = true;
     reach.radius = kInteractRadius;
     interactor.Add<Effectable>().character = &character;
+    Interactor& usables = interactor.Add<Interactor>();
+    usables.character = &character;
+    character.interactor = &usables;
+    ToyCarrier& toys = interactor.Add<ToyCarrier>();
+    toys.character = &character;
+    character.toyCarrier = &toys;
+    if (!isUser) {
+        // AI characters jump the level's gaps and drops with a hop of their own.
+        AgentLinkMover& links = root.Add<AgentLinkMover>();
+        links.animator = figure.animator;
+    }
 
     SceneObject& tag = root.AddChild("NameTag", {0, height + kNameAboveHead, 0});
-    character.nameTag = &tag.Add<NameTag>();
+    NameTag& nameTag = tag.Add<NameTag>();
+    nameTag.txtNameTag = EffectTemplates::NameLabel(tag);
+    character.nameTag = &nameTag;
     SceneObject& emotes = root.AddChild("Emoji", {0, height + kEmojiAboveHead, 0});
     character.EmojiHandler = &emotes.Add<::EmojiHandler>();
 
@@ -198,7 +214,9 @@ void BuildSeeker(SceneObject& root, std::optional<Adult::Kind> kind) {
     enemy.towerShootPoint = &root.AddChild("TowerShootPoint", {0, kAdultHeight * 0.55f, 0});
     enemy.damagePopupPoint = &root.AddChild("DamagePopupPoint", {0, kAdultHeight + 0.6f, 0});
     enemy.damagePopupTemplate = EffectTemplates::DamageNumber();
-    enemy.healthBarBackground = EffectTemplates::HealthPlate(root, {0, kAdultHeight + 0.9f, 0});
+    const EffectTemplates::HealthBar health = EffectTemplates::HealthPlate(root, {0, kAdultHeight + 0.9f, 0});
+    enemy.healthBarBackground = health.plate;
+    enemy.healthBar = health.bar;
     enemy.slowEffect = EffectTemplates::SlowSparkles(root, {0, 0.3f, 0});
     enemy.fxFall = EffectTemplates::FallDust(root, {0, 0.1f, 0});
     enemy.ragdollController = &root.Add<RagdollController>();

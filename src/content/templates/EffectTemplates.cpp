@@ -4,8 +4,11 @@
 #include "content/props/Prop.h"
 #include "content/props/Props.h"
 #include "content/props/Surfaces.h"
+#include "content/screens/ScreenIcons.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/world/WorldFilledImage.h"
+#include "engine/ui/world/WorldLabel.h"
 #include "gameplay/characters/Futon.h"
 #include "gameplay/sensors/Emoji.h"
 #include "services/utilities/AutoDestructor.h"
@@ -17,17 +20,71 @@ namespace {
 /// Seconds a burst lives before it goes back to the pool: its particles are gone by then.
 constexpr float kBurstSeconds = 1.2f;
 
+/// In world units: an em of a name tag, and the health bar's plate and the bar within it.
+constexpr float kNameSize = 0.8f;
+constexpr Vec2 kPlateSize{2.4f, 0.42f};
+constexpr Vec2 kBarSize{2.2f, 0.26f};
+/// A damage number's em, and its critical mark's size.
+constexpr float kDamageSize = 1.1f;
+constexpr float kCriticalSize = 1.1f;
+
+/// A white bar with round ends, as wide as the health bar is for its height, to tint.
+Sprite RoundBar() {
+    static const Sprite bar = [] {
+        constexpr int kWidth = 256;
+        constexpr int kHeight = 40;
+        Image image(kWidth, kHeight, {255, 255, 255, 0});
+        const float radius = kHeight / 2.0f - 1;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                // The distance to the bar's middle line, less its radius: negative inside.
+                const float px = std::clamp(x + 0.5f, radius + 1, kWidth - radius - 1);
+                const float distance = glm::distance(Vec2(x + 0.5f, y + 0.5f), Vec2(px, kHeight / 2.0f)) - radius;
+                const float coverage = Clamp01(0.5f - distance);
+                image.Set(x, y, {255, 255, 255, static_cast<uint8_t>(coverage * 255 + 0.5f)});
+            }
+        }
+        return Sprite::Of(std::make_shared<Texture>(std::move(image), Texture::Filter::Linear), "round bar");
+    }();
+    return bar;
+}
+
+/// A sprite scaled to `size` units, facing whoever looks at it.
+template <class SpriteKind>
+SpriteKind& Billboard(SceneObject& object, const Sprite& sprite, Vec2 size, Color color, int order) {
+    SpriteKind& shown = object.Add<SpriteKind>();
+    shown.sprite = sprite;
+    shown.sprite.border = Vec4(0);
+    const Vec2 natural = shown.Size();
+    object.SetLocalScale(Vec3(size / glm::max(natural, Vec2(1e-4f)), 1));
+    shown.billboard = true;
+    shown.color = color;
+    shown.sortingOrder = order;
+    return shown;
+}
+
+void BuildDamageNumber(SceneObject& root) {
+    DamagePopup& popup = root.Add<DamagePopup>();
+    WorldLabel& text = root.AddChild("Text").Add<WorldLabel>();
+    text.billboard = true;
+    text.fontSize = kDamageSize;
+    text.textColor = Palette::kYellow;
+    text.outlineWidth = 0.15f;
+    text.sortingOrder = 3;
+    popup.textMesh = &text;
+    // Left of the number, a star for a critical hit.
+    SceneObject& mark = root.AddChild("Critical", {-0.9f * kDamageSize, 0, 0});
+    popup.criticalIcon =
+        &Billboard<SpriteRenderer>(mark, ScreenIcons::Get(ScreenIcons::Icon::Star), Vec2(kCriticalSize), kWhite, 2);
+    mark.SetActive(false);
+}
+
 // The little models, each made once a run.
 
 void BuildFutonMat(PropKit& kit) {
     kit.Part("mat", Surfaces::Matte(Palette::kMint)).Box({0, 0.15f, 0}, {1.3f, 0.15f, 2.1f}, 0.12f);
     kit.Part("pillow", Surfaces::Matte(Palette::kCream)).Box({0, 0.35f, 1.5f}, {0.9f, 0.18f, 0.45f}, 0.15f);
     kit.Part("quilt", Surfaces::Matte(Palette::kYellow)).Box({0, 0.36f, -0.4f}, {1.25f, 0.08f, 1.4f}, 0.06f);
-}
-
-void BuildHealthPlate(PropKit& kit) {
-    kit.Part("plate", Surfaces::Glowing(Palette::kInk, 0.6f)).Box({}, {0.9f, 0.14f, 0.04f}, 0.04f);
-    kit.Part("bar", Surfaces::Glowing(Palette::kCoral)).Box({0, 0, -0.05f}, {0.82f, 0.09f, 0.02f}, 0.02f);
 }
 
 /// A speech bubble with its sign, facing -Z.
@@ -75,7 +132,6 @@ void BuildChase(PropKit& kit) {
 }
 
 constexpr PropRecipe kFutonMat{"FutonMat", BuildFutonMat};
-constexpr PropRecipe kHealthPlate{"HealthPlate", BuildHealthPlate};
 constexpr PropRecipe kPanic{"EmojiPanic", BuildPanic};
 constexpr PropRecipe kEscaped{"EmojiEscaped", BuildEscaped};
 constexpr PropRecipe kLooking{"EmojiLooking", BuildLooking};
@@ -96,7 +152,8 @@ ParticleSystem& Particles(SceneObject& object, Color color, float speed, float s
 Template Emote(const PropRecipe& model) {
     return Template(model.name, [&model](SceneObject& root) {
         root.Add<Emoji>();
-        Props::Spawn(root, model, {}, 180);
+        // Built facing -Z, which is toward the camera that the bubble turns with.
+        Props::Spawn(root, model);
     });
 }
 
@@ -148,7 +205,7 @@ const Template& PickUpPuff() {
 }
 
 const TemplateOf<DamagePopup>& DamageNumber() {
-    static const TemplateOf<DamagePopup> number(kDamageNumber, [](SceneObject& root) { root.Add<DamagePopup>(); });
+    static const TemplateOf<DamagePopup> number(kDamageNumber, BuildDamageNumber);
     return number;
 }
 
@@ -161,10 +218,24 @@ const Template& Futon() {
     return futon;
 }
 
-Ref<SceneObject> HealthPlate(SceneObject& parent, Vec3 at) {
-    SceneObject& plate = Props::Spawn(parent, kHealthPlate, at);
+Ref<WorldLabel> NameLabel(SceneObject& tag) {
+    WorldLabel& label = tag.Add<WorldLabel>();
+    label.billboard = true;
+    label.fontSize = kNameSize;
+    // Standing on the tag's point, so that longer names grow up and not into the head.
+    label.alignment = Alignment::LowerCenter;
+    label.sortingOrder = 1;
+    return &label;
+}
+
+HealthBar HealthPlate(SceneObject& parent, Vec3 at) {
+    SceneObject& plate = parent.AddChild("HealthBarBackground", at);
+    Billboard<SpriteRenderer>(plate.AddChild("Plate"), RoundBar(), kPlateSize, Palette::kInk, 1);
+    SceneObject& fill = plate.AddChild("HealthBar");
+    WorldFilledImage& bar = Billboard<WorldFilledImage>(fill, RoundBar(), kBarSize, Palette::kCoral, 2);
+    bar.fillMethod = WorldFilledImage::FillMethod::Horizontal;
     plate.SetActive(false);
-    return &plate;
+    return {&plate, &bar};
 }
 
 Ref<SceneObject> SlowSparkles(SceneObject& parent, Vec3 at) {

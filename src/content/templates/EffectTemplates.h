@@ -6,6 +6,9 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Template.h"
 
+class WorldFilledImage;
+class WorldLabel;
+
 /// The effects, marks and small things that characters and guns spawn: puffs, sparks, trails, the damage number,
 /// the futon, the emote bubbles and the props a hider disguises as.
 namespace EffectTemplates {
@@ -25,8 +28,17 @@ const Template& PickUpPuff();
 const TemplateOf<DamagePopup>& DamageNumber();
 const Template& Futon();
 
+/// The name over a character's head, on the tag's own object.
+Ref<WorldLabel> NameLabel(SceneObject& tag);
+
+/// A thief's health bar: a dark plate with the bar over it, filled from the left.
+struct HealthBar {
+    Ref<SceneObject> plate;
+    Ref<WorldFilledImage> bar;
+};
+
 /// Built into a character's tree, hidden until their state shows them.
-Ref<SceneObject> HealthPlate(SceneObject& parent, Vec3 at);
+HealthBar HealthPlate(SceneObject& parent, Vec3 at);
 Ref<SceneObject> SlowSparkles(SceneObject& parent, Vec3 at);
 Ref<SceneObject> FallDust(SceneObject& parent, Vec3 at);
 

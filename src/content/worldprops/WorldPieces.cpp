@@ -185,8 +185,9 @@ DoorNew& RoomDoor(SceneObject& doorPiece, float width, bool locked, bool thiefDo
     door.levelUnlock = levelUnlock;
     if (hinge) {
         if (const Ref<BoxCollider> solid = hinge->GetInChildren<BoxCollider>(Search::IncludeInactive)) {
-            // Left out of the walkable mesh unless it never opens.
-            solid->Object().SetLayer(locked ? Layers::kDefault : Layers::kInteractable);
+            // Left out of the walkable mesh unless it never opens: the mesh is baked from walls, furniture and
+            // usable things, and a doorway must stay open to it.
+            solid->Object().SetLayer(locked ? Layers::kDefault : Layers::kOpenDoor);
             door.disableCollierOnOpen = solid;
         }
     }

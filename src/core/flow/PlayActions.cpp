@@ -1,11 +1,15 @@
 #include "core/flow/PlayActions.h"
 
 #include "combat/characters/Player.h"
+#include "combat/popups/UpgradeTowerPopup.h"
 #include "combat/tutorial/LevelManagerGWTut1.h"
+#include "core/camera/CameraController.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/PreGameActions.h"
 #include "core/flow/UiController.h"
+#include "core/joysticks/CanvasController.h"
+#include "core/joysticks/RotationJoystick.h"
 #include "core/level/LevelManager.h"
 #include "core/levels/RoleUlti.h"
 #include "core/progress/PlayerDataManager.h"
@@ -18,12 +22,14 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/collectibles/Collectible.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/trackers/TargetTracker.h"
 #include "screens/end/UIVictorySpeedRun.h"
 #include "screens/end/UiLose.h"
 #include "screens/hud/UIGameplay.h"
 #include "screens/lobby/UiMainLobby.h"
+#include "screens/lobby/UiResources.h"
 #include "services/analytics/Analytics.h"
 
 using Quenda::LevelResult;
@@ -36,6 +42,17 @@ Ref<TargetTracker> PlayerTracker(const Ref<LevelManager>& level) {
     return level && level->player ? level->player->TargetTracker() : nullptr;
 }
 
+/// The coin bar above the screens.
+void ShowResources(const GameManager& gameManager, bool shown) {
+    if (gameManager.uiController && gameManager.uiController->uiResources) {
+        gameManager.uiController->uiResources->Object().SetActive(shown);
+    }
+}
+
+/// The scene whose wins go to the speed-run screen, and the gold that other wins offer.
+constexpr int kSpeedRunBuildIndex = 4;
+constexpr int kWinGold = 100;
+
 }  // namespace
 
 void IngameAction::OnEnter() {
@@ -44,6 +61,10 @@ void IngameAction::OnEnter() {
     if (const Ref<UiController> hub = gameManager.uiController) {
         if (hub->UiMainLobby) hub->UiMainLobby->Show(false, true);
         if (hub->UIGameplay) hub->UIGameplay->Show(true, true);
+    }
+    ShowResources(gameManager, true);
+    if (gameManager.uiController && gameManager.uiController->uiResources) {
+        gameManager.uiController->uiResources->UpdateCoinPosition(false);
     }
     gameManager.LoadBannerAds();
     if (SoundManager::Instance()) {
@@ -70,6 +91,9 @@ void IngameAction::OnUpdate() {
     for (const Ref<Character>& character : level->characters) {
         if (character) character->DoRoleAction();
     }
+    for (const Ref<Collectible>& collectible : level->collectibles) {
+        if (collectible && collectible->IsAlive()) collectible->OnUpdate();
+    }
 }
 
 void IngameAction::OnExit() {
@@ -78,13 +102,14 @@ void IngameAction::OnExit() {
     if (gameManager.uiController && gameManager.uiController->UIGameplay) {
         gameManager.uiController->UIGameplay->Show(false, true);
     }
-    if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) tracker->SetEnabled(false);
     delayCallTween.Cancel();
     if (const Ref<SoundManager> sound = SoundManager::Instance()) {
         sound->StopMusic();
         sound->StopBgfxSound();
         sound->SettingMusicIngame(false);
     }
+    if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) tracker->SetEnabled(false);
+    if (const Ref<UpgradeTowerPopup> upgrade = UpgradeTowerPopup::Instance()) upgrade->Object().SetActive(false);
     level_ = nullptr;
 }
 
@@ -111,7 +136,11 @@ Role EndgameAction::WinningSide(Role playerRole, LevelResult result) {
 void EndgameAction::OnEnter() {
     FSMAction::OnEnter();
     PlayEndSound();
+    if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance()) {
+        if (controls->RotationJoystick) controls->RotationJoystick->SetActive(false);
+    }
     if (const Ref<Joystick> stick = Joystick::Named("Movement")) stick->SetEnabled(false);
+    ShowResources(gameManager, false);
     if (gameManager.uiController && gameManager.uiController->ObjTutorial) {
         gameManager.uiController->ObjTutorial->SetActive(false);
     }
@@ -149,16 +178,16 @@ void EndgameAction::ShowResult(LevelManager& level) {
     // The level number is still the one just played: a win advances it only after this state is entered.
     const int played = gameManager.CurrentLevel();
     const double seconds = static_cast<double>(level.TimeToPlay() - level.TimeRemainToPlay());
-    const Ref<UiController> screens = gameManager.uiController;
+    const Ref<UiController> hub = gameManager.uiController;
     if (level.Result != LevelResult::Win) {
-        if (screens && screens->UiLose) screens->UiLose->Show(true, true);
+        if (hub && hub->UiLose) hub->UiLose->Show(true, true);
         Vorlen::Analytics::Instance()->LogLevelLose(played, seconds);
         return;
     }
-    if (gameManager.LevelData && gameManager.LevelData->SceneBuildIndex == kSpeedRunScene) {
-        if (screens && screens->UIVictorySpeedRun) screens->UIVictorySpeedRun->Show(true, true);
-    } else if (screens) {
-        screens->OpenUiWin(kWinGold);
+    if (level.LevelData && level.LevelData->SceneBuildIndex == kSpeedRunBuildIndex) {
+        if (hub && hub->UIVictorySpeedRun) hub->UIVictorySpeedRun->Show(true, true);
+    } else if (hub) {
+        hub->OpenUiWin(kWinGold);
     }
     Vorlen::Analytics::Instance()->LogLevelWin(played, seconds);
     if (level.player) gameManager.SpawnEffWin(level.player->Object());
@@ -184,6 +213,7 @@ void EndgameAction::OnExit() {
 
 void ReviveAction::OnEnter() {
     FSMAction::OnEnter();
+    ShowResources(gameManager, false);
     const Ref<LevelManager> level = gameManager.currentLevelManager;
     if (level) {
         RenewTheLiving(*level);
@@ -202,6 +232,10 @@ void ReviveAction::OnEnter() {
                                  .OnComplete({level, [player] {
                                                   if (player) player->SetCanDie(true);
                                               }});
+        }
+        if (const Ref<CameraController> camera = gameManager.mainCamera) camera->RunAnimationWhenPlay();
+        if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance()) {
+            controls->WaitForCameraThenSetActive(true);
         }
         PreStartAction::ShowFirstRunTutorial(gameManager);
         PreStartAction::ShowNameTags(*level);

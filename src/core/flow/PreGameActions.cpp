@@ -1,5 +1,9 @@
 #include "core/flow/PreGameActions.h"
 
+#include <algorithm>
+
+#include "combat/popups/TowerChoosePopup.h"
+#include "combat/popups/WeaponChoosePopup.h"
 #include "core/camera/CameraController.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
@@ -13,12 +17,19 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Timers.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "screens/lobby/UiMainLobby.h"
+#include "screens/lobby/UiResources.h"
+#include "screens/rewards/RewardEndGame.h"
+#include "screens/start/BackpackUI.h"
+#include "screens/start/PopupChooseRole.h"
 #include "screens/start/PopupChooseSkin.h"
+#include "screens/start/UiShowRole.h"
 
 CardFade::CardFade(GameManager& gameManager, GameState from, GameState next)
     : gameManager(gameManager), from(from), next(next) {}
@@ -49,14 +60,41 @@ void CardFade::Stop() {
 void LobbyAction::OnEnter() {
     FSMAction::OnEnter();
     if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayMusic(true);
+    const Ref<CameraController> camera = gameManager.mainCamera;
+    if (camera) camera->SetFollow(false);
+    if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance()) {
+        controls->SetActive(false);
+    }
+    const Ref<UiController> hub = gameManager.uiController;
+    const auto showResources = [&hub] {
+        if (hub && hub->uiResources) hub->uiResources->Object().SetActive(true);
+    };
+    showResources();
+    if (hub && hub->UiMainLobby) hub->UiMainLobby->ActiveMainLobby();
+    showResources();
+    if (hub && hub->uiResources) hub->uiResources->UpdateCoinPosition(true);
+    if (camera) camera->SetupCameraInLobby(gameManager.currentLevelManager, {&gameManager, [this] { SetupDoneCam(); }});
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
     if (gameManager.Profile.GetKey() > kKeysForChest && data && data->DataRewardEndGame) ShowChestKey();
     gameManager.LoadBannerAds();
 }
 
-void LobbyAction::ShowChestKey() {}
+void LobbyAction::ShowChestKey() {
+    const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
+    if (!data || !data->DataRewardEndGame || !gameManager.uiController) return;
+    const std::vector<Quenda::RewardEndGame>& ladder = data->DataRewardEndGame->Datas;
+    if (ladder.empty()) return;
+    const size_t index =
+        std::min(static_cast<size_t>(std::max(0, data->GetCurrentIndexRewardEndGame())), ladder.size() - 1);
+    gameManager.uiController->OpenPopupChestKey(ladder[index]);
+}
 
-void LobbyAction::SetupDoneCam() {}
+void LobbyAction::SetupDoneCam() {
+    const Ref<UiController> hub = gameManager.uiController;
+    if (hub && hub->UiMainLobby && gameManager.CurrentGameState() == static_cast<int>(GameState::LOBBY)) {
+        hub->UiMainLobby->ActiveMainLobby();
+    }
+}
 
 // SHOW_ROLE.
 
@@ -67,8 +105,13 @@ ShowRoleAction::ShowRoleAction(GameManager& gameManager, Common::FSM::FSMState* 
 
 void ShowRoleAction::OnEnter() {
     FSMAction::OnEnter();
+    if (const Ref<WeaponChoosePopup> guns = WeaponChoosePopup::Instance()) guns->SetNeedForceLoadData(true);
+    if (const Ref<TowerChoosePopup> towers = TowerChoosePopup::Instance()) towers->SetNeedForceLoadData(true);
     time = 0;
     timeShowRole = 2;
+    if (gameManager.uiController && gameManager.uiController->UiShowRole) {
+        gameManager.uiController->UiShowRole->Show(true, true);
+    }
     const Ref<SoundManager> sound = SoundManager::Instance();
     const Ref<SoundData> table = SoundData::Instance();
     if (sound && table && sound->fxSound && gameManager.LevelData) {
@@ -97,6 +140,9 @@ void ShowRoleAction::StartFade() {
 void ShowRoleAction::OnExit() {
     FSMAction::OnExit();
     _tween.Stop();
+    if (gameManager.uiController && gameManager.uiController->UiShowRole) {
+        gameManager.uiController->UiShowRole->OnBackPressed();
+    }
 }
 
 // PRE_START_GAME.
@@ -151,25 +197,40 @@ void PreStartAction::ShowNameTags(const LevelManager& level) {
 
 // CHOOSE_SKIN.
 
+ChooseSkinAction::ChooseSkinAction(GameManager& gameManager, Common::FSM::FSMState* owner)
+    : FSMAction(owner),
+      _popupChooseSkin(gameManager.uiController ? gameManager.uiController->popupChooseSkin : nullptr),
+      gameManager(gameManager) {}
+
 void ChooseSkinAction::OnEnter() {
     FSMAction::OnEnter();
-    // The popup moves on to SHOW_ROLE itself once a skin is chosen.
-    const Ref<UiController> hub = gameManager.uiController;
-    if (hub && hub->popupChooseSkin) hub->popupChooseSkin->Show(true, true);
+    // The popup moves on to the role card itself once a skin is chosen.
+    if (_popupChooseSkin) _popupChooseSkin->Show(true, true);
 }
 
 void ChooseSkinAction::OnRoleChosen(Role role) {
+    if (_popupChooseSkin) _popupChooseSkin->Show(false, true);
     gameManager.SetPlayerRole(role);
     gameManager.StartCurrentLevel();
 }
 
 // CHOOSE_ROLE.
 
+ChooseRoleAction::ChooseRoleAction(GameManager& gameManager, Common::FSM::FSMState* owner)
+    : FSMAction(owner),
+      _popupChooseRole(gameManager.uiController ? gameManager.uiController->PopupChooseRole : nullptr),
+      gameManager(gameManager) {
+    if (_popupChooseRole)
+        _popupChooseRole->OnRoleChosen.Subscribe(&gameManager, [this](Role role) { OnRoleChosen(role); });
+}
+
 void ChooseRoleAction::OnEnter() {
     FSMAction::OnEnter();
+    if (_popupChooseRole) _popupChooseRole->Show(true, true);
 }
 
 void ChooseRoleAction::OnRoleChosen(Role role) {
+    if (_popupChooseRole) _popupChooseRole->Show(false, true);
     gameManager.SetPlayerRole(role);
     gameManager.StartCurrentLevel();
 }
@@ -181,13 +242,28 @@ ChooseTrapAction::ChooseTrapAction(GameManager& gameManager, Common::FSM::FSMSta
 
 void ChooseTrapAction::OnEnter() {
     FSMAction::OnEnter();
+    const Ref<Quenda::Garrowen::BackpackUI> backpack =
+        gameManager.uiController ? gameManager.uiController->BackpackUI : nullptr;
+    if (!backpack) return;
+    backpack->Show(true, true);
+    if (backpack->acceptButton) {
+        backpack->acceptButton->interactable = true;
+        backpack->acceptButton->onClick.Unsubscribe(&gameManager);
+        backpack->acceptButton->onClick.Subscribe(&gameManager, [this] { ChangeState(); });
+    }
 }
 
 void ChooseTrapAction::ChangeState() {
+    const Ref<Quenda::Garrowen::BackpackUI> backpack =
+        gameManager.uiController ? gameManager.uiController->BackpackUI : nullptr;
+    if (backpack && backpack->acceptButton) backpack->acceptButton->interactable = false;
     _tween.Play();
 }
 
 void ChooseTrapAction::OnExit() {
     FSMAction::OnExit();
     _tween.Stop();
+    if (gameManager.uiController && gameManager.uiController->BackpackUI) {
+        gameManager.uiController->BackpackUI->OnBackPressed();
+    }
 }

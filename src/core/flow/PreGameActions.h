@@ -9,6 +9,8 @@
 
 class CanvasGroup;
 class GameManager;
+class PopupChooseRole;
+class PopupChooseSkin;
 class UiImage;
 class LevelManager;
 enum class GameState : int32_t;
@@ -102,12 +104,13 @@ public:
 /// CHOOSE_SKIN: the skin choice, which itself moves the game on to SHOW_ROLE.
 class ChooseSkinAction : public Common::FSM::FSMAction {
 public:
-    ChooseSkinAction(GameManager& gameManager, Common::FSM::FSMState* owner)
-        : FSMAction(owner), gameManager(gameManager) {}
+    ChooseSkinAction(GameManager& gameManager, Common::FSM::FSMState* owner);
 
     void OnEnter() override;
     /// Nothing subscribes it.
     void OnRoleChosen(Role role);
+
+    Ref<PopupChooseSkin> _popupChooseSkin;
 
 private:
     GameManager& gameManager;
@@ -116,11 +119,12 @@ private:
 /// CHOOSE_ROLE, which nothing enters: the role popup, then the level with the chosen role.
 class ChooseRoleAction : public Common::FSM::FSMAction {
 public:
-    ChooseRoleAction(GameManager& gameManager, Common::FSM::FSMState* owner)
-        : FSMAction(owner), gameManager(gameManager) {}
+    ChooseRoleAction(GameManager& gameManager, Common::FSM::FSMState* owner);
 
     void OnEnter() override;
     void OnRoleChosen(Role role);
+
+    Ref<PopupChooseRole> _popupChooseRole;
 
 private:
     GameManager& gameManager;

@@ -18,7 +18,9 @@
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
 #include "gameplay/panel/UiInteractInput.h"
+#include "gameplay/world/usable/Effector.h"
 #include "screens/lobby/UiMainLobby.h"
+#include "screens/radar/UIRadar.h"
 #include "services/utilities/NameGenerator.h"
 
 using Quenda::LevelResult;
@@ -49,8 +51,10 @@ bool LevelManager::IsSeekMode() const {
 
 void LevelManager::OnCreated() {
     Instance = this;
-    // Effectors become usable objects once the world's objects say how.
     Interactables.clear();
+    for (const Ref<Effector>& effector : effectors) {
+        if (effector) Interactables.emplace_back(effector);
+    }
     Character::OnDie.Subscribe(this, &LevelManager::OnCharacterDie);
     Enemies.clear();
     LevelCast::Clear();
@@ -83,6 +87,7 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
     hiderFoundCount = 0;
     Result = LevelResult::NotDecided;
     if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnStartLevel();
+    if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) radar->OnLevelStarted();
     StartActualPlaying();
     FillLevelCast();
 }
@@ -142,6 +147,7 @@ void LevelManager::SpawnCharacters() {
             if (seeker) SetUpCharacter(*seeker, seekerPoints[k]);
         }
     }
+    if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) radar->OnRegisterCharacter(seekers, hiders);
 }
 
 void LevelManager::SetUpCharacter(Character& character, const CharacterPosition& point) {
@@ -267,8 +273,12 @@ void LevelManager::OnCharacterDie(Ref<Character> character) {
     if (HasRole(character->Role(), Role::Seeker)) {
         std::erase(seekers, character);
         LevelCast::Current().seekers = seekers;
+        if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) radar->OnRemoveEnemy(character);
     }
-    if (HasRole(character->Role(), Role::Hider)) ++hiderFoundCount;
+    if (HasRole(character->Role(), Role::Hider)) {
+        ++hiderFoundCount;
+        if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) radar->OnRemoveFriend(character);
+    }
     if (isLevelBonus && GameManager::Instance) {
         GameManager::Instance->Profile.AddGold(kBonusGoldPerDeath, "Kill_Hider");
         if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySoundReward();
@@ -354,6 +364,7 @@ void LevelManager::SetUpLevelEnvironment() {
 void LevelManager::OnLevelDestroyed() {
     Character::OnDie.Unsubscribe(this);
     for (const Ref<Character>& character : characters) CharactersContainer::ReturnCharacter(character);
+    if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) radar->OnCleared();
     // A newer level may have registered already; its cast stays.
     if (Instance == this) {
         LevelCast::Clear();

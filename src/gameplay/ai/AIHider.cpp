@@ -7,6 +7,7 @@
 #include "gameplay/characters/Collector.h"
 #include "gameplay/disguise/Transformation.h"
 #include "gameplay/map/IInteractable.h"
+#include "gameplay/world/usable/Interactor.h"
 
 AIHider::AIHider(::Character& character, float minHideTime, float maxHideTime)
     : AIMover(character),
@@ -76,7 +77,23 @@ bool AIHider::StepMoving() {
 
 bool AIHider::StepTryInteract() {
     // The owner's sensor of usable objects lists what it could use here; without one there is nothing to use.
-    return IsStopped() || !Character().IsAlive();
+    const Ref<Interactor> sensor = Character().Interactor();
+    Ref<IInteractable> usable;
+    if (sensor && Character().IsAlive()) {
+        const std::vector<Ref<IInteractable>>& usables = sensor->Interactables();
+        if (!usables.empty()) usable = usables.front();
+    }
+    if (!usable) return IsStopped() || !Character().IsAlive();
+    Forget();
+    TargetInteractable = usable;
+    finished_ = usable->FinishedInteraction().Subscribe(
+        this, [this](Ref<IInteractable> finished) { OnInteractionFinished(finished); });
+    if (!usable->Interact(sensor->Object())) {
+        CurrentState = State::Interacted;
+        Forget();
+    }
+    _interacted = true;
+    return true;
 }
 
 bool AIHider::StepTryTransforming() {

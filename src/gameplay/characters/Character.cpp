@@ -30,6 +30,7 @@
 #include "gameplay/sensors/Shadow.h"
 #include "gameplay/trackers/TargetTracker.h"
 #include "gameplay/trackers/Warning.h"
+#include "gameplay/world/usable/Interactor.h"
 
 const int Character::kRun = AnimatorHash("Run");
 const int Character::kIsCaught = AnimatorHash("IsCaught");
@@ -239,6 +240,7 @@ void Character::Renew(bool resetCollector) {
     Tweens::Kill(Object(), !IsPlayer);
     if (targetTracker) targetTracker->Object().SetActive(false);
     if (characterDetector) characterDetector->Object().SetActive(true);
+    if (interactor) interactor->SetCanDetect(true);
     if (Transformation) {
         Transformation->SetCanTransform(true);
         Transformation->TransformToModel();
@@ -296,6 +298,7 @@ bool Character::Die(Ref<Character> killer) {
 
 void Character::BeginReTransform() {
     if (characterDetector) characterDetector->Object().SetActive(false);
+    if (interactor) interactor->SetCanDetect(false);
     if (Transformation) Transformation->SetCanTransform(false);
     Tweens::Kill(this);
     if (motionController) motionController->SetEnabled(false);
@@ -305,6 +308,7 @@ void Character::BeginReTransform() {
 
 void Character::EndReTransform() {
     if (characterDetector) characterDetector->Object().SetActive(true);
+    if (interactor) interactor->SetCanDetect(true);
     if (Transformation) Transformation->SetCanTransform(true);
     if (motionController) motionController->SetEnabled(true);
     SetCanMove(true);

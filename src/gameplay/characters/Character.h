@@ -17,6 +17,7 @@ class CharacterDetector;
 class CharacterProperty;
 class Collector;
 class EmojiHandler;
+class Interactor;
 class MoverFSM;
 class NameTag;
 class NavAgent;
@@ -24,6 +25,7 @@ class NavObstacle;
 class Shadow;
 class SkinnedMeshRenderer;
 class TargetTracker;
+class ToyCarrier;
 class Transformation;
 
 /// Every actor of a level: the user's character, each AI hider and each AI seeker. It holds the role, the alive,
@@ -62,6 +64,9 @@ public:
     Ref<::Transformation> Transformation;
     ::Curve SleepAnimationCurve;
     Ref<CharacterDetector> characterDetector;
+    /// The sensor of usable objects, and the toys' trail on the same object.
+    Ref<::Interactor> interactor;
+    Ref<::ToyCarrier> toyCarrier;
     /// Where a seeker holds a caught hider during the catch, and during the carry.
     Ref<SceneObject> babyCatchTransform;
     Ref<SceneObject> babyHoldTransform;
@@ -106,6 +111,8 @@ public:
     Ref<Character> CurrentTarget() const { return _currentTarget; }
     void SetCurrentTarget(Ref<Character> target) { _currentTarget = target; }
     ::Collector& Collector() const { return *collector_; }
+    Ref<::Interactor> Interactor() const { return interactor; }
+    Ref<::ToyCarrier> ToyCarrier() const { return toyCarrier; }
     Ref<::NavAgent> NavAgent() const { return navAgent; }
     Ref<CharacterController> MotionController() const { return motionController; }
     Ref<SceneObject> Face() const { return face; }

@@ -1,10 +1,15 @@
 #include "gameplay/sensors/Emoji.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "services/utilities/SimplePool.h"
 
 void Emoji::OnCreated() {
+    camera = Camera::Main();
+    shown_ = Object().GetInChildren<Renderer>(Search::IncludeInactive);
     root = &Object().Root();
     offsetFromRoot = root->PointToLocal(Object().Position());
     _animator = Object().GetInChildren<Animator>(Search::IncludeInactive);
@@ -18,6 +23,13 @@ void Emoji::OnActivated() {
 
 void Emoji::OnLateFrame() {
     if (root && root.Get() != &Object()) Object().SetPosition(root->Position() + offsetFromRoot);
+    if (!camera) camera = Camera::Main();
+    if (camera) Object().SetRotation(camera->Object().Rotation());
+    if (shown_) {
+        const bool visible = shown_->IsVisible();
+        if (visible != visible_) Log::Error("{}", visible ? "Visible" : "invisible");
+        visible_ = visible;
+    }
 }
 
 void Emoji::DelayedDespawn(float seconds) {

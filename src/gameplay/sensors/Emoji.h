@@ -5,11 +5,15 @@
 #include "engine/tween/Timers.h"
 
 class Animator;
+class Camera;
+class Renderer;
 
-/// An emote bubble: it grows in, stays at a fixed offset above its root, and shrinks back into the pool.
+/// An emote bubble: it grows in, stays at a fixed offset above its root facing the camera, and shrinks back into
+/// the pool.
 class Emoji : public Component {
 public:
     Ref<Animator> _animator;
+    Ref<Camera> camera;
     Ref<SceneObject> root;
     /// In the world: it does not turn with the root.
     Vec3 offsetFromRoot;
@@ -30,6 +34,9 @@ protected:
 
 private:
     Timer despawn_;
+    /// The bubble's picture, watched to tell when it comes into view and goes.
+    Ref<Renderer> shown_;
+    bool visible_ = false;
 };
 
 /// Hears the emote's animation events on its animated child.

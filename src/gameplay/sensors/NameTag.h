@@ -5,17 +5,23 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
-/// The floating name over a character, kept at a fixed world offset above its root.
+class Camera;
+class WorldLabel;
+
+/// The floating name over a character, kept at a fixed world offset above its root and facing the camera.
 class NameTag : public Component {
 public:
+    /// Wired by the character's recipe; the name is drawn in it.
+    Ref<WorldLabel> txtNameTag;
+    Ref<Camera> camera;
     Ref<SceneObject> root;
     Vec3 offsetFromRoot;
     /// Written as the label comes into view or goes; nothing reads it.
     bool shoudlUpdate = false;
 
-    void SetName(const std::string& text) { text_ = text; }
+    void SetName(const std::string& text);
     const std::string& GetName() const { return text_; }
-    void SetColor(float r, float g, float b, float a) { color_ = Color{r, g, b, a}; }
+    void SetColor(float r, float g, float b, float a);
     Color GetColor() const { return color_; }
     void SetActive(bool shown) { Object().SetActive(shown); }
 
@@ -26,4 +32,5 @@ protected:
 private:
     std::string text_;
     Color color_{1, 1, 1, 1};
+    bool wasVisible_ = false;
 };

@@ -1,7 +1,7 @@
 #include "combat/spots/BulletSpot.h"
 #include "combat/support/DefenceWorld.h"
 #include "combat/traps/TrapKinds.h"
-#include "engine/ui/UiImage.h"
+#include "engine/ui/world/WorldFilledImage.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
             spot.weaponDataSo = &traps;
             spot.updateRewardEvent = updateRewardEvent;
             spot.timeToRespawn = respawnSeconds;
-            spot.imageSpot = &root.AddChild("ring").Add<UiImage>();
+            spot.imageSpot = &root.AddChild("ring").Add<WorldFilledImage>();
             AddTrigger(root, 2);
         });
         TrapSpot& spot = *recipe.Spawn(at).Get<TrapSpot>();

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <random>
 
 #include "content/scenes/CottageFixture.h"
 #include "core/level/LevelManager.h"
@@ -7,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderZone.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -112,4 +114,75 @@ TEST_F(CottageRenderTest, DrawsEveryRoomAndTheYardInTheLowLook) {
         "The cottage in the low look at %dx%d on %s: at most %d triangles in view, median %.1f ms a frame "
         "from the front view\n",
         kSize.x, kSize.y, graphics.RendererName().c_str(), most, times[times.size() / 2]);
+}
+
+// The rooms' zones leave out only what cannot be seen: every view draws the same picture with them as without, and
+// views from the rooms and the yard draw fewer triangles.
+TEST_F(CottageRenderTest, RoomZonesLeaveOutNothingThatShows) {
+    Screen& screen = SharedScreen();
+    ASSERT_TRUE(screen.window) << "no offscreen window to draw into";
+    Graphics& graphics = *screen.graphics;
+    graphics.SetLook(Look::Low);
+    Input::SetScreenSize(Vec2(kSize));
+    LoadCottage();
+    Camera& camera = SceneObject::Create("camera").Add<Camera>();
+    camera.nearClip = 0.5f;
+    camera.farClip = 1000;
+    const std::vector<Ref<RenderZone>> zones = Scenes::FindAll<RenderZone>();
+    ASSERT_EQ(zones.size(), 5u) << "four rooms and the outdoors";
+
+    const auto draw = [&](bool zoned, int& triangles) {
+        for (const Ref<RenderZone>& zone : zones) zone->SetEnabled(zoned);
+        graphics.RenderFrame(kSize);
+        triangles = graphics.LastFrame().triangles;
+        return graphics.ReadScreen(kSize);
+    };
+    struct View {
+        std::string name;
+        Vec3 eye;
+        Vec3 lookAt;
+        bool reported = true;
+    };
+    std::vector<View> views;
+    for (const auto& view : kPlayerViews) views.push_back({view.name, view.eye, view.lookAt});
+    views.push_back({"nursery through two doorways to the porch", {-7.7f, 5, 21}, {-15, 3, -16}});
+    views.push_back({"standing in a doorway", {-9, 5, 14}, {10, 3, 20}});
+    views.push_back({"kitchen out of its door", {18, 5, 2}, {40, 3, -2}});
+    views.push_back({"over the walls", {0, 20, -34}, {0, 0, 10}});
+    // And anywhere in the rooms and round the yard, looking any way, the eye near walls too.
+    {
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> unit(0, 1);
+        for (int i = 0; i < 40; ++i) {
+            const bool inside = i % 2 == 0;
+            Vec3 eye = inside ? Vec3(-29 + 58 * unit(random), 1 + 9 * unit(random), -13 + 54 * unit(random))
+                              : Vec3(-66 + 132 * unit(random), 1 + 10 * unit(random), -58 + 132 * unit(random));
+            const float yaw = 6.2832f * unit(random);
+            const Vec3 at = eye + Vec3(std::sin(yaw), -0.6f * unit(random), std::cos(yaw));
+            views.push_back({fmt::format("from {} {} {} turned {}", eye.x, eye.y, eye.z, yaw), eye, at, false});
+        }
+    }
+    int without = 0;
+    int with = 0;
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        camera.Object().SetPosition(view.eye);
+        camera.Object().LookAt(view.lookAt);
+        int all = 0;
+        int culled = 0;
+        const Image whole = draw(false, all);
+        const Image zoned = draw(true, culled);
+        int differ = 0;
+        for (int y = 0; y < kSize.y; ++y) {
+            for (int x = 0; x < kSize.x; ++x) differ += whole.At(x, y) != zoned.At(x, y);
+        }
+        // The unzoned picture may show the lawn through the odd crack between wall panels.
+        EXPECT_LE(differ, 3) << "pixels that the zones changed";
+        EXPECT_LE(culled, all);
+        without += all;
+        with += culled;
+        if (view.reported)
+            std::printf("%-44s %6d triangles, %6d with the rooms' zones\n", view.name.c_str(), all, culled);
+    }
+    EXPECT_LT(with, without * 17 / 20) << "the zones leave out a sixth of the triangles or more";
 }

@@ -10,6 +10,8 @@
 #include "gameplay/map/MapPositionsHandler.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
+#include "gameplay/world/toys/ToyDestination.h"
+#include "gameplay/world/usable/Effector.h"
 
 namespace {
 
@@ -64,7 +66,8 @@ TEST_F(CottageTest, RoamingVolumesHoldOnlyGroundThatEveryoneCanReach) {
                 const Vec3 drawn = MapPositionsHandler::RandomPositionInCollider(volume);
                 Vec3 snapped;
                 ASSERT_TRUE(map.ClosestOnNavMesh(drawn, snapped)) << volume->Object().Name();
-                EXPECT_LT(snapped.y, 1.0f) << volume->Object().Name() << ": on the floor, not on a sofa";
+                EXPECT_LT(snapped.y, 1.0f) << volume->Object().Name() << ": on the floor, not on a sofa, at "
+                                           << snapped.x << ", " << snapped.z;
                 EXPECT_LT(glm::distance(Vec2(snapped.x, snapped.z), Vec2(drawn.x, drawn.z)), 8.0f)
                     << volume->Object().Name();
                 const NavPath path = Path(home, snapped);
@@ -74,7 +77,7 @@ TEST_F(CottageTest, RoamingVolumesHoldOnlyGroundThatEveryoneCanReach) {
             }
         }
     }
-    EXPECT_EQ(volumes, 10) << "a volume a room, two in the kitchen and the bedroom, four round the house";
+    EXPECT_EQ(volumes, 11) << "a volume a room, two in the kitchen and the bedroom, five round the house";
 
     // What the AI asks: a point outside the fence is pulled back into the yard.
     const Vec3 pulled = NavMeshHelper::ClosestPointOnNavMesh({0, 0, -90});
@@ -128,10 +131,14 @@ TEST_F(CottageTest, TheLevelRuntimeFindsItsCamerasMapAndPlaces) {
     // Every place left for the usable things is there by its name, on walkable ground.
     const Ref<SceneObject> places = scene->Roots().front()->Find("places");
     ASSERT_TRUE(places);
+    const Ref<SceneObject> usables = scene->Roots().front()->Find("usables");
     NavHit hit;
     for (const CottageLevel::Place& place : CottageLevel::Places()) {
         const Ref<SceneObject> mark = places->Find(place.name);
         ASSERT_TRUE(mark) << place.name;
+        // Where a box, a ride or the toy box stands, its solid is no floor: its own test walks round it.
+        const Ref<SceneObject> standing = usables ? usables->Find(place.name) : Ref<SceneObject>();
+        if (standing && (standing->Get<Effector>() || standing->Get<ToyDestination>())) continue;
         EXPECT_TRUE(NavMesh::SamplePosition(mark->Position(), 1, hit)) << place.name;
     }
 

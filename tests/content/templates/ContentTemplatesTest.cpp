@@ -18,9 +18,12 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/world/WorldFilledImage.h"
+#include "engine/ui/world/WorldLabel.h"
 #include "gameplay/characters/Futon.h"
 #include "gameplay/disguise/Effectable.h"
 #include "gameplay/sensors/CharacterDetector.h"
+#include "gameplay/sensors/NameTag.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -218,6 +221,43 @@ TEST_F(ContentTemplatesTest, TheCatchAndTheCarryRunOnTheSeekersOwnAnimationEvent
     // Then the hold state starts the carry: the caught baby rides in the seeker's arms.
     Run(1);
     EXPECT_TRUE(hider.IsUnder(father)) << "the carry never began";
+}
+
+// The thief's name, health and the damage it takes all stand over its head in the world.
+TEST_F(ContentTemplatesTest, AThiefShowsItsNameItsHealthBarAndTheDamageItTakes) {
+    EffectTemplates::Define();
+    Enemy& thief = *CharacterTemplates::Thief().Spawn();
+    thief.SetRole(Role::Seeker | Role::DaddyThief);
+    Step();
+    thief.SetName("Burglar Bob");
+    ASSERT_TRUE(thief.nameTag && thief.nameTag->txtNameTag);
+    const WorldLabel& tag = *thief.nameTag->txtNameTag;
+    EXPECT_EQ(tag.Text(), "Burglar Bob");
+    EXPECT_EQ(tag.textColor, Color(1, 0, 0, 1)) << "a seeker's name is red";
+    EXPECT_TRUE(tag.billboard);
+
+    ASSERT_TRUE(thief.healthBar && thief.healthBarBackground);
+    EXPECT_TRUE(thief.healthBar->IsActiveAndEnabled());
+    EXPECT_FLOAT_EQ(thief.healthBar->fillAmount, 1);
+    const float above = thief.healthBar->Object().Position().y;
+    EXPECT_GT(above, thief.Face()->Position().y) << "the bar is over the head";
+    EXPECT_LT(above, thief.nameTag->Object().Position().y + 0.01f) << "and under the name";
+
+    thief.GetDamage(thief.MaxHealth() / 4, false);
+    std::vector<Ref<DamagePopup>> numbers = Scenes::FindAll<DamagePopup>();
+    ASSERT_EQ(numbers.size(), 1u);
+    ASSERT_TRUE(numbers[0]->textMesh);
+    const std::string shown = numbers[0]->textMesh->Text();
+    EXPECT_EQ(shown.front(), ' ') << shown;
+    EXPECT_NEAR(std::stof(shown), thief.MaxHealth() / 4, thief.MaxHealth() / 8 + 3) << shown;
+    Run(0.6);
+    EXPECT_NEAR(thief.healthBar->fillAmount, thief.Health() / thief.MaxHealth(), 0.01f);
+    Run(1.0);
+    EXPECT_TRUE(Scenes::FindAll<DamagePopup>().empty()) << "the number has faded back into the pool";
+
+    thief.GetDamage(thief.MaxHealth() * 2, false);
+    EXPECT_FALSE(thief.healthBar->IsActiveAndEnabled()) << "a dead thief shows no bar";
+    EXPECT_FALSE(tag.IsActiveAndEnabled()) << "nor its name";
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "gameplay/world/boxes/HideBox.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "gameplay/ai/AIHider.h"
+#include "gameplay/ai/AINodes.h"
+#include "gameplay/ai/MoverFSM.h"
+
 #include "gameplay/world/WorldFixture.h"
 
 namespace {
@@ -17,6 +22,15 @@ protected:
         box.outPos = &chest.AddChild("out", {0, 0, 4});
         box.FinishedInteraction().Subscribe(&box, [this](Ref<IInteractable>) { ++finished; });
         return box;
+    }
+
+    /// The chest's reach, that sensors meet, on the layer of usable things.
+    static void MakeReachable(HideBox& box) {
+        box.Object().SetLayer(Layers::kInteractable);
+        BoxCollider& volume = box.Object().Add<BoxCollider>();
+        volume.isTrigger = true;
+        volume.center = {0, 1.5f, 0};
+        volume.size = {5, 3, 4};
     }
 
     int finished = 0;
@@ -118,3 +132,49 @@ TEST_F(HideBoxTest, RefusesCallersWithoutAHandleAndSeekersInTheMiddleOfACatch) {
 }
 
 }  // namespace
+
+TEST_F(HideBoxTest, AnAIHiderClimbsIntoTheBoxItWalksToAndGoesOnWhenPushedOut) {
+    MapPositionsHandler& map = BakeAndMap();
+    HideBox& box = MakeChest({8, 0, 8});
+    MakeReachable(box);
+    map.groups[0].effectors.emplace_back(&box);
+    Character& hider = SpawnUser(kAIHider, {-6, 0, -6});
+    const Ref<Effectable> handle = Hands(hider).Get<Effectable>();
+
+    ASSERT_TRUE(PlayUntil(60, [&] { return box.EffectableInside() == handle; })) << "it finds the box by itself";
+    EXPECT_FALSE(hider.CanDie());
+    Play(1);
+    EXPECT_TRUE(IsNear(hider.Object().Position(), box.sitPos->Position()));
+    ASSERT_TRUE(PlayUntil(11, [&] { return !box.EffectableInside(); }));
+    ASSERT_TRUE(PlayUntil(1, [&] { return hider.CanDie(); }));
+    EXPECT_LT(glm::distance(Flat(hider.Object().Position()), Flat(box.outPos->Position())), 0.5f);
+    // Pushed out, the visit is over and the hider roams again.
+    EXPECT_TRUE(PlayUntil(
+        1, [&] { return hider.Mover() && dynamic_cast<AIPatroller*>(hider.Mover()->ActiveBehaviour()) != nullptr; }));
+}
+
+TEST_F(HideBoxTest, ASeekerSentToCheckTheBoxOpensItAndPushesTheHiderOut) {
+    BakeAndMap();
+    HideBox& box = MakeChest({8, 0, 8});
+    MakeReachable(box);
+    Character& baby = SpawnUser(kAIHider, {8, 0, 12});
+    ASSERT_TRUE(box.Interact(Hands(baby)));
+    Run(1.5);
+    ASSERT_TRUE(box.EffectableInside());
+    Character& thief = SpawnUser(kAISeeker, {8, 0, 12});
+    Run(0.2);
+
+    // The seeker's graph sends it to the box in its hiding node, which uses what the seeker's sensor lists.
+    AIHider check(thief, 2, 10);
+    check.OnEnter(nullptr);
+    for (int frame = 0; frame < 60 && !check.IsInteracted(); ++frame) {
+        check.UpdateNavMeshAgent();
+        Step();
+    }
+    EXPECT_EQ(box.effectable, Hands(thief).Get<Effectable>());
+    EXPECT_TRUE(check.IsInteracted()) << "a seeker's use is over as soon as it opens the box";
+    Run(1);
+    EXPECT_EQ(box.currentState, HideBoxState::Open);
+    EXPECT_FALSE(box.EffectableInside());
+    EXPECT_TRUE(baby.CanDie());
+}

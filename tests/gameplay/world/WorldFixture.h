@@ -22,8 +22,10 @@ protected:
         SphereCollider& reach = hands.Add<SphereCollider>();
         reach.isTrigger = true;
         reach.radius = kReach;
-        hands.Add<Interactor>().SetCanDetect(true);
-        hands.Add<ToyCarrier>();
+        Interactor& sensor = hands.Add<Interactor>();
+        sensor.SetCanDetect(true);
+        character.interactor = &sensor;
+        character.toyCarrier = &hands.Add<ToyCarrier>();
         return character;
     }
 

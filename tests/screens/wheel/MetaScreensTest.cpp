@@ -203,7 +203,12 @@ TEST_F(MetaScreensTest, ChestsPayCoinsUntilAKeyVideoThenThePrizeOnce) {
     EXPECT_GT(Gold(), gold);
     EXPECT_EQ(data->GetCurrentIndexRewardEndGame(), 1);
 
-    // Closing forfeits the key that is left.
+    // More keys than icons light the icons there are.
+    data->SetKey(7);
+    popup.SetLayoutKey();
+    for (const Ref<SceneObject>& key : popup.listObjKeys) EXPECT_TRUE(key->IsActive());
+
+    // Closing forfeits the keys that are left.
     popup.OnClickBtnClose();
     EXPECT_EQ(data->GetKey(), 0);
     EXPECT_FALSE(popup.Object().IsActive());

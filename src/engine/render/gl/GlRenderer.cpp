@@ -275,7 +275,7 @@ GlRenderer::Sun GlRenderer::FindSun() const {
     return {settings.towardSun, {1.03f, 1.0f, 0.95f}, true};
 }
 
-std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) const {
+std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
     const Camera& camera = *view.camera;
     const ::Look currentLook = look;
 
@@ -300,7 +300,7 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) const {
         if (!renderer->IsActiveAndEnabled() || !camera.cullingMask.Has(renderer->Object().Layer())) continue;
         if (std::ranges::find(hidden, renderer) != hidden.end()) continue;
         const Bounds bounds = renderer->Bounds();
-        if (!Camera::InView(bounds, view.viewProjection)) continue;
+        if (!Camera::InView(bounds, view.viewProjection) || !zones_.Draws(*renderer, bounds)) continue;
 
         Item base;
         base.renderer = renderer;
@@ -386,6 +386,7 @@ void GlRenderer::DrawShadowMap(const View& view) {
         const bool casts = std::ranges::any_of(renderer.SharedMaterials(), [](const MaterialPtr& m) {
             return m && !m->IsBlended() && m->GetShaderPassEnabled(Material::kShadowCaster);
         });
+        // Every caster, whatever zone it is in: a room out of sight still throws its shade on what is seen.
         if (!casts || !Camera::InView(renderer.Bounds(), view.lightViewProjection)) continue;
         const RenderShape shape = renderer.Shape(point);
         depthProgram_->Set("uModel", shape.matrix);
@@ -574,6 +575,8 @@ void GlRenderer::DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer) 
     view.viewProjection = camera.ProjectionMatrix(pixels.width / pixels.height) * camera.ViewMatrix();
 
     const Sun sun = FindSun();
+    // The near plane's corners lie within twice its distance while the view spans up to 120 degrees corner to corner.
+    zones_.BeginView(view.eye, view.viewProjection, 2 * camera.nearClip);
     std::vector<Item> items = Collect(view);
     view.shadows = look == ::Look::High && sun.shadows;
     if (view.shadows) {

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ZoneCulling.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 
@@ -73,7 +74,7 @@ private:
     };
 
     void DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer);
-    std::vector<Item> Collect(const View& view) const;
+    std::vector<Item> Collect(const View& view);
     Sun FindSun() const;
     Mat4 FitShadow(const std::vector<Item>& items, Vec3 towardLight) const;
     void DrawShadowMap(const View& view);
@@ -104,4 +105,6 @@ private:
     GLuint shadowFramebuffer_ = 0;
     FrameBuffer multisampled_;
     FrameBuffer target_;
+    /// Which rooms each view can see, and where on screen.
+    ZoneCulling zones_;
 };

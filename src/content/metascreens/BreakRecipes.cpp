@@ -1,0 +1,185 @@
+#include <fmt/format.h>
+
+#include "content/metascreens/MetaScreenRecipes.h"
+#include "content/screens/ScreenParts.h"
+#include "engine/scene/LifeCycle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/KitSprites.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiKit.h"
+#include "engine/ui/UiSystem.h"
+#include "screens/breaks/AdsAlert.h"
+#include "screens/breaks/AdsPopupIngame.h"
+#include "screens/breaks/RewardWheel.h"
+#include "screens/breaks/RewardWheelItem.h"
+#include "screens/hud/UIGameplay.h"
+#include "screens/powerups/EyeChase.h"
+#include "screens/powerups/PowerUpButtons.h"
+
+using namespace ScreenParts;
+using ScreenIcons::Icon;
+
+namespace MetaScreenRecipes {
+namespace {
+
+constexpr Vec2 kReelItemSize{200, 150};
+constexpr float kReelWindowWidth = 1000;
+constexpr float kPowerUpSize = 112;
+/// Down the right edge, between the toy count above and the jump button below, so the middle stays the game's.
+constexpr float kPowerUpTop = 170;
+constexpr float kPowerUpStep = 130;
+
+/// The break reel's gold values; the popup shuffles them before each spin.
+const std::vector<int32_t>& ReelValues() {
+    static const std::vector<int32_t> values{50, 60, 70, 80, 100, 120, 150, 200};
+    return values;
+}
+
+const TemplateOf<Quenda::Crandle::RewardWheelItem>& ReelItem() {
+    static const TemplateOf<Quenda::Crandle::RewardWheelItem> item("RewardWheelItem", [](SceneObject& root) {
+        RectTransform& rect = root.Add<RectTransform>();
+        rect.sizeDelta = kReelItemSize;
+        UiImage& plate = root.Add<UiImage>(KitSprites::Button(UiKit::kCream), UiImage::Type::Sliced);
+        plate.borderScale = kReelItemSize.y / 160;
+        plate.raycastTarget = false;
+        UiKit::CoinIcon(root, "coin", 64).Rect()->Place({0.5f, 1}, {0, -14}, {64, 64});
+        auto& reelItem = root.Add<Quenda::Crandle::RewardWheelItem>();
+        reelItem.text = UiKit::Title(root, "text", "0", 50);
+        reelItem.text->Rect()->Place({0.5f, 0}, {0, 12}, {190, 64});
+    });
+    return item;
+}
+
+Quenda::AdsPopupIngame& BreakPopup(SceneObject& parent) {
+    SceneObject& root = ScreenRoot(parent, "AdsPopupIngame");
+    auto& popup = root.Add<Quenda::AdsPopupIngame>();
+    Dim(root);
+    SceneObject& card = UiKit::Panel(root, "panel", {1200, 780}).Object();
+    UiKit::Title(card, "title", "BREAK TIME!", 96).Rect()->Place({0.5f, 1}, {0, -30}, {1000, 130});
+
+    // The reel scrolls inside a masked window; the arrow above marks the line it stops on.
+    RectTransform& window = At(card, "reel", {0.5f, 0.5f}, {0, 50}, {kReelWindowWidth, kReelItemSize.y + 30});
+    window.pivot = {0.5f, 0.5f};
+    UiImage& well = window.Object().Add<UiImage>(KitSprites::Bar(), UiImage::Type::Sliced);
+    well.color = UiKit::kInk.WithAlpha(0.25f);
+    well.raycastTarget = false;
+    window.Object().Add<RectMask>();
+    RectTransform& viewport = At(window.Object(), "viewport", {0.5f, 0.5f}, {0, 0}, kReelItemSize);
+    viewport.pivot = {0.5f, 0.5f};
+    auto& reel = window.Object().Add<Quenda::Crandle::RewardWheel>();
+    reel.viewport = viewport;
+    popup.rewardWheel = reel;
+    UiImage& marker = IconImage(card, "marker", Icon::Play, {0.5f, 0.5f}, {0, 50 + kReelItemSize.y / 2 + 50}, 70);
+    marker.color = UiKit::kCoral;
+    marker.Object().SetLocalEuler({0, 0, -90});
+    popup.rewardWheelItemPrefab = &ReelItem();
+    popup.values = ReelValues();
+
+    Button& reward = IconButton(card, "btnReward", Icon::Play, "x3", UiKit::kMint, {440, 140});
+    Place(reward, {0.5f, 0}, {-250, 50});
+    reward.NameBy(popup, "btnReward");
+    popup.btnReward = reward;
+    popup.textGold = LabelOf(reward);
+    Button& no = UiKit::BigButton(card, "btnNo", "No thanks", UiKit::kCream, {360, 110});
+    Place(no, {0.5f, 0}, {260, 65});
+    no.NameBy(popup, "btnNo");
+    popup.btnNo = no;
+    root.SetActive(false);
+    return popup;
+}
+
+Quenda::Crandle::PowerUpButton& PowerUp(Quenda::Crandle::PowerUpButton& kind, const char* field, Icon icon, Color color,
+                                        int slot) {
+    Button& button = kind.Object().Add<Button>();
+    kind.button = button;
+    button.SetHolderName(fmt::format("UIGameplay.{}", field));
+    UiImage& face = kind.Object().Add<UiImage>(KitSprites::Button(color), UiImage::Type::Sliced);
+    face.borderScale = kPowerUpSize / 160;
+    IconImage(kind.Object(), "icon", icon, {0.5f, 0.5f}, {0, 4}, kPowerUpSize * 0.62f);
+    kind.ads = IconImage(kind.Object(), "ads", Icon::Play, {1, 1}, {14, 14}, 52);
+    kind.txtCount = UiKit::Title(kind.Object(), "txtCount", "x0", 40);
+    kind.txtCount->Rect()->Place({0, 0}, {-18, -14}, {90, 50});
+    const Ref<RectTransform> rect = kind.Get<RectTransform>();
+    rect->Place({1, 0.5f}, {-40, kPowerUpTop - slot * kPowerUpStep}, Vec2(kPowerUpSize));
+    return kind;
+}
+
+template <class Kind>
+Kind& PowerUpObject(SceneObject& parent, const char* name, Quenda::Crandle::PowerUpType type) {
+    RectTransform& rect = UiSystem::AddElement(parent, name);
+    Kind& kind = rect.Object().Add<Kind>();
+    kind.powerUpType = type;
+    return kind;
+}
+
+}  // namespace
+
+Quenda::AdsAlert& Break(SceneObject& canvas) {
+    // Each part is created once the whole screen stands, with its fields wired.
+    const LifeCycle::BuildScope building;
+    SceneObject& root = ScreenRoot(canvas, "AdsAlert");
+    auto& alert = root.Add<Quenda::AdsAlert>();
+
+    // The banner sits under the level's readings at the top, clear of the middle.
+    SceneObject& banner = At(root, "CooldownAlert", {0.5f, 1}, {0, -215}, {640, 150}).Object();
+    UiImage& pill = banner.Add<UiImage>(KitSprites::Bar(), UiImage::Type::Sliced);
+    pill.color = UiKit::kInk.WithAlpha(0.6f);
+    pill.borderScale = 150.0f / 64;
+    pill.raycastTarget = false;
+    IconImage(banner, "icon", Icon::Clock, {0, 0.5f}, {20, 0}, 100);
+    alert.textAlert = UiKit::Text(banner, "textAlert", "Breaktime in <br><color=red>5s</color>", 46, {480, 140});
+    alert.textAlert->Rect()->Place({1, 0.5f}, {-20, 0}, {480, 140});
+    alert.CooldownAlert = banner;
+
+    alert.adsPopupIngame = BreakPopup(root);
+    alert.originalClock = At(root, "originalClock", {0.5f, 1}, {-250, -215}, {120, 120}).Object();
+    alert.targetClock = At(root, "targetClock", {0.5f, 0.5f}, {0, 0}, {120, 120}).Object();
+    alert.secondTargetClock = At(root, "secondTargetClock", {0.5f, 1}, {0, -160}, {120, 120}).Object();
+    // Last, so that it flies over the popup it opens.
+    UiImage& clock = IconImage(root, "movingClock", Icon::Clock, {0.5f, 1}, {-250, -215}, 160);
+    alert.movingClock = clock.Object();
+    return alert;
+}
+
+std::vector<Ref<Quenda::Crandle::PowerUpButton>> PowerUps(Quenda::Crandle::UIGameplay& hud) {
+    const LifeCycle::BuildScope building;
+    SceneObject& parent = hud.hud ? *hud.hud : hud.Object();
+    using namespace Quenda::Crandle;
+    PowerUpButton& eye = PowerUp(PowerUpObject<EyeButton>(parent, "EyeButton", PowerUpType::Eye), "eyeButton",
+                                 Icon::Eye, UiKit::kYellow, 0);
+    PowerUpButton& invisible =
+        PowerUp(PowerUpObject<InvisibleButton>(parent, "InvisibleButton", PowerUpType::Invisible), "invisibleButton",
+                Icon::Invisible, UiKit::kMint, 1);
+    PowerUpButton& run = PowerUp(PowerUpObject<RunButton>(parent, "RunButton", PowerUpType::Run), "runButton",
+                                 Icon::Sprint, UiKit::kCoral, 2);
+    std::vector<Ref<PowerUpButton>> buttons{eye, invisible, run};
+    for (const Ref<PowerUpButton>& button : buttons) hud.powerUpButtons.push_back(button);
+    return buttons;
+}
+
+Quenda::Crandle::EyeChase& EyeChaseOverlay(SceneObject& canvas) {
+    const LifeCycle::BuildScope building;
+    SceneObject& root = ScreenRoot(canvas, "EyeChase");
+    auto& chase = root.Add<Quenda::Crandle::EyeChase>();
+    // A flash round the screen's rim with the eye at the top: it never takes a touch.
+    SceneObject& eye = ScreenRoot(root, "eye");
+    CanvasGroup& group = eye.Add<CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    UiImage& glow = eye.Add<UiImage>(ScreenIcons::Get(Icon::Glow));
+    glow.color = UiKit::kCoral.WithAlpha(0.45f);
+    glow.raycastTarget = false;
+    UiImage& icon = IconImage(eye, "icon", Icon::Eye, {0.5f, 1}, {0, -250}, 150);
+    icon.color = UiKit::kCoral;
+    chase.eye = group;
+    eye.SetActive(false);
+    return chase;
+}
+
+}  // namespace MetaScreenRecipes

@@ -1,0 +1,187 @@
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "content/metascreens/MetaScreenRecipes.h"
+#include "content/screens/ScreenParts.h"
+#include "core/level/LevelManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/LifeCycle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/KitSprites.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiKit.h"
+#include "engine/ui/UiSystem.h"
+#include "screens/radar/MapRadarTextureCapture.h"
+#include "screens/radar/UIRadar.h"
+
+using namespace ScreenParts;
+using ScreenIcons::Icon;
+
+namespace MetaScreenRecipes {
+namespace {
+
+/// Over the look pad, under the screens: a screen opened over play covers it.
+constexpr int kRadarLayer = -1;
+constexpr float kRadarSize = 260;
+constexpr float kRadarRadius = 60;
+constexpr float kDotSize = 30;
+/// The map camera's height, and the floors it cuts the pictures at: storeys stand 12 apart.
+constexpr float kCameraHeight = 80;
+constexpr float kGroundCeiling = 11.5f;
+constexpr float kUpperCeiling = 23.5f;
+/// Above this the player is upstairs.
+constexpr float kUpstairs = 6;
+/// Around the farthest hiding places.
+constexpr float kMapMargin = 15;
+
+Quenda::LevelInfoSO& LevelInfo() {
+    static Quenda::LevelInfoSO info;
+    return info;
+}
+
+TemplateOf<UiImage> Dot(const char* name, Color color) {
+    return TemplateOf<UiImage>(name, [color](SceneObject& root) {
+        RectTransform& rect = root.Add<RectTransform>();
+        rect.anchorMin = rect.anchorMax = {0, 0};
+        rect.pivot = {0.5f, 0.5f};
+        rect.sizeDelta = Vec2(kDotSize);
+        UiImage& dot = root.Add<UiImage>(KitSprites::Disk());
+        dot.color = color;
+        dot.raycastTarget = false;
+    });
+}
+
+/// Switches each of the map's cameras off once it has drawn its picture: at once where there is something to draw
+/// with, else with the first frame that is drawn.
+class MapShots : public Component {
+public:
+    std::vector<std::pair<Ref<Camera>, uint32_t>> shots;
+
+protected:
+    void OnFrame() override {
+        bool waiting = false;
+        for (const auto& [camera, before] : shots) {
+            if (!camera || !camera->Enabled()) continue;
+            if (camera->targetTexture && camera->targetTexture->Version() != before) {
+                camera->SetEnabled(false);
+            } else {
+                waiting = true;
+            }
+        }
+        if (!waiting) SetEnabled(false);
+    }
+};
+
+/// A camera straight down over the map, north up, that leaves out whatever stands above `ceiling`.
+Camera& MapCamera(SceneObject& holder, const char* name, Vec2 centre, float extent, float ceiling, int pixels,
+                  MapShots& shots) {
+    SceneObject& eye = holder.AddChild(name);
+    eye.SetPosition({centre.x, kCameraHeight, centre.y});
+    eye.SetLocalEuler({90, 0, 0});
+    Camera& camera = eye.Add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = extent / 2;
+    camera.nearClip = kCameraHeight - ceiling;
+    camera.farClip = kCameraHeight + 20;
+    camera.clearFlags = ClearFlags::SolidColor;
+    camera.backgroundColor = Color::Hex(0xA9D99A);
+    camera.depth = -100;
+    camera.targetTexture = std::make_shared<RenderTexture>(pixels, pixels);
+    const uint32_t before = camera.targetTexture->Version();
+    if (camera.Render()) {
+        camera.SetEnabled(false);
+    } else {
+        shots.shots.emplace_back(camera, before);
+    }
+    return camera;
+}
+
+}  // namespace
+
+Quenda::UIRadar& Radar() {
+    const LifeCycle::BuildScope building;
+    SceneObject& canvas = UiSystem::CreateCanvas("UIRadar", kRadarLayer);
+    // Top right, under the coins and the level's counters, left of the toy count, clear of the power-ups and the jump
+    // button.
+    RectTransform& rect = At(canvas, "radar", {1, 1}, {-420, -175}, Vec2(kRadarSize));
+    auto& radar = rect.Object().Add<Quenda::UIRadar>();
+    radar.radius = kRadarRadius;
+    radar.levelInfoSO = &LevelInfo();
+    UiImage& face = rect.Object().Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
+    face.color = UiKit::kInk.WithAlpha(0.55f);
+    face.raycastTarget = false;
+    rect.Object().Add<RectMask>();
+
+    // The ground floor turns about the player's spot; the upper floor and the dots ride on it.
+    RectTransform& ground = UiSystem::AddElement(rect.Object(), "mapRadarF1");
+    RawImage& groundPicture = ground.Object().Add<RawImage>();
+    groundPicture.raycastTarget = false;
+    radar.mapRadarF1 = groundPicture;
+    RectTransform& upper = UiSystem::AddElement(ground.Object(), "mapRadarF2");
+    upper.Stretch();
+    RawImage& upperPicture = upper.Object().Add<RawImage>();
+    upperPicture.raycastTarget = false;
+    upperPicture.color = kWhite.WithAlpha(0);
+    radar.mapRadarF2 = upperPicture;
+    radar.enemyPrefab = Dot("EnemyDot", UiKit::kCoral);
+    radar.friendPrefab = Dot("FriendDot", UiKit::kMint);
+
+    // The player, fixed at the middle and pointing up: the map turns, the player does not.
+    UiImage& me = IconImage(rect.Object(), "player", Icon::Play, {0.5f, 0.5f}, {0, 0}, 50);
+    me.Rect()->pivot = {0.5f, 0.5f};
+    me.Object().SetLocalEuler({0, 0, 90});
+    me.raycastTarget = false;
+    radar.playerPrefab = me;
+    UiImage& rim = UiSystem::AddElement(rect.Object(), "rim")
+                       .Stretch()
+                       .Object()
+                       .Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
+    rim.color = UiKit::kCream.WithAlpha(0.25f);
+    rim.raycastTarget = false;
+    // Found by the levels from the start; shown from level 2 on once a level starts.
+    rect.Object().SetLocalScale(0);
+    return radar;
+}
+
+void CaptureRadarMap(LevelManager& level) {
+    if (level.characterPositions.empty()) return;
+    Vec2 low(level.characterPositions.front().position.x, level.characterPositions.front().position.z);
+    Vec2 high = low;
+    bool upstairs = false;
+    for (const CharacterPosition& point : level.characterPositions) {
+        low = glm::min(low, Vec2(point.position.x, point.position.z));
+        high = glm::max(high, Vec2(point.position.x, point.position.z));
+        upstairs = upstairs || point.position.y > kUpstairs;
+    }
+    const Vec2 centre = (low + high) * 0.5f;
+    const float extent = std::max(high.x - low.x, high.y - low.y) + 2 * kMapMargin;
+
+    SceneObject& holder = level.Object().AddChild("MapRadarTextureCapture");
+    holder.SetActive(false);
+    SceneObject& cameras = level.Object().AddChild("MapCameras");
+    MapShots& shots = cameras.Add<MapShots>();
+    // The radar shows its picture at half its width a radius; a picture of this many pixels a unit fills it so.
+    const float ratio = kRadarSize * 0.5f / kRadarRadius;
+    const int pixels = std::clamp(static_cast<int>(extent * ratio * ratio), 64, 2048);
+
+    auto& capture = holder.Add<Quenda::MapRadarTextureCapture>();
+    Camera& ground = MapCamera(cameras, "MapCamera", centre, extent, kGroundCeiling, pixels, shots);
+    capture.camera = ground;
+    capture.levelInfoSO = &LevelInfo();
+    capture.textures.push_back({ground.targetTexture, 0});
+    if (upstairs) {
+        Camera& upper = MapCamera(cameras, "MapCameraUpper", centre, extent, kUpperCeiling, pixels, shots);
+        capture.textures.push_back({upper.targetTexture, kUpstairs});
+    }
+    holder.SetActive(true);
+}
+
+}  // namespace MetaScreenRecipes

@@ -1,0 +1,22 @@
+#pragma once
+
+class RenderZone;
+class Room;
+class SceneObject;
+
+/// Rooms as zones for drawing: what stands in a room is drawn only when a view can see into it, from inside it,
+/// through its doorways and doors, or from above its walls, since the rooms have no ceilings.
+namespace RoomZones {
+
+/// How far past its footprint a room still holds what stands in it: frames and window skies stand proud of the
+/// walls, and a character in a doorway stands half in the next room.
+inline constexpr float kReach = 3;
+
+/// Makes the room a zone once it is built: its footprint up to the walls' tops, a hole through each doorway, door and
+/// open side, and its shell, windows and doors as its walls.
+RenderZone& Add(const Room& room);
+/// The open air round the rooms, below the walls' tops: from a room it shows only through the doors, and from it the
+/// rooms show only through their doors too. What stands taller than the walls lies in no zone and is always drawn.
+RenderZone& Outdoors(SceneObject& parent, float wallTop);
+
+}  // namespace RoomZones

@@ -1,0 +1,7 @@
+#include "content/world/TrackWayPoints.h"
+
+#include "gameplay/world/rides/TrackRide.h"
+
+void TrackWayPoints::OnCreated() {
+    if (ride) ride->GetWayPoints();
+}

@@ -1,0 +1,5 @@
+#include "engine/render/RenderZone.h"
+
+Bounds RenderZone::WorldBox() const {
+    return box.Transformed(Object().WorldMatrix());
+}

@@ -1,0 +1,249 @@
+#include "screens/shop/NewShopUI.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/catalogs/SkinSave.h"
+#include "core/catalogs/WeaponSave.h"
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiImage.h"
+#include "screens/base/ScreenSprites.h"
+#include "screens/shop/NewSkinShopButton.h"
+#include "screens/shop/NewTowerShopButton.h"
+#include "screens/shop/NewWeaponShopButton.h"
+#include "services/utilities/SimplePool.h"
+
+namespace Quenda::Garrowen {
+
+namespace {
+
+const std::vector<WeaponData> kNoWeapons;
+const std::vector<SkinData> kNoSkins;
+const std::vector<TowerData> kNoTowers;
+
+/// Grows the row to `wanted` buttons from the pool. The pool's queue can still name buttons of ours that were put
+/// on show by activation, or that were queued twice; those are skipped, so each button stands in the row once.
+template <class T>
+void Grow(std::vector<Ref<T>>& buttons, const TemplateOf<T>& prefab, size_t wanted, Ref<SceneObject> parent) {
+    if (!prefab) return;
+    while (buttons.size() < wanted) {
+        SceneObject& object = SimplePool::Spawn(static_cast<const Template&>(prefab), false);
+        const Ref<T> button = object.Get<T>();
+        if (!button) return;
+        if (std::find(buttons.begin(), buttons.end(), button) != buttons.end()) continue;
+        if (parent) object.SetParent(parent, false);
+        object.SetLocalPosition({});
+        object.SetLocalScale(1);
+        buttons.push_back(button);
+    }
+}
+
+template <class T>
+void Hide(const std::vector<Ref<T>>& buttons) {
+    for (const Ref<T>& button : buttons) {
+        if (button) SimplePool::Despawn(button->Object());
+    }
+}
+
+template <class T>
+void Choose(const std::vector<Ref<T>>& buttons, const Ref<T>& chosen) {
+    for (const Ref<T>& button : buttons) {
+        if (button) button->UpdateChose(button == chosen);
+    }
+}
+
+void ShowInfo(const Ref<UiImage>& icon, const Ref<Label>& text, const ItemInfo& info) {
+    if (icon) {
+        icon->Object().SetActive(info.isShowIcon);
+        if (info.isShowIcon) icon->sprite = ScreenSprites::Find(info.icon);
+    }
+    if (text) text->text = info.info;
+}
+
+}  // namespace
+
+const std::vector<WeaponData>& NewShopUI::Traps() const {
+    return weaponDataSo ? weaponDataSo->weaponTraps : kNoWeapons;
+}
+
+const std::vector<WeaponData>& NewShopUI::SpecialTraps() const {
+    return weaponDataSo ? weaponDataSo->weaponSpecialTraps : kNoWeapons;
+}
+
+const std::vector<WeaponData>& NewShopUI::Guns() const {
+    return weaponDataSo ? weaponDataSo->weaponGuns : kNoWeapons;
+}
+
+const std::vector<SkinData>& NewShopUI::Skins() const {
+    return skinDataSo ? skinDataSo->skins : kNoSkins;
+}
+
+const std::vector<TowerData>& NewShopUI::Towers() const {
+    return towerDataSo ? towerDataSo->towerDatas : kNoTowers;
+}
+
+void NewShopUI::EnsureUnique() {
+    Singleton<NewShopUI>::EnsureUnique();
+    if (shopButton) shopButton->onClick.Subscribe(this, &NewShopUI::ShowShopUI);
+    if (closeButton) closeButton->onClick.Subscribe(this, &NewShopUI::HideShopUI);
+    for (const ButtonShopValue& value : buttonValues) {
+        const ShopTabType type = value.typeButton;
+        if (value.tabButton) value.tabButton->onClick.Subscribe(this, [this, type] { Setup(type); });
+    }
+}
+
+void NewShopUI::OnStarted() {
+    Init();
+    Object().SetActive(false);
+}
+
+void NewShopUI::Init() {
+    SpawnWeaponShopButton(Guns());
+    SpawnSkinShopButton(Skins());
+}
+
+void NewShopUI::SpawnWeaponShopButton(const std::vector<WeaponData>& list) {
+    Grow(NewWeaponShopButtons, prefabNewWeaponButton, list.size(), contentShop);
+    Hide(NewWeaponShopButtons);
+}
+
+void NewShopUI::SpawnSkinShopButton(const std::vector<SkinData>& list) {
+    Grow(NewSkinShopButtons, prefabNewSkinButton, list.size(), contentShop);
+    Hide(NewSkinShopButtons);
+}
+
+void NewShopUI::SpawnTowerShopButton(const std::vector<TowerData>& list) {
+    Grow(NewTowerShopButtons, prefabNewTowerButton, list.size(), contentShop);
+    Hide(NewTowerShopButtons);
+}
+
+void NewShopUI::ShowShopUI() {
+    for (const Ref<SceneObject>& object : uisHideWhenShow) {
+        if (object) object->SetActive(false);
+    }
+    Object().SetActive(true);
+    Setup(ShopTabType::Gun);
+}
+
+void NewShopUI::HideShopUI() {
+    ReturnAllButtons();
+    for (const Ref<SceneObject>& object : uisHideWhenShow) {
+        if (object) object->SetActive(true);
+    }
+    Object().SetActive(false);
+}
+
+void NewShopUI::ReturnAllButtons() {
+    Hide(NewWeaponShopButtons);
+    Hide(NewSkinShopButtons);
+    Hide(NewTowerShopButtons);
+}
+
+void NewShopUI::Setup(ShopTabType type) {
+    ReturnAllButtons();
+    UpdateTabButton(type);
+    switch (type) {
+        case ShopTabType::Trap: return ShowWeaponShopButton(Traps());
+        case ShopTabType::Gun: return ShowWeaponShopButton(Guns());
+        case ShopTabType::SpecialTrap: return ShowWeaponShopButton(SpecialTraps());
+        case ShopTabType::Tower: return ShowTowerShopButton(Towers());
+        case ShopTabType::Skin: return ShowSkinShopButton(Skins());
+    }
+    throw std::invalid_argument("type");
+}
+
+void NewShopUI::UpdateTabButton(ShopTabType type) {
+    for (const ButtonShopValue& value : buttonValues) {
+        if (value.tabBackground) value.tabBackground->sprite = value.tabBackgroundChoose[value.typeButton == type];
+    }
+}
+
+void NewShopUI::ShowWeaponShopButton(const std::vector<WeaponData>& list) {
+    SpawnWeaponShopButton(list);
+    for (size_t i = 0; i < list.size() && i < NewWeaponShopButtons.size(); ++i) {
+        NewWeaponShopButtons[i]->Object().SetActive(true);
+        NewWeaponShopButtons[i]->Init(list[i]);
+    }
+    if (list.empty() || NewWeaponShopButtons.empty()) return;
+    NewWeaponShopButtons[0]->SetupInfoShop();
+    UpdateChooseButton(NewWeaponShopButtons[0], nullptr, nullptr);
+}
+
+void NewShopUI::ShowSkinShopButton(const std::vector<SkinData>& list) {
+    SpawnSkinShopButton(list);
+    for (size_t i = 0; i < list.size() && i < NewSkinShopButtons.size(); ++i) {
+        NewSkinShopButtons[i]->Object().SetActive(true);
+        NewSkinShopButtons[i]->Init(list[i]);
+    }
+    if (list.empty() || NewSkinShopButtons.empty()) return;
+    NewSkinShopButtons[0]->SetupInfoShop();
+    UpdateChooseButton(nullptr, NewSkinShopButtons[0], nullptr);
+}
+
+void NewShopUI::ShowTowerShopButton(const std::vector<TowerData>& list) {
+    SpawnTowerShopButton(list);
+    for (size_t i = 0; i < list.size() && i < NewTowerShopButtons.size(); ++i) {
+        NewTowerShopButtons[i]->Object().SetActive(true);
+        NewTowerShopButtons[i]->Init(list[i]);
+    }
+    if (list.empty() || NewTowerShopButtons.empty()) return;
+    NewTowerShopButtons[0]->SetupInfoShop();
+    UpdateChooseButton(nullptr, nullptr, NewTowerShopButtons[0]);
+}
+
+void NewShopUI::UpdateChooseButton(Ref<NewWeaponShopButton> weaponButton, Ref<NewSkinShopButton> skinButton,
+                                   Ref<NewTowerShopButton> towerButton) {
+    if (weaponButton) Choose(NewWeaponShopButtons, weaponButton);
+    if (skinButton) Choose(NewSkinShopButtons, skinButton);
+    if (towerButton) Choose(NewTowerShopButtons, towerButton);
+}
+
+void NewShopUI::SetupInfoItem(Sprite image, std::string name, ItemInfo mainInfo) {
+    if (itemShow) itemShow->sprite = std::move(image);
+    if (nameItemText) nameItemText->text = std::move(name);
+    ShowInfo(mainInfoImage, mainInfoText, mainInfo);
+}
+
+void NewShopUI::SetupShopInfo(ItemInfo subInfo, std::string buyText, std::string rewardText,
+                              std::optional<std::string> countReward, Action buyAction, Action rewardBuyAction) {
+    ShowInfo(subInfoImage, subInfoText, subInfo);
+    if (countRewardText) {
+        countRewardText->Object().SetActive(countReward.has_value());
+        if (countReward) countRewardText->text = *countReward;
+    }
+    if (buyButton) buyButton->onClick.Unsubscribe(this);
+    if (rewardBuyButton) rewardBuyButton->onClick.Unsubscribe(this);
+    const bool equip = buyText == "Equip" || buyText == "Equipped";
+    if (buyButtonText) {
+        buyButtonText->text = buyText;
+        buyButtonText->alignment = equip ? Alignment::MiddleCenter : Alignment::MiddleLeft;
+    }
+    if (iconCoin) iconCoin->SetActive(!equip);
+    if (rewardButtonText) rewardButtonText->text = std::move(rewardText);
+    AddListenerOrDisable(buyButton, std::move(buyAction));
+    AddListenerOrDisable(rewardBuyButton, std::move(rewardBuyAction));
+}
+
+void NewShopUI::AddListenerOrDisable(Ref<Button> button, Action action) {
+    if (!button) return;
+    button->Object().SetActive(static_cast<bool>(action));
+    if (action) button->onClick.Subscribe(this, [action] { action(); });
+}
+
+void NewShopUI::UpdateGunUsing(Ref<NewWeaponShopButton> weaponButton) {
+    if (buyButtonText) buyButtonText->text = "Equipped";
+    for (const Ref<NewWeaponShopButton>& button : NewWeaponShopButtons) {
+        if (button && button->OwnedWeapon) WeaponSave::UpdateUsing(button == weaponButton, *button->OwnedWeapon);
+    }
+}
+
+void NewShopUI::UpdateSkinUsing(Ref<NewSkinShopButton> skinButton) {
+    if (buyButtonText) buyButtonText->text = "Equipped";
+    for (const Ref<NewSkinShopButton>& button : NewSkinShopButtons) {
+        if (button && button->ownedSkin) SkinSave::UpdateUsing(button == skinButton, *button->ownedSkin);
+    }
+}
+
+}  // namespace Quenda::Garrowen

@@ -1,0 +1,172 @@
+#include <string>
+
+#include "content/metascreens/MetaScreenRecipes.h"
+#include "content/screens/ScreenRecipes.h"
+#include "core/progress/PlayerDataManager.h"
+#include "core/progress/PowerUpData.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "screens/base/LoadingUI.h"
+#include "screens/base/NotEnoughCoinPopup.h"
+#include "screens/breaks/AdsAlert.h"
+#include "screens/breaks/AdsPopupIngame.h"
+#include "screens/breaks/RewardWheel.h"
+#include "screens/hud/UIGameplay.h"
+#include "screens/lobby/UiMainLobby.h"
+#include "screens/popups/PopupGDPR.h"
+#include "screens/popups/PopupNoInternet.h"
+#include "screens/popups/UISetting.h"
+#include "screens/powerups/EyeChase.h"
+#include "screens/powerups/PowerUpButton.h"
+#include "screens/rewards/ItemChest.h"
+#include "screens/rewards/PopupChestKey.h"
+#include "screens/rewards/PopupRewardEndGame.h"
+#include "screens/rewards/PopupShowRewards.h"
+#include "screens/wheel/DataLuckyWheel.h"
+#include "screens/wheel/LuckyWheel.h"
+#include "screens/wheel/RewardLuckyWheel.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// The main screens and these, built as the master scene builds them, on a 1280 x 720 screen.
+class MetaRecipesTest : public EngineTest {
+protected:
+    MetaRecipesTest() {
+        Input::SetScreenSize({1280, 720});
+        data = &SceneObject::Create("PlayerDataManager").Add<PlayerDataManager>();
+        // A wheel of gold slots, so that every spin pays.
+        for (int i = 0; i < LuckyWheel::NUMBER_PIECE_OF_WHEEL; ++i) {
+            Quenda::DataRewardLuckyWheel slot;
+            slot.Amount = 10;
+            wheelTable.ListDataRewrds.push_back(slot);
+        }
+        data->DataLuckyWheel = &wheelTable;
+        main = ScreenRecipes::BuildAll({nullptr, nullptr, data});
+        main.loading->Object().SetActive(false);
+        main.notEnoughCoin->Object().SetActive(false);
+        meta = MetaScreenRecipes::BuildAll(*main.canvas, {nullptr, main.hud, main.lobby, nullptr});
+        Step();
+    }
+
+    bool CanReach(const std::string& name) const { return UiSystem::ReachableButtonCenter(name).has_value(); }
+    void Tap(const std::string& name) {
+        std::string error;
+        ASSERT_TRUE(UiSystem::Tap(name, error)) << error;
+        Step(2);
+    }
+
+    DataLuckyWheel wheelTable;
+    PlayerDataManager* data = nullptr;
+    MasterScreens main;
+    MetaScreens meta;
+};
+
+TEST_F(MetaRecipesTest, EveryScreenHasItsFieldsWired) {
+    struct Case {
+        const char* screen;
+        bool wired;
+    };
+    const auto& chest = *meta.chestKey;
+    const auto& dialog = *meta.rewardDialog;
+    const auto& progress = *meta.showRewards;
+    const auto& wheel = *meta.wheel;
+    const auto& alert = *meta.adsAlert;
+    const auto& popup = *alert.adsPopupIngame;
+    const auto& setting = *meta.setting;
+    bool chestsWired = chest.listChest.size() == 9;
+    for (const auto& item : chest.listChest)
+        chestsWired =
+            chestsWired && item->btnChest && item->imgIconReward && item->objRewardCoin && item->txtAmountCoin;
+    bool slotsWired = wheel.listItemRewards.size() == LuckyWheel::NUMBER_PIECE_OF_WHEEL;
+    for (const auto& slot : wheel.listItemRewards) slotsWired = slotsWired && slot->iconReward && slot->txtNumberCoin;
+    bool powerUpsWired = meta.powerUps.size() == 3 && main.hud->powerUpButtons.size() == 3;
+    for (const auto& button : meta.powerUps)
+        powerUpsWired = powerUpsWired && button->button && button->ads && button->txtCount;
+    const Case cases[] = {
+        {"PopupChestKey", chest.listObjKeys.size() == 3 && chest.imgIconReward && chest.btnVideo && chest.btnClose &&
+                              chest.btnDone && chestsWired},
+        {"PopupRewardEndGame", dialog.imgIcon && dialog.btnVideo && dialog.btnClose && dialog.btnClaim &&
+                                   dialog.txtCoinReplace && dialog.objParentRewards},
+        {"PopupShowRewards", progress.iconRewardBg && progress.iconReward && progress.imgProcessReward &&
+                                 progress.txtProcessReward && progress.txtCoinReward},
+        {"LuckyWheel", wheel.wheel && wheel.btnFreeSpin && wheel.btnVideoSpin && wheel.txtNumberDaily &&
+                           wheel.objClockFreeSpin && wheel.txtClockFreeSpin && slotsWired &&
+                           wheel.uisHideWhenShow.size() == 1},
+        {"AdsAlert", alert.originalClock && alert.movingClock && alert.targetClock && alert.secondTargetClock &&
+                         alert.textAlert && alert.CooldownAlert && alert.Object().IsActive()},
+        {"AdsPopupIngame", popup.btnNo && popup.btnReward && popup.textGold && popup.rewardWheel &&
+                               popup.rewardWheel->viewport && popup.rewardWheelItemPrefab && !popup.values.empty()},
+        {"UISetting", setting.btnSound && setting.imgSound && setting.tglSound && setting.btnMusic &&
+                          setting.imgMusic && setting.tglMusic && setting.btnVibration && setting.imgVibration &&
+                          setting.tglVibration && setting.sprMusic[0].texture && setting.sprMusic[1].texture},
+        {"PowerUpButton", powerUpsWired},
+        {"EyeChase", meta.eyeChase && meta.eyeChase->eye},
+        {"PopupNoInternet", meta.noInternet && meta.noInternet->Object().IsActive()},
+    };
+    for (const Case& test : cases) EXPECT_TRUE(test.wired) << test.screen;
+}
+
+TEST_F(MetaRecipesTest, EachNamedButtonReachesItsHandler) {
+    // From the lobby: the settings and the wheel open, and their close buttons close them.
+    main.lobby->ActiveMainLobby();
+    Step();
+    Tap("UiMainLobby.btnSetting");
+    EXPECT_TRUE(meta.setting->IsShow());
+    const bool music = data->GetMusicSetting();
+    Tap("UISetting.btnMusic");
+    EXPECT_EQ(data->GetMusicSetting(), !music);
+    Tap("UISetting.btnClose");
+    EXPECT_FALSE(meta.setting->IsShow());
+
+    Tap("UiMainLobby.btnLuckySpin");
+    ASSERT_TRUE(meta.wheel->IsShow());
+    EXPECT_FALSE(main.lobby->Object().IsActive());
+    const int gold = data->GetGold();
+    Tap("LuckyWheel.btnFreeSpin");
+    EXPECT_TRUE(meta.wheel->IsSpinning());
+    Run(LuckyWheel::TIME_ROTATE + 0.5);
+    EXPECT_FALSE(meta.wheel->IsSpinning());
+    EXPECT_GT(data->GetGold(), gold);
+    Tap("LuckyWheel.btnClose");
+    EXPECT_FALSE(meta.wheel->IsShow());
+    EXPECT_TRUE(main.lobby->Object().IsActive());
+
+    // The chests take keys.
+    data->SetKey(3);
+    meta.chestKey->Show(true, true);
+    meta.chestKey->Init({});
+    Step();
+    Tap("ItemChest.btnChest#0");
+    EXPECT_EQ(data->GetKey(), 2);
+    Tap("PopupChestKey.btnClose");
+    EXPECT_FALSE(meta.chestKey->IsShow());
+
+    meta.rewardDialog->Show(true, true);
+    meta.rewardDialog->Init({}, TypeDialogReward::LUCKY_WHEEL);
+    Step();
+    EXPECT_FALSE(CanReach("PopupRewardEndGame.btnVideo"));
+    Tap("PopupRewardEndGame.btnClaim");
+    EXPECT_FALSE(meta.rewardDialog->IsShow());
+
+    meta.gdpr->IsChecked();
+    Step();
+    Tap("PopupGDPR.btnAgree");
+    EXPECT_FALSE(meta.gdpr->IsShow());
+}
+
+TEST_F(MetaRecipesTest, PowerUpButtonsKeepToTheRightEdge) {
+    Quenda::Crandle::PowerUpData::SetEyeCount(2);
+    Quenda::Crandle::PowerUpData::SetInvisibleCount(2);
+    Quenda::Crandle::PowerUpData::SetSprintCount(2);
+    main.hud->Show(true, true);
+    Step(2);
+    for (const char* name : {"UIGameplay.eyeButton", "UIGameplay.invisibleButton", "UIGameplay.runButton"}) {
+        const std::optional<Vec2> at = UiSystem::ReachableButtonCenter(name);
+        ASSERT_TRUE(at) << name;
+        EXPECT_GT(at->x, 1280 * 0.85f) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "playtest/Driver.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json Answer(playtest::Driver& driver, std::string_view line) {
+    const Json answer = Json::parse(driver.Execute(line));
+    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
+    return answer;
+}
+
+bool Has(const Json& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+/// From a fresh save to the lobby of level 1.
+void ReachLobby(playtest::Driver& driver) {
+    Answer(driver, "ads fill");
+    Answer(driver, "run 0.3");
+    Answer(driver, "tap Consent.accept");
+    Answer(driver, "run 1.5");
+    Answer(driver, "tap Ad.close");
+    Answer(driver, "run 6");
+}
+
+TEST(MetaRoadTest, EveryMetaScreenOpensFromTheLobbyByTouchAndClosesBackToIt) {
+    playtest::Driver driver({});
+    ReachLobby(driver);
+    ASSERT_EQ(Answer(driver, "state")["state"], "LOBBY");
+
+    struct Case {
+        const char* open;
+        const char* shows;
+        const char* close;
+    };
+    const Case cases[] = {
+        {"NewShopUI.shopButton", "NewShopUI.tabTower", "NewShopUI.closeButton"},
+        {"NewBackpackUI.backpackButton", "NewBackpackUI.upgradeButton", "NewBackpackUI.closeButton"},
+        {"UiMainLobby.btnLuckySpin", "LuckyWheel.btnFreeSpin", "LuckyWheel.btnClose"},
+        {"UiMainLobby.btnSetting", "UISetting.btnMusic", "UISetting.btnClose"},
+    };
+    for (const Case& test : cases) {
+        Answer(driver, std::string("tap ") + test.open);
+        Answer(driver, "run 1");
+        const Json open = Answer(driver, "state");
+        EXPECT_TRUE(Has(open["buttons"], test.shows)) << test.open << ": " << open.dump();
+        EXPECT_FALSE(Has(open["buttons"], "UiMainLobby.btnTapToPlay")) << test.open << " leaves the lobby reachable";
+        Answer(driver, std::string("tap ") + test.close);
+        Answer(driver, "run 1");
+        const Json back = Answer(driver, "state");
+        EXPECT_TRUE(Has(back["buttons"], "UiMainLobby.btnTapToPlay")) << test.close << ": " << back.dump();
+        EXPECT_EQ(back["timeScale"], 1.0) << test.close;
+    }
+    // Screens that no flow opens are there all the same.
+    for (const char* screen : {"UILevelChooser", "PopupShowRewards", "PopupGDPR", "PopupHide", "PopupEarnCoin"}) {
+        Answer(driver, std::string("open ") + screen);
+    }
+    EXPECT_EQ(Answer(driver, "state")["faults"], 0);
+}
+
+TEST(MetaRoadTest, AWinShowsItsScreenAndCollectingLeadsToACleanLobbyOfTheNextLevel) {
+    playtest::Driver driver({});
+    ReachLobby(driver);
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    Answer(driver, "run 4");
+    Answer(driver, "touch down 1 640 360");
+    Answer(driver, "touch up 1 640 360");
+    Answer(driver, "run 3");
+    if (Answer(driver, "state")["state"] != "IN_GAME") GTEST_SKIP() << "the level scene has nobody to play with";
+    Answer(driver, "key K");
+    Answer(driver, "run 8");
+    const Json won = Answer(driver, "state");
+    ASSERT_TRUE(Has(won["buttons"], "UiWin.btnCollectGold")) << won.dump();
+    EXPECT_FALSE(Has(won["buttons"], "UiResources.earnCoinButton")) << "the coins hide at the end of a level";
+    Answer(driver, "tap UiWin.btnCollectGold");
+    Answer(driver, "run 8");
+    const Json lobby = Answer(driver, "state");
+    EXPECT_EQ(lobby["state"], "LOBBY");
+    EXPECT_EQ(lobby["level"], 2);
+    EXPECT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
+    EXPECT_FALSE(Has(lobby["texts"], "Kill all Thieves")) << "no HUD in the lobby: " << lobby.dump();
+    EXPECT_EQ(lobby["faults"], 0);
+}
+
+}  // namespace

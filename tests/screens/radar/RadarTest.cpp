@@ -1,0 +1,89 @@
+#include "content/metascreens/MetaScreenRecipes.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiImage.h"
+#include "gameplay/characters/Character.h"
+#include "screens/radar/UIRadar.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Quenda::UIRadar;
+
+/// The master scene's radar with a player at the origin, a thief and a friend.
+class RadarTest : public EngineTest {
+protected:
+    RadarTest() {
+        Input::SetScreenSize({1280, 720});
+        radar = &MetaScreenRecipes::Radar();
+        Step();
+        radar->Object().SetLocalScale(1);
+        player = &SceneObject::Create("Player").Add<Character>();
+        thief = &SceneObject::Create("Thief").Add<Character>();
+        friendly = &SceneObject::Create("Friend").Add<Character>();
+        radar->OnRegisterCharacter({thief}, {friendly});
+        radar->player = player;
+        Step();
+    }
+
+    Ref<UiImage> DotOf(const std::map<const void*, Ref<UiImage>>& dots, Character& character) const {
+        const auto found = dots.find(&character.Object());
+        return found == dots.end() ? Ref<UiImage>() : found->second;
+    }
+
+    UIRadar* radar = nullptr;
+    Character* player = nullptr;
+    Character* thief = nullptr;
+    Character* friendly = nullptr;
+};
+
+TEST_F(RadarTest, ADotStaysWithinTheRadiusAndFadesBackInOnReturn) {
+    thief->Object().SetPosition({radar->radius, 0, 0});
+    Run(0.5);
+    const Ref<UiImage> dot = DotOf(radar->enemyDots, *thief);
+    ASSERT_TRUE(dot) << "exactly at the rim";
+    EXPECT_NEAR(dot->color.a, 1, 0.01f);
+
+    thief->Object().SetPosition({radar->radius + 1, 0, 0});
+    Step();
+    EXPECT_FALSE(DotOf(radar->enemyDots, *thief));
+    EXPECT_FALSE(dot->Object().IsActive());
+    EXPECT_EQ(radar->PooledEnemyDots(), 1u);
+
+    thief->Object().SetPosition({0, 0, 10});
+    Step();
+    const Ref<UiImage> again = DotOf(radar->enemyDots, *thief);
+    EXPECT_EQ(again, dot) << "the pooled dot comes back";
+    EXPECT_LT(again->color.a, 0.5f) << "fading in";
+    Run(0.5);
+    EXPECT_NEAR(again->color.a, 1, 0.01f);
+}
+
+TEST_F(RadarTest, OneFloorUpAThiefVanishesAndAFriendStaysFaint) {
+    thief->Object().SetPosition({5, 12, 0});
+    friendly->Object().SetPosition({-5, 12, 0});
+    Run(1);
+    EXPECT_NEAR(DotOf(radar->enemyDots, *thief)->color.a, 0, 0.01f);
+    EXPECT_NEAR(DotOf(radar->friendDots, *friendly)->color.a, 0.2f, 0.01f);
+    // Dots keep their size while the map is scaled.
+    EXPECT_NEAR(DotOf(radar->friendDots, *friendly)->Object().LocalScale().x, radar->distanceRatio, 1e-4f);
+}
+
+TEST_F(RadarTest, ADeathTakesTheDotAtOnceAndTheLevelsEndClearsAll) {
+    thief->Object().SetPosition({radar->radius * 2, 0, 0});
+    friendly->Object().SetPosition({3, 0, 3});
+    Run(0.5);
+    radar->OnRemoveEnemy(thief);
+    EXPECT_TRUE(radar->enemyList.empty());
+    radar->OnRemoveFriend(friendly);
+    EXPECT_TRUE(radar->friendList.empty());
+    EXPECT_TRUE(radar->friendDots.empty());
+    EXPECT_EQ(radar->PooledFriendDots(), 1u);
+
+    radar->OnCleared();
+    EXPECT_EQ(radar->PooledFriendDots(), 0u);
+    EXPECT_FALSE(radar->isInstantiateDots);
+    EXPECT_FALSE(radar->Object().IsActive());
+}
+
+}  // namespace
