@@ -29,7 +29,8 @@ void Monkey::Advance(int frames) {
         clock_ += Driver::kFrame;
         sinceLook_ += Driver::kFrame;
         if (sinceLook_ >= 0.25) {
-            watch_.Look(sinceLook_, outside_);
+            // Without a network the game waits on purpose, behind a notice with nothing to tap.
+            watch_.Look(sinceLook_, outside_ || offline_);
             sinceLook_ = 0;
         }
     }
@@ -90,7 +91,8 @@ void Monkey::OneAct() {
         static constexpr const char* kFills[] = {"fill", "nofill", "fail"};
         Command(std::string("ads ") + kFills[random_.Range(0, 3)]);
     } else if (roll < 0.84f) {
-        Command(random_.Value() < 0.5f ? "network off" : "network on");
+        offline_ = random_.Value() < 0.5f;
+        Command(offline_ ? "network off" : "network on");
     } else if (roll < 0.86f) {
         Command("app background");
         outside_ = true;
@@ -105,6 +107,7 @@ void Monkey::Restore() {
     Command("app foreground");
     outside_ = false;
     Command("network on");
+    offline_ = false;
     Command("ads fill");
     Advance(1);
 }

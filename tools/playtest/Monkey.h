@@ -32,6 +32,7 @@ private:
     double clock_ = 0;
     double sinceLook_ = 0;
     bool outside_ = false;
+    bool offline_ = false;
     std::set<int> fingers_;
 };
 
