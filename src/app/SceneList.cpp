@@ -4,9 +4,11 @@
 #include "content/boot/AdPanelScene.h"
 #include "content/boot/BootScene.h"
 #include "content/master/MasterScene.h"
+#include "content/scenes/BigHouseScene.h"
 #include "content/scenes/CottageScene.h"
 #include "content/scenes/FrontGardenScene.h"
 #include "content/scenes/LessonScenes.h"
+#include "content/scenes/PlaygroundScene.h"
 #include "engine/scene/Scene.h"
 
 namespace SceneList {
@@ -15,11 +17,9 @@ void Define() {
     Scenes::AddToBuild(BootScene::kName, [](Scene& scene) { BootScene::Build(scene, Showcase::WarmUps()); });
     Scenes::AddToBuild(MasterScene::kName, MasterScene::Build);
     Scenes::AddToBuild(FrontGardenScene::kName, FrontGardenScene::Build);
-    // The cottage stands in for the playground and the big house until they are built, so that every level number
-    // finds a scene to play.
     DefineCottageScene();
-    Scenes::AddToBuild("playground", CottageScene::Build);
-    Scenes::AddToBuild("big-house", CottageScene::Build);
+    Scenes::AddToBuild(PlaygroundScene::kName, PlaygroundScene::Build);
+    Scenes::AddToBuild(BigHouseScene::kName, BigHouseScene::Build);
 
     Scenes::Define(AdPanelScene::kName, AdPanelScene::Build);
     LessonScenes::Define();

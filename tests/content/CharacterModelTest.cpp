@@ -140,14 +140,16 @@ TEST_F(CharacterRigTest, BuildsBonesUnderTheRootWithTheMiddleFacingUpForward) {
     EXPECT_TRUE(IsNear(root.Find(kFacePoint)->LocalPosition(), {kFacePointSide, 2.4f, 0}));
 }
 
-TEST(CharacterModelTest, CoarseIsAboutAThirdOfFine) {
-    const int babyCoarse = Characters()[0].coarse.TriangleCount();
-    EXPECT_GT(babyCoarse, 3000);
-    EXPECT_LT(babyCoarse, 4000);
+// A fine figure is a few thousand triangles, cheap enough for a software renderer to draw several, and the coarse
+// one about half that.
+TEST(CharacterModelTest, FineIsAFewThousandTrianglesAndCoarseAboutHalf) {
     for (const Character& character : Characters()) {
-        const float share = static_cast<float>(character.coarse.TriangleCount()) / character.fine.TriangleCount();
+        const int fine = character.fine.TriangleCount();
+        EXPECT_GT(fine, 2000) << character.name;
+        EXPECT_LT(fine, 8000) << character.name;
+        const float share = static_cast<float>(character.coarse.TriangleCount()) / fine;
         EXPECT_GT(share, 0.25f) << character.name;
-        EXPECT_LT(share, 0.5f) << character.name;
+        EXPECT_LT(share, 0.6f) << character.name;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/RunContent.h"
 #include "app/SceneList.h"
 #include "combat/characters/Enemy.h"
+#include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameState.h"
 #include "core/level/LevelManager.h"
@@ -282,7 +283,10 @@ void RegisterBuiltIns() {
         call.answer["gold"] = Json(nullptr).dump();
         call.answer["keys"] = Json(nullptr).dump();
         if (const Ref<GameManager> game = GameManager::Instance) {
-            call.answer["state"] = Json(GameStateNow()).dump();
+            // "BOOT" until the machine has entered its first state.
+            if (game->GameStateController && game->GameStateController->HasEnteredAState()) {
+                call.answer["state"] = Json(GameStateName(static_cast<GameState>(game->CurrentGameState()))).dump();
+            }
             call.answer["level"] = Json(game->CurrentLevel()).dump();
             call.answer["mode"] = Json(std::string(GameModeName(game->CurrentGameMode()))).dump();
             call.answer["gold"] = Json(game->Profile.GetGold()).dump();

@@ -1,8 +1,8 @@
 #include "playtest/Watch.h"
 
 #include <cmath>
-#include <stdexcept>
 
+#include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameState.h"
 #include "core/level/LevelManager.h"
@@ -48,13 +48,8 @@ bool MeansToWalk(const Character& character) {
 
 std::string GameStateNow() {
     const Ref<GameManager> game = GameManager::Instance;
-    if (!game || !game->GameStateController) return "BOOT";
-    try {
-        return GameStateName(static_cast<GameState>(game->CurrentGameState()));
-    } catch (const std::logic_error&) {
-        // The machine has not entered its first state.
-        return "BOOT";
-    }
+    if (!game || !game->GameStateController || !game->GameStateController->HasEnteredAState()) return "BOOT";
+    return GameStateName(static_cast<GameState>(game->CurrentGameState()));
 }
 
 Watch::Watch() : faults_(Faults::Count()) {}

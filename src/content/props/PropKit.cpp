@@ -4,7 +4,17 @@
 
 #include "engine/modelling/MeshEdit.h"
 #include "engine/modelling/Shapes.h"
+#include "engine/modelling/Simplify.h"
 #include "engine/modelling/SurfaceNets.h"
+
+namespace {
+
+/// How far simplifying may move a piece, as a share of its size at the fine detail.
+constexpr float kMeshTolerance = 0.003f;
+/// The longest edge of a blob, in cells.
+constexpr float kBlobLongestEdge = 2;
+
+}  // namespace
 
 PropKit& PropKit::Part(const std::string& name, Surface surface) {
     for (size_t i = 0; i < parts_.size(); ++i) {
@@ -51,7 +61,8 @@ PropKit& PropKit::Ball(Vec3 centre, Vec3 radii) {
 
 PropKit& PropKit::Turned(Vec3 base, std::vector<Vec2> profile, bool smooth) {
     const int smoothing = smooth ? (IsFine() ? 2 : 1) : 0;
-    Add(Shapes::Lathe(base, std::move(profile), IsFine() ? 22 : 11, smoothing), {});
+    // Lathes have rows where their profile runs flat.
+    Add(Thinned(Shapes::Lathe(base, std::move(profile), IsFine() ? 22 : 11, smoothing)), {});
     return *this;
 }
 
@@ -68,7 +79,8 @@ PropKit& PropKit::Tube(const std::function<Vec3(float)>& curve, float radius, in
 }
 
 PropKit& PropKit::Blob(const Field& field, const Bounds& bounds, float cellSize) {
-    Add(SurfaceNets::Mesh(field, bounds, cellSize * CellScaleOf(detail_)), field);
+    // Blobs are lumpy, and the occlusion between their lumps is baked at their corners: keep them close.
+    Add(SurfaceNets::MeshThinned(field, bounds, cellSize * CellScaleOf(detail_), kBlobLongestEdge), field);
     return *this;
 }
 
@@ -85,6 +97,14 @@ PropKit& PropKit::Solid(Vec3 centre, Vec3 halfSize) {
 ModelPart& PropKit::Current() {
     if (current_ < 0) throw std::logic_error("A prop's pieces are added to a part: name one first");
     return parts_[static_cast<size_t>(current_)];
+}
+
+MeshData PropKit::Thinned(MeshData piece) const {
+    // The coarse detail is seen from farther off.
+    const float size = glm::length(piece.ComputeBounds().Size());
+    const float scale = CellScaleOf(detail_);
+    MeshEdit::Simplify(piece, kMeshTolerance * size * scale * scale, size);
+    return piece;
 }
 
 void PropKit::Add(MeshData piece, const Field& occluder) {

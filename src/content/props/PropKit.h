@@ -48,7 +48,8 @@ public:
     PropKit& Rod(Vec3 from, Vec3 to, float radius);
     /// A bent tube along `curve` (t from 0 to 1), with rounded ends.
     PropKit& Tube(const std::function<Vec3(float)>& curve, float radius, int lengthSegments);
-    /// A shape of a signed distance, meshed at `cellSize` units (doubled for the coarse detail) within `bounds`.
+    /// A shape of a signed distance, meshed at `cellSize` units (doubled for the coarse detail) within `bounds` and
+    /// thinned where it is flat.
     PropKit& Blob(const Field& field, const Bounds& bounds, float cellSize);
     /// A mesh made by hand.
     PropKit& Piece(MeshData mesh, const Field& occluder = {});
@@ -66,6 +67,8 @@ public:
 private:
     ModelPart& Current();
     void Add(MeshData piece, const Field& occluder);
+    /// Simplified where it is flat.
+    MeshData Thinned(MeshData piece) const;
 
     ModelDetail detail_;
     std::vector<ModelPart> parts_;

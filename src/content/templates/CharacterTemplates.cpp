@@ -18,6 +18,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "gameplay/characters/SkillAnimTrigger.h"
 #include "gameplay/disguise/Effectable.h"
@@ -160,11 +161,32 @@ void Disguise(SceneObject& root, Character& character, const CharacterFigures::F
     character.Transformation = &disguise;
 }
 
+/// Hearts over a baby carried off, and a slow drift of sleep over one laid down; both wait to be played.
+void BabyFeelings(SceneObject& root, Character& character) {
+    const auto drift = [&root](const char* name, Color color, float rate, float speed) -> ParticleSystem& {
+        ParticleSystem& fx = root.AddChild(name, {0, kBabyHeight + 0.4f, 0}).Add<ParticleSystem>();
+        fx.playOnActivate = false;
+        fx.looping = true;
+        fx.emissionRate = rate;
+        fx.startSpeed = speed;
+        fx.startSize = 0.55f;
+        fx.endSize = 0.6f;
+        fx.startLifetime = 1.4f;
+        fx.coneAngle = 30;
+        fx.startColor = color;
+        fx.endColor = color.WithAlpha(0);
+        return fx;
+    };
+    character.LoveFX = &drift("LoveFX", Palette::kCoral, 6, 1.5f);
+    character.SleepingFX = &drift("SleepingFX", Palette::kCream, 2.5f, 0.7f);
+}
+
 void BuildBaby(SceneObject& root) {
     Player& player = root.Add<Player>();
     const CharacterFigures::Figure figure = CharacterFigures::Baby(root);
     Assemble(root, player, figure, kBabyHeight, true);
     Disguise(root, player, figure);
+    BabyFeelings(root, player);
     player.hand = Point(figure, CharacterParts::kGunHold);
 
     SceneObject& tracker = root.AddChild("TargetTracker", {0, 0.2f, 0});
@@ -190,6 +212,7 @@ void BuildHider(SceneObject& root) {
     const CharacterFigures::Figure figure = CharacterFigures::Baby(root);
     Assemble(root, character, figure, kBabyHeight, false);
     Disguise(root, character, figure);
+    BabyFeelings(root, character);
 }
 
 CharacterFigures::Figure AdultFigure(SceneObject& root, std::optional<Adult::Kind> kind) {

@@ -46,9 +46,13 @@ void Weld(MeshData& mesh, float tolerance) {
                    (static_cast<size_t>(c.z) * 83492791u);
         }
     };
-    std::unordered_map<glm::ivec3, std::vector<uint32_t>, CellHash> cells;
+    // Each cell holds the first and last vertex kept in it, and each kept vertex the next one kept in its cell.
+    constexpr uint32_t kNone = ~0u;
+    std::unordered_map<glm::ivec3, std::pair<uint32_t, uint32_t>, CellHash> cells;
+    cells.reserve(mesh.positions.size());
     std::vector<uint32_t> remap(mesh.positions.size());
     std::vector<uint32_t> kept;
+    std::vector<uint32_t> nextInCell;
     std::vector<Vec3> normalSums;
     for (uint32_t i = 0; i < mesh.positions.size(); ++i) {
         const Vec3 p = mesh.positions[i];
@@ -59,7 +63,7 @@ void Weld(MeshData& mesh, float tolerance) {
                 for (int dx = -1; dx <= 1 && match < 0; ++dx) {
                     const auto found = cells.find(cell + glm::ivec3(dx, dy, dz));
                     if (found == cells.end()) continue;
-                    for (uint32_t other : found->second) {
+                    for (uint32_t other = found->second.first; other != kNone; other = nextInCell[other]) {
                         if (glm::distance(mesh.positions[kept[other]], p) <= tolerance) {
                             match = static_cast<int>(other);
                             break;
@@ -72,7 +76,13 @@ void Weld(MeshData& mesh, float tolerance) {
             match = static_cast<int>(kept.size());
             kept.push_back(i);
             normalSums.push_back(Vec3(0));
-            cells[cell].push_back(static_cast<uint32_t>(match));
+            const auto fresh = static_cast<uint32_t>(match);
+            nextInCell.push_back(kNone);
+            const auto [slot, added] = cells.try_emplace(cell, fresh, fresh);
+            if (!added) {
+                nextInCell[slot->second.second] = fresh;
+                slot->second.second = fresh;
+            }
         }
         remap[i] = static_cast<uint32_t>(match);
         if (!mesh.normals.empty()) normalSums[match] += mesh.normals[i];

@@ -4,6 +4,7 @@
 
 #include "engine/modelling/BlendShapes.h"
 #include "engine/modelling/MeshEdit.h"
+#include "engine/modelling/Simplify.h"
 #include "engine/modelling/SkinWeights.h"
 #include "engine/modelling/SurfaceNets.h"
 
@@ -34,11 +35,28 @@ ModelBuilder& ModelBuilder::MapUv(std::function<Vec2(Vec3 position)> uv) {
     return *this;
 }
 
+namespace {
+
+/// How far simplifying may move a mesh made otherwise, as a share of its size at the fine level; the square of the
+/// cell scale multiplies it, as coarser levels are seen from farther off.
+constexpr float kMeshTolerance = 0.003f;
+
+}  // namespace
+
 ModelBuilder& ModelBuilder::Shape(const Field& field, const Bounds& bounds, float cellSize) {
-    return Mesh(SurfaceNets::Mesh(field, bounds, cellSize * cellScale_), field, bounds);
+    Add(SurfaceNets::MeshThinned(field, bounds, cellSize * cellScale_), field, bounds);
+    return *this;
 }
 
 ModelBuilder& ModelBuilder::Mesh(MeshData piece, const Field& occluder, const Bounds& reach) {
+    // Lathes and tubes have rows where they are flat or straight, and every row at the coarse level.
+    const float size = glm::length(piece.ComputeBounds().Size());
+    MeshEdit::Simplify(piece, kMeshTolerance * size * cellScale_ * cellScale_, size);
+    Add(std::move(piece), occluder, reach);
+    return *this;
+}
+
+void ModelBuilder::Add(MeshData piece, const Field& occluder, const Bounds& reach) {
     if (paint_) MeshEdit::Paint(piece, paint_);
     if (uv_) {
         piece.uvs.clear();
@@ -54,7 +72,6 @@ ModelBuilder& ModelBuilder::Mesh(MeshData piece, const Field& occluder, const Bo
             [occluder, toLocal, scale](Vec3 p) { return occluder(Vec3(toLocal * Vec4(p, 1))) * scale; },
             reach.Transformed(placement_));
     }
-    return *this;
 }
 
 ModelBuilder::Building& ModelBuilder::Current() {

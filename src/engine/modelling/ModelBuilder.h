@@ -28,9 +28,11 @@ public:
     /// Texture coordinates of the following pieces, likewise.
     ModelBuilder& MapUv(std::function<Vec2(Vec3 position)> uv);
 
-    /// A shape meshed by surface nets at `cellSize` (times the cell scale), within `bounds`. It casts occlusion.
+    /// A shape meshed by surface nets at `cellSize` (times the cell scale), within `bounds`, thinned where it is
+    /// flat. It casts occlusion.
     ModelBuilder& Shape(const Field& field, const Bounds& bounds, float cellSize);
-    /// A mesh made otherwise; `occluder`, when given, casts occlusion within `reach`.
+    /// A mesh made otherwise, simplified where it is flat (more so at coarser levels); `occluder`, when given, casts
+    /// occlusion within `reach`.
     ModelBuilder& Mesh(MeshData piece, const Field& occluder = {}, const Bounds& reach = {});
 
     /// The squash of the sleep shape, added to every part as blend shape 0.
@@ -50,6 +52,7 @@ private:
     };
 
     Building& Current();
+    void Add(MeshData piece, const Field& occluder, const Bounds& reach);
 
     float cellScale_;
     std::vector<Building> parts_;

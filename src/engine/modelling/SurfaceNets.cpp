@@ -2,16 +2,58 @@
 
 #include <stdexcept>
 
+#include "engine/modelling/Simplify.h"
+
 namespace SurfaceNets {
 
-MeshData Mesh(const Field& shape, const Bounds& bounds, float cellSize) {
-    if (!(cellSize > 0)) throw std::invalid_argument("A field is meshed with a cell size above zero");
-    // Where the shape reaches past its bounds, the box of the bounds cuts it.
+namespace {
+
+/// Where the shape reaches past its bounds, the box of the bounds cuts it.
+Field Cut(const Field& shape, const Bounds& bounds) {
     const Vec3 middle = bounds.Center();
     const Vec3 half = bounds.Size() * 0.5f;
-    const Field field = [&shape, middle, half](Vec3 p) {
-        return std::max(shape(p), Sdf::RoundedBox(p, middle, half, 0));
+    const Bounds box = bounds;
+    return [&shape, middle, half, box](Vec3 p) {
+        const float inShape = shape(p);
+        // Within the bounds the box's distance is at most zero, so it cannot win over a point outside the shape.
+        const bool within = glm::all(glm::greaterThanEqual(p, box.min)) && glm::all(glm::lessThanEqual(p, box.max));
+        if (inShape >= 0 && within) return inShape;
+        return std::max(inShape, Sdf::RoundedBox(p, middle, half, 0));
     };
+}
+
+/// How far, in cells, thinning may move the surface.
+constexpr float kThinTolerance = 0.1f;
+
+Vec3 NormalAt(const Field& field, Vec3 p, float cellSize) {
+    return Sdf::Gradient(field, p, cellSize * 0.4f);
+}
+
+}  // namespace
+
+MeshData Mesh(const Field& shape, const Bounds& bounds, float cellSize) {
+    MeshData mesh = Surface(shape, bounds, cellSize);
+    AddNormals(mesh, shape, bounds, cellSize);
+    return mesh;
+}
+
+MeshData MeshThinned(const Field& shape, const Bounds& bounds, float cellSize, float longestEdge) {
+    MeshData mesh = Surface(shape, bounds, cellSize);
+    MeshEdit::Simplify(mesh, kThinTolerance * cellSize, longestEdge * cellSize, MeshEdit::SimplifyMeasure::AreaAverage);
+    AddNormals(mesh, shape, bounds, cellSize);
+    return mesh;
+}
+
+void AddNormals(MeshData& mesh, const Field& shape, const Bounds& bounds, float cellSize) {
+    const Field field = Cut(shape, bounds);
+    mesh.normals.clear();
+    mesh.normals.reserve(mesh.positions.size());
+    for (const Vec3& p : mesh.positions) mesh.normals.push_back(NormalAt(field, p, cellSize));
+}
+
+MeshData Surface(const Field& shape, const Bounds& bounds, float cellSize) {
+    if (!(cellSize > 0)) throw std::invalid_argument("A field is meshed with a cell size above zero");
+    const Field field = Cut(shape, bounds);
     // One cell more on every side, outside the bounds and so outside the shape.
     const Vec3 origin = bounds.min - cellSize;
     const glm::ivec3 count = glm::ivec3(glm::ceil(bounds.Size() / cellSize)) + 3;
@@ -33,6 +75,14 @@ MeshData Mesh(const Field& shape, const Bounds& bounds, float cellSize) {
     for (c.z = 0; c.z < count.z - 1; ++c.z) {
         for (c.y = 0; c.y < count.y - 1; ++c.y) {
             for (c.x = 0; c.x < count.x - 1; ++c.x) {
+                // Most cells lie wholly inside or outside.
+                const bool firstInside = samples[index(c)] < 0;
+                bool mixed = false;
+                for (int corner = 1; corner < 8 && !mixed; ++corner) {
+                    const glm::ivec3 other = c + glm::ivec3(corner & 1, corner >> 1 & 1, corner >> 2 & 1);
+                    mixed = (samples[index(other)] < 0) != firstInside;
+                }
+                if (!mixed) continue;
                 Vec3 sum(0);
                 int crossings = 0;
                 for (int corner = 0; corner < 8; ++corner) {
@@ -57,7 +107,6 @@ MeshData Mesh(const Field& shape, const Bounds& bounds, float cellSize) {
                 }
                 vertexOfCell[index(c)] = static_cast<int>(mesh.positions.size());
                 mesh.positions.push_back(p);
-                mesh.normals.push_back(Sdf::Gradient(field, p, cellSize * 0.4f));
             }
         }
     }

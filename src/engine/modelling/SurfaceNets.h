@@ -12,4 +12,13 @@ namespace SurfaceNets {
 /// the shape reaches past the bounds it is cut off there. Front faces point outward.
 MeshData Mesh(const Field& field, const Bounds& bounds, float cellSize);
 
+/// `Mesh` without the normals, for a mesh that is thinned before it is lit: `AddNormals` gives them to the vertices
+/// that are left, with the same arguments.
+MeshData Surface(const Field& field, const Bounds& bounds, float cellSize);
+void AddNormals(MeshData& mesh, const Field& field, const Bounds& bounds, float cellSize);
+
+/// `Mesh` with far fewer triangles where the shape is flat: simplified to within a tenth of a cell or so, with no
+/// edge longer than `longestEdge` cells. What models and props are made of.
+MeshData MeshThinned(const Field& field, const Bounds& bounds, float cellSize, float longestEdge = 3);
+
 }  // namespace SurfaceNets

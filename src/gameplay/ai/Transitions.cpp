@@ -13,6 +13,7 @@
 #include "gameplay/characters/LevelCast.h"
 #include "gameplay/map/IInteractable.h"
 #include "gameplay/map/NavMeshHelper.h"
+#include "gameplay/world/toys/ToyCarrier.h"
 
 namespace {
 
@@ -254,4 +255,24 @@ bool PanicManyTransition::IsConditionFullfilled() {
     if (!nearest) return false;
     const Vec3 offset = nearest->Position() - position;
     return Within(glm::dot(offset, offset), owner.HearingRadius());
+}
+
+namespace {
+
+int ToysCarried(const Character& owner) {
+    const Ref<ToyCarrier> carrier = owner.ToyCarrier();
+    return carrier ? carrier->ToyCount() : 0;
+}
+
+}  // namespace
+
+bool BringToDestinationTransition::IsConditionFullfilled() {
+    const float now = Now();
+    if (ToysCarried(start->Character()) == 0 || now - lastCheckTime <= kInterval) return false;
+    lastCheckTime = now;
+    return true;
+}
+
+bool BringToDestinationOverTransition::IsConditionFullfilled() {
+    return ToysCarried(start->Character()) == 0;
 }

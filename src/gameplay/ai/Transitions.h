@@ -184,3 +184,21 @@ public:
 
     std::vector<Role> rolesToPanic;
 };
+
+/// The owner carries a toy, and more than 3 s have passed since this last held; nothing builds it into a graph.
+class BringToDestinationTransition : public Transition {
+public:
+    static constexpr float kInterval = 3;
+
+    using Transition::Transition;
+    bool IsConditionFullfilled() override;
+
+    float lastCheckTime = 0;
+};
+
+/// The owner carries no toy any more.
+class BringToDestinationOverTransition : public Transition {
+public:
+    using Transition::Transition;
+    bool IsConditionFullfilled() override;
+};

@@ -1,5 +1,7 @@
 #include "gameplay/characters/Character.h"
 
+#include "engine/render/ParticleSystem.h"
+
 #include <set>
 
 #include "core/cosmetics/PrefabStorage.h"
@@ -231,6 +233,8 @@ void Character::Renew(bool resetCollector) {
     SetSleepSquash(0);
     if (motionController) motionController->SetEnabled(true);
     if (shadow) shadow->Object().SetActive(true);
+    if (LoveFX) LoveFX->Stop();
+    if (SleepingFX) SleepingFX->Stop();
     SetCanMove(true);
     IsCaught = false;
     _canDie = true;
@@ -425,6 +429,7 @@ void Character::HoldTargetInArm() {
         return;
     }
     if (target->Anim()) target->Anim()->CrossFadeInFixedTime("SleepInArm", kInArmFadeSeconds);
+    if (target->LoveFX) target->LoveFX->Play();
     SettleInto(target->Object(), babyHoldTransform ? *babyHoldTransform : Object());
     for (const Ref<SkinnedMeshRenderer>& part : target->BodyMeshes()) {
         if (!part || part->BlendShapeCount() == 0) continue;
@@ -462,6 +467,11 @@ void Character::LayFuton(Character& sleeper) {
     futonObject.SetEuler({0, futonObject.Euler().y, 0});
     const Ref<Futon> futon = futonObject.Get<Futon>();
     const Ref<SceneObject> bed = futon && futon->babyTransform ? futon->babyTransform : Ref<SceneObject>(&futonObject);
-    Tweens::Move(sleeper.Object(), bed->Position(), kLayDownSeconds).SetEase(Ease::OutCubic);
+    const Ref<Character> asleep = &sleeper;
+    Tweens::Move(sleeper.Object(), bed->Position(), kLayDownSeconds)
+        .SetEase(Ease::OutCubic)
+        .OnComplete({asleep, [asleep] {
+                         if (asleep && asleep->SleepingFX) asleep->SleepingFX->Play();
+                     }});
     Tweens::Rotate(sleeper.Object(), bed->Euler(), kTurnDownSeconds).SetEase(Ease::OutCubic);
 }

@@ -31,6 +31,8 @@ class Transformation;
 /// Every actor of a level: the user's character, each AI hider and each AI seeker. It holds the role, the alive,
 /// caught, can-move and can-die state, the tuning with its bonuses, the brain, the resources and the sensors, and
 /// raises the game-wide death signal. A seeker's catch, carry and put-to-sleep run here too.
+class ParticleSystem;
+
 class Character : public Component, public ITrackable, public IWarningOwner {
 public:
     // Wired by the character's recipe.
@@ -50,6 +52,9 @@ public:
     /// Points the user at toys and markers; the user's character only.
     Ref<::TargetTracker> targetTracker;
     Ref<SceneObject> warningPosition;
+    /// Hearts while carried, and the sleep above the futon; either may be missing.
+    Ref<ParticleSystem> LoveFX;
+    Ref<ParticleSystem> SleepingFX;
     Vec3 warningPositionOffset{-1, 0, 0};
     /// The body's centre: sight lines end here, and a seeker lays its futon along its up axis.
     Ref<SceneObject> RootMiddleTransform;

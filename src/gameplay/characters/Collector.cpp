@@ -48,9 +48,9 @@ bool Collector::RemoveResource(const CollectibleResource& resource) {
         reduceDetectRange = std::isnan(left) ? 0 : std::max(left, 0.0f);
         return true;
     }
-    const auto entry = std::find_if(collectibles_.begin(), collectibles_.end(),
+    const auto entry = std::find_if(_collectibles.begin(), _collectibles.end(),
                                     [&](const auto& pair) { return pair.first == resource; });
-    if (entry == collectibles_.end()) {
+    if (entry == _collectibles.end()) {
         Log::Warning("Cannot remove resource {0}", resource.ToString());
         return false;
     }
@@ -65,7 +65,7 @@ bool Collector::RemoveResource(const CollectibleResource& resource) {
 
 bool Collector::RemoveResource(CollectibleType type) {
     std::vector<CollectibleResource> keys;
-    for (const auto& [resource, stack] : collectibles_) {
+    for (const auto& [resource, stack] : _collectibles) {
         if (resource.collectibleType == type) keys.push_back(resource);
     }
     for (const CollectibleResource& resource : keys) RemoveResource(resource);
@@ -75,7 +75,7 @@ bool Collector::RemoveResource(CollectibleType type) {
 float Collector::GetResource(CollectibleType type) {
     if (type == CollectibleType::ReduceDetectRange) return reduceDetectRange;
     float total = 0;
-    for (auto& [resource, stack] : collectibles_) {
+    for (auto& [resource, stack] : _collectibles) {
         if (resource.collectibleType != type) continue;
         while (!stack.empty() && !stack.back()->IsAvailable()) {
             const std::unique_ptr<CollectibleResourceProcessor> top = std::move(stack.back());
@@ -89,9 +89,9 @@ float Collector::GetResource(CollectibleType type) {
 
 void Collector::Reset() {
     std::vector<CollectibleResource> keys;
-    for (const auto& entry : collectibles_) keys.push_back(entry.first);
+    for (const auto& entry : _collectibles) keys.push_back(entry.first);
     for (const CollectibleResource& resource : keys) RemoveResource(resource);
-    collectibles_.clear();
+    _collectibles.clear();
     reduceDetectRange = 0;
 }
 
@@ -100,15 +100,15 @@ bool Collector::IsFullStack(const CollectibleResource& resource) {
 }
 
 Collector::Stack& Collector::GetProcessors(const CollectibleResource& resource) {
-    for (auto& [key, stack] : collectibles_) {
+    for (auto& [key, stack] : _collectibles) {
         if (key == resource) return stack;
     }
-    return collectibles_.emplace_back(resource, Stack()).second;
+    return _collectibles.emplace_back(resource, Stack()).second;
 }
 
 int Collector::CountProcessor(CollectibleType type) const {
     int count = 0;
-    for (const auto& [resource, stack] : collectibles_) {
+    for (const auto& [resource, stack] : _collectibles) {
         if (resource.collectibleType == type) count += static_cast<int>(stack.size());
     }
     return count;

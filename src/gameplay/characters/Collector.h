@@ -44,5 +44,5 @@ public:
 private:
     ::Character* character_;
     /// In the order the resources were first granted.
-    std::vector<std::pair<CollectibleResource, Stack>> collectibles_;
+    std::vector<std::pair<CollectibleResource, Stack>> _collectibles;
 };

@@ -1,4 +1,6 @@
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/characters/CollectibleResource.h"
 #include "gameplay/characters/Collector.h"
@@ -178,6 +180,25 @@ TEST_F(CharacterTest, TimedGrantsExpireWhenAskedAndStacksRespectTheirLimit) {
     EXPECT_FLOAT_EQ(collector.GetResource(CollectibleType::Stealth), 4);
     Run(1.2);
     EXPECT_EQ(collector.GetResource(CollectibleType::Stealth), 0);
+}
+
+/// An AI body leaves its lit parts undrawn while invisible and keeps the rest; stacked grants share the materials
+/// from before the first, and clearing the type gives them back, with the name tag.
+TEST_F(CharacterTest, InvisibilityHidesTheLitPartsUntilItIsCleared) {
+    Character& hider = Spawn(kAIHider, {0, 0, 0});
+    SpriteRenderer& body = hider.Object().AddChild("body").Add<SpriteRenderer>();
+    const MaterialPtr lit = std::make_shared<Material>(Material::kLit);
+    const MaterialPtr glow = std::make_shared<Material>("Particles/Additive");
+    body.SetSharedMaterials({lit, glow});
+    Collector& collector = hider.Collector();
+    const CollectibleResource invisible(CollectibleType::Invisible, kInfinity, kInfinity, 2);
+
+    EXPECT_TRUE(collector.AddResource(invisible));
+    EXPECT_EQ(body.SharedMaterials(), (std::vector<MaterialPtr>{nullptr, glow}));
+    EXPECT_TRUE(collector.AddResource(invisible));
+    EXPECT_EQ(body.SharedMaterials(), (std::vector<MaterialPtr>{nullptr, glow}));
+    EXPECT_TRUE(collector.RemoveResource(CollectibleType::Invisible));
+    EXPECT_EQ(body.SharedMaterials(), (std::vector<MaterialPtr>{lit, glow})) << "the materials from before";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "gameplay/ai/AINodes.h"
+#include "gameplay/ai/Transitions.h"
 #include "gameplay/world/WorldFixture.h"
 #include "gameplay/world/toys/Toy.h"
 #include "gameplay/world/toys/ToyDestination.h"
@@ -104,6 +106,26 @@ TEST_F(ToysTest, LaterToysFollowTenRecordedMovesApart) {
     const Vec3 resting = second.Object().Position();
     Step(30);
     EXPECT_EQ(second.Object().Position(), resting);
+}
+
+/// A carrier heads for the toy box while it holds a toy, at most once every 3 s, and stops when its hands are empty.
+TEST_F(ToysTest, BringingToysStartsWithAToyInHandAndEndsWithNone) {
+    Character& hider = SpawnUser(kAIHider, {0, 0, 0});
+    AIPatroller patrol(hider);
+    AIBringToDestination bring(hider);
+    BringToDestinationTransition start(patrol, bring);
+    BringToDestinationOverTransition over(bring, patrol);
+    Run(3.5);
+    EXPECT_FALSE(start.IsConditionFullfilled()) << "empty hands";
+    EXPECT_TRUE(over.IsConditionFullfilled());
+    Toy& toy = MakeToy({30, 0.4f, 30});
+    hider.ToyCarrier()->AddToy(&toy);
+    EXPECT_TRUE(start.IsConditionFullfilled());
+    EXPECT_FALSE(over.IsConditionFullfilled());
+    Run(2);
+    EXPECT_FALSE(start.IsConditionFullfilled()) << "within 3 s of the last";
+    Run(1.5);
+    EXPECT_TRUE(start.IsConditionFullfilled());
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Template.h"
+#include "gameplay/map/CharacterPosition.h"
+#include "gameplay/map/MapPositionsHandler.h"
+
+class LevelManager;
+class SceneObject;
+
+/// What turns a built place into a level: the runtime's spawn points, the roaming volumes the AI samples with the
+/// usable things in them, the seekers' start segments, the lobby cameras and the named marks where things stand.
+namespace LevelSite {
+
+/// Seekers line up on start segments this far apart, and each has this much open ground before it, in units.
+inline constexpr float kSeekerSpacing = 3;
+inline constexpr float kSeekerClearAhead = 20;
+
+/// A roaming volume: a box over the floor at `height`, from `min` to `max` on the ground plane.
+struct Volume {
+    const char* name;
+    Vec2 min;
+    Vec2 max;
+    float height = 0;
+};
+
+/// A seekers' start segment: it runs `size` along its own +X from `start`, and they face its +Z after `yaw`.
+struct Segment {
+    const char* name;
+    Vec3 start;
+    float yaw;
+    float size;
+};
+
+/// A lobby view.
+struct MapView {
+    const char* name;
+    Vec3 position;
+    Vec3 lookAt;
+    float fieldOfView;
+};
+
+/// A named mark: where a usable thing, a spot or a world prop stands. Yaw is in degrees clockwise from +Z.
+struct Place {
+    const char* name;
+    Vec3 position;
+    float yaw;
+};
+
+/// Everything a level needs besides its runtime's own tuning.
+struct Plan {
+    std::span<const CharacterPosition> characters;
+    /// Each inner list is one roaming group.
+    std::vector<std::vector<Volume>> groups;
+    std::span<const Segment> seekerStarts;
+    std::span<const MapView> mapViews;
+    std::span<const Place> places;
+};
+
+/// Fills `level` (on its object, named "LevelManager") from the plan: the map positions, the seeker starts, the
+/// spawn points, the characters' templates and the map cameras; the marks go under an object named "places" beside
+/// it. Answers the roaming groups' handler, for the usable things to join.
+MapPositionsHandler& Fill(LevelManager& level, SceneObject& parent, const Plan& plan);
+
+/// Spawns `made` at a mark of the plan, under `parent`, and lists its usable objects with the roaming group whose
+/// volumes lie nearest. Answers the spawned root.
+SceneObject& PlaceUsable(MapPositionsHandler& map, SceneObject& parent, const Template& made, const Place& place);
+
+/// The mark of that name; throws when there is none, as a recipe's mistake.
+const Place& Find(std::span<const Place> places, const char* name);
+
+}  // namespace LevelSite

@@ -1,0 +1,17 @@
+#pragma once
+
+class SceneObject;
+
+/// What every outdoor level scene shares: the sun, and meshes coarsened to suit a view over the whole place.
+namespace SceneLook {
+
+/// The sun high over the south-east, as in the game's pictures.
+void AddSun(SceneObject& root);
+
+/// Props keep their fine meshes only when they fill much of the view's height; on the horizon they never do.
+void CoarsenDetail(SceneObject& root);
+
+/// Bakes the walkable mesh round the solids of the walls, props and usable things, under this cache key.
+void BakeWalkableMesh(SceneObject& root, const char* cacheKey);
+
+}  // namespace SceneLook
