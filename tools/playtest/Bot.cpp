@@ -47,6 +47,8 @@ constexpr int kPlayFrames = 6;
 constexpr float kTooClose = 14;
 /// The distance kept from a thief while shooting it.
 constexpr float kShootingRange = 22;
+/// Seconds at a time scale of nought, with no ad up, that make the game stalled.
+constexpr double kStalledSeconds = 60;
 /// How far the look finger travels before it lifts and takes a fresh grip.
 constexpr float kLookReach = 220;
 
@@ -180,6 +182,8 @@ void Bot::Play(double seconds) {
             continue;
         }
         adShown_ = 0;
+        // The bot closes every pause it comes upon: a game that stays still for a minute cannot be played on.
+        const double before = clock_;
         const Ref<LevelManager> level = LevelManager::Instance;
         const bool playing = StateName() == "IN_GAME" && level && level->IsStarted() &&
                              level->Result == Quenda::LevelResult::NotDecided && level->player &&
@@ -192,6 +196,12 @@ void Bot::Play(double seconds) {
         } else {
             LetGo();
             UseScreens(buttons);
+        }
+        still_ = Time::Scale() > 0 ? 0 : still_ + (clock_ - before);
+        if (still_ >= kStalledSeconds && !stillReported_) {
+            stillReported_ = true;
+            watch_.Report(fmt::format("stalled: the game has stood still for {:.0f} s in {}, whatever was tapped",
+                                      still_, StateName()));
         }
     }
     LetGo();

@@ -64,6 +64,9 @@ private:
     std::string lastScreen_;
     double sameScreen_ = 0;
     double adShown_ = 0;
+    /// Seconds of the game standing still with no ad up, and whether that has been told.
+    double still_ = 0;
+    bool stillReported_ = false;
 
     // Play.
     std::optional<Vec3> goal_;

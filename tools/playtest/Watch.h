@@ -16,7 +16,7 @@ std::string GameStateNow();
 /// What a long scripted run must never come to, looked at as it goes: a fault; an AI character that means to
 /// walk and has not moved for 20 s; anyone out of the world; a game that has shown no reachable button and no ad
 /// for 30 s; a wallet below zero. Each finding is one line, "kind: detail", reported once for each cause; the kinds
-/// are "fault", "stuck", "outOfWorld", "frozen" and "wallet".
+/// are "fault", "stuck", "outOfWorld", "frozen" and "wallet", and the bot adds "stalled".
 class Watch {
 public:
     static constexpr double kStuckSeconds = 20;
@@ -32,6 +32,8 @@ public:
     void Look(double seconds, bool outside = false);
 
     const std::vector<std::string>& Violations() const { return violations_; }
+    /// A finding of the player's own, such as a game that stays still whatever it taps.
+    void Report(std::string line);
 
 private:
     struct Walker {
@@ -40,7 +42,6 @@ private:
         bool reported = false;
     };
 
-    void Report(std::string line);
     void LookAtCharacters(double seconds);
     void LookAtScreen(double seconds, bool outside);
     void LookAtWallet();
