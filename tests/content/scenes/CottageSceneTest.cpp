@@ -85,6 +85,9 @@ TEST_F(CottageTest, RoamingVolumesHoldOnlyGroundThatEveryoneCanReach) {
     EXPECT_EQ(Path(home, pulled).status, NavPathStatus::Complete);
 }
 
+/// The least distance between a start point and a seeker's start or the end of its walk out.
+constexpr float kHeadStart = 25;
+
 TEST_F(CottageTest, StartPointsStandOnTheMeshAndSeekersHaveOpenGroundAhead) {
     LoadCottage();
     const Ref<LevelManager> level = LevelManager::Instance;
@@ -106,6 +109,15 @@ TEST_F(CottageTest, StartPointsStandOnTheMeshAndSeekersHaveOpenGroundAhead) {
             NavHit edge;
             EXPECT_FALSE(NavMesh::Raycast(hit.position, hit.position + ahead, edge))
                 << "from " << at.x << ", " << at.z << " an edge at " << edge.position.x << ", " << edge.position.z;
+        }
+    }
+    // Whoever starts anywhere gets a head start: no seeker starts, or walks out, near a start point.
+    for (const CharacterPosition& start : level->PositionSeekeerManager->GetCharacterPositions(6)) {
+        const Vec3 ahead = FromEuler(start.eulerAngles) * kForward * CottageLevel::kSeekerClearAhead;
+        for (const CharacterPosition& point : level->characterPositions) {
+            const Vec3 at = point.position;
+            EXPECT_GT(glm::distance(at, start.position), kHeadStart) << at.x << ", " << at.z;
+            EXPECT_GT(glm::distance(at, start.position + ahead), kHeadStart) << at.x << ", " << at.z;
         }
     }
 }
