@@ -67,7 +67,7 @@ constexpr float kFutonReach = 5;
 constexpr float kLayDownSeconds = 1.3f;
 constexpr float kTurnDownSeconds = 1;
 
-RunStatic<std::set<int>> usedAvoidanceIds;
+RunStatic<std::set<int>> _navMeshAgentUsedIds;
 
 /// Parents `target` to `anchor` where it stands, then settles it onto the anchor.
 void SettleInto(SceneObject& target, SceneObject& anchor) {
@@ -126,7 +126,7 @@ void Character::SetCanMove(bool canMove) {
 }
 
 void Character::SetIsAttacking(bool attacking) {
-    isAttacking_ = attacking;
+    isAttacking = attacking;
     if (!attacking) catchStep_ = CatchStep::None;
     if (attacking || !HasRole(role_, ::Role::Seeker)) return;
     SetCanMove(true);
@@ -158,7 +158,7 @@ void Character::OnCreated() {
     OnDie.Subscribe(this, [this](Ref<Character> dead) {
         if (HasRole(role_, ::Role::Seeker) && characterDetector) characterDetector->RemoveCharacter(dead);
     });
-    std::set<int>& used = *usedAvoidanceIds;
+    std::set<int>& used = *_navMeshAgentUsedIds;
     for (int id = 0; id < kAvoidanceIds; ++id) {
         if (used.contains(id)) continue;
         _navMeshAgentId = id;
@@ -190,12 +190,12 @@ void Character::OnDeactivated() {
 }
 
 void Character::OnDisposed() {
-    if (_navMeshAgentId >= 0 && usedAvoidanceIds.Exists()) usedAvoidanceIds->erase(_navMeshAgentId);
+    if (_navMeshAgentId >= 0 && _navMeshAgentUsedIds.Exists()) _navMeshAgentUsedIds->erase(_navMeshAgentId);
     _navMeshAgentId = -1;
 }
 
 int Character::UsedAvoidanceIds() {
-    return static_cast<int>(usedAvoidanceIds->size());
+    return static_cast<int>(_navMeshAgentUsedIds->size());
 }
 
 void Character::OnFrame() {
@@ -374,7 +374,7 @@ void Character::AttackIfFoundTarget() {
 
 void Character::Attack(Ref<Character> target) {
     if (!HasRole(role_, ::Role::Seeker) || !target || !target->isAlive_ || !CanKill || !target->_canDie ||
-        isAttacking_) {
+        isAttacking) {
         return;
     }
     _currentTarget = target;
@@ -382,15 +382,15 @@ void Character::Attack(Ref<Character> target) {
         Anim()->SetFloat(kCatchSpeed, target->IsPlayer ? kUserCatchSpeed : 1);
         Anim()->SetTrigger(kAttack);
     }
-    isAttacking_ = true;
+    isAttacking = true;
     catchStep_ = CatchStep::None;
     attackFrame_ = Time::FrameCount();
 }
 
 void Character::DropLostCatch() {
-    if (!isAttacking_) return;
+    if (!isAttacking) return;
     if (!isAlive_) {
-        isAttacking_ = false;
+        isAttacking = false;
         catchStep_ = CatchStep::None;
         _currentTarget = {};
         return;
