@@ -118,7 +118,7 @@ TEST_F(CottageTest, StartPointsStandOnTheMeshAndSeekersHaveOpenGroundAhead) {
     // the open is further still or behind a wall.
     const Vec3 eye{0, 3, 0};
     for (const CharacterPosition& start : level->PositionSeekeerManager->GetCharacterPositions(6)) {
-        const Vec3 ahead = FromEuler(start.eulerAngles) * kForward * CottageLevel::kSeekerClearAhead;
+        const Vec3 ahead = FromEuler(start.eulerAngle) * kForward * CottageLevel::kSeekerClearAhead;
         for (const CharacterPosition& point : level->characterPositions) {
             const Vec3 at = point.position;
             for (const Vec3& seeker : {start.position, start.position + ahead}) {
