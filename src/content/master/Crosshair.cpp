@@ -39,6 +39,8 @@ void Tick(SceneObject& parent, const char* name, Vec2 anchor, Vec2 size) {
 AimUI& Build(SceneObject& canvas) {
     RectTransform& root = UiSystem::AddElement(canvas, "AimUI");
     root.Stretch();
+    // Under every screen: the pause popup and the result screens cover it.
+    root.Object().SetSiblingIndex(0);
     AimUI& aim = root.Object().Add<AimUI>();
 
     RectTransform& holder = UiSystem::AddElement(root.Object(), "parent");
