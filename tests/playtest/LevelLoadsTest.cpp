@@ -111,7 +111,10 @@ TEST(LevelLoadsTest, TwentyLoadsOfAHouseLeaveTheLobbyAsTheFirstVisitDid) {
         const std::map<std::string, int> before = Census();
         const int feedBefore = FeedLines();
         Json last = first;
-        for (int load = 2; load <= 20; ++load) last = PlayAndLose(driver);
+        for (int load = 2; load <= 20; ++load) PlayAndLose(driver);
+        // Long enough for the last level's lines to fade.
+        Answer(driver, "run 3");
+        last = Answer(driver, "state");
         EXPECT_EQ(last["state"], "LOBBY") << last.dump();
         EXPECT_EQ(last["scene"], first["scene"]);
         // The kill feed keeps the lines it has made for the next ones, as many as were ever on view at once; in the
