@@ -9,6 +9,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
+#include "engine/render/Outline.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
@@ -29,6 +30,9 @@ using LevelDefinition = Quenda::Crandle::LevelData;
 Ref<LevelManager> LevelManager::Instance;
 
 namespace {
+
+/// The name of the user's own character.
+constexpr std::string_view kUserName = "Player";
 
 /// A level whose definition names no mode plays this one.
 const LevelDefinition::GameModeData& NoMode() {
@@ -156,16 +160,18 @@ void LevelManager::SetUpCharacter(Character& character, const CharacterPosition&
     character.BeginReTransform();
     if (seeker) {
         character.SetPosition(point.position);
-        character.Object().SetEuler({0, point.eulerAngles.y, 0});
+        character.Object().SetEuler({0, point.eulerAngle.y, 0});
     } else {
         character.SetPosition(NavMeshHelper::ClosestPointOnNavMesh(point.position));
         character.Object().SetEuler({0, static_cast<float>(Random::Range(0, 360)), 0});
     }
     character.CharacterProperty = PropertyNamed(seeker ? mode.SeekerProperty : mode.HiderProperty);
+    if (!seeker && character.ModelOutline()) character.ModelOutline()->SetEnabled(IsSeekMode());
     character.EndReTransform();
     character.Object().SetActive(true);
     character.Renew(true);
-    if (!HasRole(character.Role(), Role::Manual)) character.SetName(GetName());
+    // The user's own character is named too: the feed of catches and knock-downs reads every name.
+    character.SetName(HasRole(character.Role(), Role::Manual) ? std::string(kUserName) : GetName());
     character.ActiveName(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/levels/Role.h"
@@ -31,6 +32,7 @@ class Transformation;
 /// Every actor of a level: the user's character, each AI hider and each AI seeker. It holds the role, the alive,
 /// caught, can-move and can-die state, the tuning with its bonuses, the brain, the resources and the sensors, and
 /// raises the game-wide death signal. A seeker's catch, carry and put-to-sleep run here too.
+class Outline;
 class ParticleSystem;
 
 class Character : public Component, public ITrackable, public IWarningOwner {
@@ -52,6 +54,9 @@ public:
     /// Points the user at toys and markers; the user's character only.
     Ref<::TargetTracker> targetTracker;
     Ref<SceneObject> warningPosition;
+    /// The model's outline, which marks hiders on a seek level; may be missing.
+    Ref<Outline> outline;
+    Ref<Outline> ModelOutline() const { return outline; }
     /// Hearts while carried, and the sleep above the futon; either may be missing.
     Ref<ParticleSystem> LoveFX;
     Ref<ParticleSystem> SleepingFX;
@@ -133,7 +138,7 @@ public:
     void SetCanMove(bool canMove);
     bool CanDie() const { return _canDie && isAlive_; }
     void SetCanDie(bool canDie) { _canDie = canDie; }
-    bool IsAttacking() const { return isAttacking_; }
+    bool IsAttacking() const { return isAttacking; }
     /// Off frees a seeker: it may move again and its arms let go.
     void SetIsAttacking(bool attacking);
     /// The tuning's hearing radius plus the crazy-mode bonus, in units.
@@ -168,6 +173,8 @@ public:
     static void RemoveStatic() { OnDie.Clear(); }
 
     // The catch.
+    /// Every state of the catch animation, from the grab to the put-down, carries this tag.
+    static constexpr std::string_view CatchAnimationTag = "Catch";
     /// The seeker's attack test: the first living, mortal hider its detector lists.
     void AttackIfFoundTarget();
     void Attack(Ref<Character> target);
@@ -198,6 +205,11 @@ private:
     void LayFuton(Character& sleeper);
     /// Whether `other` may be caught now.
     static bool IsCatchable(const Character& other);
+    /// Ends a catch that cannot go on: its animation was cut off or never started, the seeker died, or the one in
+    /// its arms came back to life or is gone. A hider already caught is still laid to sleep.
+    void DropLostCatch();
+
+    enum class CatchStep { None, Caught, Held };
 
     std::unique_ptr<::Collector> collector_;
     ::Role role_ = ::Role::NotSet;
@@ -206,7 +218,9 @@ private:
     Vec3 _position;
     int _positionCachedFrame = -1;
     bool isAlive_ = false;
-    bool isAttacking_ = false;
+    bool isAttacking = false;
+    CatchStep catchStep_ = CatchStep::None;
+    int attackFrame_ = 0;
     std::unique_ptr<MoverFSM> mover_;
     Ref<Character> _currentTarget;
 };
