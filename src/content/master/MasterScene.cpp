@@ -2,6 +2,7 @@
 
 #include "content/master/CameraRig.h"
 #include "content/master/ControlsCanvas.h"
+#include "content/master/Crosshair.h"
 #include "content/master/ScreenHooks.h"
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/metascreens/MetaTables.h"
@@ -94,6 +95,7 @@ void Build(Scene& scene) {
 
     // Over the HUD's own parts; it hides itself at its start, and the HUD shows it in play.
     WorldProps::ActionPanel(*screens.canvas);
+    Crosshair::Build(*screens.canvas);
 
     ScreenHooks& hooks = scene.AddRoot("ScreenHooks").Add<ScreenHooks>();
     if (screens.showRole) hooks.roleCard = screens.showRole->CanvasGroup();

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "combat/spots/MapSetup.h"
+#include "content/defence/DefenceTemplates.h"
 #include "content/levels/CottageLevel.h"
 #include "content/levels/CottageUsables.h"
 #include "content/levels/WalkableMeshBaker.h"
@@ -12,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LodGroup.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 
 namespace CottageScene {
 
@@ -34,6 +37,31 @@ void CoarsenDetail(SceneObject& under, float fineScreenHeight) {
     }
 }
 
+/// The front and back build spots hold towers, the side ones traps; the pick-up spots and coins are scattered over
+/// their marks when play starts.
+void PlaceSpots(SceneObject& parent) {
+    SceneObject& spots = parent.AddChild("spots");
+    MapSetup& setup = spots.Add<MapSetup>();
+    for (const CottageLevel::Place& place : CottageLevel::Places()) {
+        const std::string_view name = place.name;
+        if (name.starts_with("pick-up spot")) setup.randomPositions.push_back(place.position);
+        if (!name.starts_with("build spot")) continue;
+        const bool tower = name.ends_with('1') || name.ends_with('3');
+        if (const Template made = Resources::Find(tower ? DefenceTemplates::kTowerSpot : DefenceTemplates::kTrapSpot)) {
+            made.Spawn(place.position, FromEuler({0, place.yaw, 0}), &spots).SetName(place.name);
+        }
+    }
+    setup.gunSpotTemplate = Resources::Find(DefenceTemplates::kGunSpot);
+    setup.bulletSpotTemplate = Resources::Find(DefenceTemplates::kBulletSpot);
+    setup.skinTemplate = Resources::Find(DefenceTemplates::kSkinSpot);
+    setup.goldTemplate = Resources::Find(DefenceTemplates::kGold);
+    setup.isSpawnGunSpot = setup.isSpawnBulletSpot = setup.isSpawnSkin = setup.isSpawnGold = true;
+    setup.randomGunSpotCount = 1;
+    setup.randomBulletSpotCount = 1;
+    setup.randomSkinCount = 1;
+    setup.randomGoldCount = 3;
+}
+
 }  // namespace
 
 void Build(Scene& scene) {
@@ -50,6 +78,7 @@ void Build(Scene& scene) {
     LevelManager& level = CottageLevel::Build(root);
     CoarsenDetail(CottageUsables::Build(root, level), kFineScreenHeight);
     CottageFixtures::Build(root);
+    PlaceSpots(root);
 
     WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();
     baker.cacheKey = kName;

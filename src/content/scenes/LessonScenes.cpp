@@ -7,13 +7,12 @@
 #include "content/props/Props.h"
 #include "content/scenes/Yard.h"
 #include "content/templates/CharacterTemplates.h"
+#include "content/world/WorldTemplates.h"
 #include "core/GameLayers.h"
 #include "core/flow/GameManager.h"
 #include "core/level/LevelManagerTutorial1.h"
 #include "core/level/LevelManagerTutorial2.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/modelling/Model.h"
-#include "engine/modelling/Shapes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
@@ -35,45 +34,17 @@ constexpr Vec2 kFenceMax{28, 24};
 constexpr int kHideLessonId = -1;
 constexpr int kSeekLessonId = -2;
 
-/// The chest: its body's half size, the lid's thickness, and how far the lid swings open, in degrees.
-constexpr Vec3 kChestHalf{2.2f, 1.7f, 1.8f};
-constexpr float kLidThickness = 0.3f;
-constexpr float kLidOpen = -105;
-constexpr Color kChestWood = Color::Hex(0xC98B4E);
-constexpr Color kChestLid = Color::Hex(0xF2705E);
-
 constexpr Color kGuideColor = Color::Hex(0x39D7FF);
 constexpr Color kGoColor = Color::Hex(0x5BE06A);
 
-/// A chest a baby climbs into: a body with a solid, a lid hinged at the back, a seat inside and a place in front
-/// to land on when pushed out.
+/// The chest a baby climbs into, the one the houses use, so that a finger can use it. The lessons keep their chests
+/// off the level's list of usable things: the thief of the hiding lesson does not go round opening them.
 HideBox& BuildChest(SceneObject& parent, const char* name, Vec3 position, float yaw) {
-    SceneObject& root = parent.AddChild(name, position);
-    root.SetEuler({0, yaw, 0});
-    Surface wood;
-    wood.color = kChestWood;
-    wood.gloss = 0.1f;
-    Model body;
-    body.parts.push_back({"body", wood, Shapes::RoundedBox({0, kChestHalf.y, 0}, kChestHalf, 0.25f)});
-    const PropSolid solid{glm::translate(Mat4(1), Vec3(0, kChestHalf.y, 0)), kChestHalf};
-    Props::SpawnPiece(root, "body", body, {solid});
-
-    SceneObject& lid = root.AddChild("lid", {0, 2 * kChestHalf.y, -kChestHalf.z});
-    Surface painted;
-    painted.color = kChestLid;
-    painted.gloss = 0.15f;
-    Model lidModel;
-    lidModel.parts.push_back(
-        {"lid", painted,
-         Shapes::RoundedBox({0, kLidThickness / 2, kChestHalf.z},
-                            {kChestHalf.x + 0.1f, kLidThickness / 2, kChestHalf.z + 0.1f}, 0.12f)});
-    Props::SpawnPiece(lid, "lid", lidModel, {});
-
-    HideBox& box = root.Add<HideBox>();
-    box.boxLid1 = &lid;
-    box.boxLid1Rotate = {kLidOpen, 0, 0};
-    box.sitPos = &root.AddChild("sit", {0, 0.4f, 0});
-    box.outPos = &root.AddChild("out", {0, 0, kChestHalf.z + 3});
+    HideBox& box = *WorldTemplates::HideChest().SpawnUnder(parent);
+    SceneObject& root = box.Object();
+    root.SetName(name);
+    root.SetLocalPosition(position);
+    root.SetLocalEuler({0, yaw, 0});
     return box;
 }
 

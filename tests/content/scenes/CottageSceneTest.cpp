@@ -1,5 +1,9 @@
 #include <cstdio>
 
+#include "combat/spots/MapSetup.h"
+#include "combat/spots/TowerSpot.h"
+#include "combat/spots/TrapSpot.h"
+#include "content/defence/DefenceTemplates.h"
 #include "content/levels/CottageLevel.h"
 #include "content/scenes/CottageFixture.h"
 #include "content/scenes/CottagePlan.h"
@@ -168,6 +172,31 @@ TEST_F(CottageTest, TheLevelRuntimeFindsItsCamerasMapAndPlaces) {
     Scenes::Unload(scene);
     Step(2);
     EXPECT_FALSE(LevelManager::Instance) << "the runtime goes with its scene";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CottageTest, TwoTowerSpotsTwoTrapSpotsAndThePickUpMarksCanBeWalkedToFromTheNursery) {
+    DefenceTemplates::Define();
+    LoadCottage();
+    const std::vector<Ref<TowerSpot>> towers = Scenes::FindAll<TowerSpot>();
+    const std::vector<Ref<TrapSpot>> traps = Scenes::FindAll<TrapSpot>();
+    EXPECT_EQ(towers.size(), 2u);
+    EXPECT_EQ(traps.size(), 2u);
+    std::vector<Vec3> marks;
+    for (const Ref<TowerSpot>& spot : towers) marks.push_back(spot->Object().Position());
+    for (const Ref<TrapSpot>& spot : traps) marks.push_back(spot->Object().Position());
+    const std::vector<Ref<MapSetup>> setups = Scenes::FindAll<MapSetup>();
+    ASSERT_EQ(setups.size(), 1u);
+    // The pick-ups are scattered into the level's own scene, over marks of its own.
+    EXPECT_EQ(&setups.front()->Object().OwningScene(), scene.operator->());
+    EXPECT_FALSE(setups.front()->randomPositions.empty());
+    for (const Vec3& at : setups.front()->randomPositions) marks.push_back(at);
+    for (const Vec3& at : marks) {
+        EXPECT_EQ(Path({-15, 0, 24}, at).status, NavPathStatus::Complete) << at.x << ", " << at.z;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "playtest/Driver.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json Answer(playtest::Driver& driver, std::string_view line) {
+    const Json answer = Json::parse(driver.Execute(line));
+    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
+    return answer;
+}
+
+bool Has(const Json& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+Json RunUntilButton(playtest::Driver& driver, const std::string& button, int seconds) {
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < seconds * 4 && !Has(state["buttons"], button); ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    return state;
+}
+
+/// The user's character in a state: the one with the manual bit.
+Json User(const Json& state) {
+    for (const Json& character : state["characters"]) {
+        if (character["role"].get<int>() & 4) return character;
+    }
+    return {};
+}
+
+/// Plays the stick as a person does: pushes it toward the place, sees where the baby went on the screen, and turns
+/// the push by the difference, until the baby is there. Returns whether it got there.
+class Walker {
+public:
+    explicit Walker(playtest::Driver& driver) : driver_(driver) {}
+
+    bool To(float x, float z, float seconds, float near = 0.8f) {
+        for (float spent = 0; spent < seconds; spent += 0.25f) {
+            const Json before = User(Answer(driver_, "state"));
+            if (before.is_null()) break;
+            const float fromX = before["position"][0], fromZ = before["position"][2];
+            if (std::hypot(x - fromX, z - fromZ) < near) {
+                Answer(driver_, "stick 0 0");
+                return true;
+            }
+            const float wanted = std::atan2(x - fromX, z - fromZ);
+            const float push = wanted - turn_;
+            Answer(driver_, fmt::format("stick {:.3f} {:.3f}", std::sin(push), std::cos(push)));
+            Answer(driver_, "run 0.25");
+            const Json after = User(Answer(driver_, "state"));
+            if (after.is_null()) break;
+            const float movedX = after["position"][0].get<float>() - fromX;
+            const float movedZ = after["position"][2].get<float>() - fromZ;
+            if (std::hypot(movedX, movedZ) < 0.1f) continue;
+            const float went = std::atan2(movedX, movedZ);
+            turn_ += 0.8f * std::remainder(went - wanted, 2 * static_cast<float>(M_PI));
+        }
+        Answer(driver_, "stick 0 0");
+        return false;
+    }
+
+private:
+    playtest::Driver& driver_;
+    float turn_ = 0;
+};
+
+/// The first touch of a run takes away the hint that asks for it and brings the controls on; the stick alone is
+/// held by the driver without a touch, so a touch is made while the hint shows.
+void FirstTouch(playtest::Driver& driver) {
+    Answer(driver, "touch down 1 320 410");
+    Answer(driver, "touch up 1 320 410");
+    Answer(driver, "run 0.5");
+}
+
+void TouchIfAsked(playtest::Driver& driver) {
+    if (Has(Answer(driver, "state")["texts"], "Touch and drag to move")) FirstTouch(driver);
+}
+
+/// From a fresh save through the consent form and the app-open card to the lobby of level 1.
+void ReachFirstLobby(playtest::Driver& driver) {
+    Answer(driver, "ads fill");
+    Answer(driver, "run 0.3");
+    Answer(driver, "tap Consent.accept");
+    Answer(driver, "run 1.5");
+    Answer(driver, "tap Ad.close");
+    const Json lobby = RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 60);
+    ASSERT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
+}
+
+/// Into the combat lesson, to its marker, and through the thief's showing until the aiming hint is up.
+void WalkAndWatch(playtest::Driver& driver, Walker& walk) {
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    Answer(driver, "run 2");
+    FirstTouch(driver);
+    // The marker takes the baby as it comes near, and holds it still while the thief is shown.
+    walk.To(0, -8, 20, 2);
+    TouchIfAsked(driver);
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < 40 && !Has(state["texts"], "Aim at the thief to shoot"); ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    ASSERT_TRUE(Has(state["texts"], "Aim at the thief to shoot")) << state.dump();
+}
+
+TEST(LessonRoadTest, TheCombatLessonIsWonFromAFreshSaveByItsFourSteps) {
+    playtest::Driver driver({});
+    ReachFirstLobby(driver);
+    Walker walk(driver);
+    // Shooting before the marker does nothing: the baby cannot, and the thief is far.
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    Answer(driver, "run 2");
+    FirstTouch(driver);
+    EXPECT_EQ(Answer(driver, "find TowerSpot")["found"].size(), 0u);
+    walk.To(0, -8, 20, 2);
+    TouchIfAsked(driver);
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < 60 && Answer(driver, "find TowerSpot")["found"].empty(); ++i) Answer(driver, "run 0.25");
+    // Twenty shots later the tower's place is shown; standing on it builds the tower.
+    const Json spots = Answer(driver, "find TowerSpot")["found"];
+    ASSERT_EQ(spots.size(), 1u);
+    const int gold = Answer(driver, "state")["gold"];
+    walk.To(spots[0][0], spots[0][2], 20, 0.6f);
+    for (int i = 0; i < 120 && state["state"] == "IN_GAME"; ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    EXPECT_LT(state["gold"].get<int>(), gold);
+    EXPECT_EQ(state["state"], "END_GAME") << state.dump();
+    EXPECT_EQ(state["result"], "Win") << state.dump();
+    EXPECT_EQ(state["faults"], 0);
+}
+
+TEST(LessonRoadTest, GoingHomeInTheMiddleOfTheCombatLessonLetsItBePlayedAgain) {
+    playtest::Driver driver({});
+    ReachFirstLobby(driver);
+    Walker walk(driver);
+    WalkAndWatch(driver, walk);
+    Answer(driver, "tap UIGameplay.btnSetting");
+    Answer(driver, "tap UIGameplay.btnHome");
+    const Json lobby = RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 30);
+    ASSERT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
+    EXPECT_FALSE(Has(lobby["texts"], "Aim at the thief to shoot")) << lobby.dump();
+    // Again from the start: the marker, the thief, the hint, and the tower's place after the shots.
+    WalkAndWatch(driver, walk);
+    Json found;
+    for (int i = 0; i < 60 && (found = Answer(driver, "find TowerSpot")["found"]).empty(); ++i) {
+        Answer(driver, "run 0.25");
+    }
+    EXPECT_EQ(found.size(), 1u);
+    EXPECT_EQ(Answer(driver, "state")["faults"], 0);
+}
+
+TEST(LessonRoadTest, TheHidingLessonIsWonByHidingInTheChestsByTouch) {
+    playtest::Driver driver({.scene = "hide-tutorial"});
+    const Json lobby = RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 30);
+    ASSERT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    Answer(driver, "run 3");
+    FirstTouch(driver);
+    Walker walk(driver);
+    // Beside each chest; out of a chest, to the one farther from the thief.
+    const std::array<std::array<float, 2>, 2> chests{{{-10, -4.5f}, {12, 0.5f}}};
+    int hides = 0;
+    Json state = Answer(driver, "state");
+    for (int step = 0; step < 400 && state["state"] == "IN_GAME"; ++step) {
+        if (Has(state["buttons"], "UiInteractInput.hideBtn") && Has(state["texts"], "Hide in")) {
+            Answer(driver, "stick 0 0");
+            Answer(driver, "tap UiInteractInput.hideBtn");
+            ++hides;
+        } else if (!Has(state["texts"], "Push out") && User(state)["position"][1].get<float>() < 0.3f) {
+            const Json& thief = state["characters"][1]["position"];
+            const auto far = [&](const std::array<float, 2>& at) {
+                return std::hypot(at[0] - thief[0].get<float>(), at[1] - thief[2].get<float>());
+            };
+            const auto& chest = far(chests[0]) > far(chests[1]) ? chests[0] : chests[1];
+            if (walk.To(chest[0], chest[1], 0.5f)) Answer(driver, "run 0.5");
+            state = Answer(driver, "state");
+            continue;
+        }
+        Answer(driver, "run 0.5");
+        state = Answer(driver, "state");
+    }
+    EXPECT_GE(hides, 3);
+    EXPECT_EQ(state["state"], "END_GAME") << state.dump();
+    EXPECT_EQ(state["result"], "Win") << state.dump();
+    EXPECT_EQ(state["faults"], 0);
+}
+
+TEST(LessonRoadTest, TheSeekingLessonOpensItsChestsByTouch) {
+    playtest::Driver driver({.scene = "seek-tutorial"});
+    RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 30);
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    Answer(driver, "run 3");
+    FirstTouch(driver);
+    const Json start = Answer(driver, "state");
+    const auto hidden = [](const Json& state) {
+        int count = 0;
+        for (const Json& character : state["characters"]) count += character["position"][1].get<float>() > 0.3f;
+        return count;
+    };
+    ASSERT_EQ(hidden(start), 3) << start.dump();
+    // In front of the chest by the sandbox, which the level has filled.
+    Walker walk(driver);
+    EXPECT_TRUE(walk.To(10, -2.7f, 20));
+    const Json there = RunUntilButton(driver, "UiInteractInput.hideBtn", 3);
+    ASSERT_TRUE(Has(there["texts"], "Open")) << there.dump();
+    Answer(driver, "tap UiInteractInput.hideBtn");
+    Answer(driver, "run 4");
+    const Json opened = Answer(driver, "state");
+    EXPECT_EQ(hidden(opened), 2) << opened.dump();
+    // Time running out is a win in the lesson.
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < 200 && state["state"] == "IN_GAME"; ++i) {
+        Answer(driver, "run 0.5");
+        state = Answer(driver, "state");
+    }
+    EXPECT_EQ(state["result"], "Win") << state.dump();
+    EXPECT_EQ(state["faults"], 0);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/KeyValueStore.h"
+#include "playtest/Driver.h"
+#include "screens/hud/KillFeed.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json Answer(playtest::Driver& driver, std::string_view line) {
+    const Json answer = Json::parse(driver.Execute(line));
+    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
+    return answer;
+}
+
+bool Has(const Json& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+template <class Wanted>
+Json RunUntil(playtest::Driver& driver, Wanted wanted, int seconds) {
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < seconds * 4 && !wanted(state); ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    return state;
+}
+
+Json RunUntilButton(playtest::Driver& driver, const std::string& button, int seconds) {
+    return RunUntil(
+        driver, [&](const Json& state) { return Has(state["buttons"], button); }, seconds);
+}
+
+/// Objects by their path, to say what piled up when the count differs.
+void CountPaths(const SceneObject& object, const std::string& above, std::map<std::string, int>& counts) {
+    const std::string path = above + "/" + object.Name();
+    ++counts[path];
+    for (const SceneObject* child : object.Children()) CountPaths(*child, path, counts);
+}
+
+std::map<std::string, int> Census() {
+    std::map<std::string, int> counts;
+    for (const SceneObject* root : Scenes::Kept().Roots()) CountPaths(*root, "", counts);
+    for (const Ref<Scene>& scene : Scenes::Open()) {
+        for (const SceneObject* root : scene->Roots()) CountPaths(*root, "", counts);
+    }
+    return counts;
+}
+
+std::string Difference(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+    std::string said;
+    for (const auto& [path, count] : after) {
+        const auto was = before.find(path);
+        const int old = was == before.end() ? 0 : was->second;
+        if (count != old) said += path + ": " + std::to_string(old) + " -> " + std::to_string(count) + "\n";
+    }
+    for (const auto& [path, count] : before) {
+        if (!after.contains(path)) said += path + ": " + std::to_string(count) + " -> 0\n";
+    }
+    return said;
+}
+
+/// The lines the kill feed has made, on view or waiting in its pool.
+int FeedLines() {
+    int lines = 0;
+    for (const Ref<Quenda::Crandle::KillFeed>& feed :
+         Scenes::FindAll<Quenda::Crandle::KillFeed>(Search::IncludeInactive)) {
+        lines += static_cast<int>(feed->pool.size() + feed->actives.size());
+    }
+    return lines;
+}
+
+/// From the lobby into the level, lost at once by the debug key, and back to the lobby by the retry button.
+Json PlayAndLose(playtest::Driver& driver) {
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    Answer(driver, "run 0.5");
+    if (Has(Answer(driver, "state")["buttons"], "PopupChooseSkin.btnNoThanks")) {
+        Answer(driver, "tap PopupChooseSkin.btnNoThanks");
+    }
+    const Json playing = RunUntil(
+        driver, [](const Json& state) { return state["state"] == "IN_GAME"; }, 10);
+    EXPECT_EQ(playing["state"], "IN_GAME") << playing.dump();
+    Answer(driver, "run 1");
+    Answer(driver, "key L");
+    const Json lost = RunUntilButton(driver, "UiLose.btnRetry", 15);
+    EXPECT_TRUE(Has(lost["buttons"], "UiLose.btnRetry")) << lost.dump();
+    Answer(driver, "tap UiLose.btnRetry");
+    return RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 30);
+}
+
+TEST(LevelLoadsTest, TwentyLoadsOfAHouseLeaveTheLobbyAsTheFirstVisitDid) {
+    for (const int level : {2, 4}) {
+        SCOPED_TRACE(level);
+        playtest::Driver driver({});
+        KeyValueStore::Current().SetString(
+            "DataLevel", fmt::format(R"({{"level":{0},"isKeyCollected":false,"displayLevel":{0}}})", level));
+        Answer(driver, "ads nofill");
+        Answer(driver, "run 0.3");
+        Answer(driver, "tap Consent.accept");
+        const Json lobby = RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 60);
+        ASSERT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
+        const Json first = PlayAndLose(driver);
+        const std::map<std::string, int> before = Census();
+        const int feedBefore = FeedLines();
+        Json last = first;
+        for (int load = 2; load <= 20; ++load) PlayAndLose(driver);
+        // Long enough for the last level's lines to fade.
+        Answer(driver, "run 3");
+        last = Answer(driver, "state");
+        EXPECT_EQ(last["state"], "LOBBY") << last.dump();
+        EXPECT_EQ(last["scene"], first["scene"]);
+        // The kill feed keeps the lines it has made for the next ones, as many as were ever on view at once; in the
+        // lobby every one of them is back in its pool. Nothing else is left over.
+        const int grown = FeedLines() - feedBefore;
+        EXPECT_EQ(last["objects"].get<int>() - grown, first["objects"].get<int>()) << Difference(before, Census());
+        for (const Ref<Quenda::Crandle::KillFeed>& feed :
+             Scenes::FindAll<Quenda::Crandle::KillFeed>(Search::IncludeInactive)) {
+            EXPECT_TRUE(feed->actives.empty());
+        }
+        EXPECT_EQ(last["faults"], 0);
+    }
+}
+
+}  // namespace
