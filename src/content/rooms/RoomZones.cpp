@@ -71,6 +71,29 @@ RenderZone& Add(const Room& room) {
     return zone;
 }
 
+void OpenOntoBalcony(RenderZone& zone, const Room& room, Direction side, float drop) {
+    // A little wider and taller than the doorway, since the box stands just off the wall's outer face.
+    constexpr float kMargin = 0.25f;
+    constexpr float kOffTheWall = 0.01f;
+    const Vec2 half = room.Size() / 2.0f;
+    const bool alongX = side == Direction::North || side == Direction::South;
+    const int across = alongX ? 2 : 0;
+    const float edge = alongX ? half.y : half.x;
+    const bool outward = Directions::Along(side)[across] > 0;
+    for (const Room::Opening& opening : room.Openings(side)) {
+        if (opening.kind == Room::OpeningKind::Window) continue;
+        Bounds hole = Hole(room, side, opening.along, opening.width + 2 * kMargin, -drop,
+                           Room::kDoorwayHeight + kMargin);
+        // Only outside the wall, so that it meets the zone under the balcony and not the one under the room.
+        if (outward) {
+            hole.min[across] = edge + kOffTheWall;
+        } else {
+            hole.max[across] = -edge - kOffTheWall;
+        }
+        zone.openings.push_back(hole);
+    }
+}
+
 RenderZone& Outdoors(SceneObject& parent, float wallTop) {
     RenderZone& zone = parent.AddChild("outdoors").Add<RenderZone>();
     zone.box = {{-kOutdoorsReach, -kOutdoorsReach, -kOutdoorsReach}, {kOutdoorsReach, wallTop, kOutdoorsReach}};

@@ -32,6 +32,9 @@ public:
     /// Renderers of its own walls, which show from outside too: drawn as the zone is, and also from a view that stands
     /// in no zone or outdoors.
     std::vector<Ref<Renderer>> walls;
+    /// Whether its walls are drawn from every view, zones or none: those of an upper storey, which the rooms below
+    /// see over their own walls.
+    bool wallsSeenFromEverywhere = false;
     /// Zones that a view from inside this one draws too, beyond those its doorways join.
     std::vector<Ref<RenderZone>> visible;
 

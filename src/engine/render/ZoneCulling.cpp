@@ -45,6 +45,7 @@ void ZoneCulling::BeginView(Vec3 eye, std::optional<Mat4> viewProjection, float 
         zone.reach = std::max(source.reach, 0.0f);
         zone.seenFromOutside = source.seenFromOutside;
         zone.outdoors = source.outdoors;
+        zone.wallsSeenFromEverywhere = source.wallsSeenFromEverywhere;
         const Mat4& toWorld = source.Object().WorldMatrix();
         for (const Vec3& doorway : source.doorways) zone.doorways.emplace_back(toWorld * Vec4(doorway, 1));
         for (const Ref<RenderZone>& seen : source.visible) {
@@ -154,8 +155,8 @@ bool ZoneCulling::Draws(const Renderer& renderer, const Bounds& bounds) {
     int zone = -1;
     const auto wall = walls_.find(renderer.Life().slot);
     if (wall != walls_.end() && wall->second.first == renderer.Life()) {
-        if (outside_) return true;
         zone = wall->second.second;
+        if (outside_ || zones_[zone].wallsSeenFromEverywhere) return true;
     } else {
         Membership& member = members_[renderer.Life().slot];
         if (member.renderer != renderer.Life() || member.bounds.min != bounds.min || member.bounds.max != bounds.max) {

@@ -60,6 +60,7 @@ private:
         float reach = 0;
         bool seenFromOutside = false;
         bool outdoors = false;
+        bool wallsSeenFromEverywhere = false;
         std::vector<Vec3> doorways;
         std::vector<Lifetime> visible;
 
