@@ -53,7 +53,8 @@ PropKit& PropKit::Paint(std::function<Color(Vec3 position, Color current)> paint
 PropKit& PropKit::Box(Vec3 centre, Vec3 halfSize, float radius) {
     // Small roundings read as well with one row as with two. The rows across flat faces carry the baked shade, so
     // they are thinned only where the shading has left them even.
-    Add(Shapes::RoundedBox(centre, halfSize, radius, IsFine() && radius >= 0.25f ? 2 : 1),
+    Add(
+        Shapes::RoundedBox(centre, halfSize, radius, IsFine() && radius >= 0.25f ? 2 : 1),
         [=](Vec3 p) { return Sdf::RoundedBox(p, centre, halfSize, radius); }, true);
     return *this;
 }

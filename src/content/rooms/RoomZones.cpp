@@ -71,26 +71,25 @@ RenderZone& Add(const Room& room) {
     return zone;
 }
 
-void OpenOntoBalcony(RenderZone& zone, const Room& room, Direction side, float drop) {
-    // A little wider and taller than the doorway, since the box stands just off the wall's outer face.
+void OpenOntoBalcony(RenderZone& zone, const Room& room, Direction side) {
+    // A little wider and taller than the doorway, to be sure of what shows at its edges.
     constexpr float kMargin = 0.25f;
-    constexpr float kOffTheWall = 0.01f;
     const Vec2 half = room.Size() / 2.0f;
     const bool alongX = side == Direction::North || side == Direction::South;
     const int across = alongX ? 2 : 0;
-    const float edge = alongX ? half.y : half.x;
+    // The wall's inner face: the hole reaches from there outward only, which keeps it off the room's own views.
+    const float inner = (alongX ? half.y : half.x) - Room::kWallThickness;
     const bool outward = Directions::Along(side)[across] > 0;
     for (const Room::Opening& opening : room.Openings(side)) {
         if (opening.kind == Room::OpeningKind::Window) continue;
-        Bounds hole = Hole(room, side, opening.along, opening.width + 2 * kMargin, -drop,
-                           Room::kDoorwayHeight + kMargin);
-        // Only outside the wall, so that it meets the zone under the balcony and not the one under the room.
+        Bounds hole =
+            Hole(room, side, opening.along, opening.width + 2 * kMargin, -kMargin, Room::kDoorwayHeight + kMargin);
         if (outward) {
-            hole.min[across] = edge + kOffTheWall;
+            hole.min[across] = inner;
         } else {
-            hole.max[across] = -edge - kOffTheWall;
+            hole.max[across] = -inner;
         }
-        zone.openings.push_back(hole);
+        zone.overlooks.push_back(hole);
     }
 }
 

@@ -172,7 +172,7 @@ void BuildHouse(SceneObject& parent) {
         // them shows below only through the attic's doorways onto the balcony over the hall.
         zone.wallsSeenFromEverywhere = true;
         if (std::string_view(plan.name) == "attic") {
-            RoomZones::OpenOntoBalcony(zone, room, Direction::South, kUpper - Room::kWallHeight + 1);
+            RoomZones::OpenOntoBalcony(zone, room, Direction::South);
         }
     }
     // The yard and the porch lie outdoors, where the ground floor's rooms show through their doors.
