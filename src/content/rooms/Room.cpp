@@ -233,12 +233,17 @@ SceneObject& Room::Build() {
             const Vec3 at = line.Point(opening.along, 0);
             const float yaw = Directions::Yaw(Directions::Opposite(side));
             PropKit kit(ModelDetail::Fine);
+            PropKit coarse(ModelDetail::Coarse);
             if (opening.kind == OpeningKind::Window) {
                 Openings::Window(kit, opening.width, kWindowSill, kWindowHeight, t);
-                Props::SpawnPiece(*object_, "window", kit.Finish(), kit.Solids(), kit.SheetParts(), at, yaw);
+                Openings::Window(coarse, opening.width, kWindowSill, kWindowHeight, t);
+                Props::SpawnDetailedPiece(*object_, "window", kit.Finish(), coarse.Finish(), kit.Solids(),
+                                          kit.SheetParts(), at, yaw);
             } else if (opening.kind == OpeningKind::Door) {
                 Openings::DoorFrame(kit, opening.width, kDoorwayHeight, t);
-                SceneObject& door = Props::SpawnPiece(*object_, "door", kit.Finish(), kit.Solids(), {}, at, yaw);
+                Openings::DoorFrame(coarse, opening.width, kDoorwayHeight, t);
+                SceneObject& door = Props::SpawnDetailedPiece(*object_, "door", kit.Finish(), coarse.Finish(),
+                                                              kit.Solids(), {}, at, yaw);
                 PropKit wing(ModelDetail::Fine);
                 Openings::DoorWing(wing, opening.width, kDoorwayHeight);
                 SceneObject& hinge = door.AddChild("hinge", {-opening.width / 2, 0, t / 2 + 0.15f});
