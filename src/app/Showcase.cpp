@@ -160,6 +160,23 @@ SceneObject& Thief(Vec3 at) {
     return root;
 }
 
+/// A second baby in another skin, toddling about by itself.
+SceneObject& Toddler(Vec3 at, int skin) {
+    SceneObject& root = SceneObject::Create("Toddler");
+    root.SetPosition(at);
+    const CharacterFigures::Figure figure = CharacterFigures::Baby(root);
+    for (size_t variant = 0; variant < figure.variants.size(); ++variant) {
+        figure.variants[variant].object->SetActive(static_cast<int>(variant) == skin);
+    }
+    FigureLooks::Dress(figure, kBabyHeight);
+    NavAgent& agent = root.Add<NavAgent>();
+    agent.speed = kThiefSpeed;
+    agent.radius = 0.9f;
+    agent.height = kBabyHeight;
+    root.Add<Wanderer>().animator = figure.animator;
+    return root;
+}
+
 /// Holds the showcase's buttons, so that a script names them as it names the game's.
 class ShowcaseControls : public Component {
 public:
@@ -228,8 +245,11 @@ void Build(Scene&) {
     room.Build();
     house.Add<WalkableMesh>();
 
+    // Four in the room: the user's baby, another baby and two thieves.
     const Figured baby = Baby({2, 0.05f, -12});
+    Toddler({-5, 0.05f, -8}, 2);
     Thief({6, 0.05f, -5});
+    Thief({-3, 0.05f, -2});
 
     SceneObject& rig = SceneObject::Create("Orbit");
     FreeLookCamera& orbit = rig.Add<FreeLookCamera>();

@@ -22,6 +22,16 @@ bool Has(const Json& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
+/// Runs until a finger can reach the button, at most `seconds`.
+Json RunUntilButton(playtest::Driver& driver, const std::string& button, int seconds) {
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < seconds * 4 && !Has(state["buttons"], button); ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    return state;
+}
+
 /// From a fresh save through the splash, the consent form and the app-open card to the lobby of level 1.
 Json ReachLobby(playtest::Driver& driver) {
     Answer(driver, "ads fill");
@@ -31,24 +41,14 @@ Json ReachLobby(playtest::Driver& driver) {
     Answer(driver, "run 1.5");
     EXPECT_EQ(Answer(driver, "state")["ad"], "appOpen");
     Answer(driver, "tap Ad.close");
-    Answer(driver, "run 6");
-    return Answer(driver, "state");
+    // The level scene is built a slice a frame, and a slow build (under the sanitizers) takes more frames.
+    return RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 60);
 }
 
 /// Runs until the state is `wanted`, at most `seconds`.
 Json RunUntilState(playtest::Driver& driver, const std::string& wanted, int seconds) {
     Json state = Answer(driver, "state");
     for (int i = 0; i < seconds * 4 && state["state"] != wanted; ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    return state;
-}
-
-/// Runs until a finger can reach the button, at most `seconds`.
-Json RunUntilButton(playtest::Driver& driver, const std::string& button, int seconds) {
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < seconds * 4 && !Has(state["buttons"], button); ++i) {
         Answer(driver, "run 0.25");
         state = Answer(driver, "state");
     }

@@ -26,7 +26,10 @@ void ReachLobby(playtest::Driver& driver) {
     Answer(driver, "tap Consent.accept");
     Answer(driver, "run 1.5");
     Answer(driver, "tap Ad.close");
-    Answer(driver, "run 6");
+    // The level scene is built a slice a frame, and a slow build (under the sanitizers) takes more frames.
+    for (int i = 0; i < 240 && !Has(Answer(driver, "state")["buttons"], "UiMainLobby.btnTapToPlay"); ++i) {
+        Answer(driver, "run 0.25");
+    }
 }
 
 TEST(MetaRoadTest, EveryMetaScreenOpensFromTheLobbyByTouchAndClosesBackToIt) {

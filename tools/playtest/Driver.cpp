@@ -9,6 +9,7 @@
 #include "app/RunContent.h"
 #include "app/SceneList.h"
 #include "combat/characters/Enemy.h"
+#include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameState.h"
 #include "core/level/LevelManager.h"
@@ -35,6 +36,9 @@
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/AdsOnScreen.h"
 #include "platform/reachability/ReachabilityService.h"
+#include "playtest/Bot.h"
+#include "playtest/Monkey.h"
+#include "playtest/Watch.h"
 #include "screens/base/UICanvas.h"
 
 namespace playtest {
@@ -249,6 +253,24 @@ void RegisterBuiltIns() {
             throw std::runtime_error(fmt::format("cannot write {}: {}", call.words[0], failure.what()));
         }
     };
+    commands["bot"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "bot SECONDS");
+        const double seconds = Seconds(call.words[0]);
+        Watch watch;
+        Bot bot(driver, watch, driver.Settings().seed + static_cast<uint64_t>(++driver.Plays()));
+        bot.Play(seconds);
+        call.answer["wins"] = Json(bot.Wins()).dump();
+        call.answer["losses"] = Json(bot.Losses()).dump();
+        call.answer["violations"] = Json(watch.Violations()).dump();
+    };
+    commands["monkey"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "monkey SECONDS");
+        const double seconds = Seconds(call.words[0]);
+        Watch watch;
+        Monkey monkey(driver, watch, driver.Settings().seed * 7919 + static_cast<uint64_t>(++driver.Plays()));
+        monkey.Play(seconds);
+        call.answer["violations"] = Json(watch.Violations()).dump();
+    };
     commands["state"] = [](Driver&, Driver::Call& call) {
         Need(call, 0, "state");
         call.answer["state"] = Json("BOOT").dump();
@@ -261,7 +283,8 @@ void RegisterBuiltIns() {
         call.answer["gold"] = Json(nullptr).dump();
         call.answer["keys"] = Json(nullptr).dump();
         if (const Ref<GameManager> game = GameManager::Instance) {
-            if (game->GameStateController && game->CurrentGameState() >= 0) {
+            // "BOOT" until the machine has entered its first state.
+            if (game->GameStateController && game->GameStateController->HasEnteredAState()) {
                 call.answer["state"] = Json(GameStateName(static_cast<GameState>(game->CurrentGameState()))).dump();
             }
             call.answer["level"] = Json(game->CurrentLevel()).dump();

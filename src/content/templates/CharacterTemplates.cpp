@@ -18,6 +18,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "gameplay/characters/SkillAnimTrigger.h"
@@ -85,6 +86,12 @@ void Assemble(SceneObject& root, Character& character, const CharacterFigures::F
         obstacle.height = height;
         character.navObstacle = &obstacle;
     }
+
+    // Off until a seek level marks its hiders with it.
+    Outline& outline = figure.model->Add<Outline>();
+    outline.color = Palette::kYellow;
+    outline.SetEnabled(false);
+    character.outline = &outline;
 
     character.aliveAnimator = figure.animator;
     character.face = Point(figure, CharacterParts::kFacePoint);

@@ -40,6 +40,7 @@ public:
     void SendEvent(int eventId);
     /// Throws before the first change of state.
     int GetCurrentState() const;
+    bool HasEnteredAState() const { return currentState != nullptr; }
     /// Null when there is no current state or it has no such transition.
     FSMState* ResolveTransition(int eventId) const;
 

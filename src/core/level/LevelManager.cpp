@@ -9,6 +9,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
+#include "engine/render/Outline.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
@@ -156,12 +157,13 @@ void LevelManager::SetUpCharacter(Character& character, const CharacterPosition&
     character.BeginReTransform();
     if (seeker) {
         character.SetPosition(point.position);
-        character.Object().SetEuler({0, point.eulerAngles.y, 0});
+        character.Object().SetEuler({0, point.eulerAngle.y, 0});
     } else {
         character.SetPosition(NavMeshHelper::ClosestPointOnNavMesh(point.position));
         character.Object().SetEuler({0, static_cast<float>(Random::Range(0, 360)), 0});
     }
     character.CharacterProperty = PropertyNamed(seeker ? mode.SeekerProperty : mode.HiderProperty);
+    if (!seeker && character.ModelOutline()) character.ModelOutline()->SetEnabled(IsSeekMode());
     character.EndReTransform();
     character.Object().SetActive(true);
     character.Renew(true);

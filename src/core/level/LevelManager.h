@@ -102,6 +102,16 @@ public:
 
     ~LevelManager() override;
 
+    // The runtime's properties, each reading and writing its field.
+    std::vector<Ref<VirtualCamera>>& MapCameras() { return mapCameras; }
+    std::vector<Ref<Character>>& Hiders() { return hiders; }
+    std::vector<Ref<Character>>& Seekers() { return seekers; }
+    std::vector<Ref<Collectible>>& Collectibles() { return collectibles; }
+    bool IsActualPlaying() const { return isActualPlaying; }
+    void SetIsActualPlaying(bool playing) { isActualPlaying = playing; }
+    int HiderFoundCount() const { return hiderFoundCount; }
+    void SetHiderFoundCount(int count) { hiderFoundCount = count; }
+
     bool IsStarted() const { return _isStarted; }
     float TimeToPlay() const { return timeToPlay; }
     float TimeRemainToPlay() const { return timeRemainToPlay; }

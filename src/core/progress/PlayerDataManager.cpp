@@ -51,8 +51,8 @@ std::string ScoreKey(int id, GameMode mode) {
 }
 
 std::optional<std::string> ResultKey(int id, LevelResult result) {
-    if (result == LevelResult::Win) return fmt::format("{}_win", id);
-    if (result == LevelResult::Lose) return fmt::format("{}_lose", id);
+    if (result == LevelResult::Win) return fmt::format("{0}_win", id);
+    if (result == LevelResult::Lose) return fmt::format("{0}_lose", id);
     return std::nullopt;
 }
 
@@ -123,10 +123,10 @@ void PlayerDataManager::SetLevelScore(int id, GameMode mode, int score) {
 }
 
 bool PlayerDataManager::GetLevelUnlocked(int level) const {
-    return ReadFlag(fmt::format("level_unlocked_{}", level), false);
+    return ReadFlag(fmt::format("level_unlocked_{0}", level), false);
 }
 void PlayerDataManager::SetLevelUnlocked(int level) {
-    WriteFlag(fmt::format("level_unlocked_{}", level), true);
+    WriteFlag(fmt::format("level_unlocked_{0}", level), true);
 }
 
 bool PlayerDataManager::GetPowerUp(PowerUpType type) const {

@@ -65,7 +65,7 @@ constexpr float kFutonReach = 5;
 constexpr float kLayDownSeconds = 1.3f;
 constexpr float kTurnDownSeconds = 1;
 
-RunStatic<std::set<int>> usedAvoidanceIds;
+RunStatic<std::set<int>> _navMeshAgentUsedIds;
 
 /// Parents `target` to `anchor` where it stands, then settles it onto the anchor.
 void SettleInto(SceneObject& target, SceneObject& anchor) {
@@ -124,7 +124,7 @@ void Character::SetCanMove(bool canMove) {
 }
 
 void Character::SetIsAttacking(bool attacking) {
-    isAttacking_ = attacking;
+    isAttacking = attacking;
     if (attacking || !HasRole(role_, ::Role::Seeker)) return;
     SetCanMove(true);
     if (Anim()) Anim()->SetBool(kIsCaught, false);
@@ -155,7 +155,7 @@ void Character::OnCreated() {
     OnDie.Subscribe(this, [this](Ref<Character> dead) {
         if (HasRole(role_, ::Role::Seeker) && characterDetector) characterDetector->RemoveCharacter(dead);
     });
-    std::set<int>& used = *usedAvoidanceIds;
+    std::set<int>& used = *_navMeshAgentUsedIds;
     for (int id = 0; id < kAvoidanceIds; ++id) {
         if (used.contains(id)) continue;
         _navMeshAgentId = id;
@@ -187,12 +187,12 @@ void Character::OnDeactivated() {
 }
 
 void Character::OnDisposed() {
-    if (_navMeshAgentId >= 0 && usedAvoidanceIds.Exists()) usedAvoidanceIds->erase(_navMeshAgentId);
+    if (_navMeshAgentId >= 0 && _navMeshAgentUsedIds.Exists()) _navMeshAgentUsedIds->erase(_navMeshAgentId);
     _navMeshAgentId = -1;
 }
 
 int Character::UsedAvoidanceIds() {
-    return static_cast<int>(usedAvoidanceIds->size());
+    return static_cast<int>(_navMeshAgentUsedIds->size());
 }
 
 void Character::OnFrame() {
@@ -370,7 +370,7 @@ void Character::AttackIfFoundTarget() {
 
 void Character::Attack(Ref<Character> target) {
     if (!HasRole(role_, ::Role::Seeker) || !target || !target->isAlive_ || !CanKill || !target->_canDie ||
-        isAttacking_) {
+        isAttacking) {
         return;
     }
     _currentTarget = target;
@@ -378,7 +378,7 @@ void Character::Attack(Ref<Character> target) {
         Anim()->SetFloat(kCatchSpeed, target->IsPlayer ? kUserCatchSpeed : 1);
         Anim()->SetTrigger(kAttack);
     }
-    isAttacking_ = true;
+    isAttacking = true;
 }
 
 void Character::Catch() {

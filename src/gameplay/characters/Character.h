@@ -31,6 +31,7 @@ class Transformation;
 /// Every actor of a level: the user's character, each AI hider and each AI seeker. It holds the role, the alive,
 /// caught, can-move and can-die state, the tuning with its bonuses, the brain, the resources and the sensors, and
 /// raises the game-wide death signal. A seeker's catch, carry and put-to-sleep run here too.
+class Outline;
 class ParticleSystem;
 
 class Character : public Component, public ITrackable, public IWarningOwner {
@@ -52,6 +53,9 @@ public:
     /// Points the user at toys and markers; the user's character only.
     Ref<::TargetTracker> targetTracker;
     Ref<SceneObject> warningPosition;
+    /// The model's outline, which marks hiders on a seek level; may be missing.
+    Ref<Outline> outline;
+    Ref<Outline> ModelOutline() const { return outline; }
     /// Hearts while carried, and the sleep above the futon; either may be missing.
     Ref<ParticleSystem> LoveFX;
     Ref<ParticleSystem> SleepingFX;
@@ -133,7 +137,7 @@ public:
     void SetCanMove(bool canMove);
     bool CanDie() const { return _canDie && isAlive_; }
     void SetCanDie(bool canDie) { _canDie = canDie; }
-    bool IsAttacking() const { return isAttacking_; }
+    bool IsAttacking() const { return isAttacking; }
     /// Off frees a seeker: it may move again and its arms let go.
     void SetIsAttacking(bool attacking);
     /// The tuning's hearing radius plus the crazy-mode bonus, in units.
@@ -206,7 +210,7 @@ private:
     Vec3 _position;
     int _positionCachedFrame = -1;
     bool isAlive_ = false;
-    bool isAttacking_ = false;
+    bool isAttacking = false;
     std::unique_ptr<MoverFSM> mover_;
     Ref<Character> _currentTarget;
 };

@@ -37,7 +37,7 @@ void PositionSeekeerManager::SpawnTest(int quantity) {
     ClearTest();
     if (!markerTemplate) return;
     for (const CharacterPosition& place : GetCharacterPositions(quantity)) {
-        charPosDebugObject.emplace_back(markerTemplate.Spawn(place.position, FromEuler(place.eulerAngles)));
+        charPosDebugObject.emplace_back(markerTemplate.Spawn(place.position, FromEuler(place.eulerAngle)));
     }
 }
 

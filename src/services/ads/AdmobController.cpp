@@ -32,11 +32,11 @@ void Raise(Signal<AdType> AdManager::*event, AdType type) {
 
 }  // namespace
 
-const std::string& AdmobController::AppOpenId() {
+const std::string& AdmobController::appOpenId() {
     return kAppOpenId.Get();
 }
 
-const std::string& AdmobController::BannerId() {
+const std::string& AdmobController::bannerId() {
     return kBannerId.Get();
 }
 
@@ -80,7 +80,7 @@ void AdmobController::LoadAppOpen() {
         appOpenAd->Destroy();
         appOpenAd.reset();
     }
-    Network().LoadAppOpen(AppOpenId(), {this, &AdmobController::OnAppOpenLoaded});
+    Network().LoadAppOpen(appOpenId(), {this, &AdmobController::OnAppOpenLoaded});
 }
 
 void AdmobController::OnAppOpenLoaded(AdNetworkService::Loaded loaded) {
@@ -126,7 +126,7 @@ void AdmobController::HideBanner() {
 bool AdmobController::ShowBanner() {
     if (!Includes(activeAdType_, static_cast<int>(AdType::Banner))) return false;
     HideBanner();
-    bannerView = Network().CreateBottomBanner(BannerId());
+    bannerView = Network().CreateBottomBanner(bannerId());
     bannerView->loaded.Subscribe(this, [] {});
     bannerView->loadFailed.Subscribe(this, [this](std::string) {
         const float delay = bannerIncrementalDelayedTimer.GetApplovinValueAndIncrease();

@@ -48,8 +48,8 @@ public:
     void OnAppStateChanged(AppState state);
 
     /// The ad units, from the settings.
-    static const std::string& AppOpenId();
-    static const std::string& BannerId();
+    static const std::string& appOpenId();
+    static const std::string& bannerId();
 
     IncrementalDelayedTimer bannerIncrementalDelayedTimer;
     IncrementalDelayedTimer appOpenIncrementalDelayedTimer;

@@ -25,10 +25,10 @@ void AdsCanvas::OnCreated() {
         Log::Error("[AdsCanvas] No ad front end beside the panel");
         return;
     }
-    LogOnEvent(ads->OnClosed, *this, "{} is closed");
-    LogOnEvent(ads->OnLoaded, *this, "{} is loaded");
-    LogOnEvent(ads->OnFailedToLoad, *this, "{} is failed to load");
-    LogOnEvent(ads->OnShowed, *this, "{} is showed");
+    LogOnEvent(ads->OnClosed, *this, "{0} is closed");
+    LogOnEvent(ads->OnLoaded, *this, "{0} is loaded");
+    LogOnEvent(ads->OnFailedToLoad, *this, "{0} is failed to load");
+    LogOnEvent(ads->OnShowed, *this, "{0} is showed");
     ads->OnGetReward.Subscribe(this, [] { Log::Info("Reward received"); });
     ads->OnInitialized.Subscribe(this, [] { Log::Info("Initialized Event"); });
     ads->OnShowFailed.Subscribe(this, &AdsCanvas::OnShowFailed);
@@ -57,10 +57,10 @@ void AdsCanvas::OnDisposed() {
 }
 
 void AdsCanvas::OnShowFailed(AdType type) {
-    Log::Info("{} show failed", AdTypeName(type));
+    Log::Info("{0} show failed", AdTypeName(type));
     if (type != AdType::Interstitial) return;
     const Ref<AdManager> ads = AdManager::Instance();
-    Print(fmt::format("{} is capped, {} seconds remaining", AdTypeName(AdType::Interstitial),
+    Print(fmt::format("{0} is capped, {1} seconds remaining", AdTypeName(AdType::Interstitial),
                       ads ? ads->GetCappedTime() : 0.0f));
 }
 
@@ -79,7 +79,7 @@ void AdsCanvas::ShowInter() {
 void AdsCanvas::ShowReward() {
     const Ref<AdManager> ads = AdManager::Instance();
     if (!ads) return;
-    ads->ShowAdsReward({this, [this] { Print(fmt::format("Rewarded at {}", Calendar::Now().Text())); }}, "Test", true);
+    ads->ShowAdsReward({this, [this] { Print(fmt::format("Rewarded at {0}", Calendar::Now().Text())); }}, "Test", true);
 }
 
 void AdsCanvas::ShowAppOpen() {

@@ -102,7 +102,7 @@ TEST_F(CottageTest, StartPointsStandOnTheMeshAndSeekersHaveOpenGroundAhead) {
             const Vec3 at = start.position;
             ASSERT_TRUE(NavMesh::SamplePosition(at, 0.5f, hit)) << at.x << ", " << at.z;
             EXPECT_EQ(Path(home, hit.position).status, NavPathStatus::Complete);
-            const Vec3 ahead = FromEuler(start.eulerAngles) * kForward * CottageLevel::kSeekerClearAhead;
+            const Vec3 ahead = FromEuler(start.eulerAngle) * kForward * CottageLevel::kSeekerClearAhead;
             NavHit edge;
             EXPECT_FALSE(NavMesh::Raycast(hit.position, hit.position + ahead, edge))
                 << "from " << at.x << ", " << at.z << " an edge at " << edge.position.x << ", " << edge.position.z;

@@ -151,7 +151,7 @@ TEST_P(LevelScenesTest, VolumesStartsAndMarksLieOnReachableGround) {
         for (const CharacterPosition& start : level->PositionSeekeerManager->GetCharacterPositions(seekers)) {
             ASSERT_TRUE(NavMesh::SamplePosition(start.position, 0.6f, hit));
             ExpectReachable(home, hit.position, "a seeker's start");
-            const Vec3 ahead = FromEuler(start.eulerAngles) * kForward * LevelSite::kSeekerClearAhead;
+            const Vec3 ahead = FromEuler(start.eulerAngle) * kForward * LevelSite::kSeekerClearAhead;
             NavHit edge;
             EXPECT_FALSE(NavMesh::Raycast(hit.position, hit.position + ahead, edge))
                 << "from " << start.position.x << ", " << start.position.z << " an edge at " << edge.position.x << ", "

@@ -29,7 +29,8 @@ Graphics* SharedGraphics() {
     static Graphics* graphics = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::string error;
-        static std::unique_ptr<Window> window = Window::Open({"world", kSize, false}, error);
+        // Never closed: the window outlives the static destructors that would close it.
+        static Window* window = Window::Open({"world", kSize, false}, error).release();
         return window ? new Graphics(GraphicsSetting::Low) : nullptr;
     }();
     return graphics;

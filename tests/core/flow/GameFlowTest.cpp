@@ -32,6 +32,8 @@ TEST_F(GameFlowTest, LevelOneShowsTheRoleCardThenPlaysImmortalForFiveSeconds) {
     EXPECT_EQ(State(), GameState::IN_GAME);
     EXPECT_EQ(Log::CountRecent("ChangeState: SHOW_ROLE -> PRE_START_GAME"), 1);
     EXPECT_EQ(Log::CountRecent("ChangeState: PRE_START_GAME -> IN_GAME"), 1);
+    // Hiding, nobody is outlined.
+    for (const Ref<Character>& hider : Level()->hiders) EXPECT_FALSE(hider->ModelOutline()->Enabled());
 
     // Real time: a pause does not shorten it.
     Manager()->Pause();
@@ -98,6 +100,7 @@ TEST_F(GameFlowTest, SeekerWinsOnceEveryHiderIsFoundAndLosesOnTheClock) {
     ASSERT_EQ(level->hiders.size(), 3u);
     for (const Ref<Character>& hider : level->hiders) {
         EXPECT_FALSE(HasRole(hider->Role(), Role::Manual));
+        EXPECT_TRUE(hider->ModelOutline()->Enabled()) << "a seeking user finds hiders by their outline";
         hider->Die(Player());
     }
     EXPECT_EQ(level->Result, LevelResult::Win);

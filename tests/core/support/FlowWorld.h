@@ -9,6 +9,7 @@
 #include "core/progress/PlayerDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Outline.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -76,8 +77,10 @@ protected:
 
     static const TemplateOf<Character>& CharacterTemplate() {
         static const TemplateOf<Character> recipe("character", [](SceneObject& root) {
-            root.Add<Character>();
-            root.AddChild("body").Add<SkinnedMeshRenderer>();
+            Character& character = root.Add<Character>();
+            SceneObject& body = root.AddChild("body");
+            body.Add<SkinnedMeshRenderer>();
+            character.outline = &body.Add<Outline>();
         });
         return recipe;
     }

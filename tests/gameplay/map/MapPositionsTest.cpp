@@ -76,7 +76,7 @@ TEST_F(MapPositionsTest, SeekersAreSharedOverSegmentsBySizeAndStandInRows) {
     EXPECT_TRUE(IsNear(places[1].position, {1, 0, -1}));
     EXPECT_TRUE(IsNear(places[3].position, {-2, 0, 2}));
     EXPECT_TRUE(IsNear(places[6].position, {-5, 0, 2}));
-    EXPECT_NEAR(places[6].eulerAngles.y, 90, 1e-3f);
+    EXPECT_NEAR(places[6].eulerAngle.y, 90, 1e-3f);
     segment.Size = 2;
     EXPECT_TRUE(segment.GetPositions(3, 3).empty());
 }
