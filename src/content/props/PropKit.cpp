@@ -13,8 +13,10 @@ namespace {
 constexpr float kMeshTolerance = 0.003f;
 /// The longest edge of a blob, in cells.
 constexpr float kBlobLongestEdge = 2;
-/// How far apart, in each channel, the shades round a vertex of a box may be for it to be thinned away.
+/// How far apart, in each channel, the shades round a vertex of a box may be for it to be thinned away; the coarse
+/// detail, seen from farther off, may smooth the shade over a little more.
 constexpr float kShadeTolerance = 0.02f;
+constexpr float kCoarseShadeTolerance = 0.05f;
 
 }  // namespace
 
@@ -154,7 +156,8 @@ Model PropKit::Finish() {
         shade(part.mesh);
         for (ShadedPiece& piece : shadedPieces_[i]) {
             shade(piece.mesh);
-            MeshEdit::SimplifyShaded(piece.mesh, piece.tolerance, piece.longestEdge, kShadeTolerance);
+            MeshEdit::SimplifyShaded(piece.mesh, piece.tolerance, piece.longestEdge,
+                                     IsFine() ? kShadeTolerance : kCoarseShadeTolerance);
             MeshEdit::Append(part.mesh, piece.mesh);
         }
         model.parts.push_back(std::move(part));
