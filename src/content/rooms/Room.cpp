@@ -10,6 +10,7 @@
 #include "engine/modelling/MeshEdit.h"
 #include "engine/modelling/Occlusion.h"
 #include "engine/modelling/Shapes.h"
+#include "engine/modelling/Simplify.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 
@@ -21,6 +22,11 @@ constexpr float kFloorCell = 1.25f;
 constexpr float kSkirtingDepth = 0.25f;
 /// The size of the gaps the shell's shade sees: broad and soft, as light in a room is.
 constexpr float kShellShadeScale = 2.5f;
+/// Thinning the flat panels of walls and floors: how far it may move them, their longest edge, and how far apart the
+/// shades round a vertex that goes may be.
+constexpr float kPanelTolerance = 0.01f;
+constexpr float kPanelLongestEdge = 12;
+constexpr float kPanelShadeTolerance = 0.02f;
 
 /// One side's wall in the room's space: it runs along `axis` (0 for x, 2 for z) from `from` to `to`, its middle
 /// plane at `across` on the other axis, and `inward` points into the room.
@@ -277,6 +283,11 @@ SceneObject& Room::Build() {
     floorShade.Bake(floor, kShellShadeScale);
     shell.shade.AddFloor(0);
     for (WallPiece& wall : shell.walls) shell.shade.Bake(wall.paper, kShellShadeScale);
+    // The panels' cells carry the baked shade: where it is even they become big triangles.
+    MeshEdit::SimplifyShaded(floor, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
+    for (WallPiece& wall : shell.walls) {
+        MeshEdit::SimplifyShaded(wall.paper, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
+    }
     shell.shade.Bake(shell.skirting, 1);
 
     Model model;
