@@ -122,4 +122,25 @@ SceneObject& SpawnPiece(SceneObject& parent, const std::string& name, const Mode
     return piece;
 }
 
+SceneObject& SpawnDetailedPiece(SceneObject& parent, const std::string& name, const Model& fine, const Model& coarse,
+                                const std::vector<PropSolid>& solids, const std::set<std::string>& sheets,
+                                Vec3 localPosition, float yaw) {
+    SceneObject& piece = parent.AddChild(name, localPosition);
+    piece.SetLocalEuler({0, yaw, 0});
+    LodGroup& lod = piece.Add<LodGroup>();
+    Bounds bounds = Bounds::Empty();
+    for (const ModelPart& part : fine.parts) {
+        const Bounds b = part.mesh.ComputeBounds();
+        bounds.Include(b.min);
+        bounds.Include(b.max);
+    }
+    const Vec3 size = bounds.Size();
+    lod.size = std::max(size.x, std::max(size.y, size.z));
+    lod.levels.push_back({kFineScreenHeight, AddRenderers(piece.AddChild("fine"), DrawnOf(fine, sheets))});
+    // Below zero the coarse level holds however small the piece stands.
+    lod.levels.push_back({-1, AddRenderers(piece.AddChild("coarse"), DrawnOf(coarse, sheets))});
+    AddSolids(piece, solids);
+    return piece;
+}
+
 }  // namespace Props

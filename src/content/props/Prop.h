@@ -42,5 +42,10 @@ SceneObject& Spawn(SceneObject& parent, const PropRecipe& recipe, Vec3 localPosi
 SceneObject& SpawnPiece(SceneObject& parent, const std::string& name, const Model& model,
                         const std::vector<PropSolid>& solids, const std::set<std::string>& sheets = {},
                         Vec3 localPosition = {}, float yaw = 0);
+/// The same for a piece made at both details, drawn coarse from farther off. It never goes out of view with distance,
+/// as props do: it fills a hole in a wall.
+SceneObject& SpawnDetailedPiece(SceneObject& parent, const std::string& name, const Model& fine, const Model& coarse,
+                                const std::vector<PropSolid>& solids, const std::set<std::string>& sheets = {},
+                                Vec3 localPosition = {}, float yaw = 0);
 
 }  // namespace Props

@@ -13,6 +13,10 @@ namespace {
 constexpr float kMeshTolerance = 0.003f;
 /// The longest edge of a blob, in cells.
 constexpr float kBlobLongestEdge = 2;
+/// How far apart, in each channel, the shades round a vertex of a box may be for it to be thinned away; the coarse
+/// detail, seen from farther off, may smooth the shade over a little more.
+constexpr float kShadeTolerance = 0.02f;
+constexpr float kCoarseShadeTolerance = 0.05f;
 
 }  // namespace
 
@@ -24,6 +28,7 @@ PropKit& PropKit::Part(const std::string& name, Surface surface) {
         }
     }
     parts_.push_back({name, std::move(surface), {}});
+    shadedPieces_.emplace_back();
     current_ = static_cast<int>(parts_.size()) - 1;
     return *this;
 }
@@ -48,9 +53,11 @@ PropKit& PropKit::Paint(std::function<Color(Vec3 position, Color current)> paint
 }
 
 PropKit& PropKit::Box(Vec3 centre, Vec3 halfSize, float radius) {
-    // Small roundings read as well with one row as with two.
-    Add(Shapes::RoundedBox(centre, halfSize, radius, IsFine() && radius >= 0.25f ? 2 : 1),
-        [=](Vec3 p) { return Sdf::RoundedBox(p, centre, halfSize, radius); });
+    // Small roundings read as well with one row as with two. The rows across flat faces carry the baked shade, so
+    // they are thinned only where the shading has left them even.
+    Add(
+        Shapes::RoundedBox(centre, halfSize, radius, IsFine() && radius >= 0.25f ? 2 : 1),
+        [=](Vec3 p) { return Sdf::RoundedBox(p, centre, halfSize, radius); }, true);
     return *this;
 }
 
@@ -107,19 +114,27 @@ MeshData PropKit::Thinned(MeshData piece) const {
     return piece;
 }
 
-void PropKit::Add(MeshData piece, const Field& occluder) {
+void PropKit::Add(MeshData piece, const Field& occluder, bool thinnedAfterShading) {
     ModelPart& part = Current();
     if (paint_) MeshEdit::Paint(piece, paint_);
     const Bounds local = piece.ComputeBounds();
     MeshEdit::Transform(piece, placement_);
+    const float scale = glm::length(Vec3(placement_[0]));
     if (occluder) {
         const Mat4 toLocal = glm::inverse(placement_);
-        const float scale = glm::length(Vec3(placement_[0]));
         // Occluders reach a little past their own box, as far as the probes look.
         const Bounds reach{local.min - 0.3f, local.max + 0.3f};
         occlusion_.AddOccluder(
             [occluder, toLocal, scale](Vec3 p) { return occluder(Vec3(toLocal * Vec4(p, 1))) * scale; },
             reach.Transformed(placement_));
+    }
+    if (thinnedAfterShading) {
+        // The coarse detail is seen from farther off, as in `Thinned`.
+        const float size = glm::length(local.Size()) * scale;
+        const float cellScale = CellScaleOf(detail_);
+        shadedPieces_[static_cast<size_t>(current_)].push_back(
+            {std::move(piece), kMeshTolerance * size * cellScale * cellScale, size});
+        return;
     }
     MeshEdit::Append(part.mesh, piece);
 }
@@ -127,16 +142,28 @@ void PropKit::Add(MeshData piece, const Field& occluder) {
 Model PropKit::Finish() {
     occlusion_.AddFloor(0);
     Model model;
-    for (ModelPart& part : parts_) {
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        ModelPart& part = parts_[i];
         // Lit faces of pictures and lamp shades take no shade.
-        if (part.surface.emission < 0.5f) {
-            occlusion_.Bake(part.mesh);
-        } else if (part.mesh.colors.empty()) {
-            part.mesh.colors.assign(part.mesh.positions.size(), kWhite);
+        const bool shaded = part.surface.emission < 0.5f;
+        const auto shade = [&](MeshData& mesh) {
+            if (shaded) {
+                occlusion_.Bake(mesh);
+            } else if (mesh.colors.empty()) {
+                mesh.colors.assign(mesh.positions.size(), kWhite);
+            }
+        };
+        shade(part.mesh);
+        for (ShadedPiece& piece : shadedPieces_[i]) {
+            shade(piece.mesh);
+            MeshEdit::SimplifyShaded(piece.mesh, piece.tolerance, piece.longestEdge,
+                                     IsFine() ? kShadeTolerance : kCoarseShadeTolerance);
+            MeshEdit::Append(part.mesh, piece.mesh);
         }
         model.parts.push_back(std::move(part));
     }
     parts_.clear();
+    shadedPieces_.clear();
     current_ = -1;
     occlusion_ = {};
     placement_ = Mat4(1);

@@ -65,13 +65,23 @@ public:
     const std::set<std::string>& SheetParts() const { return sheets_; }
 
 private:
+    /// A piece that is thinned once its shading is baked, as placed in the prop.
+    struct ShadedPiece {
+        MeshData mesh;
+        float tolerance = 0;
+        float longestEdge = 0;
+    };
+
     ModelPart& Current();
-    void Add(MeshData piece, const Field& occluder);
+    /// Adds `piece` to the current part; one that is `thinnedAfterShading` is kept apart until `Finish`.
+    void Add(MeshData piece, const Field& occluder, bool thinnedAfterShading = false);
     /// Simplified where it is flat.
     MeshData Thinned(MeshData piece) const;
 
     ModelDetail detail_;
     std::vector<ModelPart> parts_;
+    /// The pieces of each part that wait for their shading before they are thinned.
+    std::vector<std::vector<ShadedPiece>> shadedPieces_;
     int current_ = -1;
     Mat4 placement_{1};
     std::function<Color(Vec3, Color)> paint_;

@@ -83,7 +83,7 @@ void Window(PropKit& kit, float width, float sill, float height, float thickness
     const float top = sill + height + 0.9f;
     const float drop = height + 1.6f;
     for (float side : {-1.0f, 1.0f}) {
-        kit.Piece(MeshEdit::Grid(kit.IsFine() ? 12 : 6, kit.IsFine() ? 18 : 9, [=](float u, float v, Vec3& p, Vec3& n) {
+        kit.Piece(MeshEdit::Grid(kit.IsFine() ? 8 : 5, kit.IsFine() ? 18 : 9, [=](float u, float v, Vec3& p, Vec3& n) {
             // Narrow where the tie-back gathers them, fuller below, and drawn a little over the panes at the foot.
             const float spread = 0.75f + 1.3f * Smooth(0.3f, 1, u) + 0.3f * Smooth(0.3f, 0, u);
             const float folds = 6 * kPi * v;

@@ -10,6 +10,7 @@
 #include "engine/modelling/MeshEdit.h"
 #include "engine/modelling/Occlusion.h"
 #include "engine/modelling/Shapes.h"
+#include "engine/modelling/Simplify.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 
@@ -21,6 +22,11 @@ constexpr float kFloorCell = 1.25f;
 constexpr float kSkirtingDepth = 0.25f;
 /// The size of the gaps the shell's shade sees: broad and soft, as light in a room is.
 constexpr float kShellShadeScale = 2.5f;
+/// Thinning the flat panels of walls and floors: how far it may move them, their longest edge, and how far apart the
+/// shades round a vertex that goes may be.
+constexpr float kPanelTolerance = 0.01f;
+constexpr float kPanelLongestEdge = 12;
+constexpr float kPanelShadeTolerance = 0.02f;
 
 /// One side's wall in the room's space: it runs along `axis` (0 for x, 2 for z) from `from` to `to`, its middle
 /// plane at `across` on the other axis, and `inward` points into the room.
@@ -233,12 +239,17 @@ SceneObject& Room::Build() {
             const Vec3 at = line.Point(opening.along, 0);
             const float yaw = Directions::Yaw(Directions::Opposite(side));
             PropKit kit(ModelDetail::Fine);
+            PropKit coarse(ModelDetail::Coarse);
             if (opening.kind == OpeningKind::Window) {
                 Openings::Window(kit, opening.width, kWindowSill, kWindowHeight, t);
-                Props::SpawnPiece(*object_, "window", kit.Finish(), kit.Solids(), kit.SheetParts(), at, yaw);
+                Openings::Window(coarse, opening.width, kWindowSill, kWindowHeight, t);
+                Props::SpawnDetailedPiece(*object_, "window", kit.Finish(), coarse.Finish(), kit.Solids(),
+                                          kit.SheetParts(), at, yaw);
             } else if (opening.kind == OpeningKind::Door) {
                 Openings::DoorFrame(kit, opening.width, kDoorwayHeight, t);
-                SceneObject& door = Props::SpawnPiece(*object_, "door", kit.Finish(), kit.Solids(), {}, at, yaw);
+                Openings::DoorFrame(coarse, opening.width, kDoorwayHeight, t);
+                SceneObject& door = Props::SpawnDetailedPiece(*object_, "door", kit.Finish(), coarse.Finish(),
+                                                              kit.Solids(), {}, at, yaw);
                 PropKit wing(ModelDetail::Fine);
                 Openings::DoorWing(wing, opening.width, kDoorwayHeight);
                 SceneObject& hinge = door.AddChild("hinge", {-opening.width / 2, 0, t / 2 + 0.15f});
@@ -272,6 +283,11 @@ SceneObject& Room::Build() {
     floorShade.Bake(floor, kShellShadeScale);
     shell.shade.AddFloor(0);
     for (WallPiece& wall : shell.walls) shell.shade.Bake(wall.paper, kShellShadeScale);
+    // The panels' cells carry the baked shade: where it is even they become big triangles.
+    MeshEdit::SimplifyShaded(floor, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
+    for (WallPiece& wall : shell.walls) {
+        MeshEdit::SimplifyShaded(wall.paper, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
+    }
     shell.shade.Bake(shell.skirting, 1);
 
     Model model;

@@ -71,6 +71,28 @@ RenderZone& Add(const Room& room) {
     return zone;
 }
 
+void OpenOntoBalcony(RenderZone& zone, const Room& room, Direction side) {
+    // A little wider and taller than the doorway, to be sure of what shows at its edges.
+    constexpr float kMargin = 0.25f;
+    const Vec2 half = room.Size() / 2.0f;
+    const bool alongX = side == Direction::North || side == Direction::South;
+    const int across = alongX ? 2 : 0;
+    // The wall's inner face: the hole reaches from there outward only, which keeps it off the room's own views.
+    const float inner = (alongX ? half.y : half.x) - Room::kWallThickness;
+    const bool outward = Directions::Along(side)[across] > 0;
+    for (const Room::Opening& opening : room.Openings(side)) {
+        if (opening.kind == Room::OpeningKind::Window) continue;
+        Bounds hole =
+            Hole(room, side, opening.along, opening.width + 2 * kMargin, -kMargin, Room::kDoorwayHeight + kMargin);
+        if (outward) {
+            hole.min[across] = inner;
+        } else {
+            hole.max[across] = -inner;
+        }
+        zone.overlooks.push_back(hole);
+    }
+}
+
 RenderZone& Outdoors(SceneObject& parent, float wallTop) {
     RenderZone& zone = parent.AddChild("outdoors").Add<RenderZone>();
     zone.box = {{-kOutdoorsReach, -kOutdoorsReach, -kOutdoorsReach}, {kOutdoorsReach, wallTop, kOutdoorsReach}};

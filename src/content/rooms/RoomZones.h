@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/rooms/Direction.h"
+
 class RenderZone;
 class Room;
 class SceneObject;
@@ -15,6 +17,9 @@ inline constexpr float kReach = 3;
 /// Makes the room a zone once it is built: its footprint up to the walls' tops, a hole through each doorway, door and
 /// open side, and its shell, windows and doors as its walls.
 RenderZone& Add(const Room& room);
+/// The doorways on `side` of a room upstairs that give onto a balcony over the rooms below: through them the room
+/// overlooks the house, and is seen into from below.
+void OpenOntoBalcony(RenderZone& zone, const Room& room, Direction side);
 /// The open air round the rooms, below the walls' tops: from a room it shows only through the doors, and from it the
 /// rooms show only through their doors too. What stands taller than the walls lies in no zone and is always drawn.
 RenderZone& Outdoors(SceneObject& parent, float wallTop);

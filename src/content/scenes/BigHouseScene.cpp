@@ -1,5 +1,7 @@
 #include "content/scenes/BigHouseScene.h"
 
+#include <string_view>
+
 #include "combat/spots/MapSetup.h"
 #include "content/defence/DefenceTemplates.h"
 #include "content/props/Props.h"
@@ -13,6 +15,7 @@
 #include "content/worldprops/WorldPieces.h"
 #include "core/level/LevelManager.h"
 #include "engine/navigation/OffMeshLink.h"
+#include "engine/render/RenderZone.h"
 #include "engine/scene/Scene.h"
 
 namespace BigHouseScene {
@@ -163,8 +166,14 @@ void BuildHouse(SceneObject& parent) {
         Room room(house, plan.name, plan.centre, kRoomSize, plan.storey);
         plan.furnish(room);
         room.Build();
-        // The upper rooms stand over the ground floor's walls, where every view sees them: they lie in no zone.
-        if (plan.storey == 0) RoomZones::Add(room);
+        RenderZone& zone = RoomZones::Add(room);
+        if (plan.storey == 0) continue;
+        // The upper rooms stand over the ground floor's walls, where every view sees their outsides; what stands in
+        // them shows below only through the attic's doorways onto the balcony over the hall.
+        zone.wallsSeenFromEverywhere = true;
+        if (std::string_view(plan.name) == "attic") {
+            RoomZones::OpenOntoBalcony(zone, room, Direction::South);
+        }
     }
     // The yard and the porch lie outdoors, where the ground floor's rooms show through their doors.
     RoomZones::Outdoors(house, Room::kWallHeight);

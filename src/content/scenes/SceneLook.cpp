@@ -26,7 +26,8 @@ void Coarsen(SceneObject& under, float fineScreenHeight) {
     for (const Ref<LodGroup>& group : groups) {
         if (group->levels.size() < 2) continue;
         group->levels.front().screenHeight = fineScreenHeight;
-        group->levels.back().screenHeight = kLeastScreenHeight;
+        // What never goes out of view, such as a window filling its hole, stays so.
+        if (group->levels.back().screenHeight >= 0) group->levels.back().screenHeight = kLeastScreenHeight;
     }
 }
 

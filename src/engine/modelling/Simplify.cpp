@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <queue>
 
 namespace MeshEdit {
@@ -88,9 +89,10 @@ private:
 
 class Simplifier {
 public:
-    Simplifier(MeshData& mesh, float tolerance, float longestEdge, SimplifyMeasure measure)
+    Simplifier(MeshData& mesh, float tolerance, float longestEdge, SimplifyMeasure measure, float shadeTolerance = -1)
         : mesh_(mesh),
           measure_(measure),
+          shade_(mesh.colors.size() == mesh.positions.size() ? shadeTolerance : -1),
           limit_(static_cast<double>(tolerance) * tolerance),
           longest_(longestEdge * longestEdge),
           vertexCount_(mesh.positions.size()),
@@ -241,6 +243,8 @@ private:
             if (!(glm::dot(before, after) > 0.5f * glm::length(before) * glm::length(after))) return false;
         }
 
+        if (shade_ >= 0 && !EvenlyShadedRound(from)) return false;
+
         // The two may share only the corners of the triangles on their edge; more would pinch the surface.
         ++try_;
         int edgeTriangles = 0;
@@ -264,6 +268,21 @@ private:
             }
         }
         return shared == edgeTriangles;
+    }
+
+    /// Whether every vertex round `v` has its colour, near enough.
+    bool EvenlyShadedRound(uint32_t v) const {
+        const Color own = mesh_.colors[v];
+        for (uint32_t t : TrianglesOf(v)) {
+            for (int k = 0; k < 3; ++k) {
+                const Color other = mesh_.colors[corners_[t * 3 + k]];
+                if (std::abs(other.r - own.r) > shade_ || std::abs(other.g - own.g) > shade_ ||
+                    std::abs(other.b - own.b) > shade_ || std::abs(other.a - own.a) > shade_) {
+                    return false;
+                }
+            }
+        }
+        return true;
     }
 
     void Apply(uint32_t from, uint32_t to) {
@@ -327,6 +346,8 @@ private:
 
     MeshData& mesh_;
     SimplifyMeasure measure_;
+    /// How far apart the colours round a vertex that goes may be; negative when colours do not matter.
+    float shade_;
     double limit_;
     float longest_;
     size_t vertexCount_;
@@ -354,6 +375,11 @@ private:
 void Simplify(MeshData& mesh, float tolerance, float longestEdge, SimplifyMeasure measure) {
     if (mesh.indices.size() < 3) return;
     Simplifier(mesh, tolerance, longestEdge, measure).Run();
+}
+
+void SimplifyShaded(MeshData& mesh, float tolerance, float longestEdge, float shadeTolerance) {
+    if (mesh.indices.size() < 3) return;
+    Simplifier(mesh, tolerance, longestEdge, SimplifyMeasure::EveryTriangle, std::max(shadeTolerance, 0.0f)).Run();
 }
 
 }  // namespace MeshEdit

@@ -20,4 +20,9 @@ enum class SimplifyMeasure { AreaAverage, EveryTriangle };
 void Simplify(MeshData& mesh, float tolerance, float longestEdge,
               SimplifyMeasure measure = SimplifyMeasure::EveryTriangle);
 
+/// The same for a mesh whose vertex colours carry baked shading: a vertex only goes where every vertex round it is
+/// within `shadeTolerance` of its colour, in each channel, so flat stretches of one shade become big triangles and
+/// rows stay where the shading changes.
+void SimplifyShaded(MeshData& mesh, float tolerance, float longestEdge, float shadeTolerance);
+
 }  // namespace MeshEdit

@@ -29,9 +29,17 @@ public:
     /// touches, and a view sees through it only what shows on screen within the hole, through as many openings in a
     /// row as line up.
     std::vector<Bounds> openings;
+    /// Holes high in its walls, each a box in the object's space as `openings` are, that look out over the roofless
+    /// zones below as from outside: through one, a view from inside sees every zone seen from outside, and a view
+    /// from anywhere may see into this zone, as far as each shows on screen within the hole, though not out again by
+    /// another: they stand in one wall. A doorway onto a balcony over a hall is one.
+    std::vector<Bounds> overlooks;
     /// Renderers of its own walls, which show from outside too: drawn as the zone is, and also from a view that stands
     /// in no zone or outdoors.
     std::vector<Ref<Renderer>> walls;
+    /// Whether its walls are drawn from every view, zones or none: those of an upper storey, which the rooms below
+    /// see over their own walls.
+    bool wallsSeenFromEverywhere = false;
     /// Zones that a view from inside this one draws too, beyond those its doorways join.
     std::vector<Ref<RenderZone>> visible;
 

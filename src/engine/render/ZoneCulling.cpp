@@ -45,8 +45,10 @@ void ZoneCulling::BeginView(Vec3 eye, std::optional<Mat4> viewProjection, float 
         zone.reach = std::max(source.reach, 0.0f);
         zone.seenFromOutside = source.seenFromOutside;
         zone.outdoors = source.outdoors;
+        zone.wallsSeenFromEverywhere = source.wallsSeenFromEverywhere;
         const Mat4& toWorld = source.Object().WorldMatrix();
         for (const Vec3& doorway : source.doorways) zone.doorways.emplace_back(toWorld * Vec4(doorway, 1));
+        for (const Bounds& overlook : source.overlooks) zone.overlooks.push_back(overlook.Transformed(toWorld));
         for (const Ref<RenderZone>& seen : source.visible) {
             if (seen) zone.visible.push_back(seen.Life());
         }
@@ -106,6 +108,14 @@ void ZoneCulling::BeginView(Vec3 eye, std::optional<Mat4> viewProjection, float 
             }
         }
     }
+    // A hole that overlooks the zones below may be seen from anywhere, over their walls.
+    for (int i = 0; i < ZoneCount(); ++i) {
+        if (i == eyeZone_) continue;
+        for (const Bounds& overlook : zones_[i].overlooks) {
+            const Area through = OnScreen(overlook);
+            if (!through.Empty()) Look(i, through, 0, false);
+        }
+    }
     for (int i = 0; i < ZoneCount(); ++i) {
         if (Joined(eyeZone_, i) || Joined(i, eyeZone_)) seen_[i] = Area::Whole();
     }
@@ -115,7 +125,7 @@ void ZoneCulling::BeginView(Vec3 eye, std::optional<Mat4> viewProjection, float 
     }
 }
 
-void ZoneCulling::Look(int zone, const Area& area, int depth) {
+void ZoneCulling::Look(int zone, const Area& area, int depth, bool outOverTheZones) {
     Area& seen = seen_[zone];
     if (seen.Holds(area)) return;
     seen.Include(area);
@@ -125,6 +135,15 @@ void ZoneCulling::Look(int zone, const Area& area, int depth) {
         if (beyond < 0) continue;
         const Area through = OnScreen(opening.box).Within(area);
         if (!through.Empty()) Look(beyond, through, depth + 1);
+    }
+    // Out over the zones below, as a view from outside sees them.
+    if (!outOverTheZones) return;
+    for (const Bounds& overlook : zones_[zone].overlooks) {
+        const Area through = OnScreen(overlook).Within(area);
+        if (through.Empty()) continue;
+        for (int i = 0; i < ZoneCount(); ++i) {
+            if (i != zone && zones_[i].seenFromOutside) Look(i, through, depth + 1);
+        }
     }
 }
 
@@ -154,8 +173,8 @@ bool ZoneCulling::Draws(const Renderer& renderer, const Bounds& bounds) {
     int zone = -1;
     const auto wall = walls_.find(renderer.Life().slot);
     if (wall != walls_.end() && wall->second.first == renderer.Life()) {
-        if (outside_) return true;
         zone = wall->second.second;
+        if (outside_ || zones_[zone].wallsSeenFromEverywhere) return true;
     } else {
         Membership& member = members_[renderer.Life().slot];
         if (member.renderer != renderer.Life() || member.bounds.min != bounds.min || member.bounds.max != bounds.max) {

@@ -60,7 +60,10 @@ private:
         float reach = 0;
         bool seenFromOutside = false;
         bool outdoors = false;
+        bool wallsSeenFromEverywhere = false;
         std::vector<Vec3> doorways;
+        /// In the world.
+        std::vector<Bounds> overlooks;
         std::vector<Lifetime> visible;
 
         /// Whether the boxes, reaches and order match, which is all a renderer's zone depends on.
@@ -83,8 +86,9 @@ private:
     bool Joined(int from, int to) const;
     /// Where the box shows on screen; all of it when the box reaches behind the eye.
     Area OnScreen(const Bounds& box) const;
-    /// Looks into `zone` through `area` of the screen, and on through its openings.
-    void Look(int zone, const Area& area, int depth);
+    /// Looks into `zone` through `area` of the screen, and on through its openings, and its overlooks unless the view
+    /// came in by one.
+    void Look(int zone, const Area& area, int depth, bool outOverTheZones = true);
 
     std::vector<Zone> zones_;
     std::vector<Opening> openings_;

@@ -1,5 +1,9 @@
+#include <fmt/format.h>
+
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <random>
 
 #include "content/scenes/BigHouseScene.h"
 #include "content/scenes/PlaygroundScene.h"
@@ -10,6 +14,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderZone.h"
 #include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
 #include "support/EngineTest.h"
@@ -154,6 +159,82 @@ TEST_F(LevelScenesRenderTest, DrawsEveryRoomAndTheGroundsInTheLowLook) {
         Scenes::Unload(scene);
         Step(2);
     }
+}
+
+// The big house's zones, upstairs too, leave out only what cannot be seen: every view draws the same picture with them
+// as without, and views from the rooms draw fewer triangles.
+TEST_F(LevelScenesRenderTest, BigHouseZonesLeaveOutNothingThatShows) {
+    Screen& screen = SharedScreen();
+    ASSERT_TRUE(screen.window) << "no offscreen window to draw into";
+    Graphics& graphics = *screen.graphics;
+    graphics.SetLook(Look::Low);
+    Input::SetScreenSize(Vec2(kSize));
+    WorldTemplates::Define();
+    Scenes::Define(BigHouseScene::kName, BigHouseScene::Build);
+    Ref<Scene> scene = Scenes::Load(BigHouseScene::kName);
+    for (int frame = 0; frame < 10 && !(scene && scene->IsLoaded() && NavMesh::IsBaked()); ++frame) Step();
+    ASSERT_TRUE(scene && scene->IsLoaded());
+    SceneObject& eye = SceneObject::Create("camera");
+    Camera& camera = eye.Add<Camera>();
+    camera.nearClip = 0.5f;
+    camera.farClip = 1000;
+    const std::vector<Ref<RenderZone>> zones = Scenes::FindAll<RenderZone>();
+    ASSERT_EQ(zones.size(), 10u) << "nine rooms and the outdoors";
+
+    const auto draw = [&](bool zoned, int& triangles) {
+        for (const Ref<RenderZone>& zone : zones) zone->SetEnabled(zoned);
+        graphics.RenderFrame(kSize);
+        triangles = graphics.LastFrame().triangles;
+        return graphics.ReadScreen(kSize);
+    };
+    struct Shot {
+        std::string name;
+        Vec3 eye;
+        Vec3 lookAt;
+        bool reported = true;
+    };
+    std::vector<Shot> shots;
+    for (const View& view : kScenes[1].views) shots.push_back({view.name, view.eye, view.lookAt});
+    shots.push_back({"hall up into the attic", {4, 4, -8}, {4, 17, 18}});
+    shots.push_back({"attic out onto the balcony", {4, 17, 22}, {0, 3, -10}});
+    shots.push_back({"kitchen up at the bedroom", {40, 4, -10}, {32, 22, 28}});
+    shots.push_back({"nursery through the attic", {-26, 17, 26}, {40, 15, 26}});
+    shots.push_back({"dining room under the attic", {4, 5, 36}, {0, 14, 10}});
+    // And anywhere in the rooms, up and down, looking any way, the eye near walls and floors too.
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unit(0, 1);
+    for (int i = 0; i < 40; ++i) {
+        const Vec3 eye{-47 + 94 * unit(random), 1 + 22 * unit(random), -13 + 54 * unit(random)};
+        const float yaw = 6.2832f * unit(random);
+        const Vec3 at = eye + Vec3(std::sin(yaw), 1.2f * unit(random) - 0.8f, std::cos(yaw));
+        shots.push_back({fmt::format("from {} {} {} turned {}", eye.x, eye.y, eye.z, yaw), eye, at, false});
+    }
+    int without = 0;
+    int with = 0;
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        camera.Object().SetPosition(shot.eye);
+        camera.Object().LookAt(shot.lookAt);
+        int all = 0;
+        int culled = 0;
+        const Image whole = draw(false, all);
+        const Image zoned = draw(true, culled);
+        int differ = 0;
+        for (int y = 0; y < kSize.y; ++y) {
+            for (int x = 0; x < kSize.x; ++x) differ += whole.At(x, y) != zoned.At(x, y);
+        }
+        // The unzoned picture may show the lawn through the odd crack between wall panels.
+        EXPECT_LE(differ, 3) << "pixels that the zones changed";
+        EXPECT_LE(culled, all);
+        without += all;
+        with += culled;
+        if (shot.reported)
+            std::printf("%-44s %6d triangles, %6d with the rooms' zones\n", shot.name.c_str(), all, culled);
+    }
+    EXPECT_LT(with, without * 17 / 20) << "the zones leave out a sixth of the triangles or more";
+    eye.DestroyNow();
+    Scenes::Unload(scene);
+    Step(2);
 }
 
 }  // namespace

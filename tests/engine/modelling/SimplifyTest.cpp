@@ -6,6 +6,7 @@
 #include "MeshChecks.h"
 #include "engine/modelling/Field.h"
 #include "engine/modelling/MeshEdit.h"
+#include "engine/modelling/Shapes.h"
 #include "engine/modelling/Simplify.h"
 #include "engine/modelling/SurfaceNets.h"
 
@@ -119,4 +120,35 @@ TEST(SimplifyTest, KeepsTheVerticesItLeavesAsTheyWereAndTheRimOfAnOpenMesh) {
     }
     EXPECT_NEAR(area, 16, 1e-3f);
     EXPECT_GT(ShareFacingTheirNormals(sheet), 0.999f);
+}
+
+// A rounded box whose baked shade darkens toward its foot: big flat stretches of one shade lose their rows, and
+// every vertex that stays keeps its colour, so that the shade still falls off where it did.
+TEST(SimplifyTest, ShadedThinningKeepsRowsOnlyWhereTheShadeChanges) {
+    const auto shaded = [](float shadeFrom) {
+        MeshData box = Shapes::RoundedBox({0, 2, 0}, {3, 2, 1}, 0.2f, 1);
+        for (size_t i = 0; i < box.positions.size(); ++i) {
+            const float y = box.positions[i].y;
+            const float shade = y < shadeFrom ? 0.6f + 0.4f * y / shadeFrom : 1.0f;
+            box.colors.push_back({shade, shade, shade, 1});
+        }
+        return box;
+    };
+    const MeshData even = shaded(0);
+    MeshData evenThinned = even;
+    MeshEdit::SimplifyShaded(evenThinned, 0.01f, 10, 0.02f);
+    EXPECT_LT(evenThinned.indices.size(), even.indices.size() / 3) << "one shade all over";
+
+    const MeshData footShaded = shaded(1.5f);
+    MeshData thinned = footShaded;
+    MeshEdit::SimplifyShaded(thinned, 0.01f, 10, 0.02f);
+    EXPECT_LT(thinned.indices.size(), footShaded.indices.size());
+    EXPECT_GT(thinned.indices.size(), evenThinned.indices.size()) << "rows kept where the shade falls off";
+    // Every vertex up the sides where the shade changes stays.
+    const auto countBelow = [](const MeshData& mesh) {
+        return std::ranges::count_if(mesh.positions, [](Vec3 p) { return p.y > 0.3f && p.y < 1.4f; });
+    };
+    EXPECT_EQ(countBelow(thinned), countBelow(footShaded));
+    EXPECT_GT(countBelow(footShaded), 0);
+    EXPECT_TRUE(IsClosed(thinned));
 }

@@ -236,3 +236,53 @@ TEST_F(ZoneCullingTest, WallsShowFromOutsideAndFromOutdoors) {
     culling.BeginView({0, 0, 50});
     EXPECT_TRUE(culling.Draws(card, card.Bounds()));
 }
+
+// A room upstairs over the hall, with a hole in its south wall that overlooks the rooms below, which have no ceilings.
+TEST_F(ZoneCullingTest, AnOverlookSeesOverTheZonesBelowAndIsSeenFromThem) {
+    const struct {
+        const char* name;
+        bool overlook;
+        bool wallsFromEverywhere;
+    } cases[] = {
+        {"closed", false, false},
+        {"with an overlook and walls seen from everywhere", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        RenderZone& hall = AddZone("hall", {0, 0, 0});
+        RenderZone& closet = AddZone("closet", {20, 0, 0});
+        RenderZone& upstairs = AddZone("upstairs", {0, 10, 10});
+        hall.seenFromOutside = upstairs.seenFromOutside = true;
+        upstairs.reach = closet.reach = 0.5f;
+        if (c.overlook) upstairs.overlooks.push_back({{-1, -5, -5.5f}, {1, 0, -4.5f}});
+        upstairs.wallsSeenFromEverywhere = c.wallsFromEverywhere;
+        const auto card = [](Vec3 at) -> MeshRenderer& {
+            SceneObject& object = SceneObject::Create("card");
+            object.SetPosition(at);
+            return object.Add<MeshRenderer>(Mesh::Make(RoundShapes::Card(0.5f)), nullptr);
+        };
+        MeshRenderer& inTheHall = card({0, 0, -2});
+        MeshRenderer& inTheCloset = card({20, 0, 0});
+        MeshRenderer& upstairsCard = card({0, 10, 12});
+        MeshRenderer& upstairsWall = card({0, 10, 14.8f});
+        upstairs.walls.emplace_back(&upstairsWall);
+        ZoneCulling culling;
+
+        // From the hall the room upstairs shows through the hole, and its walls over the hall's.
+        culling.BeginView({0, 0, -3});
+        EXPECT_EQ(culling.Draws(upstairsCard, upstairsCard.Bounds()), c.overlook);
+        EXPECT_EQ(culling.Draws(upstairsWall, upstairsWall.Bounds()), c.wallsFromEverywhere);
+        // Only where the hole is on screen.
+        Camera& camera = SceneObject::Create("eye").Add<Camera>();
+        camera.Object().SetPosition({0, 0, -3});
+        camera.Object().SetLocalEuler({0, 180, 0});
+        culling.BeginView({0, 0, -3}, camera.ProjectionMatrix(16.0f / 9) * camera.ViewMatrix());
+        EXPECT_FALSE(culling.Draws(upstairsCard, upstairsCard.Bounds()));
+
+        // From upstairs the hole shows the zones seen from outside, and not a closed one that is not.
+        culling.BeginView({0, 10, 12});
+        EXPECT_EQ(culling.Draws(inTheHall, inTheHall.Bounds()), c.overlook);
+        EXPECT_FALSE(culling.Draws(inTheCloset, inTheCloset.Bounds()));
+    }
+}
