@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -61,7 +62,8 @@ TEST(BootTest, EveryWayTheFirstAdGoesHandsOverToTheMasterSceneOnce) {
 }
 
 TEST(BootTest, TheConsentFormIsAnsweredOnceForAllLaterStarts) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tiptoe-boot-consent";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("tiptoe-boot-consent-{}", getpid());
     std::filesystem::remove_all(folder);
     playtest::Options options;
     options.dataDir = folder;
@@ -85,7 +87,8 @@ TEST(BootTest, TheConsentFormIsAnsweredOnceForAllLaterStarts) {
 }
 
 TEST(BootTest, MalformedSettingsAndRemoteValuesLeaveTheBootOnItsDefaults) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tiptoe-boot-bad-files";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("tiptoe-boot-bad-files-{}", getpid());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "settings.json") << R"({"graphics": 5, "network": )";

@@ -36,6 +36,9 @@
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/AdsOnScreen.h"
 #include "platform/reachability/ReachabilityService.h"
+#include "playtest/Bot.h"
+#include "playtest/Monkey.h"
+#include "playtest/Watch.h"
 #include "screens/base/UICanvas.h"
 
 namespace playtest {
@@ -249,6 +252,24 @@ void RegisterBuiltIns() {
         } catch (const std::exception& failure) {
             throw std::runtime_error(fmt::format("cannot write {}: {}", call.words[0], failure.what()));
         }
+    };
+    commands["bot"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "bot SECONDS");
+        const double seconds = Seconds(call.words[0]);
+        Watch watch;
+        Bot bot(driver, watch, driver.Settings().seed + static_cast<uint64_t>(++driver.Plays()));
+        bot.Play(seconds);
+        call.answer["wins"] = Json(bot.Wins()).dump();
+        call.answer["losses"] = Json(bot.Losses()).dump();
+        call.answer["violations"] = Json(watch.Violations()).dump();
+    };
+    commands["monkey"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "monkey SECONDS");
+        const double seconds = Seconds(call.words[0]);
+        Watch watch;
+        Monkey monkey(driver, watch, driver.Settings().seed * 7919 + static_cast<uint64_t>(++driver.Plays()));
+        monkey.Play(seconds);
+        call.answer["violations"] = Json(watch.Violations()).dump();
     };
     commands["state"] = [](Driver&, Driver::Call& call) {
         Need(call, 0, "state");

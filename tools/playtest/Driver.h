@@ -74,6 +74,8 @@ public:
     /// Mean wall time of a frame over the last `Step`, in milliseconds.
     double LastStepMs() const { return lastStepMs_; }
     std::vector<double> LastFrameMs() const { return lastFrameMs_; }
+    /// How many bot and monkey runs this driver has made: each draws from a generator seeded anew.
+    int& Plays() { return plays_; }
 
 private:
     Options options_;
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<Graphics> graphics_;
     double lastStepMs_ = 0;
     std::vector<double> lastFrameMs_;
+    int plays_ = 0;
 };
 
 }  // namespace playtest

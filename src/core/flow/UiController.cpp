@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiImage.h"
+#include "screens/end/UiLose.h"
 #include "screens/start/BackpackUI.h"
 #include "screens/start/UiShowRole.h"
 #include "screens/win/UiWin.h"
@@ -49,6 +50,10 @@ void UiController::OpenUiWin(int gold) {
     if (!UiWin) return;
     UiWin->Show(true, true);
     UiWin->Init(gold);
+}
+
+void UiController::OpenUiLose() {
+    if (UiLose) UiLose->Show(true, true);
 }
 
 void UiController::OpenUiShowRole() {

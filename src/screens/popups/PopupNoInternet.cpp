@@ -43,10 +43,14 @@ void PopupNoInternet::CheckInternet() {
     const bool reachable = ReachabilityService::Default().InternetReachability() != Reachability::NotReachable;
     if (!reachable) {
         if (!IsCovered()) {
-            // The checker may have frozen the game already: the scale before the drop is the one it kept.
+            // The checker may have frozen the game already: the scale before the drop is the one it kept. A game
+            // running now was resumed since (the pause menu closed during the drop): that is the one to go on with.
             const Ref<Vorlen::InternetChecker> checker = FrozenChecker();
-            timeScale = checker ? checker->cachedTimescale : Time::Scale();
+            timeScale = checker && Time::Scale() == 0 ? checker->cachedTimescale : Time::Scale();
             Cover(true);
+        } else if (Time::Scale() != 0) {
+            // Resumed under the cover (the pause menu closed): that is what the return gives back.
+            timeScale = Time::Scale();
         }
         Time::SetScale(0);
         timeToCheckInternet = kOfflineInterval;

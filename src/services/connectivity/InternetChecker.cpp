@@ -49,7 +49,8 @@ bool InternetChecker::CheckInternet() {
     lastStatus = reachable;
     if (reachable) {
         OnInternetConnected().Raise();
-        Time::SetScale(cachedTimescale);
+        // Only a game still frozen by the drop: one resumed meanwhile goes on as it is.
+        if (Time::Scale() == 0) Time::SetScale(cachedTimescale);
     } else {
         OnInternetDisconnected().Raise();
         cachedTimescale = Time::Scale();

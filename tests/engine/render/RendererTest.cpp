@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "RenderFixture.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList2D.h"
@@ -69,7 +71,7 @@ TEST_F(RenderTest, DrawsTheSameSceneToTheSamePicture) {
     const Image second = Draw(Look::High);
     EXPECT_EQ(first.rgba, second.rgba);
 
-    const auto file = std::filesystem::temp_directory_path() / "tiptoe-render-same.png";
+    const auto file = std::filesystem::temp_directory_path() / fmt::format("tiptoe-render-same-{}.png", getpid());
     ASSERT_TRUE(first.SavePng(file));
     const std::optional<Image> loaded = Image::LoadPng(file);
     ASSERT_TRUE(loaded);

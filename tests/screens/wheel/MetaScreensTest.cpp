@@ -406,6 +406,32 @@ TEST_P(NoInternetTest, TheGameGoesOnAsBeforeTheDropWhicheverWatcherNotices) {
     EXPECT_EQ(Time::Scale(), 0.5f);
 }
 
+/// Paused when the connection drops, and resumed while it is away: the game runs again once it is back.
+TEST_P(NoInternetTest, AResumeDuringTheDropIsWhatTheReturnGivesBack) {
+    bool online = true;
+    ReachabilityService::Use(std::make_unique<SwitchedNetwork>(&online));
+    SceneObject& sdk = SceneObject::Create("InternetChecker");
+    sdk.Add<Vorlen::InternetChecker>();
+    SceneObject& root = SceneObject::Create("PopupNoInternet");
+    root.AddChild("cover").SetActive(false);
+    auto& popup = root.Add<Quenda::UI::PopupNoInternet>();
+    popup.interval = GetParam() ? 0.3f : 7;
+    Run(1);
+    Time::SetScale(0);
+
+    online = false;
+    Run(0.5);
+    // The pause menu closes.
+    Time::SetScale(1);
+    Run(12);
+    EXPECT_EQ(Time::Scale(), 0) << "frozen while offline";
+
+    online = true;
+    Run(12);
+    EXPECT_FALSE(popup.IsCovered());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(EitherFirst, NoInternetTest, testing::Bool());
 
 }  // namespace

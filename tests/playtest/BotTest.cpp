@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Faults.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "playtest/Driver.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+class Breaks : public Component {
+public:
+    void OnFrame() override { throw std::runtime_error("broken on purpose"); }
+};
+
+Json Answer(playtest::Driver& driver, std::string_view line) {
+    const Json answer = Json::parse(driver.Execute(line));
+    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
+    return answer;
+}
+
+bool Has(const Json& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+Json RunUntil(playtest::Driver& driver, const std::string& wanted, int seconds) {
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < seconds * 4 && state["state"] != wanted; ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    return state;
+}
+
+/// Through the consent form and the app-open card, then play, to the point where the controls come on.
+void StartFirstLevel(playtest::Driver& driver) {
+    Answer(driver, "ads fill");
+    Answer(driver, "run 0.3");
+    Answer(driver, "tap Consent.accept");
+    Answer(driver, "run 1.5");
+    Answer(driver, "tap Ad.close");
+    Answer(driver, "run 6");
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    ASSERT_EQ(RunUntil(driver, "IN_GAME", 6)["state"], "IN_GAME");
+    Answer(driver, "touch down 1 640 360");
+    Answer(driver, "touch up 1 640 360");
+    Answer(driver, "run 3");
+}
+
+TEST(BotTest, ReportsAFaultAndAScreenWithNothingToTapAsLinesOfTheirKind) {
+    playtest::Options bare;
+    bare.openScene = false;
+    playtest::Driver driver(bare);
+    Scenes::Define("broken", [](Scene& scene) { scene.AddRoot("Broken", {0, 0, 0}).Add<Breaks>(); });
+    Scenes::Load("broken");
+    const Json answer = Json::parse(driver.Execute("bot 31"));
+    Faults::Clear();
+    ASSERT_EQ(answer["violations"].size(), 2u) << answer.dump();
+    EXPECT_EQ(answer["violations"][0].get<std::string>().rfind("fault: ", 0), 0u) << answer.dump();
+    EXPECT_EQ(answer["violations"][1].get<std::string>().rfind("frozen: ", 0), 0u) << answer.dump();
+}
+
+TEST(BotTest, ALostLevelShowsItsScreenAndItsRetryComesBackToALobbyThatPlays) {
+    playtest::Driver driver({});
+    StartFirstLevel(driver);
+    Answer(driver, "key L");
+    const Json lost = RunUntil(driver, "END_GAME", 10);
+    ASSERT_EQ(lost["result"], "Lose") << lost.dump();
+    Answer(driver, "run 1");
+    const Json caught = Answer(driver, "state");
+    EXPECT_TRUE(Has(caught["buttons"], "UiLose.btnRetry")) << caught.dump();
+
+    Answer(driver, "tap UiLose.btnRetry");
+    RunUntil(driver, "LOBBY", 10);
+    Answer(driver, "run 2");
+    const Json again = Answer(driver, "state");
+    EXPECT_EQ(again["state"], "LOBBY");
+    EXPECT_TRUE(Has(again["buttons"], "UiMainLobby.btnTapToPlay")) << again.dump();
+    EXPECT_EQ(again["faults"], 0);
+}
+
+TEST(BotTest, AWonFirstLevelShowsTheWinScreenAndTheSecondStartsWithTheSkinChoice) {
+    playtest::Driver driver({});
+    StartFirstLevel(driver);
+    Answer(driver, "key K");
+    ASSERT_EQ(RunUntil(driver, "END_GAME", 10)["result"], "Win");
+    Answer(driver, "run 4");
+    const Json won = Answer(driver, "state");
+    EXPECT_TRUE(Has(won["buttons"], "UiWin.btnCollectGold")) << won.dump();
+    // From the win screen to the next lobby the bot finds its own way, and taps play there.
+    Answer(driver, "bot 25");
+    const Json next = Answer(driver, "state");
+    EXPECT_EQ(next["displayLevel"], 2) << next.dump();
+    EXPECT_EQ(next["faults"], 0);
+}
+
+TEST(BotTest, PlaysTheFirstLevelToAWinFromAFreshSave) {
+    playtest::Driver driver({});
+    const Json played = Answer(driver, "bot 120");
+    EXPECT_GE(played["wins"], 1) << played.dump();
+    EXPECT_EQ(played["violations"], Json::array()) << played.dump();
+    EXPECT_EQ(played["faults"], 0);
+}
+
+TEST(BotTest, AfterTheMonkeyTheGameStillPlaysAndTheBotFinishesALevel) {
+    playtest::Options options;
+    options.seed = 5;
+    playtest::Driver driver(options);
+    const Json monkeyed = Answer(driver, "monkey 60");
+    EXPECT_EQ(monkeyed["violations"], Json::array()) << monkeyed.dump();
+    // Every finger it put down has been lifted.
+    EXPECT_TRUE(Input::Touches().empty());
+    const Json played = Answer(driver, "bot 150");
+    EXPECT_GE(played["wins"].get<int>() + played["losses"].get<int>(), 1) << played.dump();
+    EXPECT_EQ(played["violations"], Json::array()) << played.dump();
+    EXPECT_EQ(played["faults"], 0);
+}
+
+}  // namespace

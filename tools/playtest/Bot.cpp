@@ -1,0 +1,598 @@
+#include "playtest/Bot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "combat/characters/Enemy.h"
+#include "combat/characters/Player.h"
+#include "combat/popups/UpgradeTowerPopup.h"
+#include "combat/spots/BuildSpot.h"
+#include "combat/towers/Tower.h"
+#include "combat/tutorial/TutorialTrackable.h"
+#include "core/camera/CameraController.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameState.h"
+#include "core/joysticks/RotationJoystick.h"
+#include "core/level/LevelManager.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DragArea.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
+#include "gameplay/characters/Character.h"
+#include "gameplay/world/boxes/HideBox.h"
+#include "platform/ads/AdScreen.h"
+#include "platform/ads/AdsOnScreen.h"
+#include "playtest/Driver.h"
+#include "playtest/Watch.h"
+
+namespace playtest {
+namespace {
+
+/// The look finger's id, clear of the ids scripts and taps use.
+constexpr int kLookFinger = 41;
+constexpr int kStartFinger = 42;
+/// A decision in play covers this many frames.
+constexpr int kPlayFrames = 6;
+/// Thieves closer than this are run from.
+constexpr float kTooClose = 14;
+/// The distance kept from a thief while shooting it.
+constexpr float kShootingRange = 22;
+/// Seconds at a time scale of nought, with no ad up, that make the game stalled.
+constexpr double kStalledSeconds = 60;
+/// How far the look finger travels before it lifts and takes a fresh grip.
+constexpr float kLookReach = 220;
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+/// The field part of a button's name, "btnCollectGold" of "UiWin.btnCollectGold#1", in lower case.
+std::string Field(const std::string& name) {
+    std::string field = name.substr(name.find('.') == std::string::npos ? 0 : name.find('.') + 1);
+    field = field.substr(0, field.find('#'));
+    return Lower(field);
+}
+
+bool Contains(const std::string& text, std::initializer_list<const char*> words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&text](const char* word) { return text.find(word) != std::string::npos; });
+}
+
+/// What a player moves on from a screen with, best first; a popup's way out comes before what lies under it.
+int Preference(const std::string& name) {
+    const std::string field = Field(name);
+    const std::string whole = Lower(name);
+    // Settings, home and other detours a player on the way to the next level leaves alone, as well as the offers
+    // that cost a video: those are taken now and then, by chance.
+    if (Contains(field, {"setting", "home", "shop", "skin", "spin", "wheel", "earn", "rate", "privacy", "policy",
+                         "restore", "remove", "sound", "music", "vibrat", "language", "backpack"})) {
+        return -1;
+    }
+    if (Contains(field, {"x3", "x2", "skiplevel", "reward", "video", "watch", "free"})) return -2;
+    if (whole == "consent.accept") return 100;
+    if (whole == "ad.close") return 95;
+    if (Contains(field, {"nothanks", "no_thanks", "pass", "later", "close", "back", "cancel", "exit"})) return 80;
+    if (Contains(field, {"resume", "continue", "collect", "claim", "ok", "accept", "next", "done", "retry"})) return 70;
+    if (Contains(field,
+                 {"taptoplay", "play", "start", "go", "hider", "hide", "seek", "choose", "select", "use", "open"})) {
+        return 60;
+    }
+    return 0;
+}
+
+/// The direction's yaw in degrees, clockwise from +Z seen from above.
+float Yaw(Vec3 direction) {
+    return glm::degrees(std::atan2(direction.x, direction.z));
+}
+
+float Pitch(Vec3 direction) {
+    const float length = glm::length(direction);
+    return length > 1e-4f ? glm::degrees(std::asin(std::clamp(direction.y / length, -1.0f, 1.0f))) : 0;
+}
+
+/// From -180 to 180.
+float Wrap(float degrees) {
+    degrees = std::fmod(degrees + 180, 360.0f);
+    if (degrees < 0) degrees += 360;
+    return degrees - 180;
+}
+
+Ref<SceneObject> CameraObject() {
+    const Ref<GameManager> game = GameManager::Instance;
+    if (game && game->mainCamera && game->mainCamera->Camera()) return &game->mainCamera->Camera()->Object();
+    if (const Ref<Camera> main = Camera::Main()) return &main->Object();
+    return {};
+}
+
+/// The movement stick while it takes a finger.
+Ref<Joystick> MovementStick() {
+    const Ref<Joystick> stick = Joystick::Named("Movement");
+    return stick && stick->IsActiveAndEnabled() ? stick : Ref<Joystick>();
+}
+
+std::string StateName() {
+    return GameStateNow();
+}
+
+/// The centre of a shown button in pixels from the top left, when a finger landing there reaches it.
+std::optional<Vec2> ReachablePoint(const Selectable& button) {
+    if (!button.IsActiveAndEnabled() || !button.IsInteractable()) return std::nullopt;
+    const Ref<RectTransform> rect = button.Get<RectTransform>();
+    if (!rect) return std::nullopt;
+    const Vec2 pixels = rect->CanvasCenter() * Canvas::Scale();
+    const Ref<Component> handler = UiSystem::HandlerAt(pixels);
+    if (!handler || handler.Get() != &button) return std::nullopt;
+    return Vec2(pixels.x, Input::ScreenSize().y - pixels.y);
+}
+
+}  // namespace
+
+Bot::Bot(Driver& driver, Watch& watch, uint64_t seed) : driver_(driver), watch_(watch), random_(seed) {}
+
+void Bot::Advance(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        driver_.Step(1);
+        clock_ += Driver::kFrame;
+        sinceLook_ += Driver::kFrame;
+        if (sinceLook_ >= 0.25) {
+            watch_.Look(sinceLook_);
+            sinceLook_ = 0;
+        }
+    }
+}
+
+void Bot::CountResult() {
+    const Ref<LevelManager> level = LevelManager::Instance;
+    if (!level || level == counted_ || level->Result == Quenda::LevelResult::NotDecided) return;
+    counted_ = level;
+    if (level->Result == Quenda::LevelResult::Win) {
+        ++wins_;
+    } else {
+        ++losses_;
+    }
+}
+
+bool Bot::Tap(const std::string& name) {
+    std::string problem;
+    if (!UiSystem::Tap(name, problem)) return false;
+    Advance(2);
+    return true;
+}
+
+void Bot::Play(double seconds) {
+    const double end = clock_ + seconds;
+    while (clock_ < end) {
+        CountResult();
+        const std::vector<std::string> buttons = UiSystem::ReachableButtons();
+        if (const std::optional<std::string_view> ad = AdOnScreen()) {
+            LetGo();
+            AnswerAd(*ad);
+            continue;
+        }
+        adShown_ = 0;
+        // The bot closes every pause it comes upon: a game that stays still for a minute cannot be played on.
+        const double before = clock_;
+        const Ref<LevelManager> level = LevelManager::Instance;
+        const bool playing = StateName() == "IN_GAME" && level && level->IsStarted() &&
+                             level->Result == Quenda::LevelResult::NotDecided && level->player &&
+                             level->player->IsAlive() && Time::Scale() > 0 && MovementStick();
+        // A popup over the level is answered before play goes on.
+        const bool popup =
+            std::any_of(buttons.begin(), buttons.end(), [](const std::string& name) { return Preference(name) >= 70; });
+        if (playing && !popup) {
+            PlayLevel(buttons);
+        } else {
+            LetGo();
+            UseScreens(buttons);
+        }
+        still_ = Time::Scale() > 0 ? 0 : still_ + (clock_ - before);
+        if (still_ >= kStalledSeconds && !stillReported_) {
+            stillReported_ = true;
+            watch_.Report(fmt::format("stalled: the game has stood still for {:.0f} s in {}, whatever was tapped",
+                                      still_, StateName()));
+        }
+    }
+    LetGo();
+    CountResult();
+}
+
+void Bot::AnswerAd(std::string_view ad) {
+    adShown_ += 0.1;
+    if (ad == "consent") {
+        if (!Tap("Consent.accept")) Advance(6);
+        return;
+    }
+    // A rewarded video is watched to its end; the others are closed as soon as they let a finger.
+    if (ad == "rewarded" && adShown_ < AdScreen::kRewardAfter + 0.3) {
+        Advance(6);
+        return;
+    }
+    if (!Tap("Ad.close")) Advance(6);
+}
+
+void Bot::UseScreens(const std::vector<std::string>& buttons) {
+    std::string screen = StateName();
+    for (const std::string& name : buttons) screen += "|" + name;
+    sameScreen_ = screen == lastScreen_ ? sameScreen_ + 0.25 : 0;
+    lastScreen_ = screen;
+
+    // A level without its controls waits for a first touch.
+    const bool wayOn =
+        std::any_of(buttons.begin(), buttons.end(), [](const std::string& name) { return Preference(name) > 0; });
+    if (!wayOn && (StateName() == "IN_GAME" || StateName() == "PRE_START_GAME") && sinceStartTouch_ > 1) {
+        sinceStartTouch_ = 0;
+        const Vec2 middle = Input::ScreenSize() * 0.5f;
+        Input::PutTouchDown(kStartFinger, middle);
+        Advance(1);
+        Input::LiftTouch(kStartFinger, middle);
+    }
+    sinceStartTouch_ += 0.25;
+    if (buttons.empty()) {
+        Advance(15);
+        return;
+    }
+    // Screens animate in: give each a moment, as a person reads before tapping.
+    if (sameScreen_ < 0.5) {
+        Advance(15);
+        return;
+    }
+    std::string best;
+    int bestScore = -100;
+    for (const std::string& name : buttons) {
+        int score = Preference(name);
+        // Now and then an offer for a video, as a player tempted by it.
+        if (score == -2 && random_.Value() < 0.15f) score = 90;
+        if (score > bestScore) {
+            bestScore = score;
+            best = name;
+        }
+    }
+    // A screen that has not moved on: something else, as a person would try.
+    if (sameScreen_ > 4 && sameScreen_ < 4.3) {
+        best = buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
+    } else if (bestScore < 0 && sameScreen_ < 8) {
+        Advance(15);
+        return;
+    }
+    if (!Tap(best)) Advance(6);
+    Advance(13);
+}
+
+void Bot::PlayLevel(const std::vector<std::string>& buttons) {
+    LevelManager& level = *LevelManager::Instance;
+    const Vec3 at = level.player->Object().Position();
+    sinceGoal_ += kPlayFrames * Driver::kFrame;
+    sincePath_ += kPlayFrames * Driver::kFrame;
+    sinceAction_ += kPlayFrames * Driver::kFrame;
+    if (sinceGoal_ > 0.5) ChooseGoal(level, at);
+    TapUpgradeWhenCheap();
+    // At a hide box, the action button that the world shows near it.
+    if (hideBox_ && glm::distance(hideBox_->Position(), at) < 2.5f && sinceAction_ > 1.5) {
+        for (const std::string& name : buttons) {
+            if (Contains(Lower(name), {"action", "hide", "interact", "use"})) {
+                sinceAction_ = 0;
+                Tap(name);
+                break;
+            }
+        }
+    }
+    for (int frame = 0; frame < kPlayFrames; ++frame) {
+        if (!level.player || !LevelManager::Instance) break;
+        const Vec3 now = level.player->Object().Position();
+        Steer(now);
+        Aim(level, now);
+        Advance(1);
+    }
+}
+
+void Bot::ChooseGoal(LevelManager& level, Vec3 at) {
+    sinceGoal_ = 0;
+    const Ref<Character> me = level.player;
+    std::optional<Vec3> goal;
+    const char* kind = "wander";
+
+    // The nearest living thief, and the nearest seeker of any kind when the user hides.
+    Ref<Character> threat;
+    float threatDistance = kInfinity;
+    if (!level.IsSeekMode()) {
+        for (const Ref<Character>& seeker : level.seekers) {
+            if (!seeker || !seeker->IsAlive() || seeker == me) continue;
+            // One that stands still, as a lesson's thief does, is no danger until it is upon the baby.
+            const Ref<NavAgent> agent = seeker->NavAgent();
+            const bool moving = !agent || glm::length(agent->Velocity()) > 0.3f || seeker->IsAttacking();
+            const float d = glm::distance(seeker->Object().Position(), at);
+            if (!moving && d > 5) continue;
+            if (d < threatDistance) {
+                threatDistance = d;
+                threat = seeker;
+            }
+        }
+    }
+    Ref<Enemy> thief;
+    float thiefDistance = kInfinity;
+    for (const Ref<Enemy>& enemy : level.Enemies) {
+        if (!enemy || !enemy->IsAlive()) continue;
+        const float d = glm::distance(enemy->Object().Position(), at);
+        if (d < thiefDistance) {
+            thiefDistance = d;
+            thief = enemy;
+        }
+    }
+    const bool armed = level.Baby && level.Baby->IsHasGun();
+
+    if (level.IsSeekMode()) {
+        float best = kInfinity;
+        for (const Ref<Character>& hider : level.hiders) {
+            if (!hider || !hider->IsAlive() || hider == me || hider->IsCaught) continue;
+            const float d = glm::distance(hider->Object().Position(), at);
+            if (d < best) {
+                best = d;
+                goal = hider->Object().Position();
+                kind = "seek";
+            }
+        }
+    } else if (threat && threatDistance < kTooClose) {
+        // Away from it, on the mesh, the farther the better among a few tries.
+        // Keeps a way it has found while it still leads away; else the best of a few tries round the compass.
+        const Vec3 from = threat->Object().Position();
+        if (goal_ && std::string_view(goalKind_) == "flee" && glm::distance(*goal_, at) > 2 &&
+            glm::distance(*goal_, from) > glm::distance(at, from)) {
+            goal = goal_;
+        }
+        std::vector<Vec3> seekers;
+        for (const Ref<Character>& seeker : level.seekers) {
+            if (seeker && seeker->IsAlive() && seeker != me) seekers.push_back(seeker->Object().Position());
+        }
+        float best = -kInfinity;
+        for (int i = 0; i < 12 && !goal; ++i) {
+            const Vec3 direction = FromEuler({0, i * 30.0f + random_.Range(0.0f, 15.0f), 0}) * kForward;
+            NavHit hit;
+            if (!NavMesh::SamplePosition(at + direction * 15.0f, 5, hit)) continue;
+            NavPath path;
+            if (!NavMesh::CalculatePath(at, hit.position, path) || path.corners.size() < 2) continue;
+            const float length = path.Length();
+            if (length < 6 || length > 35) continue;
+            // Never past a seeker: the closest the way comes to any of them counts most.
+            float closest = kInfinity;
+            float end = kInfinity;
+            for (const Vec3& seeker : seekers) {
+                end = std::min(end, glm::distance(hit.position, seeker));
+                for (size_t corner = 1; corner < path.corners.size(); ++corner) {
+                    for (int step = 1; step <= 4; ++step) {
+                        const Vec3 on = glm::mix(path.corners[corner - 1], path.corners[corner], step / 4.0f);
+                        closest = std::min(closest, glm::distance(on, seeker));
+                    }
+                }
+            }
+            const float score = std::min(closest, 12.0f) * 3 + std::min(end, 40.0f);
+            if (score > best) {
+                best = score;
+                goal = hit.position;
+            }
+        }
+        if (goal) kind = "flee";
+    }
+    if (!goal) {
+        // A lesson's marker, which the level waits for the player to reach.
+        float best = kInfinity;
+        for (const Ref<TutorialTrackable>& marker : Scenes::FindAll<TutorialTrackable>()) {
+            if (!marker->IsActiveAndEnabled() || !marker->GetCanBeTracked()) continue;
+            const float d = glm::distance(marker->Position(), at);
+            if (d < best) {
+                best = d;
+                goal = marker->Position();
+                kind = "lesson";
+            }
+        }
+    }
+    if (!goal && !level.IsSeekMode()) {
+        // A spot it can pay for, near enough to reach.
+        const int gold = GameManager::Instance ? GameManager::Instance->Profile.GetGold() : 0;
+        float best = 40;
+        for (const Ref<BuildSpot>& spot : Scenes::FindAll<BuildSpot>()) {
+            if (!spot->IsActiveAndEnabled() || spot->IsReward() || gold <= 0) continue;
+            const float d = glm::distance(spot->Object().Position(), at);
+            if (d < best) {
+                best = d;
+                goal = spot->Object().Position();
+                kind = "build";
+            }
+        }
+        // A tower it can raise a level, when the coins are there.
+        for (const Ref<Tower>& tower : Scenes::FindAll<Tower>()) {
+            if (goal || tower->CurrentLevel() >= Tower::kTopLevel) continue;
+            if (gold < (tower->CurrentLevel() + 1) * Tower::kCoinsPerLevel * 2) continue;
+            const Vec3 place = tower->Object().Position();
+            if (glm::distance(place, at) < 30) {
+                goal = place + glm::normalize(at - place + Vec3(1e-3f, 0, 0)) * 2.0f;
+                kind = "upgrade";
+            }
+        }
+    }
+    if (!goal && thief && armed) {
+        // Close enough to shoot, not so close as to be caught.
+        if (thiefDistance > kShootingRange) {
+            goal = thief->Object().Position();
+            kind = "fight";
+        } else {
+            goal = at;
+            kind = "shoot";
+        }
+    }
+    if (!goal && !level.IsSeekMode()) {
+        // A free hide box away from the seekers.
+        float best = -kInfinity;
+        hideBox_ = {};
+        for (const Ref<HideBox>& box : Scenes::FindAll<HideBox>()) {
+            if (!box->IsActiveAndEnabled() || box->EffectableInside()) continue;
+            const Vec3 place = box->outPos ? box->outPos->Position() : box->Object().Position();
+            const float score =
+                (threat ? glm::distance(place, threat->Object().Position()) : 0) - glm::distance(place, at) * 0.5f;
+            if (score > best) {
+                best = score;
+                goal = place;
+                hideBox_ = &box->Object();
+                kind = "hide";
+            }
+        }
+    }
+    if (!goal) {
+        // Somewhere else on the mesh, away from seekers, now and then.
+        if (goal_ && std::string_view(goalKind_) == "wander" && glm::distance(*goal_, at) > 1.5f) {
+            goal = goal_;
+        } else {
+            Vec3 point;
+            if (NavMesh::RandomPoint(point)) goal = point;
+        }
+        kind = "wander";
+    }
+    if (goal && (!goal_ || glm::distance(*goal, *goal_) > 1)) sincePath_ = 1e9;
+    goal_ = goal;
+    goalKind_ = kind;
+}
+
+void Bot::Steer(Vec3 at) {
+    const Ref<Joystick> stick = MovementStick();
+    if (!goal_ || !stick) {
+        LetGo();
+        return;
+    }
+    if (sincePath_ > 1) {
+        sincePath_ = 0;
+        NavPath path;
+        path_.clear();
+        corner_ = 0;
+        if (NavMesh::CalculatePath(at, *goal_, path) && path.corners.size() > 1) {
+            path_ = path.corners;
+            corner_ = 1;
+        } else {
+            path_ = {at, *goal_};
+            corner_ = 1;
+        }
+    }
+    while (corner_ < path_.size()) {
+        const Vec3 to = path_[corner_] - at;
+        if (glm::length(Vec2(to.x, to.z)) > 0.6f) break;
+        ++corner_;
+    }
+    const bool standing = std::string_view(goalKind_) == "shoot";
+    if (corner_ >= path_.size() || standing) {
+        if (stickHeld_) stick->Hold(Vec2(0));
+        stickHeld_ = false;
+        return;
+    }
+    const Vec3 to = path_[corner_] - at;
+    const Ref<SceneObject> camera = CameraObject();
+    const float heading = Yaw(to) - (camera ? camera->Euler().y : 0);
+    stick->Hold(Vec2(std::sin(glm::radians(heading)), std::cos(glm::radians(heading))));
+    stickHeld_ = true;
+}
+
+void Bot::Aim(LevelManager& level, Vec3 at) {
+    Ref<Enemy> thief;
+    float best = kInfinity;
+    for (const Ref<Enemy>& enemy : level.Enemies) {
+        if (!enemy || !enemy->IsAlive()) continue;
+        const float d = glm::distance(enemy->Object().Position(), at);
+        if (d < best) {
+            best = d;
+            thief = enemy;
+        }
+    }
+    const Ref<SceneObject> camera = CameraObject();
+    Vec3 look;
+    if (thief && best < 25) {
+        const Vec3 eye = level.player->Face() ? level.player->Face()->Position() : at + Vec3(0, 1, 0);
+        look = thief->Object().Position() + Vec3(0, 1.0f, 0) - eye;
+    } else if (goal_) {
+        // With nobody to shoot, along the way, level.
+        look = *goal_ - at;
+        look.y = 0;
+    }
+    if (!camera || glm::length(look) < 0.5f) {
+        if (lookDown_) {
+            Input::LiftTouch(kLookFinger, lookAt_);
+            lookDown_ = false;
+        }
+        return;
+    }
+    const Vec3 forward = camera->Forward();
+    const float yawError = Wrap(Yaw(look) - Yaw(forward));
+    const float pitchError = thief ? Pitch(look) - Pitch(forward) : 0;
+    if (std::abs(yawError) < 1.5f && std::abs(pitchError) < 1.5f) return;
+    if (!lookDown_) {
+        const std::optional<Vec2> point = LookPadPoint();
+        if (!point) return;
+        lookStart_ = lookAt_ = *point;
+        Input::PutTouchDown(kLookFinger, lookAt_);
+        lookDown_ = true;
+        return;
+    }
+    // About 0.19 degrees of heading for each pixel across a 1280-wide screen; half the error a frame.
+    const float perPixel = 300.0f / (Input::ScreenSize().x * 1.25f);
+    const Vec2 move(std::clamp(yawError * 0.5f / perPixel, -60.0f, 60.0f),
+                    std::clamp(-pitchError * 1.5f, -20.0f, 20.0f));
+    if (glm::length(lookAt_ + move - lookStart_) > kLookReach) {
+        Input::LiftTouch(kLookFinger, lookAt_);
+        lookDown_ = false;
+        return;
+    }
+    lookAt_ += move;
+    Input::MoveTouch(kLookFinger, lookAt_);
+}
+
+void Bot::LetGo() {
+    if (lookDown_) {
+        Input::LiftTouch(kLookFinger, lookAt_);
+        lookDown_ = false;
+    }
+    if (stickHeld_) {
+        if (const Ref<Joystick> stick = Joystick::Named("Movement")) stick->Hold(Vec2(0));
+        stickHeld_ = false;
+    }
+    goal_.reset();
+    path_.clear();
+    sinceGoal_ = sincePath_ = 1e9;
+}
+
+void Bot::TapUpgradeWhenCheap() {
+    const Ref<UpgradeTowerPopup> popup = UpgradeTowerPopup::Instance();
+    if (!popup || !popup->IsShown() || !popup->upgradeButton) return;
+    // Coins, not a video: the coin mark shows.
+    if (!popup->coinImage || !popup->coinImage->Object().IsActiveInHierarchy()) return;
+    const std::optional<Vec2> point = ReachablePoint(*popup->upgradeButton);
+    if (!point || sinceAction_ < 1) return;
+    sinceAction_ = 0;
+    Input::PutTouchDown(kStartFinger, *point);
+    Input::LiftTouch(kStartFinger, *point);
+    Advance(2);
+}
+
+std::optional<Vec2> Bot::LookPadPoint() const {
+    const Ref<RotationJoystick> pad = RotationJoystick::Instance;
+    if (!pad || !pad->dragArea || !pad->IsActiveAndEnabled()) return std::nullopt;
+    const Vec2 size = Input::ScreenSize();
+    // Middle height, from the middle rightwards: clear of the stick on the left and the buttons at the edges.
+    for (const float fx : {0.55f, 0.45f, 0.65f, 0.35f, 0.7f, 0.3f}) {
+        for (const float fy : {0.5f, 0.4f, 0.6f, 0.3f}) {
+            const Vec2 fromBottom(size.x * fx, size.y * fy);
+            const Ref<Component> handler = UiSystem::HandlerAt(fromBottom);
+            if (handler && handler.Get() == pad->dragArea.Get()) return Vec2(fromBottom.x, size.y - fromBottom.y);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace playtest

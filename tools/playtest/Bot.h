@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/math/Random.h"
+
+class LevelManager;
+class SceneObject;
+
+namespace playtest {
+
+class Driver;
+class Watch;
+
+/// Plays like a fair player who has read nothing: it taps the buttons a person would, found by their names, lets ads
+/// run and closes them, and in a level walks by the stick, turns the camera with the look pad, runs from thieves,
+/// shoots the nearest one, builds at spots it can pay for, upgrades towers and hides or seeks as the level asks. It
+/// reads the world through the game's own objects and acts only through fingers, keys and the stick.
+class Bot {
+public:
+    Bot(Driver& driver, Watch& watch, uint64_t seed);
+
+    /// Plays for that many seconds of the simulated clock.
+    void Play(double seconds);
+
+    int Wins() const { return wins_; }
+    int Losses() const { return losses_; }
+
+private:
+    /// Steps frames, letting the watch look every quarter second.
+    void Advance(int frames);
+    void CountResult();
+    /// Taps a reachable button by its name; false when no finger reaches it.
+    bool Tap(const std::string& name);
+    /// One decision on a screen with no play going on; steps a little.
+    void UseScreens(const std::vector<std::string>& buttons);
+    void AnswerAd(std::string_view ad);
+    /// A quarter second of play, steering every frame.
+    void PlayLevel(const std::vector<std::string>& buttons);
+    void ChooseGoal(LevelManager& level, Vec3 at);
+    /// Walks towards the goal along a path; lets go of the stick on arrival.
+    void Steer(Vec3 at);
+    void Aim(LevelManager& level, Vec3 at);
+    void LetGo();
+    void TapUpgradeWhenCheap();
+    /// A point of the look pad where a finger lands on it, in pixels from the top left.
+    std::optional<Vec2> LookPadPoint() const;
+
+    Driver& driver_;
+    Watch& watch_;
+    RandomGenerator random_;
+    int wins_ = 0;
+    int losses_ = 0;
+    double clock_ = 0;
+    double sinceLook_ = 0;
+    Ref<LevelManager> counted_;
+
+    // Screens.
+    std::string lastScreen_;
+    double sameScreen_ = 0;
+    double adShown_ = 0;
+    /// Seconds of the game standing still with no ad up, and whether that has been told.
+    double still_ = 0;
+    bool stillReported_ = false;
+
+    // Play.
+    std::optional<Vec3> goal_;
+    const char* goalKind_ = "";
+    double sinceGoal_ = 1e9;
+    std::vector<Vec3> path_;
+    size_t corner_ = 0;
+    double sincePath_ = 1e9;
+    Ref<SceneObject> hideBox_;
+    double sinceStartTouch_ = 1e9;
+    double sinceAction_ = 1e9;
+    // The look finger.
+    bool lookDown_ = false;
+    Vec2 lookStart_;
+    Vec2 lookAt_;
+    bool stickHeld_ = false;
+};
+
+}  // namespace playtest

@@ -1,0 +1,141 @@
+#include "playtest/Watch.h"
+
+#include <cmath>
+
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameState.h"
+#include "core/level/LevelManager.h"
+#include "engine/base/Faults.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
+#include "gameplay/characters/Character.h"
+#include "platform/ads/AdsOnScreen.h"
+
+namespace playtest {
+namespace {
+
+/// A body this close to where it stood has not moved.
+constexpr float kStillRadius = 0.75f;
+/// An agent with less than this left to walk has arrived.
+constexpr float kArrived = 1.5f;
+
+uint64_t LifeKey(const Tracked& tracked) {
+    const Lifetime life = tracked.Life();
+    return (static_cast<uint64_t>(life.slot) << 32) | life.generation;
+}
+
+std::string Where(Vec3 p) {
+    return fmt::format("[{:.1f}, {:.1f}, {:.1f}]", p.x, p.y, p.z);
+}
+
+bool InPlay() {
+    return GameStateNow() == "IN_GAME" && LevelManager::Instance && LevelManager::Instance->isActualPlaying &&
+           Time::Scale() > 0;
+}
+
+/// The character walks by its navigation agent and has somewhere to go.
+bool MeansToWalk(const Character& character) {
+    const Ref<NavAgent> agent = character.NavAgent();
+    if (!agent || !agent->IsActiveAndEnabled() || agent->IsStopped() || !agent->HasPath()) return false;
+    if (!character.CanMove()) return false;
+    const float left = agent->RemainingDistance();
+    return std::isfinite(left) && left > kArrived;
+}
+
+}  // namespace
+
+std::string GameStateNow() {
+    const Ref<GameManager> game = GameManager::Instance;
+    if (!game || !game->GameStateController || !game->GameStateController->HasEnteredAState()) return "BOOT";
+    return GameStateName(static_cast<GameState>(game->CurrentGameState()));
+}
+
+Watch::Watch() : faults_(Faults::Count()) {}
+
+void Watch::Report(std::string line) {
+    violations_.push_back(std::move(line));
+}
+
+void Watch::Look(double seconds, bool outside) {
+    // One line for all the faults of this watch, kept up to date.
+    if (Faults::Count() > faults_) {
+        std::string line =
+            fmt::format("fault: {} while watched, the run's first: {}", Faults::Count() - faults_, Faults::First());
+        if (faultLine_) {
+            violations_[*faultLine_] = std::move(line);
+        } else {
+            faultLine_ = violations_.size();
+            Report(std::move(line));
+        }
+    }
+    LookAtCharacters(seconds);
+    LookAtScreen(seconds, outside);
+    LookAtWallet();
+}
+
+void Watch::LookAtCharacters(double seconds) {
+    const Ref<LevelManager> level = LevelManager::Instance;
+    if (!level) {
+        walkers_.clear();
+        return;
+    }
+    const bool playing = InPlay();
+    for (const Ref<Character>& character : level->characters) {
+        if (!character || !character->Object().IsActiveInHierarchy()) continue;
+        const uint64_t key = LifeKey(*character);
+        const Vec3 at = character->Object().Position();
+        const bool lost = !std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(at.z) || at.y < kFloor ||
+                          glm::length(Vec2(at.x, at.z)) > kFarthest;
+        if (lost && !outOfWorld_[key]) {
+            outOfWorld_[key] = true;
+            Report(fmt::format("outOfWorld: a character of role {} is at {}", static_cast<int>(character->Role()),
+                               Where(at)));
+        }
+        if (HasRole(character->Role(), Role::Manual) || !character->IsAlive()) continue;
+        Walker& walker = walkers_[key];
+        if (!playing) continue;
+        if (!MeansToWalk(*character) || glm::distance(walker.anchor, at) > kStillRadius) {
+            walker.anchor = at;
+            walker.still = 0;
+            continue;
+        }
+        walker.still += seconds;
+        if (walker.still >= kStuckSeconds && !walker.reported) {
+            walker.reported = true;
+            Report(
+                fmt::format("stuck: a character of role {} has meant to walk for {:.0f} s and stays at {}, {:.1f} "
+                            "from where it is going",
+                            static_cast<int>(character->Role()), walker.still, Where(at),
+                            character->NavAgent()->RemainingDistance()));
+        }
+    }
+}
+
+void Watch::LookAtScreen(double seconds, bool outside) {
+    if (outside || AdOnScreen() || !UiSystem::ReachableButtons().empty()) {
+        unanswered_ = 0;
+        frozenReported_ = false;
+        return;
+    }
+    unanswered_ += seconds;
+    if (unanswered_ >= kFrozenSeconds && !frozenReported_) {
+        frozenReported_ = true;
+        Report(fmt::format("frozen: no button a finger can reach and no ad for {:.0f} s, in {}, time scale {}",
+                           unanswered_, GameStateNow(), Time::Scale()));
+    }
+}
+
+void Watch::LookAtWallet() {
+    const Ref<GameManager> game = GameManager::Instance;
+    if (!game || walletReported_) return;
+    const int gold = game->Profile.GetGold();
+    const int keys = game->Profile.GetKey();
+    if (gold < 0 || keys < 0) {
+        walletReported_ = true;
+        Report(fmt::format("wallet: {} gold and {} keys", gold, keys));
+    }
+}
+
+}  // namespace playtest
