@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     double drawing = 0;
     int frames = 0;
     bool inBackground = false;
+    bool shownAFrame = false;
     for (;;) {
         const WindowEvents events = window->PollEvents();
         if (events.quit) break;
@@ -106,6 +107,10 @@ int main(int argc, char** argv) {
             const auto start = std::chrono::steady_clock::now();
             graphics.RenderFrame(window->DrawableSize(), &UiSystem::DrawList());
             window->Present();
+            if (!shownAFrame) {
+                shownAFrame = true;
+                Log::Info("First frame shown");
+            }
             drawing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         };
         engine->Step(seconds, draw);

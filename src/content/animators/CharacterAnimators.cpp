@@ -7,6 +7,7 @@
 #include "content/animators/StateBehaviours.h"
 #include "content/clips/AdultClips.h"
 #include "content/clips/BabyClips.h"
+#include "gameplay/characters/Character.h"
 
 namespace CharacterAnimators {
 
@@ -169,6 +170,7 @@ std::shared_ptr<AnimatorController> MakeAdult() {
     AnimatorState& hold = layer.AddState(std::string(kHoldState), AdultClips::Hold());
     hold.AddBehaviour<HoldBehaviour>();
     AnimatorState& putDown = layer.AddState(std::string(kPutDownState), AdultClips::PutDown());
+    for (AnimatorState* step : {&grab, &hold, &putDown}) step->Tag(Character::CatchAnimationTag);
     layer.AddAnyStateTransition(grab).WhenTrigger(kAttack).FadeSeconds(0.1f);
     grab.AddTransition(hold).AtExitTime(1).When(kIsCaught, true).FadeSeconds(0.2f);
     grab.AddTransition(*shared.idle).AtExitTime(1).When(kIsCaught, false).FadeSeconds(0.2f);

@@ -26,12 +26,13 @@ constexpr float kVolumeInset = 2;
 constexpr float kSlideWest = 42;
 constexpr float kSlideNorth = 53;
 
-/// Sixteen start points, the most a level asks for: two in each room, one on the porch, the rest round the yard.
+/// Sixteen start points, the most a level asks for: two in each room, the rest round the yard, each well away from
+/// where the seekers start and walk out, and out of their sight unless much further.
 const CharacterPosition kCharacterPositions[] = {
-    {{-20, 0, -6}, {0, 30, 0}},   {{-8, 0, 6}, {0, 200, 0}},   {{12, 0, 4}, {0, 90, 0}},   {{24, 0, -10}, {0, 300, 0}},
-    {{-22, 0, 24}, {0, 45, 0}},   {{-8, 0, 30}, {0, 180, 0}},  {{10, 0, 22}, {0, 270, 0}}, {{20, 0, 20}, {0, 10, 0}},
-    {{-14, 0, -19}, {0, 180, 0}}, {{-45, 0, 30}, {0, 90, 0}},  {{45, 0, 40}, {0, 270, 0}}, {{0, 0, 60}, {0, 160, 0}},
-    {{-40, 0, -40}, {0, 20, 0}},  {{20, 0, -40}, {0, 340, 0}}, {{55, 0, 10}, {0, 250, 0}}, {{-55, 0, -5}, {0, 110, 0}},
+    {{-20, 0, -6}, {0, 30, 0}},  {{-8, 0, 6}, {0, 200, 0}},  {{12, 0, 4}, {0, 90, 0}},   {{24, 0, -10}, {0, 300, 0}},
+    {{-22, 0, 24}, {0, 45, 0}},  {{-8, 0, 30}, {0, 180, 0}}, {{10, 0, 22}, {0, 270, 0}}, {{20, 0, 20}, {0, 10, 0}},
+    {{-20, 0, 70}, {0, 180, 0}}, {{-20, 0, 50}, {0, 90, 0}}, {{45, 0, 40}, {0, 270, 0}}, {{0, 0, 60}, {0, 160, 0}},
+    {{-45, 0, 62}, {0, 120, 0}}, {{28, 0, 68}, {0, 200, 0}}, {{22, 0, 50}, {0, 250, 0}}, {{-5, 0, 52}, {0, 110, 0}},
 };
 
 /// The seekers' start segments: two by the south fence facing the house, one in the west yard. Each has open lawn

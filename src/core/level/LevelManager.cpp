@@ -31,6 +31,9 @@ Ref<LevelManager> LevelManager::Instance;
 
 namespace {
 
+/// The name of the user's own character.
+constexpr std::string_view kUserName = "Player";
+
 /// A level whose definition names no mode plays this one.
 const LevelDefinition::GameModeData& NoMode() {
     static const LevelDefinition::GameModeData none;
@@ -167,7 +170,8 @@ void LevelManager::SetUpCharacter(Character& character, const CharacterPosition&
     character.EndReTransform();
     character.Object().SetActive(true);
     character.Renew(true);
-    if (!HasRole(character.Role(), Role::Manual)) character.SetName(GetName());
+    // The user's own character is named too: the feed of catches and knock-downs reads every name.
+    character.SetName(HasRole(character.Role(), Role::Manual) ? std::string(kUserName) : GetName());
     character.ActiveName(false);
 }
 

@@ -48,6 +48,8 @@ constexpr int kAvoidanceIds = 100;
 /// How far from the mesh a character may be enabled and still find it, in units.
 constexpr float kFindMeshDistance = 100;
 constexpr float kArrestFadeSeconds = 0.3f;
+/// Frames an attack's trigger is given to reach the catch animation.
+constexpr int kAttackGraceFrames = 2;
 constexpr float kInArmFadeSeconds = 1;
 constexpr float kSleepFadeSeconds = 1;
 constexpr float kSettleSeconds = 0.2f;
@@ -125,6 +127,7 @@ void Character::SetCanMove(bool canMove) {
 
 void Character::SetIsAttacking(bool attacking) {
     isAttacking = attacking;
+    if (!attacking) catchStep_ = CatchStep::None;
     if (attacking || !HasRole(role_, ::Role::Seeker)) return;
     SetCanMove(true);
     if (Anim()) Anim()->SetBool(kIsCaught, false);
@@ -258,6 +261,7 @@ void Character::Init() {
 }
 
 void Character::DoRoleAction() {
+    DropLostCatch();
     if (!isAlive_) return;
     Move();
     AttackIfFoundTarget();
@@ -379,6 +383,39 @@ void Character::Attack(Ref<Character> target) {
         Anim()->SetTrigger(kAttack);
     }
     isAttacking = true;
+    catchStep_ = CatchStep::None;
+    attackFrame_ = Time::FrameCount();
+}
+
+void Character::DropLostCatch() {
+    if (!isAttacking) return;
+    if (!isAlive_) {
+        isAttacking = false;
+        catchStep_ = CatchStep::None;
+        _currentTarget = {};
+        return;
+    }
+    const Ref<Character> target = _currentTarget;
+    if (catchStep_ != CatchStep::None && (!target || target->isAlive_)) {
+        _currentTarget = {};
+        SetIsAttacking(false);
+        return;
+    }
+    // Without an animator the steps are driven from elsewhere; with one, only its catch states drive them.
+    Animator* anim = Anim();
+    if (!anim) return;
+    if (Time::FrameCount() - attackFrame_ <= kAttackGraceFrames) return;
+    if (anim->IsActiveAndEnabled() && (anim->CurrentStateInfo(0).IsTag(CatchAnimationTag) ||
+                                       (anim->IsInTransition(0) && anim->NextStateInfo(0).IsTag(CatchAnimationTag)))) {
+        return;
+    }
+    if (catchStep_ == CatchStep::None) {
+        _currentTarget = {};
+        SetIsAttacking(false);
+        return;
+    }
+    if (catchStep_ == CatchStep::Caught) HoldTargetInArm();
+    PutTargetToSleep();
 }
 
 void Character::Catch() {
@@ -420,6 +457,7 @@ void Character::Catch() {
     }
     if (characterDetector) characterDetector->RemoveCharacter(target);
     if (Anim()) Anim()->SetBool(kIsCaught, true);
+    catchStep_ = CatchStep::Caught;
 }
 
 void Character::HoldTargetInArm() {
@@ -437,6 +475,7 @@ void Character::HoldTargetInArm() {
             .SetEase(target->SleepAnimationCurve)
             .SetDelay(kSquashDelay);
     }
+    catchStep_ = CatchStep::Held;
 }
 
 void Character::PutTargetToSleep() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/levels/Role.h"
@@ -172,6 +173,8 @@ public:
     static void RemoveStatic() { OnDie.Clear(); }
 
     // The catch.
+    /// Every state of the catch animation, from the grab to the put-down, carries this tag.
+    static constexpr std::string_view CatchAnimationTag = "Catch";
     /// The seeker's attack test: the first living, mortal hider its detector lists.
     void AttackIfFoundTarget();
     void Attack(Ref<Character> target);
@@ -202,6 +205,11 @@ private:
     void LayFuton(Character& sleeper);
     /// Whether `other` may be caught now.
     static bool IsCatchable(const Character& other);
+    /// Ends a catch that cannot go on: its animation was cut off or never started, the seeker died, or the one in
+    /// its arms came back to life or is gone. A hider already caught is still laid to sleep.
+    void DropLostCatch();
+
+    enum class CatchStep { None, Caught, Held };
 
     std::unique_ptr<::Collector> collector_;
     ::Role role_ = ::Role::NotSet;
@@ -211,6 +219,8 @@ private:
     int _positionCachedFrame = -1;
     bool isAlive_ = false;
     bool isAttacking = false;
+    CatchStep catchStep_ = CatchStep::None;
+    int attackFrame_ = 0;
     std::unique_ptr<MoverFSM> mover_;
     Ref<Character> _currentTarget;
 };

@@ -3,10 +3,12 @@
 #include "content/levels/CottageLevel.h"
 #include "content/scenes/CottageFixture.h"
 #include "content/scenes/CottagePlan.h"
+#include "core/GameLayers.h"
 #include "core/level/LevelManager.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "gameplay/map/MapPositionsHandler.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
@@ -85,6 +87,10 @@ TEST_F(CottageTest, RoamingVolumesHoldOnlyGroundThatEveryoneCanReach) {
     EXPECT_EQ(Path(home, pulled).status, NavPathStatus::Complete);
 }
 
+/// The least distance between a start point and a seeker's start or the end of its walk out.
+constexpr float kHeadStart = 25;
+constexpr float kHeadStartInSight = 50;
+
 TEST_F(CottageTest, StartPointsStandOnTheMeshAndSeekersHaveOpenGroundAhead) {
     LoadCottage();
     const Ref<LevelManager> level = LevelManager::Instance;
@@ -106,6 +112,23 @@ TEST_F(CottageTest, StartPointsStandOnTheMeshAndSeekersHaveOpenGroundAhead) {
             NavHit edge;
             EXPECT_FALSE(NavMesh::Raycast(hit.position, hit.position + ahead, edge))
                 << "from " << at.x << ", " << at.z << " an edge at " << edge.position.x << ", " << edge.position.z;
+        }
+    }
+    // Whoever starts anywhere gets a head start: no seeker starts, or walks out, near a start point, and one in
+    // the open is further still or behind a wall.
+    const Vec3 eye{0, 3, 0};
+    for (const CharacterPosition& start : level->PositionSeekeerManager->GetCharacterPositions(6)) {
+        const Vec3 ahead = FromEuler(start.eulerAngle) * kForward * CottageLevel::kSeekerClearAhead;
+        for (const CharacterPosition& point : level->characterPositions) {
+            const Vec3 at = point.position;
+            for (const Vec3& seeker : {start.position, start.position + ahead}) {
+                const float away = glm::distance(at, seeker);
+                EXPECT_GT(away, kHeadStart) << at.x << ", " << at.z;
+                const bool hidden =
+                    Physics::Linecast(seeker + eye, at + eye, LayerMask::Of(Layers::kDefault), QueryTriggers::Ignore)
+                        .has_value();
+                EXPECT_TRUE(hidden || away > kHeadStartInSight) << at.x << ", " << at.z << " seen from " << away;
+            }
         }
     }
 }

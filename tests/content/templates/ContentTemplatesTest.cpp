@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "combat/guns/HitBox.h"
 #include "combat/guns/PlayerAction.h"
+#include "content/animators/CharacterAnimation.h"
 #include "content/templates/CharacterTemplates.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/templates/EffectTemplates.h"
@@ -12,6 +16,7 @@
 #include "core/cosmetics/SkinnedMeshRendererExtenstion.h"
 #include "core/flow/UiController.h"
 #include "core/level/LevelManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/navigation/NavAgent.h"
@@ -221,6 +226,67 @@ TEST_F(ContentTemplatesTest, TheCatchAndTheCarryRunOnTheSeekersOwnAnimationEvent
     // Then the hold state starts the carry: the caught baby rides in the seeker's arms.
     Run(1);
     EXPECT_TRUE(hider.IsUnder(father)) << "the carry never began";
+}
+
+// A catch whose animation is cut off, or whose seeker dies, must not leave the seeker attacking: the end of a won
+// seeking level waits for every seeker to be done.
+TEST_F(ContentTemplatesTest, ACatchThatCannotGoOnLetsTheSeekerGo) {
+    struct Case {
+        const char* name;
+        bool afterGrab;
+        std::function<void(Character& seeker, Character& hider)> cut;
+    };
+    const std::vector<Case> cases = {
+        {"a jump before the grab, the hider gone into a box", false,
+         [](Character& seeker, Character& hider) {
+             hider.SetCanDie(false);
+             seeker.AliveAnimator()->SetTrigger(CharacterAnimation::kForceJump);
+         }},
+        {"the animator stopped before the grab, the hider out of reach", false,
+         [](Character& seeker, Character& hider) {
+             hider.SetCanDie(false);
+             seeker.AliveAnimator()->SetEnabled(false);
+         }},
+        {"the seeker dying before the grab", false, [](Character& seeker, Character&) { seeker.Die(nullptr); }},
+        {"a jump during the carry", true,
+         [](Character& seeker, Character&) { seeker.AliveAnimator()->SetTrigger(CharacterAnimation::kForceJump); }},
+        {"the hider brought back during the carry", true, [](Character&, Character& hider) { hider.Renew(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character& seeker = *CharacterTemplates::Father().Spawn({0, 0, 0});
+        Character& baby = *CharacterTemplates::HiderBaby().Spawn({0, 0, 2});
+        seeker.SetRole(Role::Seeker);
+        baby.SetRole(Role::Hider);
+        seeker.Renew(true);
+        baby.Renew(true);
+        Step(2);
+        seeker.Attack(&baby);
+        ASSERT_TRUE(seeker.IsAttacking());
+        const auto play = [&](int frames, const std::function<bool()>& until) {
+            for (int frame = 0; frame < frames && !until(); ++frame) {
+                seeker.DoRoleAction();
+                Step();
+            }
+        };
+        if (c.afterGrab) {
+            play(300, [&] { return !baby.IsAlive(); });
+            ASSERT_FALSE(baby.IsAlive());
+            Run(0.5);
+        } else {
+            Step(3);
+        }
+        c.cut(seeker, baby);
+        play(120, [&] { return !seeker.IsAttacking(); });
+        EXPECT_FALSE(seeker.IsAttacking());
+        EXPECT_FALSE(baby.Object().IsUnder(seeker.Object())) << "the hider is left in the seeker's arms";
+        if (seeker.IsAlive()) {
+            EXPECT_TRUE(seeker.CanMove());
+        }
+        seeker.Object().Destroy();
+        baby.Object().Destroy();
+        Step();
+    }
 }
 
 // The thief's name, health and the damage it takes all stand over its head in the world.

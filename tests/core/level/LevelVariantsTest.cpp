@@ -8,6 +8,7 @@
 #include "engine/scene/Template.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/disguise/Effectable.h"
+#include "gameplay/sensors/NameTag.h"
 #include "gameplay/trackers/TargetTracker.h"
 #include "gameplay/world/boxes/HideBox.h"
 #include "support/EngineTest.h"
@@ -55,6 +56,28 @@ protected:
 
     LevelDefinition definition;
 };
+
+TEST_F(LevelVariantsTest, EveryoneIsNamedTheUserToo) {
+    static const TemplateOf<Character> named("variants-named", [](SceneObject& root) {
+        Character& character = root.Add<Character>();
+        character.targetTracker = &root.AddChild("tracker").Add<TargetTracker>();
+        character.navAgent = &root.Add<NavAgent>();
+        character.nameTag = &root.AddChild("tag").Add<NameTag>();
+    });
+    for (const GameMode mode : {GameMode::HIDE, GameMode::SEEK}) {
+        SCOPED_TRACE(mode == GameMode::HIDE ? "hiding" : "seeking");
+        Restart();
+        definition.SetPlayerRole(mode == GameMode::SEEK ? Role::Seeker | Role::Daddy : Role::Hider | Role::Baby, mode);
+        LevelManager& level = MakeLevel<LevelManager>();
+        for (auto& [role, recipe] : level.charactersContainer.characters) recipe = named;
+        Step();
+        level.SetupLevel(definition);
+        ASSERT_TRUE(level.player);
+        // The feed of catches reads the name of whoever is caught, the user's own character included.
+        EXPECT_EQ(level.player->GetName(), "Player");
+        for (const Ref<Character>& character : level.characters) EXPECT_FALSE(character->GetName().empty());
+    }
+}
 
 TEST_F(LevelVariantsTest, SpeedRunIsWonWhenTheTimeIsUpWhateverHappenedBefore) {
     const struct {
