@@ -59,9 +59,10 @@ struct MapView {
     Vec3 lookAt;
     float fieldOfView;
 };
+/// Both stand over the south lawn, clear of its trees, and look across the picnic and the swing to the hills.
 const MapView kMapViews[] = {
-    {"front view", {30, 38, -62}, {0, 0, 0}, 38},
-    {"side view", {-58, 34, -20}, {0, 0, 4}, 38},
+    {"front view", {12, 16, -34}, {-3, 0, 10}, 42},
+    {"corner view", {-26, 18, -30}, {2, 0, 12}, 42},
 };
 
 void BuildGarden(SceneObject& yard) {
@@ -78,6 +79,11 @@ void BuildGarden(SceneObject& yard) {
     }
     Spawn(garden, Sandbox, {20, 0, -14}, 15);
     Spawn(garden, Swing, {22, 0, 14}, 270);
+    // A picnic on the west lawn: a blanket with toys on it and the toy chest they came from.
+    Spawn(garden, Rug, {-13, 0, 10}, 20, 1.1f);
+    Spawn(garden, ToyBlocks, {-10, 0, 7}, 35);
+    Spawn(garden, RingStacker, {-16, 0, 13}, 0);
+    Spawn(garden, ToyChest, {-21, 0, 5}, 70);
     // Tufts round the lawn, none on the lane from the baby's start to the thief.
     for (int i = 0; i < 10; ++i) {
         const float t = (static_cast<float>(i) + 0.5f) / 10;

@@ -139,8 +139,8 @@ const LevelSite::Segment kSeekerStarts[] = {
 
 const LevelSite::MapView kMapViews[] = {
     {"from the gate", {10, 72, -116}, {0, 0, 4}, 40},
-    {"from the grove", {96, 78, 92}, {0, 0, 0}, 40},
-    {"over the park", {-12, 124, -46}, {0, 0, 8}, 48},
+    {"from the grove", {-10, 72, 116}, {0, 0, -4}, 40},
+    {"over the park", {-12, 124, -46}, {0, 0, -6}, 48},
 };
 
 const Place kPlaces[] = {

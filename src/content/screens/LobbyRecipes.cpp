@@ -59,12 +59,12 @@ UiMainLobby& Lobby(SceneObject& canvas) {
     root.SetActive(false);
     UiMainLobby& lobby = root.Add<UiMainLobby>();
 
-    // A soft shade at the top and bottom, so the words read over the garden.
-    RectTransform& shade = At(root, "backGround", {0.5f, 0}, {0, 0}, {0, 360});
+    // A shade that fades up from the foot of the screen: the buttons stand out and the picture shows no edge.
+    RectTransform& shade = At(root, "backGround", {0.5f, 0}, {0, 0}, {0, 240});
     shade.anchorMin = {0, 0};
     shade.anchorMax = {1, 0};
-    UiImage& background = shade.Object().Add<UiImage>();
-    background.color = UiKit::kInk.WithAlpha(0.28f);
+    UiImage& background = shade.Object().Add<UiImage>(ScreenIcons::ShadeFromBelow());
+    background.color = kWhite.WithAlpha(0.3f);
     background.raycastTarget = false;
     lobby.backGround = background;
 

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "content/models/Baby.h"
 #include "core/cosmetics/DataTextureSkin.h"
 #include "engine/math/Color.h"
 #include "screens/base/ScreenSprites.h"
@@ -139,6 +141,98 @@ void PaintBabyFace(cairo_t* cr, Color cap, Color capTrim) {
     Fill(cr, kInk);
     cairo_arc(cr, 50, 70, 8, M_PI * 0.15, M_PI * 0.85);
     cairo_stroke(cr);
+}
+
+/// A skin's baby from the chest up, in the colours its model wears: suit and star, skin, the curl, eye colour. The
+/// costume adds its hood and spikes round the face.
+void PaintSkinPortrait(cairo_t* cr, const BabyLook& look, bool costume) {
+    constexpr Color kCostumeGreen = Color::Hex(0x7ED45F);
+    // The romper's shoulders, with the star on the chest.
+    cairo_save(cr);
+    cairo_translate(cr, 50, 96);
+    cairo_scale(cr, 1.45, 1);
+    Circle(cr, 0, 0, 28);
+    cairo_restore(cr);
+    Finish(cr, look.suit);
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5;
+        const double r = i % 2 ? 4.5 : 10;
+        cairo_line_to(cr, 50 + r * std::cos(a), 84 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    Finish(cr, Color::Hex(0xFFF3B0), 2.5f);
+
+    if (costume) {
+        for (int i = 0; i < 4; ++i) {
+            const double a = M_PI * (1.15 + 0.233 * i);
+            const double bx = 50 + 40 * std::cos(a), by = 48 + 40 * std::sin(a);
+            cairo_move_to(cr, bx + 8 * std::sin(a), by - 8 * std::cos(a));
+            cairo_line_to(cr, 50 + 54 * std::cos(a), 48 + 54 * std::sin(a));
+            cairo_line_to(cr, bx - 8 * std::sin(a), by + 8 * std::cos(a));
+            cairo_close_path(cr);
+            Finish(cr, kYellow, 3.5f);
+        }
+        Circle(cr, 50, 48, 41);
+        Finish(cr, kCostumeGreen);
+    }
+    // Ears, then the head.
+    Circle(cr, 17, 52, 8);
+    Circle(cr, 83, 52, 8);
+    if (!costume) Finish(cr, look.skin, 4);
+    cairo_new_path(cr);
+    Circle(cr, 50, 50, costume ? 31 : 33);
+    Finish(cr, look.skin);
+    if (!costume) {
+        // The curl on the crown.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_width(cr, 6);
+        Fill(cr, look.hair);
+        cairo_arc(cr, 50, 14, 7, M_PI * 0.9, M_PI * 2.6);
+        cairo_stroke(cr);
+    }
+    for (const double side : {-1.0, 1.0}) {
+        const double x = 50 + side * 12;
+        cairo_save(cr);
+        cairo_translate(cr, x, 52);
+        cairo_scale(cr, 0.85, 1);
+        Circle(cr, 0, 0, 8.5);
+        cairo_restore(cr);
+        Fill(cr, kInk);
+        cairo_fill(cr);
+        Circle(cr, x, 54.5, 5);
+        Fill(cr, look.eyes);
+        cairo_fill(cr);
+        Circle(cr, x, 54.5, 2.6);
+        Fill(cr, kInk);
+        cairo_fill(cr);
+        Circle(cr, x + 2.4, 48.5, 2.6);
+        Circle(cr, x - 2.4, 57, 1.2);
+        Fill(cr, kWhite);
+        cairo_fill(cr);
+        // Brows in the hair's colour.
+        cairo_set_line_width(cr, 2.5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        Fill(cr, look.hair);
+        cairo_arc(cr, x, 44, 7, M_PI * 1.25, M_PI * 1.75);
+        cairo_stroke(cr);
+    }
+    Fill(cr, kCoral.WithAlpha(0.55f));
+    Circle(cr, 29, 64, 6);
+    Circle(cr, 71, 64, 6);
+    cairo_fill(cr);
+    // An open smile with a tongue.
+    cairo_move_to(cr, 42, 66);
+    cairo_curve_to(cr, 44, 77, 56, 77, 58, 66);
+    cairo_close_path(cr);
+    Fill(cr, Color::Hex(0x8A2442));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    Fill(cr, kInk);
+    cairo_stroke(cr);
+    Circle(cr, 50, 72.5, 3.2);
+    Fill(cr, Color::Hex(0xFF7D8C));
+    cairo_fill(cr);
 }
 
 void PaintIcon(cairo_t* cr, Icon icon) {
@@ -465,10 +559,26 @@ Sprite Get(Icon icon) {
 
 Sprite Skin(int id) {
     static std::map<int, Sprite> cache;
-    static const Color caps[] = {kMint, kCoral, kYellow, kSky, kLilac, kHoney, kCream, kInk.WithAlpha(0.85f)};
-    const Color cap = caps[(std::max(id, 1) - 1) % 8];
-    const Color trim = id % 2 ? kCream : kYellow;
-    return Cached(cache, id, "skin-" + std::to_string(id), [cap, trim](cairo_t* cr) { PaintBabyFace(cr, cap, trim); });
+    const int variant = std::clamp(id, 1, Baby::kSkinCount) - 1;
+    // The costume is worn over the first skin's body, as in play.
+    const bool costume = variant == Baby::kCostumeVariant;
+    const BabyLook look = Baby::Looks()[costume ? 0 : variant];
+    return Cached(cache, id, "skin-" + std::to_string(id),
+                  [look, costume](cairo_t* cr) { PaintSkinPortrait(cr, look, costume); });
+}
+
+Sprite ShadeFromBelow() {
+    static const Sprite shade = Draw("shade", [](cairo_t* cr) {
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, 100, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 0, kInk.r, kInk.g, kInk.b, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 0.35, kInk.r, kInk.g, kInk.b, 0.45);
+        cairo_pattern_add_color_stop_rgba(fade, 1, kInk.r, kInk.g, kInk.b, 0);
+        cairo_rectangle(cr, 0, 0, 100, 100);
+        cairo_set_source(cr, fade);
+        cairo_fill(cr);
+        cairo_pattern_destroy(fade);
+    });
+    return shade;
 }
 
 Sprite Toy(const char* name) {

@@ -36,8 +36,10 @@ enum class Icon {
 };
 
 Sprite Get(Icon icon);
-/// A baby's face in the colours of skin `id`, from 1.
+/// The baby of skin `id`, from 1, in its model's colours.
 Sprite Skin(int id);
+/// Ink that fades out upward, to lay under words at the foot of a screen; tint it for strength.
+Sprite ShadeFromBelow();
 /// "toy-ball", "toy-duck", "toy-rocket", "toy-teddy".
 Sprite Toy(const char* name);
 /// Toys, skins, the shop's info icons and the item pictures under their table names.
