@@ -1,12 +1,15 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
+#include "gameplay/world/toys/ToyDestination.h"
 #include "screens/ScreensWorld.h"
 #include "screens/hud/KillFeed.h"
 #include "screens/hud/UIGameplay.h"
 #include "screens/hud/UIKillCounter.h"
 #include "screens/hud/UIKillCounterItem.h"
+#include "screens/hud/UIToy.h"
 #include "screens/hud/UiRemainTimeToPlay.h"
 
 namespace {
@@ -69,6 +72,25 @@ TEST_F(HudTest, ClockAndTallyFollowTheLevel) {
     Manager()->OnRevive.Raise();
     EXPECT_EQ(tally.killCount, 3);
     EXPECT_FALSE(tally.killCounterItems[2]->imgDead->Object().IsActive());
+}
+
+/// The toy counter opens at one and follows the toy box; a level with no toys shows none.
+TEST_F(HudTest, TheToyCounterFollowsTheToyBoxOnlyWhereThereAreToys) {
+    for (const int toys : {0, 3}) {
+        SCOPED_TRACE(toys);
+        Restart();
+        for (LevelData& level : table) level.ToyCount = toys;
+        PlayWithHud();
+        const std::vector<Ref<Quenda::Crandle::UIToy>> counters = Scenes::FindAll<Quenda::Crandle::UIToy>();
+        ASSERT_EQ(counters.size(), 1u);
+        const Quenda::Crandle::UIToy& counter = *counters.front();
+        ASSERT_TRUE(counter.canvas);
+        EXPECT_EQ(counter.canvas->Enabled(), toys > 0);
+        if (toys == 0) continue;
+        EXPECT_EQ(counter.txtCount->text, "1/3");
+        ToyDestination::ToyCountChanged.Raise(2);
+        EXPECT_EQ(counter.txtCount->text, "2/3");
+    }
 }
 
 TEST(ClockFormat, ShowsWholeSecondsWithHalvesToEven) {

@@ -528,17 +528,23 @@ void Bot::Aim(LevelManager& level, Vec3 at) {
         }
         return;
     }
+    AimAlong(look, static_cast<bool>(thief));
+}
+
+bool Bot::AimAlong(Vec3 look, bool pitch) {
+    const Ref<SceneObject> camera = CameraObject();
+    if (!camera) return false;
     const Vec3 forward = camera->Forward();
     const float yawError = Wrap(Yaw(look) - Yaw(forward));
-    const float pitchError = thief ? Pitch(look) - Pitch(forward) : 0;
-    if (std::abs(yawError) < 1.5f && std::abs(pitchError) < 1.5f) return;
+    const float pitchError = pitch ? Pitch(look) - Pitch(forward) : 0;
+    if (std::abs(yawError) < 1.5f && std::abs(pitchError) < 1.5f) return true;
     if (!lookDown_) {
         const std::optional<Vec2> point = LookPadPoint();
-        if (!point) return;
+        if (!point) return false;
         lookStart_ = lookAt_ = *point;
         Input::PutTouchDown(kLookFinger, lookAt_);
         lookDown_ = true;
-        return;
+        return false;
     }
     // About 0.19 degrees of heading for each pixel across a 1280-wide screen; half the error a frame.
     const float perPixel = 300.0f / (Input::ScreenSize().x * 1.25f);
@@ -547,10 +553,50 @@ void Bot::Aim(LevelManager& level, Vec3 at) {
     if (glm::length(lookAt_ + move - lookStart_) > kLookReach) {
         Input::LiftTouch(kLookFinger, lookAt_);
         lookDown_ = false;
-        return;
+        return false;
     }
     lookAt_ += move;
     Input::MoveTouch(kLookFinger, lookAt_);
+    return false;
+}
+
+bool Bot::WalkTo(Vec3 target, float reach, double seconds) {
+    LetGo();
+    goal_ = target;
+    goalKind_ = "walk";
+    bool arrived = false;
+    for (double waited = 0; waited <= seconds; waited += Driver::kFrame) {
+        const Ref<LevelManager> level = LevelManager::Instance;
+        if (!level || !level->player) break;
+        const Vec3 at = level->player->Object().Position();
+        if (glm::distance(at, target) <= reach) {
+            arrived = true;
+            break;
+        }
+        Steer(at);
+        Advance(1);
+        sincePath_ += Driver::kFrame;
+    }
+    LetGo();
+    Advance(1);
+    return arrived;
+}
+
+bool Bot::FaceTowards(Vec3 point, double seconds) {
+    LetGo();
+    bool facing = false;
+    for (double waited = 0; waited <= seconds; waited += Driver::kFrame) {
+        const Ref<SceneObject> camera = CameraObject();
+        if (!camera) break;
+        if (AimAlong(point - camera->Position(), true)) {
+            facing = true;
+            break;
+        }
+        Advance(1);
+    }
+    LetGo();
+    Advance(1);
+    return facing;
 }
 
 void Bot::LetGo() {

@@ -31,6 +31,13 @@ public:
     int Wins() const { return wins_; }
     int Losses() const { return losses_; }
 
+    /// Walks the user's character there by the stick, along a path; true once within `reach` units, false when the
+    /// seconds are up or there is nobody to walk. Lets go of the stick either way.
+    bool WalkTo(Vec3 target, float reach, double seconds);
+    /// Drags the look pad until the camera aims at the point, within a degree and a half; false when the seconds
+    /// are up first. Lifts the finger either way.
+    bool FaceTowards(Vec3 point, double seconds);
+
 private:
     /// Steps frames, letting the watch look every quarter second.
     void Advance(int frames);
@@ -46,6 +53,8 @@ private:
     /// Walks towards the goal along a path; lets go of the stick on arrival.
     void Steer(Vec3 at);
     void Aim(LevelManager& level, Vec3 at);
+    /// One drag step of the look pad towards aiming along `look`; true when it already aims there.
+    bool AimAlong(Vec3 look, bool pitch);
     void LetGo();
     void TapUpgradeWhenCheap();
     /// A point of the look pad where a finger lands on it, in pixels from the top left.

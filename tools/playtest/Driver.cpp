@@ -59,6 +59,11 @@ std::vector<std::string> SplitWords(std::string_view line) {
     return words;
 }
 
+/// How near `goto` must come, and how long it and `face` may take.
+constexpr float kGotoReach = 1.5f;
+constexpr double kGotoSeconds = 60;
+constexpr double kFaceSeconds = 10;
+
 void Need(const Driver::Call& call, size_t count, const char* usage) {
     if (call.words.size() != count) throw std::runtime_error(fmt::format("usage: {}", usage));
 }
@@ -262,6 +267,24 @@ void RegisterBuiltIns() {
         call.answer["wins"] = Json(bot.Wins()).dump();
         call.answer["losses"] = Json(bot.Losses()).dump();
         call.answer["violations"] = Json(watch.Violations()).dump();
+    };
+    commands["goto"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 3, "goto X Y Z");
+        const Vec3 target(Number(call.words[0]), Number(call.words[1]), Number(call.words[2]));
+        Watch watch;
+        Bot walker(driver, watch, driver.Settings().seed);
+        if (!walker.WalkTo(target, kGotoReach, kGotoSeconds)) {
+            throw std::runtime_error(fmt::format("not within {} units of there after {} s", kGotoReach, kGotoSeconds));
+        }
+    };
+    commands["face"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 3, "face X Y Z");
+        const Vec3 point(Number(call.words[0]), Number(call.words[1]), Number(call.words[2]));
+        Watch watch;
+        Bot looker(driver, watch, driver.Settings().seed);
+        if (!looker.FaceTowards(point, kFaceSeconds)) {
+            throw std::runtime_error(fmt::format("the camera does not aim there after {} s", kFaceSeconds));
+        }
     };
     commands["monkey"] = [](Driver& driver, Driver::Call& call) {
         Need(call, 1, "monkey SECONDS");

@@ -6,6 +6,7 @@
 #include "core/catalogs/WeaponData.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/KitSprites.h"
 #include "engine/ui/Label.h"
@@ -163,6 +164,8 @@ Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
 
     SceneObject& toyPill = Pill(hud, "UIToy", {1, 1}, {-40, -170}, {360, 110}).Object();
     auto& toy = toyPill.Add<Quenda::Crandle::UIToy>();
+    // Turned off with the pill's drawing on a level that is not played hiding or names no toys.
+    toy.canvas = &toyPill.Add<Canvas>();
     toy.toyImage = IconImage(toyPill, "toyImage", Icon::Star, {0, 0.5f}, {10, 0}, 90);
     toy.txtCount = UiKit::Text(toyPill, "txtCount", "1/1", 44, {120, 60});
     toy.txtCount->Rect()->Place({1, 0.5f}, {-15, 18}, {120, 60});

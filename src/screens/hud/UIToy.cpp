@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
+#include "gameplay/world/toys/ToyDestination.h"
 #include "screens/base/ScreenSprites.h"
 
 namespace Quenda::Crandle {
@@ -16,7 +17,8 @@ constexpr int kSpeedRunScene = 4;
 }
 
 void UIToy::OnCreated() {
-    // The toys' count signal is not in the game yet; `ToyCountChanged` is ready for it.
+    // For the whole run: the widget lives as long as the master scene.
+    ToyDestination::ToyCountChanged.Subscribe(this, &UIToy::ToyCountChanged);
 }
 
 void UIToy::OnActivated() {
@@ -24,7 +26,8 @@ void UIToy::OnActivated() {
     if (!game || !game->LevelData) return;
     const Quenda::Crandle::LevelData& level = *game->LevelData;
     const bool hiding = game->CurrentGameMode() == GameMode::HIDE;
-    if (canvas) canvas->SetEnabled(hiding);
+    // A level that names no toys shows no counter: "1/0" over an empty picture says nothing.
+    if (canvas) canvas->SetEnabled(hiding && level.ToyCount > 0);
     if (level.SceneBuildIndex == kSpeedRunScene && !hiding) return;
     toyTargetCount = level.ToyCount;
     // The counter opens at one.
