@@ -38,8 +38,13 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
     std::vector<SeeThroughLayer> seeThrough;
 
+    Camera();
+
     /// The first active camera tagged "MainCamera", else the first active one that draws on the screen.
     static Ref<Camera> Main();
+    /// The cameras that are active and enabled, in the order of `Scenes::FindAll`. Kept up by the cameras
+    /// themselves, so that asking each frame walks no scene.
+    static std::vector<Ref<Camera>> AllActive();
 
     /// The pixels it draws into: its part of the target texture or of the screen.
     Rect PixelRect() const;

@@ -74,7 +74,8 @@ bool Renderer::IsVisibleTo(const Camera& camera) const {
 }
 
 bool Renderer::IsVisible() const {
-    for (const Ref<Camera>& camera : Scenes::FindAll<Camera>()) {
+    if (!IsActiveAndEnabled()) return false;
+    for (const Ref<Camera>& camera : Camera::AllActive()) {
         if (IsVisibleTo(*camera)) return true;
     }
     return false;
