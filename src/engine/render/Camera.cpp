@@ -2,70 +2,26 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
-#include <limits>
-#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Registry.h"
 
 namespace {
 
-/// Every camera made and not yet gone; the dead are dropped when next asked for.
-std::vector<Ref<Camera>>& Registry() {
-    static std::vector<Ref<Camera>> cameras;
+Registry<Camera>& Cameras() {
+    static Registry<Camera> cameras;
     return cameras;
-}
-
-/// Where the camera stands in a walk of the scenes: its scene, the sibling index of each object down from the
-/// root, then its place among the object's components, below any child's index as components come first.
-std::vector<int> WalkOrder(const Camera& camera, const std::vector<Ref<Scene>>& open) {
-    std::vector<int> key;
-    const SceneObject* object = &camera.Object();
-    const std::vector<Component*>& components = object->Components();
-    key.push_back(static_cast<int>(std::ranges::find(components, &camera) - components.begin()) -
-                  std::numeric_limits<int>::max() / 2);
-    for (; object; object = object->Parent().Get()) key.push_back(object->SiblingIndex());
-    const Scene& scene = camera.Object().OwningScene();
-    int sceneRank = 0;
-    if (&scene != &Scenes::Kept()) {
-        sceneRank = 1 + static_cast<int>(std::ranges::find_if(open, [&](const Ref<Scene>& s) {
-                                              return s.Get() == &scene;
-                                          }) - open.begin());
-    }
-    key.push_back(sceneRank);
-    std::ranges::reverse(key);
-    return key;
 }
 
 }  // namespace
 
 Camera::Camera() {
-    Registry().emplace_back(this);
+    Cameras().Add(this);
 }
 
 std::vector<Ref<Camera>> Camera::AllActive() {
-    std::vector<Ref<Camera>>& registry = Registry();
-    std::erase_if(registry, [](const Ref<Camera>& camera) { return !camera; });
-    std::vector<Ref<Camera>> active;
-    for (const Ref<Camera>& camera : registry) {
-        if (camera->IsActiveAndEnabled()) active.push_back(camera);
-    }
-    if (active.empty()) return active;
-    // Only those in the kept objects or an open scene, as a walk of the scenes would find them.
-    const std::vector<Ref<Scene>> open = Scenes::Open();
-    std::erase_if(active, [&](const Ref<Camera>& camera) {
-        const Scene& scene = camera->Object().OwningScene();
-        return &scene != &Scenes::Kept() &&
-               std::ranges::none_of(open, [&](const Ref<Scene>& s) { return s.Get() == &scene; });
-    });
-    if (active.size() > 1) {
-        std::vector<std::pair<std::vector<int>, Ref<Camera>>> keyed;
-        for (const Ref<Camera>& camera : active) keyed.emplace_back(WalkOrder(*camera, open), camera);
-        std::ranges::sort(keyed, {}, &std::pair<std::vector<int>, Ref<Camera>>::first);
-        for (size_t i = 0; i < keyed.size(); ++i) active[i] = keyed[i].second;
-    }
-    return active;
+    return Cameras().Active([](const Camera& camera) { return camera.Enabled(); });
 }
 
 Ref<Camera> Camera::Main() {

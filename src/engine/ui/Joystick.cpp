@@ -1,14 +1,25 @@
 #include "engine/ui/Joystick.h"
 
 #include "engine/input/Input.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Registry.h"
 #include "engine/ui/RectTransform.h"
 
+namespace {
+
+Registry<Joystick>& Sticks() {
+    static Registry<Joystick> sticks;
+    return sticks;
+}
+
+}  // namespace
+
+Joystick::Joystick() {
+    Sticks().Add(this);
+}
+
 Ref<Joystick> Joystick::Named(std::string_view name) {
-    for (const Ref<Joystick>& stick : Scenes::FindAll<Joystick>()) {
-        if (stick->name == name) return stick;
-    }
-    return {};
+    const std::vector<Ref<Joystick>> found = Sticks().Active([&](const Joystick& stick) { return stick.name == name; });
+    return found.empty() ? Ref<Joystick>() : found.front();
 }
 
 void Joystick::Hold(Vec2 value) {

@@ -27,6 +27,8 @@ public:
     /// With no finger on it, W A S D or the arrow keys push it.
     bool keys = false;
 
+    Joystick();
+
     /// The first active stick of that name, or none.
     static Ref<Joystick> Named(std::string_view name);
 
