@@ -1,4 +1,8 @@
 #include "engine/render/Camera.h"
+
+#include <functional>
+
+#include "engine/scene/Scene.h"
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/LodGroup.h"
 #include "support/EngineTest.h"
@@ -56,6 +60,44 @@ TEST_F(CameraTest, MainIsTheTaggedCameraElseTheFirstOnScreen) {
     EXPECT_EQ(Camera::Main(), &tagged);
     tagged.Object().SetActive(false);
     EXPECT_EQ(Camera::Main(), &camera);
+}
+
+// The registry must give what a walk of the scenes gives, however the trees are rearranged.
+TEST_F(CameraTest, ActiveCamerasComeInTheOrderOfASceneWalk) {
+    const auto walked = [] {
+        std::vector<Ref<Camera>> found;
+        for (const Ref<Camera>& c : Scenes::FindAll<Camera>()) {
+            if (c->IsActiveAndEnabled()) found.push_back(c);
+        }
+        return found;
+    };
+    SceneObject& rig = SceneObject::Create("rig");
+    Camera& second = rig.Add<Camera>();
+    Camera& onRig = rig.Add<Camera>();
+    SceneObject& child = SceneObject::Create("child");
+    child.Add<Camera>();
+    SceneObject& later = SceneObject::Create("later");
+    later.Add<Camera>();
+
+    const std::vector<std::function<void()>> changes = {
+        [&] { child.SetParent(&rig); },
+        [&] { later.SetParent(&rig); },
+        [&] { later.SetSiblingIndex(0); },
+        [&] { camera.Object().SetParent(&child); },
+        [&] { rig.MoveToLast(); },
+        [&] { second.SetEnabled(false); },
+        [&] { child.SetActive(false); },
+        [&] { Scenes::KeepAcrossLoads(rig); },
+        [&] { child.SetActive(true); },
+        [&] { onRig.Object().DestroyNow(); },
+        [&] { Step(); },
+    };
+    EXPECT_EQ(Camera::AllActive(), walked());
+    for (size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        EXPECT_EQ(Camera::AllActive(), walked()) << "after change " << i;
+    }
+    EXPECT_TRUE(Camera::AllActive().empty()) << "the rig went, and all its cameras with it";
 }
 
 TEST(GraphicsQualityTest, AutoTakesTheLowLookOnASoftwareRenderer) {
