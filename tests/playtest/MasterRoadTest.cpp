@@ -135,4 +135,23 @@ TEST(MasterRoadTest, TheSecondLevelAsksForASkinAndThenPlaysInTheCottage) {
     EXPECT_EQ(playing["faults"], 0);
 }
 
+/// The driver walks the user by the stick and turns the camera by the look pad, as a finger would, and says when
+/// it cannot.
+TEST(MasterRoadTest, GotoWalksThereByTheStickAndFaceTurnsTheCamera) {
+    playtest::Driver driver({});
+    ReachLobby(driver);
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    ASSERT_EQ(RunUntilState(driver, "IN_GAME", 6)["state"], "IN_GAME");
+    Answer(driver, "face 0 6 26");
+    const Json start = Answer(driver, "find Player");
+    ASSERT_EQ(start["found"].size(), 1u);
+    const float x = start["found"][0][0], z = start["found"][0][2];
+    Answer(driver, fmt::format("goto {} 0 {}", x + 4, z + 8));
+    const Json there = Answer(driver, "find Player");
+    EXPECT_NEAR(there["found"][0][0].get<float>(), x + 4, 1.5f);
+    EXPECT_NEAR(there["found"][0][2].get<float>(), z + 8, 1.5f);
+    const Json nowhere = Json::parse(driver.Execute("goto 900 0 900"));
+    EXPECT_FALSE(nowhere["ok"]) << nowhere.dump();
+}
+
 }  // namespace

@@ -585,9 +585,18 @@ bool Bot::WalkTo(Vec3 target, float reach, double seconds) {
 bool Bot::FaceTowards(Vec3 point, double seconds) {
     LetGo();
     bool facing = false;
-    for (double waited = 0; waited <= seconds; waited += Driver::kFrame) {
+    double sinceTouch = 1e9;
+    for (double waited = 0; waited <= seconds; waited += Driver::kFrame, sinceTouch += Driver::kFrame) {
         const Ref<SceneObject> camera = CameraObject();
         if (!camera) break;
+        // The first run's hint keeps the controls off until the screen is touched, as a player would.
+        if (!lookDown_ && !LookPadPoint() && sinceTouch > 1) {
+            sinceTouch = 0;
+            const Vec2 middle = Input::ScreenSize() * 0.5f;
+            Input::PutTouchDown(kStartFinger, middle);
+            Advance(1);
+            Input::LiftTouch(kStartFinger, middle);
+        }
         if (AimAlong(point - camera->Position(), true)) {
             facing = true;
             break;
