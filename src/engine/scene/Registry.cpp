@@ -15,9 +15,9 @@ std::vector<int> WalkOrder(const Component& component, const std::vector<Ref<Sce
     const Scene& scene = component.Object().OwningScene();
     int sceneRank = 0;
     if (&scene != &Scenes::Kept()) {
-        sceneRank = 1 + static_cast<int>(std::ranges::find_if(open, [&](const Ref<Scene>& s) {
-                                              return s.Get() == &scene;
-                                          }) - open.begin());
+        sceneRank =
+            1 + static_cast<int>(std::ranges::find_if(open, [&](const Ref<Scene>& s) { return s.Get() == &scene; }) -
+                                 open.begin());
     }
     key.push_back(sceneRank);
     std::ranges::reverse(key);

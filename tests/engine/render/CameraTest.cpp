@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "engine/scene/Scene.h"
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/LodGroup.h"
+#include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
 class CameraTest : public EngineTest {
