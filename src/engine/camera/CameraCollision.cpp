@@ -1,15 +1,43 @@
 #include "engine/camera/CameraCollision.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
 Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap) {
     const float length = glm::distance(target, wanted);
-    const Vec3 direction = Normalized(wanted - target);
-    if (!enabled || direction == Vec3(0)) {
+    const Vec3 straight = Normalized(wanted - target);
+    if (!enabled || straight == Vec3(0)) {
         pullIn_ = 0;
+        turn_ = Vec2(0);
         return wanted;
     }
+
+    // The first turn that leaves room enough, in the order below; with none, the one that leaves the most.
+    const float enough = std::min(minDistance, length);
+    Vec2 needed(0);
+    float neededClear = ClearDistance(target, straight, length);
+    if (neededClear < enough) {
+        for (const Vec2& turn : Turns()) {
+            const float clear = ClearDistance(target, Turned(straight, turn), length);
+            if (clear > neededClear + 1e-3f) {
+                needed = turn;
+                neededClear = clear;
+            }
+            if (clear >= enough) break;
+        }
+    }
+    if (snap || easeOutTime <= 0 || SqrLength(turn_ - needed) < 1e-4f) {
+        turn_ = needed;
+    } else {
+        turn_ = needed + (turn_ - needed) * std::exp(-seconds / easeOutTime);
+        // Easing back must not carry the camera through a spot tighter than the one found.
+        if (ClearDistance(target, Turned(straight, turn_), length) < std::min(enough, neededClear)) turn_ = needed;
+    }
+    const Vec3 direction = Turned(straight, turn_);
 
     // Kept as the shortfall rather than as a distance, so that with nothing in the way the easing has no say in
     // where the camera stands and cannot lag behind the orbit.
@@ -22,11 +50,38 @@ Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap
     return target + direction * std::max(length - pullIn_, 0.0f);
 }
 
+std::vector<Vec2> CameraCollision::Turns() const {
+    std::vector<Vec2> turns;
+    if (raiseStep <= 0) return turns;
+    // Up over the target first; then round to either side, level and raised; only then down, as under a low roof.
+    for (float up = raiseStep; up <= maxRaise + 1e-3f; up += raiseStep) turns.push_back({0, up});
+    for (const float side : {30.0f, 60.0f, 90.0f}) {
+        for (const float up : {0.0f, 30.0f}) {
+            turns.push_back({side, up});
+            turns.push_back({-side, up});
+        }
+    }
+    for (float down = raiseStep; down <= maxRaise + 1e-3f; down += raiseStep) turns.push_back({0, -down});
+    return turns;
+}
+
+Vec3 CameraCollision::Turned(Vec3 direction, Vec2 turn) {
+    if (turn == Vec2(0)) return direction;
+    const Vec3 flat = AroundAxis(turn.x, kUp) * Vec3(direction.x, 0, direction.z);
+    if (SqrLength(flat) < 1e-8f) return direction;
+    const float slope = std::asin(std::clamp(direction.y, -1.0f, 1.0f)) * kRadToDeg;
+    const float turned = std::clamp(slope + turn.y, kTopMargin - 90, 90 - kTopMargin) * kDegToRad;
+    return Normalized(flat) * std::cos(turned) + kUp * std::sin(turned);
+}
+
 float CameraCollision::ClearDistance(Vec3 target, Vec3 direction, float length) const {
     // Nearest first; the ball starts at the target, so what the target stands inside is not hit.
     for (const RaycastHit& hit :
          Physics::SphereCastAll({target, direction}, radius, length, collideAgainst, QueryTriggers::Ignore)) {
-        if (hit.collider && hit.collider->Object().Tag() != ignoreTag) return std::min(hit.distance, length);
+        if (!hit.collider || hit.collider->Object().Tag() == ignoreTag) continue;
+        const Vec3 size = hit.collider->WorldBounds().Size();
+        if (std::max({size.x, size.y, size.z}) <= ignoreSmallerThan) continue;
+        return std::min(hit.distance, length);
     }
     return length;
 }

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/scene/LayerMask.h"
 
 /// Keeps an orbit camera out of walls and floors: a ball swept from the target to where the camera wants to be
-/// stops at the first solid collider on the masked layers, and the camera is pulled in front of it at once. Once
-/// the way is clear again it eases back out. Triggers, and colliders whose objects carry `ignoreTag`, let it through.
+/// stops at the first solid collider on the masked layers, and the camera is pulled in front of it at once. When
+/// that leaves it nearer the target than `minDistance`, as in a small room or with a wall at the back, the line is
+/// turned to the first of a few ways that leaves room enough: tipped up over the target, else swung round to a side,
+/// else (under a low roof) tipped down; with none, the way that leaves the most. Once the way is clear again it eases
+/// back onto the orbit. Triggers, colliders whose objects carry
+/// `ignoreTag`, and colliders no bigger than `ignoreSmallerThan` across let it through.
 class CameraCollision {
 public:
     bool enabled = true;
@@ -17,17 +22,36 @@ public:
     float radius = 0.5f;
     /// Seconds for the way back out to close most of the gap.
     float easeOutTime = 0.4f;
+    /// Units the camera keeps from the target wherever some slope allows it (or the wanted distance, if shorter).
+    float minDistance = 3.5f;
+    /// Degrees the line may be tipped up (or down) at most from the wanted slope, and the step it is tried in.
+    /// Swings round to the sides are tried at 30, 60 and 90 degrees.
+    float maxRaise = 70;
+    float raiseStep = 10;
+    /// Units: colliders whose world bounds are no wider than this along every axis do not block (cups, toys).
+    float ignoreSmallerThan = 0.8f;
+    /// Degrees from straight up or down the line never comes nearer, so the view never looks straight down.
+    static constexpr float kTopMargin = 8;
 
-    /// Where the camera goes this frame, on the line from `target` to `wanted`. `snap` takes the clear distance at
-    /// once, with no easing out.
+    /// Where the camera goes this frame, near the line from `target` to `wanted`. `snap` takes the clear distance
+    /// and slope at once, with no easing.
     Vec3 Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap);
 
     /// How much nearer the target the camera stands than it wants to, in units: 0 when nothing is in the way.
     float PullIn() const { return pullIn_; }
+    /// How many degrees the line is tipped up over the wanted one (below 0: down): 0 when nothing is in the way.
+    float Raise() const { return turn_.y; }
+    /// How many degrees the line is swung round the vertical from the wanted one: 0 when nothing is in the way.
+    float Swing() const { return turn_.x; }
 
 private:
     /// How far along the line from the target the camera may stand, or `length` when nothing blocks it.
     float ClearDistance(Vec3 target, Vec3 direction, float length) const;
+    /// The ways tried, in order: each a swing round the vertical and a tip up, in degrees.
+    std::vector<Vec2> Turns() const;
+    /// `direction` swung by `turn.x` and tipped up by `turn.y` degrees, short of straight up or down.
+    static Vec3 Turned(Vec3 direction, Vec2 turn);
 
     float pullIn_ = 0;
+    Vec2 turn_{0};
 };

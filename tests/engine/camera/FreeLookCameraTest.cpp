@@ -177,6 +177,10 @@ TEST_F(CameraCollisionTest, TriggersTaggedCollidersAndOtherLayersDoNotBlock) {
         [](BoxCollider& wall) { wall.isTrigger = true; },
         [](BoxCollider& wall) { wall.Object().SetTag("IgnoreCameraCollider"); },
         [](BoxCollider& wall) { wall.Object().SetLayer(8); },
+        [](BoxCollider& wall) {  // a cup on the line
+            wall.size = Vec3(0.6f);
+            wall.Object().SetPosition({0, 3.5f, -5});
+        },
     };
     for (size_t i = 0; i < std::size(variants); ++i) {
         BoxCollider& wall = Wall();
@@ -197,6 +201,62 @@ TEST_F(CameraCollisionTest, TheFloorKeepsALowCameraAboveIt) {
     Step();
     EXPECT_GT(Shown().y, orbit.collision.radius - 0.05f);
     EXPECT_LT(glm::distance(Shown(), head.Position()), glm::length(orbit.OrbitOffset()));
+}
+
+/// Walls, floor and ceiling round a room `inner` wide inside, its floor at 0, every piece 1 thick.
+static void Room(Vec3 inner) {
+    const Vec3 half = inner * 0.5f;
+    const struct {
+        Vec3 center;
+        Vec3 size;
+    } pieces[] = {
+        {{0, -0.5f, 0}, {inner.x + 2, 1, inner.z + 2}},
+        {{0, inner.y + 0.5f, 0}, {inner.x + 2, 1, inner.z + 2}},
+        {{-half.x - 0.5f, half.y, 0}, {1, inner.y, inner.z + 2}},
+        {{half.x + 0.5f, half.y, 0}, {1, inner.y, inner.z + 2}},
+        {{0, half.y, -half.z - 0.5f}, {inner.x, inner.y, 1}},
+        {{0, half.y, half.z + 0.5f}, {inner.x, inner.y, 1}},
+    };
+    for (const auto& piece : pieces) {
+        SceneObject& object = SceneObject::Create("room");
+        object.SetPosition(piece.center);
+        object.Add<BoxCollider>().size = piece.size;
+    }
+}
+
+TEST_F(CameraCollisionTest, AWallCloseBehindTipsTheCameraUpOverTheHeadRatherThanIntoIt) {
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition({0, 3, -2});
+    wall.Add<BoxCollider>().size = {20, 4, 1};  // up to 5 high, open above
+    Step();
+    const float distance = glm::distance(Shown(), head.Position());
+    EXPECT_GE(distance, orbit.collision.minDistance - 1e-3f) << "not squeezed onto the head";
+    EXPECT_GT(Shown().y, 5) << "over the wall";
+    EXPECT_GT(orbit.collision.Raise(), 0);
+    EXPECT_FALSE(Physics::CheckSphere(Shown(), orbit.collision.radius * 0.9f));
+    EXPECT_TRUE(IsNear(brain.Object().Forward(), glm::normalize(head.Position() - Shown()))) << "faces the head";
+
+    wall.DestroyNow();
+    Run(4);
+    EXPECT_TRUE(IsNear(Shown(), clear, 1e-2f)) << "back down on its orbit once the way is clear";
+    EXPECT_NEAR(orbit.collision.Raise(), 0, 1e-2f);
+}
+
+TEST_F(CameraCollisionTest, InAClosedRoomItKeepsItsDistanceAndStaysOutOfTheWalls) {
+    Room({10, 7, 10});
+    head.SetPosition({1, 2, 1.5f});
+    for (float heading = -180; heading < 180; heading += 30) {
+        for (const float vertical : {0.0f, 0.5f, 0.75f, 1.0f}) {
+            orbit.xAxis.value = heading;
+            orbit.yAxis.value = vertical;
+            Run(2);
+            const Vec3 eye = Shown();
+            EXPECT_GE(glm::distance(eye, head.Position()), orbit.collision.minDistance - 1e-3f)
+                << heading << ", " << vertical;
+            EXPECT_FALSE(Physics::CheckSphere(eye, orbit.collision.radius * 0.9f)) << heading << ", " << vertical;
+            EXPECT_TRUE(Bounds::Around({0, 3.5f, 0}, {10, 7, 10}).Contains(eye)) << heading << ", " << vertical;
+        }
+    }
 }
 
 TEST_F(FreeLookCameraTest, ItsDefaultOrbitLooksShallowlyEnoughToAimAlong) {
