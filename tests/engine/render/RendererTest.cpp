@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "RenderFixture.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList2D.h"
@@ -264,4 +266,32 @@ TEST_F(RenderTest, TheOverlayDrawsQuadsInPixelsWithinTheirClip) {
     EXPECT_TRUE(IsAbout(image.At(12, 12), Rgba8::From(kCoral))) << "counted from the top left";
     EXPECT_TRUE(IsAbout(image.At(50, 12), Rgba8::From(kBlack))) << "clipped";
     EXPECT_TRUE(IsAbout(image.At(50, 44), Rgba8::From(kMint)));
+}
+
+TEST_F(RenderTest, FramesDrawnWithoutReadingBackKeepResidentMemoryFlat) {
+    // Off screen nothing swaps, so frames that are never read back must still be handed over and let go of.
+    const auto residentMiB = [] {
+        long pages = 0;
+        long resident = 0;
+        FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (!statm) return 0.0;
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+        return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    };
+    AddCamera(kInk);
+    AddShape(RoundShapes::Sphere(1, 16), kCoral, {0, 0, 5});
+    DrawList2D overlay;
+    for (int i = 0; i < 200; ++i) {
+        overlay.AddRect({static_cast<float>(i % 40) * 30, static_cast<float>(i / 40) * 30, 200, 200}, kMint);
+    }
+    const auto drawFrames = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) graphics->RenderFrame(kLargest, &overlay);
+    };
+    drawFrames(30);
+    graphics->ReadScreen(kScreen);
+    const double settled = residentMiB();
+    drawFrames(300);
+    graphics->ReadScreen(kScreen);
+    EXPECT_LT(residentMiB() - settled, 24.0) << "resident memory grew while drawing the same frame over and over";
 }

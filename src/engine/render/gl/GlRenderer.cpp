@@ -234,6 +234,9 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     if (overlay && !overlay->IsEmpty()) DrawOverlay(*overlay, size);
+    // Hands the frame's commands to the driver. A window's swap does it too, but nothing swaps off screen, and a
+    // software renderer then keeps every frame's commands and the buffers that they read.
+    glFlush();
 }
 
 void GlRenderer::RenderToTarget(Camera& camera) {
