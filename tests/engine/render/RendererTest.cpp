@@ -269,6 +269,10 @@ TEST_F(RenderTest, TheOverlayDrawsQuadsInPixelsWithinTheirClip) {
 }
 
 TEST_F(RenderTest, FramesDrawnWithoutReadingBackKeepResidentMemoryFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer holds freed memory back on purpose, so resident memory says nothing there.
+    GTEST_SKIP() << "resident memory is not the program's own under the address sanitizer";
+#endif
     // Off screen nothing swaps, so frames that are never read back must still be handed over and let go of.
     const auto residentMiB = [] {
         long pages = 0;
