@@ -9,28 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
 #include "support/EngineTest.h"
+#include "support/OffscreenScreen.h"
 
 namespace {
 
-constexpr Vec2Int kSize{1280, 720};
-
-/// One offscreen window for the process: closing an offscreen context leaves the driver's allocations behind.
-struct Screen {
-    Window* window = nullptr;
-    Graphics* graphics = nullptr;
-};
-
-Screen& SharedScreen() {
-    static Screen screen = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        Screen made;
-        made.window = Window::Open({"test", kSize, false}, error).release();
-        if (made.window) made.graphics = new Graphics(GraphicsSetting::Low);
-        return made;
-    }();
-    return screen;
-}
+constexpr Vec2Int kSize = OffscreenScreen::kSize;
 
 double MedianFrameMs(Graphics& graphics, Window& window, int frames) {
     std::vector<double> times;
@@ -50,7 +33,7 @@ class PlayroomRenderTest : public EngineTest {};
 
 // Saves both looks as PNG into $TIPTOE_RENDER_SHOTS when it is set, and times the low look at 1280 x 720.
 TEST_F(PlayroomRenderTest, DrawsTheFurnishedRoomInBothLooksWithinTheBudget) {
-    Screen& screen = SharedScreen();
+    OffscreenScreen& screen = OffscreenScreen::Shared();
     ASSERT_TRUE(screen.window) << "no offscreen window to draw into";
     Graphics& graphics = *screen.graphics;
     Input::SetScreenSize(Vec2(kSize));

@@ -10,28 +10,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderZone.h"
 #include "engine/window/Window.h"
+#include "support/OffscreenScreen.h"
 
 namespace {
 
-constexpr Vec2Int kSize{1280, 720};
-
-/// One offscreen window for the process: closing an offscreen context leaves the driver's allocations behind.
-struct Screen {
-    Window* window = nullptr;
-    Graphics* graphics = nullptr;
-};
-
-Screen& SharedScreen() {
-    static Screen screen = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        Screen made;
-        made.window = Window::Open({"test", kSize, false}, error).release();
-        if (made.window) made.graphics = new Graphics(GraphicsSetting::Low);
-        return made;
-    }();
-    return screen;
-}
+constexpr Vec2Int kSize = OffscreenScreen::kSize;
 
 /// Where a player's camera stands in each room and round the yard: behind and above a baby's head.
 const struct {
@@ -53,7 +36,7 @@ protected:
     /// Draws from `eye` toward `lookAt`, saves the picture as NAME.png into $TIPTOE_RENDER_SHOTS when it is set, and
     /// answers the triangles drawn.
     int Shoot(Camera& camera, const std::string& name, Vec3 eye, Vec3 lookAt, float fieldOfView) {
-        Graphics& graphics = *SharedScreen().graphics;
+        Graphics& graphics = *OffscreenScreen::Shared().graphics;
         camera.Object().SetPosition(eye);
         camera.Object().LookAt(lookAt);
         camera.fieldOfView = fieldOfView;
@@ -73,7 +56,7 @@ protected:
 // Draws every lobby view and a player's view of each room and of the yard in the low look, and reports the
 // triangles in view and the frame time.
 TEST_F(CottageRenderTest, DrawsEveryRoomAndTheYardInTheLowLook) {
-    Screen& screen = SharedScreen();
+    OffscreenScreen& screen = OffscreenScreen::Shared();
     ASSERT_TRUE(screen.window) << "no offscreen window to draw into";
     Graphics& graphics = *screen.graphics;
     graphics.SetLook(Look::Low);
@@ -119,7 +102,7 @@ TEST_F(CottageRenderTest, DrawsEveryRoomAndTheYardInTheLowLook) {
 // The rooms' zones leave out only what cannot be seen: every view draws the same picture with them as without, and
 // views from the rooms and the yard draw fewer triangles.
 TEST_F(CottageRenderTest, RoomZonesLeaveOutNothingThatShows) {
-    Screen& screen = SharedScreen();
+    OffscreenScreen& screen = OffscreenScreen::Shared();
     ASSERT_TRUE(screen.window) << "no offscreen window to draw into";
     Graphics& graphics = *screen.graphics;
     graphics.SetLook(Look::Low);

@@ -18,28 +18,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/window/Window.h"
 #include "support/EngineTest.h"
+#include "support/OffscreenScreen.h"
 
 namespace {
 
-constexpr Vec2Int kSize{1280, 720};
-
-struct Screen {
-    Window* window = nullptr;
-    Graphics* graphics = nullptr;
-};
-
-/// One offscreen window for the process: closing an offscreen context leaves the driver's allocations behind.
-Screen& SharedScreen() {
-    static Screen screen = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        Screen made;
-        made.window = Window::Open({"test", kSize, false}, error).release();
-        if (made.window) made.graphics = new Graphics(GraphicsSetting::Low);
-        return made;
-    }();
-    return screen;
-}
+constexpr Vec2Int kSize = OffscreenScreen::kSize;
 
 struct View {
     const char* name;
@@ -88,7 +71,7 @@ const struct {
 class LevelScenesRenderTest : public EngineTest {
 protected:
     int Shoot(Camera& camera, const std::string& name, Vec3 eye, Vec3 lookAt, float fieldOfView) {
-        Graphics& graphics = *SharedScreen().graphics;
+        Graphics& graphics = *OffscreenScreen::Shared().graphics;
         camera.Object().SetPosition(eye);
         camera.Object().LookAt(lookAt);
         camera.fieldOfView = fieldOfView;
@@ -107,7 +90,7 @@ protected:
 // Draws every lobby view and a player's view of each room and of the grounds in the low look, and reports the
 // triangles in view and the frame time.
 TEST_F(LevelScenesRenderTest, DrawsEveryRoomAndTheGroundsInTheLowLook) {
-    Screen& screen = SharedScreen();
+    OffscreenScreen& screen = OffscreenScreen::Shared();
     ASSERT_TRUE(screen.window) << "no offscreen window to draw into";
     Graphics& graphics = *screen.graphics;
     graphics.SetLook(Look::Low);
@@ -164,7 +147,7 @@ TEST_F(LevelScenesRenderTest, DrawsEveryRoomAndTheGroundsInTheLowLook) {
 // The big house's zones, upstairs too, leave out only what cannot be seen: every view draws the same picture with them
 // as without, and views from the rooms draw fewer triangles.
 TEST_F(LevelScenesRenderTest, BigHouseZonesLeaveOutNothingThatShows) {
-    Screen& screen = SharedScreen();
+    OffscreenScreen& screen = OffscreenScreen::Shared();
     ASSERT_TRUE(screen.window) << "no offscreen window to draw into";
     Graphics& graphics = *screen.graphics;
     graphics.SetLook(Look::Low);
