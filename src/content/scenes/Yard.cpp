@@ -126,33 +126,6 @@ MeshData FenceSide(float length) {
     return mesh;
 }
 
-/// Four sides round the square, each one piece with one solid along it.
-void BuildFence(SceneObject& yard, Vec2 fenceMin, Vec2 fenceMax) {
-    SceneObject& fence = yard.AddChild("fence");
-    const Vec2 middle = (fenceMin + fenceMax) / 2.0f;
-    const Vec2 size = fenceMax - fenceMin;
-    Surface painted;
-    painted.gloss = 0.1f;
-    painted.outlined = false;
-    const struct {
-        const char* name;
-        Vec2 at;
-        float yaw;
-        float length;
-    } sides[] = {
-        {"south fence", {middle.x, fenceMin.y}, 180, size.x},
-        {"north fence", {middle.x, fenceMax.y}, 0, size.x},
-        {"west fence", {fenceMin.x, middle.y}, 270, size.y},
-        {"east fence", {fenceMax.x, middle.y}, 90, size.y},
-    };
-    for (const auto& side : sides) {
-        Model model;
-        model.parts.push_back({"pickets", painted, FenceSide(side.length)});
-        const PropSolid solid{glm::translate(Mat4(1), Vec3(0, 1.8f, 0)), {side.length / 2, 1.8f, 0.3f}};
-        Props::SpawnPiece(fence, side.name, model, {solid}, {}, Ground(side.at), side.yaw);
-    }
-}
-
 void BuildGarden(SceneObject& yard) {
     using namespace Props;
     SceneObject& garden = yard.AddChild("garden");
@@ -179,6 +152,32 @@ void BuildGarden(SceneObject& yard) {
 }
 
 }  // namespace
+
+void BuildFence(SceneObject& yard, Vec2 fenceMin, Vec2 fenceMax) {
+    SceneObject& fence = yard.AddChild("fence");
+    const Vec2 middle = (fenceMin + fenceMax) / 2.0f;
+    const Vec2 size = fenceMax - fenceMin;
+    Surface painted;
+    painted.gloss = 0.1f;
+    painted.outlined = false;
+    const struct {
+        const char* name;
+        Vec2 at;
+        float yaw;
+        float length;
+    } sides[] = {
+        {"south fence", {middle.x, fenceMin.y}, 180, size.x},
+        {"north fence", {middle.x, fenceMax.y}, 0, size.x},
+        {"west fence", {fenceMin.x, middle.y}, 270, size.y},
+        {"east fence", {fenceMax.x, middle.y}, 90, size.y},
+    };
+    for (const auto& side : sides) {
+        Model model;
+        model.parts.push_back({"pickets", painted, FenceSide(side.length)});
+        const PropSolid solid{glm::translate(Mat4(1), Vec3(0, 1.8f, 0)), {side.length / 2, 1.8f, 0.3f}};
+        Props::SpawnPiece(fence, side.name, model, {solid}, {}, Ground(side.at), side.yaw);
+    }
+}
 
 void Build(SceneObject& parent) {
     SceneObject& yard = parent.AddChild("yard");

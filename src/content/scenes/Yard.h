@@ -17,6 +17,9 @@ void BuildHorizon(SceneObject& parent);
 /// For a level of its own: a plain lawn from `lawnMin` to `lawnMax` (x, z) with no house on it, and the picket
 /// fence round `fenceMin` to `fenceMax`, as an object named "yard" that is returned for the rest of the garden.
 SceneObject& BuildLawnAndFence(SceneObject& parent, Vec2 lawnMin, Vec2 lawnMax, Vec2 fenceMin, Vec2 fenceMax);
+/// Four sides of pickets round `fenceMin` to `fenceMax` (x, z), each one piece with one solid along it, under an
+/// object named "fence".
+void BuildFence(SceneObject& parent, Vec2 fenceMin, Vec2 fenceMax);
 /// The meadows and hills round such a lawn.
 void BuildHorizon(SceneObject& parent, Vec2 lawnMin, Vec2 lawnMax);
 
