@@ -6,12 +6,14 @@
 #include "combat/characters/Player.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
+#include "core/joysticks/RotationJoystick.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "engine/render/Outline.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/characters/CharacterProperty.h"
@@ -19,7 +21,10 @@
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/map/PositionSeekeerManager.h"
 #include "gameplay/panel/UiInteractInput.h"
+#include "gameplay/trackers/TargetTracker.h"
+#include "gameplay/trackers/Warning.h"
 #include "gameplay/world/usable/Effector.h"
+#include "screens/breaks/AdsAlert.h"
 #include "screens/lobby/UiMainLobby.h"
 #include "screens/radar/UIRadar.h"
 #include "services/utilities/NameGenerator.h"
@@ -184,7 +189,18 @@ std::shared_ptr<CharacterProperty> LevelManager::PropertyNamed(const std::string
     return property;
 }
 
-void LevelManager::SetUpPlayer() {}
+void LevelManager::SetUpPlayer() {
+    const Ref<Warning> warning = Warning::Instance;
+    if (!warning || !player) return;
+    warning->WarningOwner = player.Get();
+    warning->SetActive(false);
+    if (IsSeekMode()) {
+        warning->SetTargetClose();
+    } else {
+        warning->SetDanger();
+    }
+    if (const Ref<::TargetTracker> tracker = player->TargetTracker()) tracker->Warning = warning;
+}
 
 void LevelManager::FillLevelCast() const {
     LevelCast& cast = LevelCast::Current();
@@ -349,9 +365,14 @@ Ref<Collectible> LevelManager::FindNearestCollectible(Vec3 /*position*/) const {
     return {};
 }
 
-void LevelManager::ForceStopShowAdsInGame() {}
+void LevelManager::ForceStopShowAdsInGame() {
+    if (const Ref<Quenda::AdsAlert> alert = Quenda::AdsAlert::Instance()) alert->ForceStopAlertShowAds();
+}
 
-void LevelManager::StopUserInputShowAds() {}
+void LevelManager::StopUserInputShowAds() {
+    RotationJoystick::isPointerDown = false;
+    if (const Ref<Joystick> stick = Joystick::Named("Movement")) stick->Hold(Vec2(0));
+}
 
 Role LevelManager::GetRoleLevelBonus() const {
     return characterPositions.size() == 1 ? Role::Hider : Role::Seeker;
