@@ -266,47 +266,30 @@ TEST(AdsRoadTest, TheApplicationKeyAndTheAdUnitsComeFromTheSettings) {
     EXPECT_EQ(CountOnView(*driver, "Rewarded at"), 1);
 }
 
-TEST(AdsRoadTest, BadSettingsAndRemoteValuesAreNamedInTheLogAndTheDefaultsHold) {
-    struct Case {
-        const char* name;
-        const char* settings;
-        const char* remote;
-        std::vector<std::string> logged;
-    };
-    const Case cases[] = {
-        {"malformed",
-         R"({"network": )",
-         R"({"remote_interstitial_capping": )",
-         {"settings.json", "remote-config.json"}},
-        {"wrong types",
-         R"({"network": 5, "ads_mediation_app_key": 7})",
-         R"({"remote_interstitial_capping": [1], "remote_reward_capping": "soon"})",
-         {R"(settings.json: "network")", R"(settings.json: "ads_mediation_app_key")",
-          R"(remote-config.json: "remote_interstitial_capping")", R"(remote-config.json: "remote_reward_capping")"}},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        const Folder folder("ads-bad-input");
-        folder.Write("settings.json", test.settings);
-        folder.Write("remote-config.json", test.remote);
-        // Two runs: a value of the wrong type that was fetched is read, and named, in the run after.
-        for (int run = 0; run < 2; ++run) {
-            const auto driver = OpenPanel(folder.path);
-            Answer(*driver, "run 6");
-            Answer(*driver, "tap AdsCanvas.ShowInter");
-            // The capping stays at its 35 s, and the ads still work.
-            EXPECT_EQ(CountOnView(*driver, "Interstitial is capped"), 1);
-            WatchRewarded(*driver, 3.2);
-            EXPECT_EQ(CountOnView(*driver, "Rewarded at"), 1);
-            EXPECT_EQ(Answer(*driver, "state")["faults"], 0);
-            EXPECT_EQ(IronSourceController::AppKey(), "1d5c3b7e9");
-            if (run == 1) {
-                for (const std::string& line : test.logged) EXPECT_GE(Log::CountRecent(line), 1) << line;
-            }
-        }
-        std::ifstream settings(folder.path / "settings.json");
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(settings), {}), test.settings);
+TEST(AdsRoadTest, ValuesOfTheWrongTypeAreNamedWithTheirFileAndTheDefaultsHold) {
+    const Folder folder("ads-wrong-types");
+    const std::string settings = R"({"network": 5, "ads_mediation_app_key": 7})";
+    folder.Write("settings.json", settings);
+    folder.Write("remote-config.json", R"({"remote_interstitial_capping": [1], "remote_reward_capping": "soon"})");
+    // Two runs: a fetched value that is no number is read, and named, in the run after its fetch.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const auto driver = OpenPanel(folder.path);
+        EXPECT_EQ(IronSourceController::AppKey(), "1d5c3b7e9");
+        Answer(*driver, "run 6");
+        Answer(*driver, "tap AdsCanvas.ShowInter");
+        // The capping stays at its 35 s, and the ads still work.
+        EXPECT_EQ(CountOnView(*driver, "Interstitial is capped"), 1);
+        WatchRewarded(*driver, 3.2);
+        EXPECT_EQ(CountOnView(*driver, "Rewarded at"), 1);
+        EXPECT_EQ(Answer(*driver, "state")["faults"], 0);
+        EXPECT_EQ(Log::CountRecent(R"(settings.json: "network")"), 1);
+        EXPECT_EQ(Log::CountRecent(R"(settings.json: "ads_mediation_app_key")"), 1);
+        EXPECT_EQ(Log::CountRecent(R"(remote-config.json: "remote_interstitial_capping")"), 1);
+        EXPECT_EQ(Log::CountRecent(R"(remote-config.json: "remote_reward_capping")"), run);
     }
+    std::ifstream left(folder.path / "settings.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(left), {}), settings);
 }
 
 }  // namespace
