@@ -163,12 +163,18 @@ TEST(AdsRoadTest, InterstitialsWaitOutTheirCappingAfterStartAfterAnInterstitialA
     EXPECT_EQ(Answer(*driver, "state")["faults"], 0);
 }
 
-TEST(AdsRoadTest, TheEighthInterstitialCloseRefusedOnesIncludedIsReportedOnce) {
+TEST(AdsRoadTest, TheEighthInterstitialCloseAndTheSixthVideoCloseAreReportedOnce) {
     const auto driver = OpenPanel();
+    // Refused interstitials count towards their milestone.
     for (int i = 0; i < 9; ++i) Answer(*driver, "tap AdsCanvas.ShowInter");
     Answer(*driver, "run 0.5");
     EXPECT_EQ(CountEvents(*driver, "inter_reach_8_show"), 1);
     EXPECT_EQ(CountEvents(*driver, "[Pirrot] Monetize_no_interstitial"), 0);
+    // Every closed video counts, paid or not.
+    for (int i = 0; i < 7; ++i) {
+        WatchRewarded(*driver, i % 2 ? 3.2 : 1.2);
+        EXPECT_EQ(CountEvents(*driver, "rv_reach_6_show"), i >= 5 ? 1 : 0) << i;
+    }
 }
 
 /// Uses up the loaded video with no other to follow, so that the next rewarded call gets the interstitial.
