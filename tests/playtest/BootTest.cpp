@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Driver.h"
+#include "services/analytics/AnalyticsDataHandler.h"
 
 namespace {
 
@@ -136,6 +137,34 @@ TEST(BootTest, TheGameFreezesWhileOfflineAndThawsWhenTheNetworkIsBackEvenWhenPau
     EXPECT_EQ(playing["state"], "IN_GAME");
     EXPECT_EQ(Events(driver, "event", "level_start").size(), 1u);
     EXPECT_EQ(playing["faults"], 0);
+}
+
+TEST(BootTest, BackInTheForegroundTheGameShowsAnAppOpenCardAndCountsThePlayTimeUpToTheBackground) {
+    playtest::Driver driver({});
+    Answer(driver, "ads fill");
+    Answer(driver, "run 0.3");
+    Answer(driver, "tap Consent.accept");
+    Answer(driver, "run 1.5");
+    Answer(driver, "tap Ad.close");
+    Answer(driver, "run 6");
+    ExpectInTheMasterScene(driver);
+
+    Answer(driver, "app background");
+    Answer(driver, "run 2");
+    // The play time so far, some eight seconds, is stored as the game goes to the background.
+    EXPECT_GT(Vorlen::AnalyticsDataHandler::SessionTime(), 6);
+    Answer(driver, "app foreground");
+    Answer(driver, "run 0.5");
+    EXPECT_EQ(Answer(driver, "state")["ad"], "appOpen");
+    Answer(driver, "run 1");
+    Answer(driver, "tap Ad.close");
+    Answer(driver, "run 0.5");
+    const Json lobby = Answer(driver, "state");
+    EXPECT_EQ(lobby["ad"], nullptr);
+    EXPECT_EQ(lobby["state"], "LOBBY");
+    EXPECT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
+    EXPECT_EQ(Events(driver, "revenue").size(), 2u);
+    EXPECT_EQ(lobby["faults"], 0);
 }
 
 TEST(BootTest, TheConsentFormIsAnsweredOnceForAllLaterStarts) {
