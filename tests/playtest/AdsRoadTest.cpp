@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/time/Calendar.h"
 #include "playtest/Driver.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdmobController.h"
@@ -71,10 +73,12 @@ struct Folder {
 };
 
 /// The ad panel with its services up: consent given, and an interstitial and a rewarded video loaded.
-std::unique_ptr<playtest::Driver> OpenPanel(const std::filesystem::path& dataDir = {}) {
+std::unique_ptr<playtest::Driver> OpenPanel(const std::filesystem::path& dataDir = {},
+                                            std::optional<Moment> date = std::nullopt) {
     playtest::Options options;
     options.scene = "ad-panel";
     options.dataDir = dataDir;
+    options.date = date;
     auto driver = std::make_unique<playtest::Driver>(options);
     Answer(*driver, "run 0.3");
     if (Answer(*driver, "state")["ad"] == "consent") Answer(*driver, "tap Consent.accept");
@@ -174,6 +178,19 @@ TEST(AdsRoadTest, TheEighthInterstitialCloseAndTheSixthVideoCloseAreReportedOnce
     for (int i = 0; i < 7; ++i) {
         WatchRewarded(*driver, i % 2 ? 3.2 : 1.2);
         EXPECT_EQ(CountEvents(*driver, "rv_reach_6_show"), i >= 5 ? 1 : 0) << i;
+    }
+}
+
+TEST(AdsRoadTest, TheFourthDayOfPlayIsReportedOnceAsTheThirdNewDay) {
+    const Folder folder("ads-days");
+    const Moment first = *Moment::Parse("2027-01-04 10:00:00");
+    // Two starts on the first day, then one on each of the next four days, whatever the hour.
+    const int64_t kDay = 24 * 3600;
+    const int64_t starts[] = {0, 3600, kDay, 2 * kDay + 13 * 3600, 3 * kDay, 4 * kDay};
+    const int reported[] = {0, 0, 0, 0, 1, 1};
+    for (size_t i = 0; i < std::size(starts); ++i) {
+        const auto driver = OpenPanel(folder.path, first + starts[i]);
+        EXPECT_EQ(CountEvents(*driver, "day_3_login"), reported[i]) << i;
     }
 }
 
