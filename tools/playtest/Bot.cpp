@@ -360,6 +360,11 @@ void Bot::ChooseGoal(LevelManager& level, Vec3 at) {
             const Vec3 direction = FromEuler({0, i * 30.0f + random_.Range(0.0f, 15.0f), 0}) * kForward;
             NavHit hit;
             if (!NavMesh::SamplePosition(at + direction * 15.0f, 5, hit)) continue;
+            // Only ways that lead off from the thief: a player runs away from it, not round it.
+            const Vec3 away = at - from;
+            if (glm::dot(Vec2(hit.position.x - at.x, hit.position.z - at.z),
+                         glm::normalize(Vec2(away.x, away.z) + 1e-4f)) < 4)
+                continue;
             NavPath path;
             if (!NavMesh::CalculatePath(at, hit.position, path) || path.corners.size() < 2) continue;
             const float length = path.Length();

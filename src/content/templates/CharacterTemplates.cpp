@@ -42,7 +42,7 @@ constexpr float kAdultHeight = 7;
 /// Every agent is this wide, and its capsule with it.
 constexpr float kAgentRadius = 1;
 /// An AI's sight reaches this far ahead and to the sides; the user's own volume only what its hands reach.
-constexpr float kBotSight = 24;
+constexpr float kBotSight = 12;
 constexpr float kUserReach = 6;
 /// The reach of usable objects around the character.
 constexpr float kInteractRadius = 2.5f;
