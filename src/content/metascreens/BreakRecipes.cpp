@@ -142,7 +142,8 @@ Quenda::AdsAlert& Break(SceneObject& canvas) {
     alert.adsPopupIngame = BreakPopup(root);
     alert.originalClock = At(root, "originalClock", {0.5f, 1}, {-250, -215}, {120, 120}).Object();
     alert.targetClock = At(root, "targetClock", {0.5f, 0.5f}, {0, 0}, {120, 120}).Object();
-    alert.secondTargetClock = At(root, "secondTargetClock", {0.5f, 1}, {0, -160}, {120, 120}).Object();
+    // Left of the popup's title, which stands centred at the top of its card.
+    alert.secondTargetClock = At(root, "secondTargetClock", {0.5f, 0.5f}, {-420, 295}, {120, 120}).Object();
     // Last, so that it flies over the popup it opens.
     UiImage& clock = IconImage(root, "movingClock", Icon::Clock, {0.5f, 1}, {-250, -215}, 160);
     alert.movingClock = clock.Object();
