@@ -82,6 +82,9 @@ TEST(MetaRoadTest, AWinShowsItsScreenAndCollectingLeadsToACleanLobbyOfTheNextLev
     ASSERT_TRUE(Has(won["buttons"], "UiWin.btnCollectGold")) << won.dump();
     EXPECT_FALSE(Has(won["buttons"], "UiResources.earnCoinButton")) << "the coins hide at the end of a level";
     Answer(driver, "tap UiWin.btnCollectGold");
+    Answer(driver, "run 2");
+    // The skin offer comes on the way to the lobby.
+    Answer(driver, "tap SkinRewardUI.skipButton");
     Answer(driver, "run 8");
     const Json lobby = Answer(driver, "state");
     EXPECT_EQ(lobby["state"], "LOBBY");
