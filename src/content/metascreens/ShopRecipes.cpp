@@ -387,6 +387,9 @@ WeaponRewardUI& GunOffer(const WeaponDataSO* weapons) {
     picture.Rect()->pivot = {0.5f, 0.5f};
     picture.preserveAspect = true;
     picture.raycastTarget = false;
+    // A gun until the offer names its own, so that the popup never shows an empty card.
+    if (weapons && !weapons->weaponGuns.empty())
+        picture.sprite = WeaponSprites::Find(weapons->weaponGuns.front().spriteUI);
     offer.weaponImage = picture;
     UiImage& firework = IconImage(root, "fireworkPs", Icon::Star, {0.5f, 0.5f}, {260, 240}, 160);
     firework.raycastTarget = false;
