@@ -17,6 +17,7 @@ namespace {
 using namespace MetaSteps;
 
 /// The shop's rows, in catalog order.
+constexpr const char* kPopRifle = "NewWeaponShopButton.weaponChooseButton#0";      // owned from the start
 constexpr const char* kBubbleWand = "NewWeaponShopButton.weaponChooseButton#3";    // 600 coins
 constexpr const char* kJellyBlaster = "NewWeaponShopButton.weaponChooseButton#2";  // two videos
 constexpr int kJellyBlasterId = 12;
@@ -60,6 +61,13 @@ TEST(MetaPaymentsTest, TheShopAndBackpackPayOnceKeepItAllAcrossARestartAndTheNex
         const Json gun = WatchVideo(driver, "NewShopUI.rewardBuyButton");
         EXPECT_TRUE(HasText(gun, "Equipped")) << gun.dump();
         EXPECT_FALSE(Has(gun["buttons"], "NewShopUI.rewardBuyButton")) << gun.dump();
+        // Owned guns are worn from the same button, one at a time.
+        for (const char* row : {kPopRifle, kJellyBlaster}) {
+            Answer(driver, std::string("tap ") + row);
+            EXPECT_TRUE(Has(Answer(driver, "state")["texts"], "Equip")) << row;
+            Answer(driver, "tap NewShopUI.buyButton");
+            EXPECT_TRUE(Has(Answer(driver, "state")["texts"], "Equipped")) << row;
+        }
         Answer(driver, "tap NewShopUI.tabSkin");
         Answer(driver, std::string("tap ") + kCandyFloss);
         const Json skin = WatchVideo(driver, "NewShopUI.rewardBuyButton");
