@@ -259,7 +259,7 @@ TEST(MetaPlayTest, AnOutageStopsPlayUntilTheConnectionIsBackAndLeavesAPausedGame
 
 TEST(MetaPlayTest, EachSettingIsHeardAndKeptAcrossARestart) {
     const KeptSave save;
-    const std::filesystem::path wav = std::filesystem::temp_directory_path() / "tiptoe-settings.wav";
+    const std::filesystem::path wav = save.Options().dataDir / "heard.wav";
     const auto heard = [&wav](playtest::Driver& driver, const char* seconds) {
         Answer(driver, fmt::format("record {} {}", wav.string(), seconds));
         return Loudness(wav);
@@ -293,19 +293,23 @@ TEST(MetaPlayTest, EachSettingIsHeardAndKeptAcrossARestart) {
     Answer(driver, "tap UISetting.btnMusic");
     Answer(driver, "run 1");
     EXPECT_GT(heard(driver, "1"), kAudible) << "music on";
-    std::filesystem::remove(wav);
     EXPECT_EQ(Answer(driver, "state")["faults"], 0);
 }
 
-TEST(MetaPlayTest, TheGunBubbleStaysOnScreenClearOfTheBannerAndATouchWinsTheGun) {
+TEST(MetaPlayTest, TheHudCanBeReachedAndTheGunBubbleStaysOnScreenClearOfTheBannerAtEverySize) {
     for (const Vec2Int& size : {Vec2Int{1280, 720}, Vec2Int{2400, 1080}, Vec2Int{1024, 768}}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         playtest::Options options;
         options.size = size;
         playtest::Driver driver(options);
-        SecondLevelSave();
+        PowerUpSave();
         ReachLobby(driver);
-        ASSERT_TRUE(Has(StartLevel(driver)["buttons"], "UIGameplay.btnSetting"));
+        // Every button of the HUD can be reached at this size.
+        const Json playing = StartLevel(driver);
+        for (const char* button :
+             {"UIGameplay.btnSetting", "UIGameplay.eyeButton", "UIGameplay.invisibleButton", "UIGameplay.runButton"}) {
+            EXPECT_TRUE(Has(playing["buttons"], button)) << button;
+        }
         const Ref<LevelManager> level = LevelManager::Instance;
         ASSERT_TRUE(level && level->PlayerAction);
         // As when a warning has lasted long enough: the carrier offers the gatling.
