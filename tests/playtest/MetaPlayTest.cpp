@@ -226,6 +226,30 @@ TEST(MetaPlayTest, ABreakPaysTheReelOnceTheVideoTriplesItAndTheNextBreakOffersIt
     Answer(driver, "run 1");
     EXPECT_EQ(Answer(driver, "state")["timeScale"], 1.0);
     EXPECT_EQ(Payments(driver, "earn", "in_game_gold").size(), 2u);
+
+    EXPECT_EQ(Answer(driver, "state")["faults"], 0);
+}
+
+TEST(MetaPlayTest, ABreakThatOpensOverThePauseMenuLeavesTheGamePausedWhenItCloses) {
+    playtest::Driver driver({});
+    SecondLevelSave();
+    ReachLobby(driver);
+    ASSERT_TRUE(Has(StartLevel(driver)["buttons"], "UIGameplay.btnSetting"));
+    // The clock is already flying when the player pauses: its flight runs on in real time and opens the break.
+    SkipToTheBreakAlert();
+    Answer(driver, "run 5.7");
+    ASSERT_FALSE(HasText(Answer(driver, "state"), "Breaktime in")) << "the countdown is over";
+    Answer(driver, "tap UIGameplay.btnSetting");
+    const Json over = RunUntilButton(driver, "AdsPopupIngame.btnNo", 6);
+    ASSERT_TRUE(Has(over["buttons"], "AdsPopupIngame.btnNo")) << over.dump();
+    Answer(driver, "tap AdsPopupIngame.btnNo");
+    Answer(driver, "run 1");
+    if (Has(Answer(driver, "state")["buttons"], "Ad.close")) Answer(driver, "tap Ad.close");
+    const Json paused = RunUntilButton(driver, "UIGameplay.btnResume", 3);
+    EXPECT_TRUE(Has(paused["buttons"], "UIGameplay.btnResume")) << paused.dump();
+    EXPECT_EQ(paused["timeScale"], 0.0);
+    Answer(driver, "tap UIGameplay.btnResume");
+    EXPECT_EQ(Answer(driver, "state")["timeScale"], 1.0);
     EXPECT_EQ(Answer(driver, "state")["faults"], 0);
 }
 
