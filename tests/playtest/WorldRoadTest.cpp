@@ -6,12 +6,14 @@
 #include <string>
 
 #include "core/level/LevelManager.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Joystick.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/disguise/Effectable.h"
+#include "gameplay/effects/OccludedObjectsFader.h"
 #include "gameplay/props/DoorNew.h"
 #include "gameplay/world/boxes/HideBox.h"
 #include "gameplay/world/toys/ToyCarrier.h"
@@ -383,6 +385,11 @@ struct Seen {
     bool hiderInBox = false;
     bool hiderOnRide = false;
     bool doorOpen = false;
+    /// Looks at the user with scenery in between, and how many of them had it faded.
+    int occluded = 0;
+    int faded = 0;
+    /// Where the camera stood inside the scenery.
+    std::vector<std::string> inside;
 };
 
 bool AiRider(const Ref<Effectable>& rider, Role side) {
@@ -397,12 +404,26 @@ void Look(Seen& seen) {
         if (!ride.As<HideBox>()) seen.hiderOnRide |= AiRider(ride->effectable, Role::Hider);
     }
     for (const Ref<DoorNew>& door : Scenes::FindAll<DoorNew>()) seen.doorOpen |= door->isOpen;
+    // The camera, in play.
+    const Ref<LevelManager> level = LevelManager::Instance;
+    if (!level || !level->isActualPlaying || playtest::GameStateNow() != "IN_GAME") return;
+    for (const Ref<OccludedObjectsFader>& fader : Scenes::FindAll<OccludedObjectsFader>()) {
+        if (!fader->PlayerTransform) continue;
+        const Vec3 eye = fader->Object().Position();
+        if (Physics::CheckSphere(eye, 0.1f, fader->layerMask, QueryTriggers::Ignore)) {
+            seen.inside.push_back(fmt::format("({:.1f}, {:.1f}, {:.1f})", eye.x, eye.y, eye.z));
+        }
+        if (Physics::Linecast(fader->PlayerTransform->Position(), eye, fader->layerMask, QueryTriggers::Ignore)) {
+            ++seen.occluded;
+            seen.faded += !fader->_newMaterials.empty();
+        }
+    }
 }
 
 class WorldLivesTest : public testing::TestWithParam<int> {};
 
 /// A short run of each world scene: the long ones are run with the playtest binary.
-TEST_P(WorldLivesTest, HidersUseBoxesAndRidesAndDoorsOpenWithNobodyStuckOrLost) {
+TEST_P(WorldLivesTest, HidersUseBoxesAndRidesDoorsOpenAndTheCameraSeesThroughWallsWithNobodyStuckOrLost) {
     const int level = GetParam();
     playtest::Driver driver({});
     const Json start = Play(driver, level);
@@ -417,6 +438,12 @@ TEST_P(WorldLivesTest, HidersUseBoxesAndRidesAndDoorsOpenWithNobodyStuckOrLost) 
     EXPECT_TRUE(seen.hiderOnRide);
     // The playground has no doors.
     EXPECT_EQ(seen.doorOpen, start["scene"] != 4);
+    // Indoors the scenery comes between the camera and the user, and is faded every time; the camera is never in it.
+    if (start["scene"] != 4) {
+        EXPECT_GT(seen.occluded, 0);
+    }
+    EXPECT_EQ(seen.faded, seen.occluded);
+    EXPECT_TRUE(seen.inside.empty()) << fmt::format("{}", fmt::join(seen.inside, " "));
     EXPECT_TRUE(watch.Violations().empty()) << fmt::format("{}", fmt::join(watch.Violations(), "\n"));
     EXPECT_EQ(Answer(driver, "state")["faults"], 0);
 }
