@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/level/LevelManager.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -385,6 +386,7 @@ struct Seen {
     bool hiderInBox = false;
     bool hiderOnRide = false;
     bool doorOpen = false;
+    bool crossedLink = false;
     /// Looks at the user with scenery in between, and how many of them had it faded.
     int occluded = 0;
     int faded = 0;
@@ -404,8 +406,13 @@ void Look(Seen& seen) {
         if (!ride.As<HideBox>()) seen.hiderOnRide |= AiRider(ride->effectable, Role::Hider);
     }
     for (const Ref<DoorNew>& door : Scenes::FindAll<DoorNew>()) seen.doorOpen |= door->isOpen;
-    // The camera, in play.
     const Ref<LevelManager> level = LevelManager::Instance;
+    if (level) {
+        for (const Ref<Character>& character : level->characters) {
+            seen.crossedLink |= character && character->NavAgent() && character->NavAgent()->IsOnOffMeshLink();
+        }
+    }
+    // The camera, in play.
     if (!level || !level->isActualPlaying || playtest::GameStateNow() != "IN_GAME") return;
     for (const Ref<OccludedObjectsFader>& fader : Scenes::FindAll<OccludedObjectsFader>()) {
         if (!fader->PlayerTransform) continue;
@@ -423,7 +430,7 @@ void Look(Seen& seen) {
 class WorldLivesTest : public testing::TestWithParam<int> {};
 
 /// A short run of each world scene: the long ones are run with the playtest binary.
-TEST_P(WorldLivesTest, HidersUseBoxesAndRidesDoorsOpenAndTheCameraSeesThroughWallsWithNobodyStuckOrLost) {
+TEST_P(WorldLivesTest, TheAiUsesBoxesRidesDoorsAndLinksAndTheCameraSeesThroughWallsWithNobodyStuckOrLost) {
     const int level = GetParam();
     playtest::Driver driver({});
     const Json start = Play(driver, level);
@@ -436,8 +443,9 @@ TEST_P(WorldLivesTest, HidersUseBoxesAndRidesDoorsOpenAndTheCameraSeesThroughWal
     }
     EXPECT_TRUE(seen.hiderInBox);
     EXPECT_TRUE(seen.hiderOnRide);
-    // The playground has no doors.
+    // The playground has no doors; the big house alone has jumps the mesh does not join.
     EXPECT_EQ(seen.doorOpen, start["scene"] != 4);
+    EXPECT_EQ(seen.crossedLink, start["scene"] == 5);
     // Indoors the scenery comes between the camera and the user, and is faded every time; the camera is never in it.
     if (start["scene"] != 4) {
         EXPECT_GT(seen.occluded, 0);
