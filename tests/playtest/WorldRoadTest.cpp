@@ -417,7 +417,8 @@ void Look(Seen& seen) {
     for (const Ref<OccludedObjectsFader>& fader : Scenes::FindAll<OccludedObjectsFader>()) {
         if (!fader->PlayerTransform) continue;
         const Vec3 eye = fader->Object().Position();
-        if (Physics::CheckSphere(eye, 0.1f, fader->layerMask, QueryTriggers::Ignore)) {
+        // Half the near plane's distance: a camera this close to a wall would cut into it.
+        if (Physics::CheckSphere(eye, 0.25f, fader->layerMask, QueryTriggers::Ignore)) {
             seen.inside.push_back(fmt::format("({:.1f}, {:.1f}, {:.1f})", eye.x, eye.y, eye.z));
         }
         if (Physics::Linecast(fader->PlayerTransform->Position(), eye, fader->layerMask, QueryTriggers::Ignore)) {
