@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "core/level/LevelManager.h"
@@ -387,6 +388,8 @@ struct Seen {
     bool hiderOnRide = false;
     bool doorOpen = false;
     bool crossedLink = false;
+    bool thiefOpenedDoor = false;
+    std::set<const DoorNew*> openDoors;
     /// Looks at the user with scenery in between, and how many of them had it faded.
     int occluded = 0;
     int faded = 0;
@@ -405,8 +408,20 @@ void Look(Seen& seen) {
     for (const Ref<Effector>& ride : Scenes::FindAll<Effector>()) {
         if (!ride.As<HideBox>()) seen.hiderOnRide |= AiRider(ride->effectable, Role::Hider);
     }
-    for (const Ref<DoorNew>& door : Scenes::FindAll<DoorNew>()) seen.doorOpen |= door->isOpen;
     const Ref<LevelManager> level = LevelManager::Instance;
+    // Who opened a door: the nearest character the moment it is seen open.
+    for (const Ref<DoorNew>& door : Scenes::FindAll<DoorNew>()) {
+        if (!door->isOpen || !seen.openDoors.insert(door.Get()).second) continue;
+        seen.doorOpen = true;
+        Ref<Character> nearest;
+        for (const Ref<Character>& character : level ? level->characters : std::vector<Ref<Character>>{}) {
+            if (character && (!nearest || Flat(character->Object().Position(), door->Object().Position()) <
+                                              Flat(nearest->Object().Position(), door->Object().Position()))) {
+                nearest = character;
+            }
+        }
+        seen.thiefOpenedDoor |= nearest && HasRole(nearest->Role(), Role::Seeker);
+    }
     if (level) {
         for (const Ref<Character>& character : level->characters) {
             seen.crossedLink |= character && character->NavAgent() && character->NavAgent()->IsOnOffMeshLink();
@@ -446,6 +461,7 @@ TEST_P(WorldLivesTest, TheAiUsesBoxesRidesDoorsAndLinksAndTheCameraSeesThroughWa
     EXPECT_TRUE(seen.hiderOnRide);
     // The playground has no doors; the big house alone has jumps the mesh does not join.
     EXPECT_EQ(seen.doorOpen, start["scene"] != 4);
+    EXPECT_EQ(seen.thiefOpenedDoor, start["scene"] != 4);
     EXPECT_EQ(seen.crossedLink, start["scene"] == 5);
     // Indoors the scenery comes between the camera and the user, and is faded every time; the camera is never in it.
     if (start["scene"] != 4) {
