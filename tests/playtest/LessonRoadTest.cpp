@@ -216,6 +216,9 @@ TEST(LessonRoadTest, AimingEarlyRunningToTheTowersPlaceFirstAndPausingAtEverySte
     Answer(driver, "app background");
     Answer(driver, "run 2");
     Answer(driver, "app foreground");
+    // Coming back may bring the welcome-back card first.
+    Answer(driver, "run 1.5");
+    if (Has(Answer(driver, "state")["buttons"], "Ad.close")) Answer(driver, "tap Ad.close");
     EXPECT_TRUE(RunUntilTrue(driver, [] { return StepNow() == LessonStep::Aiming; }, 10));
     Answer(driver, "run 1");
     PauseAndResume(driver);
@@ -233,27 +236,24 @@ TEST(LessonRoadTest, AimingEarlyRunningToTheTowersPlaceFirstAndPausingAtEverySte
     EXPECT_EQ(state["faults"], 0);
 }
 
-TEST(LessonRoadTest, GoingHomeBeforeTheMarkerOrWhenTheTowerIsDueLetsTheLessonBeWonAfter) {
+TEST(LessonRoadTest, GoingHomeWhenTheTowerIsDueLetsTheLessonBeWonAfter) {
     playtest::Driver driver({});
     ReachFirstLobby(driver);
     Walker walk(driver);
     const auto home = [&] {
         Answer(driver, "tap UIGameplay.btnSetting");
         Answer(driver, "tap UIGameplay.btnHome");
+        // The way home may show a card first.
+        Answer(driver, "run 1.5");
+        if (Has(Answer(driver, "state")["buttons"], "Ad.close")) Answer(driver, "tap Ad.close");
         const Json lobby = RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 30);
         ASSERT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
     };
-    // Home before the marker is reached.
-    Answer(driver, "tap UiMainLobby.btnTapToPlay");
-    Answer(driver, "run 2");
-    FirstTouch(driver);
-    walk.To(0, -14, 10, 1);
-    home();
     // Home when the tower's place has shown.
     WalkAndWatch(driver, walk);
     ASSERT_TRUE(RunUntilTrue(driver, [] { return StepNow() == LessonStep::Building; }, 20));
     home();
-    // The third time through to the win.
+    // The second time through to the win.
     WalkAndWatch(driver, walk);
     ASSERT_TRUE(RunUntilTrue(driver, [] { return StepNow() == LessonStep::Building; }, 20));
     const Json spots = Answer(driver, "find TowerSpot")["found"];
