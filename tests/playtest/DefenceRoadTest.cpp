@@ -69,11 +69,11 @@ Ref<Player> User() {
 }
 
 /// Puts a thief where the test needs one, as if it had walked there; it catches nobody.
-Ref<Enemy> BringThief(Vec3 at) {
+Ref<Enemy> BringThief(Vec3 at, bool catches = false) {
     for (const Ref<Character>& seeker : LevelManager::Instance->seekers) {
         const Ref<Enemy> thief = seeker.As<Enemy>();
         if (!thief || !thief->IsAlive() || thief->Object().IsActive()) continue;
-        thief->CanKill = false;
+        thief->CanKill = catches;
         thief->Object().SetActive(true);
         if (const Ref<NavAgent> agent = thief->NavAgent()) agent->Warp(at);
         thief->Object().SetPosition(at);
@@ -227,6 +227,8 @@ TEST_P(TrapRoadTest, EachTrapKindBuiltOnTheCottagesSpotsFiresOnceAndItsSpotComes
     IntoPlay(driver, 2, 5000);
     const std::vector<Ref<TrapSpot>> spots = Spots<TrapSpot>();
     ASSERT_GE(spots.size(), GetParam().size());
+    // The yard's spots never offer a trap that hangs from a ceiling.
+    for (const Ref<TrapSpot>& spot : spots) EXPECT_NE(spot->OfferedTrap().trapPosition, TrapPosition::OnlyInHouse);
     std::vector<Ref<Trap>> traps;
     for (size_t i = 0; i < GetParam().size(); ++i) {
         const WeaponData& record = TrapRecord(GetParam()[i]);
@@ -389,6 +391,38 @@ TEST(PickUpRoadTest, ASkinSpotDressesTheBabyOnlyAfterItsVideoAndCoinsFlyIntoTheM
     }
     Answer(driver, "run 0.5");
     EXPECT_EQ(Gold(driver), gold + paid);
+    EXPECT_EQ(Answer(driver, "state")["faults"], 0);
+}
+
+TEST(PickUpRoadTest, ASleepingHiderIsWokenByItsRingAfterAVideo) {
+    playtest::Driver driver({});
+    IntoPlay(driver, 2, 300);
+    // A thief beside a hider in the open lays it down asleep, and its ring opens.
+    Ref<Character> hider;
+    for (const Ref<Character>& one : LevelManager::Instance->hiders) {
+        if (!one.As<Player>() && one->IsAlive() && one->Object().Position().y < 0.3f) hider = one;
+    }
+    ASSERT_TRUE(hider);
+    const Ref<Enemy> thief = BringThief(hider->Object().Position() + Vec3(1.5f, 0, 0), true);
+    ASSERT_TRUE(thief);
+    Ref<ReviveDetector> ring;
+    const auto open = [&] {
+        for (const Ref<ReviveDetector>& one : Spots<ReviveDetector>()) ring = one;
+        return static_cast<bool>(ring);
+    };
+    ASSERT_TRUE(RunUntil(driver, open, 20));
+    EXPECT_FALSE(hider->IsAlive());
+    thief->Object().SetActive(false);
+    const int found = LevelManager::Instance->hiderFoundCount;
+    Answer(driver, "run 1");
+    StepOn(driver, ring->Object().Position());
+    ASSERT_TRUE(RunUntil(driver, [&] { return VideoUp(driver); }, ring->timeForRevive + 2));
+    Answer(driver, fmt::format("run {}", AdScreen::kRewardAfter + 0.5));
+    Answer(driver, "tap Ad.close");
+    Answer(driver, "run 0.5");
+    EXPECT_TRUE(hider->IsAlive());
+    EXPECT_EQ(LevelManager::Instance->hiderFoundCount, found - 1);
+    EXPECT_FALSE(ring->Object().IsActive());
     EXPECT_EQ(Answer(driver, "state")["faults"], 0);
 }
 
