@@ -18,13 +18,13 @@
 #include "combat/towers/Tower.h"
 #include "combat/traps/Trap.h"
 #include "core/flow/GameManager.h"
-#include "platform/ads/AdScreen.h"
-#include "services/ads/AdManager.h"
 #include "core/level/LevelManager.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "platform/ads/AdScreen.h"
 #include "playtest/Driver.h"
+#include "services/ads/AdManager.h"
 
 namespace {
 
@@ -124,11 +124,13 @@ void IntoPlay(playtest::Driver& driver, int level, int gold) {
     Answer(driver, "ads nofill");
     Answer(driver, "run 0.3");
     Answer(driver, "tap Consent.accept");
-    ASSERT_TRUE(RunUntil(driver, [&] { return ButtonUp(driver, "UiMainLobby.btnTapToPlay"); }, 60));
+    ASSERT_TRUE(RunUntil(
+        driver, [&] { return ButtonUp(driver, "UiMainLobby.btnTapToPlay"); }, 60));
     Answer(driver, "tap UiMainLobby.btnTapToPlay");
     Answer(driver, "run 0.5");
     if (ButtonUp(driver, "PopupChooseSkin.btnNoThanks")) Answer(driver, "tap PopupChooseSkin.btnNoThanks");
-    ASSERT_TRUE(RunUntil(driver, [&] { return Answer(driver, "state")["state"] == "IN_GAME"; }, 10));
+    ASSERT_TRUE(RunUntil(
+        driver, [&] { return Answer(driver, "state")["state"] == "IN_GAME"; }, 10));
     // The first touch of a run takes away the hint that asks for it and brings the controls on.
     Answer(driver, "run 2");
     Answer(driver, "touch down 1 320 410");
@@ -155,17 +157,20 @@ void BuildAndUpgrade(playtest::Driver& driver, TowerSpot& spot, const TowerData&
     const int gold = Gold(driver);
     Answer(driver, Goto(at));
     Ref<Tower> tower;
-    ASSERT_TRUE(RunUntil(driver, [&] { return (tower = TowerAt(at)) && tower->IsActive(); }, 5));
+    ASSERT_TRUE(RunUntil(
+        driver, [&] { return (tower = TowerAt(at)) && tower->IsActive(); }, 5));
     EXPECT_EQ(Gold(driver), gold - record.priceInShop);
     const Ref<Player> baby = User();
     ASSERT_TRUE(baby);
     if (record.towerType == TowerType::Buff) {
         // The baby stands inside the drum's range.
-        EXPECT_TRUE(RunUntil(driver, [&] { return baby->DamageBuffed() == tower->CurrentTowerData().Damage; }, 2));
+        EXPECT_TRUE(RunUntil(
+            driver, [&] { return baby->DamageBuffed() == tower->CurrentTowerData().Damage; }, 2));
     } else {
         const Ref<Enemy> thief = BringThief(at + Vec3(0, 0, record.towerStat.range * 0.5f));
         ASSERT_TRUE(thief);
-        EXPECT_TRUE(RunUntil(driver, [&] { return thief->Health() < thief->MaxHealth(); }, 3 + record.towerStat.fireRate))
+        EXPECT_TRUE(RunUntil(
+            driver, [&] { return thief->Health() < thief->MaxHealth(); }, 3 + record.towerStat.fireRate))
             << "its shots reach the thief";
         thief->Object().SetActive(false);
     }
@@ -175,7 +180,8 @@ void BuildAndUpgrade(playtest::Driver& driver, TowerSpot& spot, const TowerData&
         Answer(driver, Goto(at));
     }
     for (const int level : {2, 3}) {
-        ASSERT_TRUE(RunUntil(driver, [&] { return ButtonUp(driver, "UpgradeTowerPopup.upgradeButton"); }, 2));
+        ASSERT_TRUE(RunUntil(
+            driver, [&] { return ButtonUp(driver, "UpgradeTowerPopup.upgradeButton"); }, 2));
         const int before = Gold(driver);
         const int price = tower->CurrentTowerData().CoinToUpgrade;
         Answer(driver, "tap UpgradeTowerPopup.upgradeButton");
@@ -183,7 +189,8 @@ void BuildAndUpgrade(playtest::Driver& driver, TowerSpot& spot, const TowerData&
         EXPECT_EQ(Gold(driver), before - price);
     }
     EXPECT_FALSE(ButtonUp(driver, "UpgradeTowerPopup.upgradeButton"));
-    EXPECT_FLOAT_EQ(tower->CurrentTowerData().Damage, record.towerStat.damage * (1 + 2 * record.towerStat.upgradePercent));
+    EXPECT_FLOAT_EQ(tower->CurrentTowerData().Damage,
+                    record.towerStat.damage * (1 + 2 * record.towerStat.upgradePercent));
 }
 
 class TowerRoadTest : public testing::TestWithParam<std::vector<std::string>> {};
@@ -237,7 +244,8 @@ TEST_P(TrapRoadTest, EachTrapKindBuiltOnTheCottagesSpotsFiresOnceAndItsSpotComes
         const int gold = Gold(driver);
         Answer(driver, Goto(at));
         Ref<Trap> trap;
-        ASSERT_TRUE(RunUntil(driver, [&] { return static_cast<bool>(trap = TrapNear(at)); }, 4))
+        ASSERT_TRUE(RunUntil(
+            driver, [&] { return static_cast<bool>(trap = TrapNear(at)); }, 4))
             << record.trap;
         EXPECT_EQ(Gold(driver), gold - record.priceInShop) << record.trap;
         EXPECT_FALSE(spots[i]->Object().IsActive()) << record.trap;
@@ -260,14 +268,17 @@ TEST_P(TrapRoadTest, EachTrapKindBuiltOnTheCottagesSpotsFiresOnceAndItsSpotComes
                 return seen && thief->Health() < thief->MaxHealth();
             },
             2.5));
-        EXPECT_TRUE(RunUntil(driver, [&] { return !traps[i]->Object().IsActive(); }, 2));
+        EXPECT_TRUE(RunUntil(
+            driver, [&] { return !traps[i]->Object().IsActive(); }, 2));
         EXPECT_TRUE(traps[i]->HasFired());
         thief->Object().SetActive(false);
     }
     // The spots come back with the same offer after their time.
     Answer(driver, "run 7");
     for (size_t i = 0; i < traps.size(); ++i) {
-        EXPECT_TRUE(RunUntil(driver, [&] { return spots[i]->Object().IsActive(); }, 2)) << GetParam()[i];
+        EXPECT_TRUE(RunUntil(
+            driver, [&] { return spots[i]->Object().IsActive(); }, 2))
+            << GetParam()[i];
         EXPECT_EQ(spots[i]->OfferedTrap().trap, GetParam()[i]);
     }
     EXPECT_EQ(Answer(driver, "state")["faults"], 0);
@@ -311,7 +322,8 @@ void TakeByVideo(playtest::Driver& driver, Vec3 at, double hold, Paid paid, cons
     const auto ready = [] { return Vorlen::AdManager::Instance()->IsRewardReady(); };
     EXPECT_TRUE(RunUntil(driver, ready, 15));
     StepOffAndBack(driver, at, from);
-    ASSERT_TRUE(RunUntil(driver, [&] { return VideoUp(driver); }, hold + 2))
+    ASSERT_TRUE(RunUntil(
+        driver, [&] { return VideoUp(driver); }, hold + 2))
         << glm::distance(User()->Object().Position(), at) << " " << Answer(driver, "state").dump();
     Answer(driver, "run 1");
     Answer(driver, "tap Ad.close");
@@ -319,7 +331,8 @@ void TakeByVideo(playtest::Driver& driver, Vec3 at, double hold, Paid paid, cons
     EXPECT_FALSE(paid()) << "a video closed early pays nothing";
     EXPECT_TRUE(RunUntil(driver, ready, 15));
     StepOffAndBack(driver, at, from);
-    ASSERT_TRUE(RunUntil(driver, [&] { return VideoUp(driver); }, hold + 2));
+    ASSERT_TRUE(RunUntil(
+        driver, [&] { return VideoUp(driver); }, hold + 2));
     Answer(driver, fmt::format("run {}", AdScreen::kRewardAfter + 0.5));
     Answer(driver, "tap Ad.close");
     Answer(driver, "run 0.5");
@@ -387,7 +400,8 @@ TEST(PickUpRoadTest, ASkinSpotDressesTheBabyOnlyAfterItsVideoAndCoinsFlyIntoTheM
         paid += coin->coinNumber;
         if (!coin->Object().IsActive()) continue;
         Answer(driver, Goto(coin->Object().Position() * Vec3(1, 0, 1)));
-        EXPECT_TRUE(RunUntil(driver, [&] { return !coin->Object().IsActive(); }, 2));
+        EXPECT_TRUE(RunUntil(
+            driver, [&] { return !coin->Object().IsActive(); }, 2));
     }
     Answer(driver, "run 0.5");
     EXPECT_EQ(Gold(driver), gold + paid);
@@ -416,7 +430,8 @@ TEST(PickUpRoadTest, ASleepingHiderIsWokenByItsRingAfterAVideo) {
     const int found = LevelManager::Instance->hiderFoundCount;
     Answer(driver, "run 1");
     StepOn(driver, ring->Object().Position());
-    ASSERT_TRUE(RunUntil(driver, [&] { return VideoUp(driver); }, ring->timeForRevive + 2));
+    ASSERT_TRUE(RunUntil(
+        driver, [&] { return VideoUp(driver); }, ring->timeForRevive + 2));
     Answer(driver, fmt::format("run {}", AdScreen::kRewardAfter + 0.5));
     Answer(driver, "tap Ad.close");
     Answer(driver, "run 0.5");

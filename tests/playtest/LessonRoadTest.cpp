@@ -209,7 +209,8 @@ TEST(LessonRoadTest, AimingEarlyRunningToTheTowersPlaceFirstAndPausingAtEverySte
     // Then to the marker, with a pause while the thief is shown and another while the shots are counted.
     walk.To(0, -8, 20, 2);
     TouchIfAsked(driver);
-    EXPECT_TRUE(RunUntilTrue(driver, [] { return StepNow() == LessonStep::Watching; }, 3));
+    EXPECT_TRUE(RunUntilTrue(
+        driver, [] { return StepNow() == LessonStep::Watching; }, 3));
     // While the thief is shown the HUD is away, pause button and all; the phone may still put the game aside.
     Answer(driver, "run 1.5");
     EXPECT_FALSE(Has(Answer(driver, "state")["buttons"], "UIGameplay.btnSetting"));
@@ -219,10 +220,12 @@ TEST(LessonRoadTest, AimingEarlyRunningToTheTowersPlaceFirstAndPausingAtEverySte
     // Coming back may bring the welcome-back card first.
     Answer(driver, "run 1.5");
     if (Has(Answer(driver, "state")["buttons"], "Ad.close")) Answer(driver, "tap Ad.close");
-    EXPECT_TRUE(RunUntilTrue(driver, [] { return StepNow() == LessonStep::Aiming; }, 10));
+    EXPECT_TRUE(RunUntilTrue(
+        driver, [] { return StepNow() == LessonStep::Aiming; }, 10));
     Answer(driver, "run 1");
     PauseAndResume(driver);
-    EXPECT_TRUE(RunUntilTrue(driver, [] { return StepNow() == LessonStep::Building; }, 20));
+    EXPECT_TRUE(RunUntilTrue(
+        driver, [] { return StepNow() == LessonStep::Building; }, 20));
     PauseAndResume(driver);
     const Json spots = Answer(driver, "find TowerSpot")["found"];
     ASSERT_EQ(spots.size(), 1u);
@@ -251,11 +254,13 @@ TEST(LessonRoadTest, GoingHomeWhenTheTowerIsDueLetsTheLessonBeWonAfter) {
     };
     // Home when the tower's place has shown.
     WalkAndWatch(driver, walk);
-    ASSERT_TRUE(RunUntilTrue(driver, [] { return StepNow() == LessonStep::Building; }, 20));
+    ASSERT_TRUE(RunUntilTrue(
+        driver, [] { return StepNow() == LessonStep::Building; }, 20));
     home();
     // The second time through to the win.
     WalkAndWatch(driver, walk);
-    ASSERT_TRUE(RunUntilTrue(driver, [] { return StepNow() == LessonStep::Building; }, 20));
+    ASSERT_TRUE(RunUntilTrue(
+        driver, [] { return StepNow() == LessonStep::Building; }, 20));
     const Json spots = Answer(driver, "find TowerSpot")["found"];
     ASSERT_EQ(spots.size(), 1u);
     walk.To(spots[0][0], spots[0][2], 20, 0.6f);

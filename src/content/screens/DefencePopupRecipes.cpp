@@ -95,26 +95,26 @@ SceneObject& ChoiceRow(SceneObject& root, const char* title) {
 void UpgradePopup(SceneObject& canvas) {
     // Beside the HUD's right edge, between the pause button and the action buttons: the baby stands at its tower
     // and the middle of the screen stays the game's.
-    RectTransform& rect = At(canvas, "UpgradeTowerPopup", {1, 0.5f}, {-40, 90}, {320, 420});
+    RectTransform& rect = At(canvas, "UpgradeTowerPopup", {1, 0.5f}, {-40, 70}, {280, 300});
     SceneObject& root = rect.Object();
     // Built switched off, so that its creation step finds its channel wired.
     root.SetActive(false);
     UpgradeTowerPopup& popup = root.Add<UpgradeTowerPopup>();
     popup.showUpgradeTowerEvent = DefenceTemplates::ShowUpgradeTowerEvent();
     root.Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
-    UiKit::Text(root, "title", "UPGRADE", 44, {300, 60}).Rect()->Place({0.5f, 1}, {0, -20}, {300, 60});
-    popup.towerImage = At(root, "towerImage", {0.5f, 1}, {0, -90}, {180, 180}).Object().Add<UiImage>();
+    UiKit::Text(root, "title", "UPGRADE", 40, {260, 50}).Rect()->Place({0.5f, 1}, {0, -14}, {260, 50});
+    popup.towerImage = At(root, "towerImage", {0.5f, 1}, {0, -66}, {120, 120}).Object().Add<UiImage>();
     popup.towerImage->preserveAspect = true;
     popup.towerImage->raycastTarget = false;
-    Button& upgrade = UiKit::BigButton(root, "upgradeButton", "", UiKit::kMint, {260, 120});
-    Place(upgrade, {0.5f, 0}, {0, 30});
+    Button& upgrade = UiKit::BigButton(root, "upgradeButton", "", UiKit::kMint, {240, 100});
+    Place(upgrade, {0.5f, 0}, {0, 16});
     upgrade.NameBy(popup, "upgradeButton");
     popup.upgradeButton = upgrade;
     // The price with its coin, or the video mark when the coins fall short.
-    popup.coinImage = IconImage(upgrade.Object(), "coinImage", Icon::Coin, {0, 0.5f}, {20, 5}, 70);
-    popup.coinText = UiKit::Text(upgrade.Object(), "coinText", "50", 52, {150, 80});
-    popup.coinText->Rect()->Place({1, 0.5f}, {-20, 5}, {150, 80});
-    popup.adImage = IconImage(upgrade.Object(), "adImage", Icon::Play, {0.5f, 0.5f}, {0, 5}, 80);
+    popup.coinImage = IconImage(upgrade.Object(), "coinImage", Icon::Coin, {0, 0.5f}, {18, 5}, 60);
+    popup.coinText = UiKit::Text(upgrade.Object(), "coinText", "50", 46, {140, 70});
+    popup.coinText->Rect()->Place({1, 0.5f}, {-16, 5}, {140, 70});
+    popup.adImage = IconImage(upgrade.Object(), "adImage", Icon::Play, {0.5f, 0.5f}, {0, 5}, 70);
     // Active at load: its start step hides it until a tower asks for it.
     root.SetActive(true);
 }
