@@ -234,8 +234,6 @@ TEST_P(TrapRoadTest, EachTrapKindBuiltOnTheCottagesSpotsFiresOnceAndItsSpotComes
     IntoPlay(driver, 2, 5000);
     const std::vector<Ref<TrapSpot>> spots = Spots<TrapSpot>();
     ASSERT_GE(spots.size(), GetParam().size());
-    // The yard's spots never offer a trap that hangs from a ceiling.
-    for (const Ref<TrapSpot>& spot : spots) EXPECT_NE(spot->OfferedTrap().trapPosition, TrapPosition::OnlyInHouse);
     std::vector<Ref<Trap>> traps;
     for (size_t i = 0; i < GetParam().size(); ++i) {
         const WeaponData& record = TrapRecord(GetParam()[i]);
@@ -367,7 +365,7 @@ TEST(PickUpRoadTest, GunAndAmmunitionSpotsPayOnlyAfterTheirVideo) {
     EXPECT_EQ(Answer(driver, "state")["faults"], 0);
 }
 
-TEST(PickUpRoadTest, ASkinSpotDressesTheBabyOnlyAfterItsVideoAndCoinsFlyIntoTheMagnet) {
+TEST(PickUpRoadTest, ASkinSpotDressesTheBabyOnlyAfterItsVideo) {
     playtest::Driver driver({});
     IntoPlay(driver, 2, 300);
     const Ref<Player> baby = User();
@@ -387,10 +385,16 @@ TEST(PickUpRoadTest, ASkinSpotDressesTheBabyOnlyAfterItsVideoAndCoinsFlyIntoTheM
     const int pictured = skins[0]->skinIds[skins[0]->currentIndex] - 1;
     ASSERT_LT(pictured, static_cast<int>(worn().size()));
     EXPECT_TRUE(worn()[pictured]);
-    if (pictured != 0) {
+    if (!before[pictured]) {
         EXPECT_NE(worn(), before);
     }
 
+    EXPECT_EQ(Answer(driver, "state")["faults"], 0);
+}
+
+TEST(PickUpRoadTest, CoinsInTheBigHouseFlyIntoTheBabysMagnetAndPayOnce) {
+    playtest::Driver driver({});
+    IntoPlay(driver, 4, 300);
     // Each coin pays its 50 once, as it lands in the baby's magnet.
     const std::vector<Ref<GoldCollect>> coins = Spots<GoldCollect>();
     ASSERT_FALSE(coins.empty());

@@ -76,9 +76,6 @@ void PriceMarks(SceneObject& root, BuildSpot& spot) {
 void BuildTrapSpot(SceneObject& root) {
     TrapSpot& spot = root.Add<TrapSpot>();
     if (const SaveData* catalogs = Catalogs()) spot.weaponDataSo = catalogs->weaponDataSo;
-    // The levels stand their trap spots in the yards, under the open sky: a trap that hangs from a ceiling has
-    // nothing to hang from there, so the spot never offers one.
-    spot.mapPosition = MapPosition::Outside;
     spot.trapShow = &Pad(root);
     PriceMarks(root, spot);
 }

@@ -172,10 +172,6 @@ const std::vector<Place>& Places() {
         {"pick-up spot 1", {0, 0, -40}, 0},
         {"pick-up spot 2", {-58, 0, 28}, 0},
         {"pick-up spot 3", {60, 0, -2}, 0},
-        // Enough marks for the coins besides the three pick-ups.
-        {"pick-up spot 4", {-10, 0, -22}, 0},
-        {"pick-up spot 5", {0, 0, -28}, 0},
-        {"pick-up spot 6", {40, 0, -22}, 0},
     };
     return places;
 }
