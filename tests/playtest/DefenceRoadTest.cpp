@@ -160,6 +160,8 @@ void BuildAndUpgrade(playtest::Driver& driver, TowerSpot& spot, const TowerData&
     ASSERT_TRUE(RunUntil(
         driver, [&] { return (tower = TowerAt(at)) && tower->IsActive(); }, 5));
     EXPECT_EQ(Gold(driver), gold - record.priceInShop);
+    // It belongs to the level, and goes with it.
+    EXPECT_EQ(&tower->Object().OwningScene(), &spot.Object().OwningScene());
     const Ref<Player> baby = User();
     ASSERT_TRUE(baby);
     if (record.towerType == TowerType::Buff) {
@@ -247,6 +249,7 @@ TEST_P(TrapRoadTest, EachTrapKindBuiltOnTheCottagesSpotsFiresOnceAndItsSpotComes
             << record.trap;
         EXPECT_EQ(Gold(driver), gold - record.priceInShop) << record.trap;
         EXPECT_FALSE(spots[i]->Object().IsActive()) << record.trap;
+        EXPECT_EQ(&trap->Object().OwningScene(), &spots[i]->Object().OwningScene()) << record.trap;
         traps.push_back(trap);
         // Off the trap before a thief comes: the baby does not set it off.
         Answer(driver, Goto(at + Vec3(5, 0, 0)));
