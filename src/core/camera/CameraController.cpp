@@ -103,7 +103,8 @@ void CameraController::HidePlayerBodyWhenInside() {
     const std::vector<Ref<SkinnedMeshRenderer>> parts = player->BodyMeshes();
     bool inside = false;
     for (const Ref<SkinnedMeshRenderer>& part : parts) {
-        if (part && part->Bounds().Contains(eye)) inside = true;
+        // The loose box rules most frames out without bending the mesh.
+        if (part && part->LooseBounds().Contains(eye) && part->Bounds().Contains(eye)) inside = true;
     }
     for (const Ref<SkinnedMeshRenderer>& part : parts) {
         if (part) part->SetEnabled(!inside);

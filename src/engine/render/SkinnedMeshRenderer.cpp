@@ -1,6 +1,8 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 void SkinnedMeshRenderer::BindToCurrentPose() {
@@ -107,6 +109,84 @@ const MeshData& SkinnedMeshRenderer::Deformed() const {
     const MeshData& shape = Deformed();
     if (shape.positions.empty()) return ::Bounds::Around(Object().Position(), Vec3(0));
     return shape.ComputeBounds();
+}
+
+const SkinnedMeshRenderer::BoneBoxes& SkinnedMeshRenderer::Boxes() const {
+    if (boxes_.from == mesh && boxes_.bindPoses == bindPoses && boxes_.boneCount == bones.size()) return boxes_;
+    boxes_.from = mesh;
+    boxes_.bindPoses = bindPoses;
+    boxes_.boneCount = bones.size();
+    boxes_.usable = IsSkinned();
+    boxes_.slack = 0;
+    if (!boxes_.usable) return boxes_;
+    const MeshData& source = mesh->Data();
+    const size_t shapes = source.blendShapes.size();
+    boxes_.bound.assign(bones.size(), ::Bounds::Empty());
+    boxes_.unbound.assign(bones.size(), ::Bounds::Empty());
+    boxes_.boundReach.assign(bones.size() * shapes, 0);
+    boxes_.unboundReach.assign(bones.size() * shapes, 0);
+
+    for (size_t v = 0; v < source.positions.size(); ++v) {
+        const MeshData::Skin& skin = source.skin[v];
+        float sum = 0;
+        for (int i = 0; i < 4; ++i) {
+            const float weight = skin.weights[i];
+            if (weight == 0) continue;
+            // A bent vertex lies among the places its bones alone would take it only when none pulls backwards.
+            if (!(weight > 0)) {
+                boxes_.usable = false;
+                return boxes_;
+            }
+            sum += weight;
+            const size_t bone = std::min<size_t>(skin.bones[i], bones.size() - 1);
+            const Mat4& bind = bone < bindPoses.size() ? bindPoses[bone] : Mat4(1);
+            boxes_.bound[bone].Include(Vec3(bind * Vec4(source.positions[v], 1)));
+            boxes_.unbound[bone].Include(source.positions[v]);
+            for (size_t s = 0; s < shapes; ++s) {
+                const std::vector<Vec3>& deltas = source.blendShapes[s].positionDeltas;
+                if (v >= deltas.size()) continue;
+                float& boundReach = boxes_.boundReach[bone * shapes + s];
+                float& unboundReach = boxes_.unboundReach[bone * shapes + s];
+                boundReach = std::max(boundReach, glm::length(Vec3(bind * Vec4(deltas[v], 0))));
+                unboundReach = std::max(unboundReach, glm::length(deltas[v]));
+            }
+        }
+        if (!(sum > 0.5f && sum < 1.5f)) {
+            boxes_.usable = false;
+            return boxes_;
+        }
+        boxes_.slack = std::max(boxes_.slack, std::abs(sum - 1));
+    }
+    return boxes_;
+}
+
+::Bounds SkinnedMeshRenderer::LooseBounds() const {
+    const BoneBoxes& boxes = Boxes();
+    if (!boxes.usable) return Bounds();
+    const size_t shapes = mesh->Data().blendShapes.size();
+    // Each bent vertex is a weighted mean of the places its bones carry it to, so it lies in the box around the
+    // boxes that the bones carry, each grown by as far as the shape weights may push its vertices.
+    ::Bounds loose = ::Bounds::Empty();
+    for (size_t b = 0; b < bones.size(); ++b) {
+        ::Bounds box = bones[b] ? boxes.bound[b] : boxes.unbound[b];
+        if (box.min.x > box.max.x) continue;
+        const std::vector<float>& reaches = bones[b] ? boxes.boundReach : boxes.unboundReach;
+        float reach = 0;
+        for (size_t s = 0; s < shapes && s < weights_.size(); ++s) {
+            reach += std::abs(weights_[s] / 100) * reaches[b * shapes + s];
+        }
+        box.min -= Vec3(reach);
+        box.max += Vec3(reach);
+        const ::Bounds carried = box.Transformed(bones[b] ? bones[b]->WorldMatrix() : Object().WorldMatrix());
+        loose.Include(carried.min);
+        loose.Include(carried.max);
+    }
+    if (loose.min.x > loose.max.x) return Bounds();
+    // Room for weights that do not quite make a whole, and for rounding.
+    const Vec3 far = glm::max(glm::abs(loose.min), glm::abs(loose.max));
+    const float farthest = std::max({far.x, far.y, far.z});
+    const Vec3 margin((boxes.slack + 1e-4f) * farthest + 1e-4f);
+    return {loose.min - margin, loose.max + margin};
 }
 
 RenderShape SkinnedMeshRenderer::Shape(const ViewPoint& /*view*/) const {

@@ -30,6 +30,9 @@ public:
     void SetBlendShapeWeight(int index, float weight);
 
     ::Bounds Bounds() const override;
+    /// A box sure to hold the mesh as bent now, found from its bones alone: cheaper than bending every vertex,
+    /// and as large as `Bounds` or larger.
+    ::Bounds LooseBounds() const;
     RenderShape Shape(const ViewPoint& view) const override;
 
     /// The mesh as drawn now, in world space.
@@ -39,7 +42,26 @@ private:
     bool IsSkinned() const;
     uint64_t PoseSignature() const;
 
+    /// Per bone, the box of the vertices it moves, in its bind space and in the mesh's, and per bone and shape how
+    /// far a whole weight of the shape moves them at most; made again when the mesh or its bind poses change.
+    struct BoneBoxes {
+        MeshPtr from;
+        std::vector<Mat4> bindPoses;
+        size_t boneCount = 0;
+        /// False when some vertex's weights do not make up a whole; then only the bent mesh tells.
+        bool usable = false;
+        /// How far weights may fall short of or over a whole.
+        float slack = 0;
+        std::vector<::Bounds> bound;
+        std::vector<::Bounds> unbound;
+        /// By bone, then shape.
+        std::vector<float> boundReach;
+        std::vector<float> unboundReach;
+    };
+    const BoneBoxes& Boxes() const;
+
     std::vector<float> weights_;
+    mutable BoneBoxes boxes_;
     // What drawing last made, kept so that the same pose is bent once.
     mutable MeshData deformed_;
     mutable uint64_t deformedSignature_ = 0;

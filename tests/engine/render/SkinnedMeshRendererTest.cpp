@@ -55,3 +55,35 @@ TEST_F(SkinnedMeshRendererTest, BlendShapeWeightsRunFromZeroToAHundred) {
     EXPECT_TRUE(IsNear(body.Deformed().positions[0], {0, 2, 0}));
     EXPECT_EQ(body.GetBlendShapeWeight(0), 100);
 }
+
+TEST_F(SkinnedMeshRendererTest, TheLooseBoxHoldsTheBentMeshInEveryPose) {
+    SkinnedMeshRenderer& body = MakeBody();
+    // `push`: how far a shape weight may move a vertex in the world, by which the box may grow on every side.
+    const auto holds = [&body](const char* pose, float push = 0) {
+        const Bounds exact = body.Bounds();
+        const Bounds loose = body.LooseBounds();
+        EXPECT_TRUE(loose.Contains(exact.min) && loose.Contains(exact.max)) << pose;
+        EXPECT_LT(glm::length(loose.Size()), 2 * glm::length(exact.Size()) + 1 + 2 * push * std::sqrt(3.0f))
+            << pose << ": loose, but not far off";
+    };
+    holds("as bound");
+    head->SetLocalPosition({2, 3, -1});
+    holds("the head moved");
+    head->SetLocalEuler({30, 45, 90});
+    hips->SetLocalScale(Vec3(2));
+    holds("turned and grown");
+    body.SetBlendShapeWeight(0, 100);
+    holds("squashed", 4);
+    body.Object().SetPosition({40, 0, -70});
+    holds("far from the origin", 4);
+    body.bones[1] = nullptr;
+    holds("a bone gone", 4);
+
+    // A weight that pulls backwards leaves the bent mesh as the only answer.
+    MeshData data = body.mesh->Data();
+    data.skin[2].weights = {1.5f, -0.5f, 0, 0};
+    body.mesh = Mesh::Make(data);
+    body.bones[1] = head;
+    const Bounds exact = body.Bounds();
+    EXPECT_TRUE(IsNear(body.LooseBounds().min, exact.min) && IsNear(body.LooseBounds().max, exact.max));
+}
