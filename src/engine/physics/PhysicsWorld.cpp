@@ -258,9 +258,8 @@ void PhysicsWorld::UpdatePlacement(ColliderBody& collider) {
     if (wanted == collider.placed) return;
     collider.placed = wanted;
     if (!wanted) return world.world->removeCollisionObject(&collider.object);
-    const bool moves = dynamic_cast<const CharacterController*>(&collider.owner) != nullptr;
     collider.object.setCollisionFlags(
-        (moves ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
+        (collider.controller ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
         (collider.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     collider.object.setWorldTransform(collider.Pose());
     world.world->addCollisionObject(&collider.object, btBroadphaseProxy::StaticFilter,
@@ -271,6 +270,7 @@ void PhysicsWorld::UpdatePlacement(ColliderBody& collider) {
 void PhysicsWorld::List(ColliderBody& collider) {
     if (collider.listed) return;
     collider.listed = true;
+    collider.controller = dynamic_cast<const CharacterController*>(&collider.owner) != nullptr;
     collider.trigger = collider.owner.isTrigger;
     collider.version = 0;
     InsertBySerial(colliders, collider);

@@ -58,6 +58,8 @@ struct ColliderBody {
     /// Its shape or pose changed since the last trigger report, so what it touched then says nothing of now.
     bool moved = true;
     bool trigger = false;
+    /// Its owner is a character controller, which the world moves as a kinematic object; found once on listing.
+    bool controller = false;
     /// Active and enabled: it meets things and is found.
     bool listed = false;
     /// Its own collision object is in the world.

@@ -112,7 +112,12 @@ const MeshData& SkinnedMeshRenderer::Deformed() const {
 }
 
 const SkinnedMeshRenderer::BoneBoxes& SkinnedMeshRenderer::Boxes() const {
-    if (boxes_.from == mesh && boxes_.bindPoses == bindPoses && boxes_.boneCount == bones.size()) return boxes_;
+    // Bytes, not floats, compared: quicker, and a pose that differs only in the sign of a zero is merely made again.
+    if (boxes_.from == mesh && boxes_.boneCount == bones.size() && boxes_.bindPoses.size() == bindPoses.size() &&
+        (bindPoses.empty() ||
+         std::memcmp(boxes_.bindPoses.data(), bindPoses.data(), bindPoses.size() * sizeof(Mat4)) == 0)) {
+        return boxes_;
+    }
     boxes_.from = mesh;
     boxes_.bindPoses = bindPoses;
     boxes_.boneCount = bones.size();
