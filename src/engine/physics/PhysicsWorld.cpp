@@ -365,6 +365,12 @@ void PhysicsWorld::SyncAll() {
     for (RigidbodyBody* body : bodies) body->SyncIn();
 }
 
+void PhysicsWorld::SyncForQuery() {
+    if (queryRuns > 0 && syncedForRun) return;
+    SyncAll();
+    syncedForRun = queryRuns > 0;
+}
+
 void PhysicsWorld::Simulate(float seconds) {
     SyncAll();
     LinkPendingJoints();

@@ -142,6 +142,8 @@ struct PhysicsWorld {
     bool PairIgnored(uint32_t serial1, uint32_t serial2) const;
 
     void SyncAll();
+    /// What a query does first: SyncAll, once only within a run of queries.
+    void SyncForQuery();
     void Simulate(float seconds);
     void ReportTriggers();
 
@@ -184,6 +186,9 @@ struct PhysicsWorld {
     std::vector<Report> reports;
     std::vector<RigidbodyBody*> writeOrder;
     bool reporting = false;
+    /// Runs of queries open, and whether one of them has synced.
+    int queryRuns = 0;
+    bool syncedForRun = false;
 };
 
 /// The collider that a collision object stands for, when it is listed.
