@@ -457,5 +457,5 @@ void Physics::SyncTransforms() {
 void Physics::Step() {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Simulate(Time::kPhysicsStep);
-    world.ReportTriggers();
+    world.ReportTriggers(true);
 }

@@ -395,8 +395,16 @@ void PhysicsWorld::Simulate(float seconds) {
     for (RigidbodyBody* body : writeOrder) body->version = body->owner.Object().TransformVersion();
 }
 
-void PhysicsWorld::ReportTriggers() {
-    for (ColliderBody* collider : colliders) collider->Sync();
+void PhysicsWorld::ReportTriggers(bool justSimulated) {
+    for (ColliderBody* collider : colliders) {
+        // No code has run to change a collider's fields since the step's own sync, so one whose object has not
+        // moved under a body has nothing to bring along.
+        if (justSimulated && collider->listed && collider->shape && !collider->rigidbody &&
+            collider->version == collider->owner.Object().TransformVersion()) {
+            continue;
+        }
+        collider->Sync();
+    }
 
     sweep.clear();
     for (ColliderBody* collider : colliders) {

@@ -145,7 +145,8 @@ struct PhysicsWorld {
     /// What a query does first: SyncAll, once only within a run of queries.
     void SyncForQuery();
     void Simulate(float seconds);
-    void ReportTriggers();
+    /// `justSimulated`: called straight after Simulate, so that since its sync only the bodies have moved.
+    void ReportTriggers(bool justSimulated = false);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
