@@ -118,6 +118,7 @@ const SkinnedMeshRenderer::BoneBoxes& SkinnedMeshRenderer::Boxes() const {
          std::memcmp(boxes_.bindPoses.data(), bindPoses.data(), bindPoses.size() * sizeof(Mat4)) == 0)) {
         return boxes_;
     }
+    looseSignature_ = 0;
     boxes_.from = mesh;
     boxes_.bindPoses = bindPoses;
     boxes_.boneCount = bones.size();
@@ -168,6 +169,9 @@ const SkinnedMeshRenderer::BoneBoxes& SkinnedMeshRenderer::Boxes() const {
 ::Bounds SkinnedMeshRenderer::LooseBounds() const {
     const BoneBoxes& boxes = Boxes();
     if (!boxes.usable) return Bounds();
+    // Bones that have not moved since, with the same weights, give the same box.
+    const uint64_t signature = PoseSignature();
+    if (signature == looseSignature_) return loose_;
     const size_t shapes = mesh->Data().blendShapes.size();
     // Each bent vertex is a weighted mean of the places its bones carry it to, so it lies in the box around the
     // boxes that the bones carry, each grown by as far as the shape weights may push its vertices.
@@ -191,7 +195,9 @@ const SkinnedMeshRenderer::BoneBoxes& SkinnedMeshRenderer::Boxes() const {
     const Vec3 far = glm::max(glm::abs(loose.min), glm::abs(loose.max));
     const float farthest = std::max({far.x, far.y, far.z});
     const Vec3 margin((boxes.slack + 1e-4f) * farthest + 1e-4f);
-    return {loose.min - margin, loose.max + margin};
+    loose_ = {loose.min - margin, loose.max + margin};
+    looseSignature_ = signature;
+    return loose_;
 }
 
 RenderShape SkinnedMeshRenderer::Shape(const ViewPoint& /*view*/) const {

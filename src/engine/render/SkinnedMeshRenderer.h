@@ -62,6 +62,8 @@ private:
 
     std::vector<float> weights_;
     mutable BoneBoxes boxes_;
+    mutable ::Bounds loose_;
+    mutable uint64_t looseSignature_ = 0;
     // What drawing last made, kept so that the same pose is bent once.
     mutable MeshData deformed_;
     mutable uint64_t deformedSignature_ = 0;
