@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -38,6 +39,14 @@ namespace fs = std::filesystem;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Milliseconds of processor time that this thread has had: unlike the wall clock, the machine's other work leaves
+/// it nearly alone.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -136,7 +145,9 @@ public:
         ms.reserve(static_cast<size_t>(frames));
         for (int frame = 0; frame < frames; ++frame) {
             Aim(frame);
+            const double cpuBefore = ThreadCpuMs();
             driver_.Step(1, draw);
+            cpuMs_ += ThreadCpuMs() - cpuBefore;
             ms.push_back(driver_.LastStepMs());
             shootingFrames_ += Scenes::FindAll<Bullet>().empty() ? 0 : 1;
             const Ref<LevelManager> level = LevelManager::Instance;
@@ -166,6 +177,8 @@ public:
         return health;
     }
 
+    /// Processor time of this thread in the fight's steps so far; drawing's other threads are not in it.
+    double CpuMs() const { return cpuMs_; }
     int ShootingFrames() const { return shootingFrames_; }
     int FightingFrames() const { return fightingFrames_; }
 
@@ -192,6 +205,7 @@ private:
     }
 
     playtest::Driver& driver_;
+    double cpuMs_ = 0;
     int shootingFrames_ = 0;
     int fightingFrames_ = 0;
 };
@@ -319,13 +333,16 @@ int main(int argc, char** argv) {
                             fmt::format("max {}", Ms(Percentile(drawn, 1)))});
         }
 
+        const double cpuBefore = bench.CpuMs();
         const std::vector<double> simulated = bench.Fight(frames, false);
+        const double cpuMs = bench.CpuMs() - cpuBefore;
         const double simulatedMiB = StatusKiB("self", "VmRSS") / 1024;
         double wallMs = 0;
         for (const double ms : simulated) wallMs += ms;
         const double rate = wallMs > 0 ? seconds * 1000 / wallMs : 0;
         rows.push_back({"simulation without drawing", fmt::format("{:.0f} s/s", rate), "100 s/s", rate >= 100,
-                        fmt::format("slowest step {}", Ms(Percentile(simulated, 1)))});
+                        fmt::format("slowest step {}; by processor time {:.0f} s/s", Ms(Percentile(simulated, 1)),
+                                    cpuMs > 0 ? seconds * 1000 / cpuMs : 0)});
 
         const int thievesAfter = Bench::Characters().second;
         const Json fought = bench.Answer("state");
