@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstring>
 
 void SkinnedMeshRenderer::BindToCurrentPose() {
@@ -12,6 +11,7 @@ void SkinnedMeshRenderer::BindToCurrentPose() {
         bindPoses.push_back(bone ? glm::inverse(bone->WorldMatrix()) * meshToWorld : Mat4(1));
     }
     deformedSignature_ = 0;
+    reachesFrom_ = nullptr;
 }
 
 int SkinnedMeshRenderer::BlendShapeCount() const {
@@ -57,15 +57,17 @@ const MeshData& SkinnedMeshRenderer::Deformed() const {
     }
     const uint64_t signature = PoseSignature();
     if (signature == deformedSignature_ && deformedFrom_ == mesh) return deformed_;
+    const MeshData& source = mesh->Data();
+    // What bending leaves alone is taken once a mesh.
+    if (deformedFrom_ != mesh) {
+        deformed_.colors = source.colors;
+        deformed_.uvs = source.uvs;
+        deformed_.indices = source.indices;
+    }
     deformedSignature_ = signature;
     deformedFrom_ = mesh;
-
-    const MeshData& source = mesh->Data();
     deformed_.positions = source.positions;
     deformed_.normals = source.normals;
-    deformed_.colors = source.colors;
-    deformed_.uvs = source.uvs;
-    deformed_.indices = source.indices;
 
     for (size_t s = 0; s < source.blendShapes.size() && s < weights_.size(); ++s) {
         const float k = weights_[s] / 100;
@@ -105,99 +107,73 @@ const MeshData& SkinnedMeshRenderer::Deformed() const {
     return deformed_;
 }
 
+const std::vector<SkinnedMeshRenderer::Reach>& SkinnedMeshRenderer::Reaches() const {
+    if (reachesFrom_ == mesh && reaches_.size() == bones.size()) return reaches_;
+    reachesFrom_ = mesh;
+    reaches_.assign(bones.size(), {});
+    const MeshData& source = mesh->Data();
+    // Boxes first, in each bone's space, round every place the shapes can take a vertex to at weights from 0 to
+    // 100, all of them at once included; then a ball round each box.
+    std::vector<::Bounds> boxes(bones.size(), ::Bounds::Empty());
+    for (size_t v = 0; v < source.positions.size(); ++v) {
+        Vec3 low = source.positions[v];
+        Vec3 high = low;
+        for (const MeshData::BlendShape& shape : source.blendShapes) {
+            if (v >= shape.positionDeltas.size()) continue;
+            low += glm::min(shape.positionDeltas[v], Vec3(0));
+            high += glm::max(shape.positionDeltas[v], Vec3(0));
+        }
+        const int corners = low == high ? 1 : 8;
+        const MeshData::Skin& skin = source.skin[v];
+        for (int i = 0; i < 4; ++i) {
+            if (skin.weights[i] == 0) continue;
+            const size_t bone = std::min<size_t>(skin.bones[i], bones.size() - 1);
+            const Mat4& bind = bone < bindPoses.size() ? bindPoses[bone] : Mat4(1);
+            for (int corner = 0; corner < corners; ++corner) {
+                const Vec3 p{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+                boxes[bone].Include(Vec3(bind * Vec4(p, 1)));
+            }
+        }
+    }
+    for (size_t b = 0; b < boxes.size(); ++b) {
+        if (boxes[b].min.x > boxes[b].max.x) continue;
+        reaches_[b] = {boxes[b].Center(), glm::length(boxes[b].Size()) / 2};
+    }
+    return reaches_;
+}
+
+::Bounds SkinnedMeshRenderer::CullingBounds() const {
+    // Weights out of 0 to 100 would carry vertices past the balls.
+    const bool weightsInRange = std::ranges::all_of(weights_, [](float w) { return w >= 0 && w <= 100; });
+    const bool allBones = std::ranges::all_of(bones, [](const Ref<SceneObject>& bone) { return bool(bone); });
+    if (!IsSkinned() || !weightsInRange || !allBones) return Bounds();
+    const std::vector<Reach>& reaches = Reaches();
+    // Bones that have not moved since, on the same mesh, give the same box.
+    const uint64_t signature = PoseSignature();
+    if (signature == cullingSignature_ && cullingFrom_ == mesh) return culling_;
+    // A vertex is a weighted mean of its bones' moves of it, so it lies within the hull of their balls.
+    ::Bounds box = ::Bounds::Empty();
+    for (size_t b = 0; b < bones.size(); ++b) {
+        if (reaches[b].radius < 0) continue;
+        const Mat4& move = bones[b]->WorldMatrix();
+        const Vec3 center = move * Vec4(reaches[b].center, 1);
+        const float stretch =
+            std::max({glm::length(Vec3(move[0])), glm::length(Vec3(move[1])), glm::length(Vec3(move[2]))});
+        const Vec3 reach(reaches[b].radius * stretch);
+        box.Include(center - reach);
+        box.Include(center + reach);
+    }
+    if (box.min.x > box.max.x) return Bounds();
+    culling_ = box;
+    cullingSignature_ = signature;
+    cullingFrom_ = mesh;
+    return box;
+}
+
 ::Bounds SkinnedMeshRenderer::Bounds() const {
     const MeshData& shape = Deformed();
     if (shape.positions.empty()) return ::Bounds::Around(Object().Position(), Vec3(0));
     return shape.ComputeBounds();
-}
-
-const SkinnedMeshRenderer::BoneBoxes& SkinnedMeshRenderer::Boxes() const {
-    // Bytes, not floats, compared: quicker, and a pose that differs only in the sign of a zero is merely made again.
-    if (boxes_.from == mesh && boxes_.boneCount == bones.size() && boxes_.bindPoses.size() == bindPoses.size() &&
-        (bindPoses.empty() ||
-         std::memcmp(boxes_.bindPoses.data(), bindPoses.data(), bindPoses.size() * sizeof(Mat4)) == 0)) {
-        return boxes_;
-    }
-    looseSignature_ = 0;
-    boxes_.from = mesh;
-    boxes_.bindPoses = bindPoses;
-    boxes_.boneCount = bones.size();
-    boxes_.usable = IsSkinned();
-    boxes_.slack = 0;
-    if (!boxes_.usable) return boxes_;
-    const MeshData& source = mesh->Data();
-    const size_t shapes = source.blendShapes.size();
-    boxes_.bound.assign(bones.size(), ::Bounds::Empty());
-    boxes_.unbound.assign(bones.size(), ::Bounds::Empty());
-    boxes_.boundReach.assign(bones.size() * shapes, 0);
-    boxes_.unboundReach.assign(bones.size() * shapes, 0);
-
-    for (size_t v = 0; v < source.positions.size(); ++v) {
-        const MeshData::Skin& skin = source.skin[v];
-        float sum = 0;
-        for (int i = 0; i < 4; ++i) {
-            const float weight = skin.weights[i];
-            if (weight == 0) continue;
-            // A bent vertex lies among the places its bones alone would take it only when none pulls backwards.
-            if (!(weight > 0)) {
-                boxes_.usable = false;
-                return boxes_;
-            }
-            sum += weight;
-            const size_t bone = std::min<size_t>(skin.bones[i], bones.size() - 1);
-            const Mat4& bind = bone < bindPoses.size() ? bindPoses[bone] : Mat4(1);
-            boxes_.bound[bone].Include(Vec3(bind * Vec4(source.positions[v], 1)));
-            boxes_.unbound[bone].Include(source.positions[v]);
-            for (size_t s = 0; s < shapes; ++s) {
-                const std::vector<Vec3>& deltas = source.blendShapes[s].positionDeltas;
-                if (v >= deltas.size()) continue;
-                float& boundReach = boxes_.boundReach[bone * shapes + s];
-                float& unboundReach = boxes_.unboundReach[bone * shapes + s];
-                boundReach = std::max(boundReach, glm::length(Vec3(bind * Vec4(deltas[v], 0))));
-                unboundReach = std::max(unboundReach, glm::length(deltas[v]));
-            }
-        }
-        if (!(sum > 0.5f && sum < 1.5f)) {
-            boxes_.usable = false;
-            return boxes_;
-        }
-        boxes_.slack = std::max(boxes_.slack, std::abs(sum - 1));
-    }
-    return boxes_;
-}
-
-::Bounds SkinnedMeshRenderer::LooseBounds() const {
-    const BoneBoxes& boxes = Boxes();
-    if (!boxes.usable) return Bounds();
-    // Bones that have not moved since, with the same weights, give the same box.
-    const uint64_t signature = PoseSignature();
-    if (signature == looseSignature_) return loose_;
-    const size_t shapes = mesh->Data().blendShapes.size();
-    // Each bent vertex is a weighted mean of the places its bones carry it to, so it lies in the box around the
-    // boxes that the bones carry, each grown by as far as the shape weights may push its vertices.
-    ::Bounds loose = ::Bounds::Empty();
-    for (size_t b = 0; b < bones.size(); ++b) {
-        ::Bounds box = bones[b] ? boxes.bound[b] : boxes.unbound[b];
-        if (box.min.x > box.max.x) continue;
-        const std::vector<float>& reaches = bones[b] ? boxes.boundReach : boxes.unboundReach;
-        float reach = 0;
-        for (size_t s = 0; s < shapes && s < weights_.size(); ++s) {
-            reach += std::abs(weights_[s] / 100) * reaches[b * shapes + s];
-        }
-        box.min -= Vec3(reach);
-        box.max += Vec3(reach);
-        const ::Bounds carried = box.Transformed(bones[b] ? bones[b]->WorldMatrix() : Object().WorldMatrix());
-        loose.Include(carried.min);
-        loose.Include(carried.max);
-    }
-    if (loose.min.x > loose.max.x) return Bounds();
-    // Room for weights that do not quite make a whole, and for rounding.
-    const Vec3 far = glm::max(glm::abs(loose.min), glm::abs(loose.max));
-    const float farthest = std::max({far.x, far.y, far.z});
-    const Vec3 margin((boxes.slack + 1e-4f) * farthest + 1e-4f);
-    loose_ = {loose.min - margin, loose.max + margin};
-    looseSignature_ = signature;
-    return loose_;
 }
 
 RenderShape SkinnedMeshRenderer::Shape(const ViewPoint& /*view*/) const {

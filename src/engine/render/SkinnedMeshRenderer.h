@@ -30,9 +30,9 @@ public:
     void SetBlendShapeWeight(int index, float weight);
 
     ::Bounds Bounds() const override;
-    /// A box sure to hold the mesh as bent now, found from its bones alone: cheaper than bending every vertex,
-    /// and as large as `Bounds` or larger.
-    ::Bounds LooseBounds() const;
+    /// From the bones alone, with no bending: a box round a ball per bone that holds every vertex the bone moves,
+    /// through every blend shape at weights from 0 to 100.
+    ::Bounds CullingBounds() const override;
     RenderShape Shape(const ViewPoint& view) const override;
 
     /// The mesh as drawn now, in world space.
@@ -42,28 +42,20 @@ private:
     bool IsSkinned() const;
     uint64_t PoseSignature() const;
 
-    /// Per bone, the box of the vertices it moves, in its bind space and in the mesh's, and per bone and shape how
-    /// far a whole weight of the shape moves them at most; made again when the mesh or its bind poses change.
-    struct BoneBoxes {
-        MeshPtr from;
-        std::vector<Mat4> bindPoses;
-        size_t boneCount = 0;
-        /// False when some vertex's weights do not make up a whole; then only the bent mesh tells.
-        bool usable = false;
-        /// How far weights may fall short of or over a whole.
-        float slack = 0;
-        std::vector<::Bounds> bound;
-        std::vector<::Bounds> unbound;
-        /// By bone, then shape.
-        std::vector<float> boundReach;
-        std::vector<float> unboundReach;
+    /// Per bone, in the bone's space as bound: a ball round every place its vertices may take.
+    struct Reach {
+        Vec3 center{0};
+        float radius = -1;
     };
-    const BoneBoxes& Boxes() const;
+    const std::vector<Reach>& Reaches() const;
 
     std::vector<float> weights_;
-    mutable BoneBoxes boxes_;
-    mutable ::Bounds loose_;
-    mutable uint64_t looseSignature_ = 0;
+    mutable std::vector<Reach> reaches_;
+    mutable MeshPtr reachesFrom_;
+    // The culling box as last found, and the pose it was found for.
+    mutable ::Bounds culling_;
+    mutable uint64_t cullingSignature_ = 0;
+    mutable MeshPtr cullingFrom_;
     // What drawing last made, kept so that the same pose is bent once.
     mutable MeshData deformed_;
     mutable uint64_t deformedSignature_ = 0;
