@@ -55,6 +55,8 @@ struct State {
     std::vector<Ref<Selectable>> selectables;
     std::vector<Ref<Component>> ticking;
     std::vector<Finger> fingers;
+    /// The children waiting for the layout walk, one list that every level of it shares.
+    std::vector<SceneObject*> pending;
     DrawList2D drawList;
     int taps = 0;
 };
@@ -147,8 +149,8 @@ void Visit(SceneObject& object, Rect parentRect, const Mat3& parentToCanvas, Wal
 
     const Rect childParent = rect ? rect->LocalRect() : parentRect;
     const Mat3 childToCanvas = rect ? rect->ToCanvas() : parentToCanvas;
-    // The children as they stand before any is laid out, on one list that every level of the walk shares.
-    static std::vector<SceneObject*> pending;
+    // The children as they stand before any is laid out.
+    std::vector<SceneObject*>& pending = s.pending;
     const size_t from = pending.size();
     pending.insert(pending.end(), object.Children().begin(), object.Children().end());
     const size_t to = pending.size();
