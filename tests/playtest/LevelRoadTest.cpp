@@ -6,20 +6,25 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "combat/characters/Enemy.h"
 #include "combat/guns/HitBox.h"
 #include "combat/spots/TowerSpot.h"
 #include "core/GameLayers.h"
 #include "core/level/LevelManager.h"
+#include "engine/base/TypeName.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "gameplay/ai/CharacterBehaviour.h"
+#include "gameplay/ai/MoverFSM.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/characters/Futon.h"
+#include "gameplay/disguise/Transformation.h"
 #include "playtest/Bot.h"
 #include "playtest/Driver.h"
 #include "playtest/Watch.h"
@@ -476,6 +481,48 @@ TEST(LevelRoadTest, TheGunHitsAThiefAheadWithoutTheLookPad) {
         Answer(driver, "run 2");
         EXPECT_LT(thief->Health(), thief->MaxHealth());
     }
+}
+
+/// Two runs of 45 s of the second level with the baby keeping clear: the thieves go out on patrol, hear and
+/// chase the baby and catch hiders; the hiders roam, panic and disguise; nobody that means to walk stands stuck.
+TEST(LevelRoadTest, TheThievesAndTheHidersGoAboutTheirWorkAndNoneStandsStuck) {
+    std::set<std::string> thieves, hiders;
+    bool disguised = false;
+    int caught = 0;
+    for (const uint64_t seed : {2, 3}) {
+        SCOPED_TRACE(seed);
+        playtest::Driver driver({.seed = seed});
+        PastTheLesson();
+        ReachLobby(driver);
+        StartLevel(driver);
+        const Ref<LevelManager> level = LevelManager::Instance;
+        ASSERT_TRUE(level);
+        playtest::Watch watch;
+        playtest::Bot hands(driver, watch, seed);
+        Fighter fighter(driver);
+        for (int i = 0; i < 450 && level->Result == Quenda::LevelResult::NotDecided; ++i) {
+            // Towards a thief now and then, so that it hears the baby.
+            if (i % 100 == 0 && !level->Enemies.empty()) {
+                hands.WalkTo(level->Enemies.front()->Object().Position(), 20, 3);
+            }
+            fighter.Evade();
+            watch.Look(0.1);
+            for (const Ref<Character>& character : level->characters) {
+                if (!character || character == level->player || !character->IsAlive()) continue;
+                const CharacterBehaviour* now = character->Mover() ? character->Mover()->ActiveBehaviour() : nullptr;
+                if (!now) continue;
+                (HasRole(character->Role(), Role::Seeker) ? thieves : hiders).insert(TypeName(typeid(*now)));
+                disguised = disguised || (character->Transformation && character->Transformation->IsTransformed());
+            }
+        }
+        for (const Ref<Character>& hider : level->hiders)
+            caught += hider && hider != level->player && !hider->IsAlive();
+        EXPECT_TRUE(watch.Violations().empty()) << fmt::format("{}", fmt::join(watch.Violations(), "\n"));
+    }
+    for (const char* wanted : {"AIPatroller", "AIChaser"}) EXPECT_TRUE(thieves.count(wanted)) << wanted;
+    for (const char* wanted : {"AIPatroller", "AIPanic", "AIHider"}) EXPECT_TRUE(hiders.count(wanted)) << wanted;
+    EXPECT_TRUE(disguised);
+    EXPECT_GT(caught, 0) << "no thief caught a hider";
 }
 
 }  // namespace
