@@ -1,8 +1,11 @@
 #include "gameplay/ai/AIChaser.h"
 
+#include <algorithm>
+
 #include "core/cosmetics/PrefabStorage.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/sensors/EmojiHandler.h"
@@ -48,8 +51,15 @@ void AIChaser::UpdateNavMeshAgent() {
         Stop();
         return;
     }
-    if (IsStopped()) forward += kCreep;
+    // The aim creeps through the target while the seeker stands, and on to as far beyond it as it began behind: a
+    // creep without end would lead the seeker away from a target cornered with its back to a wall, one stop at a time.
+    if (IsStopped()) forward = std::min(forward + kCreep, 2 * kBehind);
     const SceneObject& target = Target->Object();
-    const Vec3 aim = Target->Position() - target.Forward() * (kBehind - forward);
+    Vec3 aim = Target->Position() - target.Forward() * (kBehind - forward);
+    // Behind a target with its back to a wall or a fence, or crept past one that faces it, the aim is inside the wall;
+    // the mesh nearest to it lies on the far side, and the seeker would run round the house and give the chase up.
+    // The aim stops where the floor does, beside the cornered target.
+    NavHit wall;
+    if (NavMesh::Raycast(Target->Position(), aim, wall)) aim = wall.position;
     navMeshAgent->SetDestination(NavMeshHelper::ClosestPointOnNavMesh(aim));
 }
