@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "gameplay/panel/UiInteractInput.h"
 #include "gameplay/trackers/Warning.h"
+#include "screens/radar/UIRadar.h"
 #include "services/ads/AdManager.h"
 
 namespace Quenda::Crandle {
@@ -29,6 +30,15 @@ void UIGameplay::Show(bool isShown, bool isHideMain) {
     UICanvas::Show(isShown, isHideMain);
     if (const Ref<UiInteractInput> panel = UiInteractInput::Instance) {
         if (panel->Object().IsActiveInHierarchy() != isShow) panel->Object().SetActive(isShow);
+    }
+    // The minimap sits in the HUD's corner on a canvas of its own: it goes with the HUD, so that it does not show
+    // through the end screens' titles, and comes back as its level has it.
+    if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) {
+        if (isShow) {
+            radar->SetActive();
+        } else {
+            radar->Object().SetActive(false);
+        }
     }
 }
 
