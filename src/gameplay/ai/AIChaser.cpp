@@ -1,7 +1,5 @@
 #include "gameplay/ai/AIChaser.h"
 
-#include <algorithm>
-
 #include "core/cosmetics/PrefabStorage.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
@@ -51,14 +49,12 @@ void AIChaser::UpdateNavMeshAgent() {
         Stop();
         return;
     }
-    // The aim creeps through the target while the seeker stands, and on to as far beyond it as it began behind: a
-    // creep without end would lead the seeker away from a target cornered with its back to a wall, one stop at a time.
-    if (IsStopped()) forward = std::min(forward + kCreep, 2 * kBehind);
+    if (IsStopped()) forward += kCreep;
     const SceneObject& target = Target->Object();
     Vec3 aim = Target->Position() - target.Forward() * (kBehind - forward);
-    // Behind a target with its back to a wall or a fence, or crept past one that faces it, the aim is inside the wall;
-    // the mesh nearest to it lies on the far side, and the seeker would run round the house and give the chase up.
-    // The aim stops where the floor does, beside the cornered target.
+    // Crept past a target that faces a wall or a fence, the aim is inside it; the mesh nearest to it can lie on the far
+    // side, and the seeker would run round the house and give the chase up. The aim stops where the floor does, beside
+    // the cornered target.
     NavHit wall;
     if (NavMesh::Raycast(Target->Position(), aim, wall)) aim = wall.position;
     navMeshAgent->SetDestination(NavMeshHelper::ClosestPointOnNavMesh(aim));
