@@ -4,8 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/flow/GameManager.h"
+#include "core/joysticks/JumpJoystick.h"
 #include "core/level/LevelManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/UiImage.h"
 #include "playtest/Driver.h"
 
 namespace {
@@ -93,6 +97,16 @@ TEST(MasterRoadTest, PlayWinAndLoseEachEndOnTheirScreenAndTheLobbyComesBack) {
         Answer(driver, "run 3");
         const Json settled = Answer(driver, "state");
         EXPECT_TRUE(Has(settled["buttons"], "JumpJoystick.button")) << settled.dump();
+        // The jump button keeps a picture whether it is held or not (Space holds it).
+        for (const Ref<JumpJoystick>& jump : Scenes::FindAll<JumpJoystick>()) {
+            ASSERT_TRUE(jump->jumpBg);
+            EXPECT_TRUE(jump->jumpBg->sprite.texture) << "released";
+            Input::SetKey(Key::Space, true);
+            Answer(driver, "run 0.1");
+            EXPECT_TRUE(jump->jumpBg->sprite.texture) << "held";
+            Input::SetKey(Key::Space, false);
+            Answer(driver, "run 0.1");
+        }
         Answer(driver, "stick 0.6 1");
         Answer(driver, "run 1");
         Answer(driver, "stick 0 0");
