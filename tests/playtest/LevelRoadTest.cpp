@@ -331,7 +331,7 @@ TEST(LevelRoadTest, FromAFreshSaveTwoLevelsAreWonByTouchAndANewStartFindsThemWon
         EXPECT_EQ(second["scene"], 3);
         StartLevel(driver);
         Fighter fighter(driver);
-        for (int i = 0; i < 1300 && Answer(driver, "state")["state"] == "IN_GAME" && fighter.Step(); ++i) {
+        for (int i = 0; i < 1300 && playtest::GameStateNow() == "IN_GAME" && fighter.Step(); ++i) {
         }
         const Ref<LevelManager> level = LevelManager::Instance;
         ASSERT_TRUE(level);
@@ -398,7 +398,7 @@ TEST(LevelRoadTest, ACaughtBabyIsLaidOnAFutonAndARevivedOneWinsWhenTheTimeIsUp) 
 
         // Away from every thief until the time is up.
         Fighter fighter(driver);
-        for (int i = 0; i < 1400 && Answer(driver, "state")["state"] == "IN_GAME"; ++i) fighter.Evade();
+        for (int i = 0; i < 1400 && playtest::GameStateNow() == "IN_GAME"; ++i) fighter.Evade();
         const Json won = RunUntilState(driver, "END_GAME", 5);
         EXPECT_EQ(won["result"], "Win") << won.dump();
         EXPECT_FALSE(level->Enemies.empty());
