@@ -25,9 +25,11 @@
 #include "gameplay/characters/Character.h"
 #include "gameplay/characters/Futon.h"
 #include "gameplay/disguise/Transformation.h"
+#include "gameplay/trackers/Warning.h"
 #include "playtest/Bot.h"
 #include "playtest/Driver.h"
 #include "playtest/Watch.h"
+#include "screens/radar/UIRadar.h"
 
 namespace {
 
@@ -382,6 +384,10 @@ TEST(LevelRoadTest, ACaughtBabyIsLaidOnAFutonAndARevivedOneWinsWhenTheTimeIsUp) 
         ASSERT_TRUE(Has(screen["buttons"], "UiLose.btnSkipLevel")) << screen.dump();
         EXPECT_TRUE(Has(screen["buttons"], "UiLose.btnRetry")) << screen.dump();
         EXPECT_EQ(screen["gold"], before);
+        // The minimap goes with the HUD, from under the title.
+        const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance();
+        ASSERT_TRUE(radar);
+        EXPECT_FALSE(radar->Object().IsActiveInHierarchy());
 
         // The revive, for a video watched to its reward.
         Answer(driver, "tap UiLose.btnSkipLevel");
@@ -395,6 +401,7 @@ TEST(LevelRoadTest, ACaughtBabyIsLaidOnAFutonAndARevivedOneWinsWhenTheTimeIsUp) 
         EXPECT_EQ(User(Answer(driver, "state"))["alive"], true);
         EXPECT_GT(level->timeRemainToPlay, level->timeToPlay - 2);
         EXPECT_FALSE(level->player->Object().Parent());
+        EXPECT_TRUE(radar->Object().IsActiveInHierarchy());
 
         // Away from every thief until the time is up.
         Fighter fighter(driver);
@@ -450,6 +457,9 @@ TEST(LevelRoadTest, RetryAndHomeComeBackToTheLobbyOfTheSameLevel) {
         EXPECT_FALSE(Has(settled["buttons"], "JumpJoystick.button")) << settled.dump();
         EXPECT_FALSE(Has(settled["texts"], "Kill all Thieves")) << settled.dump();
         EXPECT_TRUE(Has(settled["buttons"], "UiMainLobby.btnTapToPlay")) << settled.dump();
+        EXPECT_FALSE(Warning::Instance && Warning::Instance->IsShowWarning());
+        const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance();
+        EXPECT_FALSE(radar && radar->Object().IsActiveInHierarchy()) << "the minimap is left in the lobby";
         // And it plays again.
         StartLevel(driver);
         EXPECT_EQ(Answer(driver, "state")["state"], "IN_GAME");
