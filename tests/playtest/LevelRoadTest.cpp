@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -272,16 +273,22 @@ Json BeCaught(playtest::Driver& driver) {
     return RunUntilState(driver, "END_GAME", 15);
 }
 
-/// Takes the win's coins and comes back to the lobby; answers the coins paid.
+/// Takes the win's coins and comes back to the lobby; answers the coins paid, which are the ones the button offers.
 int CollectTheWin(playtest::Driver& driver) {
     const Json shown = RunUntilButton(driver, "UiWin.btnCollectGold", 8);
     EXPECT_TRUE(Has(shown["buttons"], "UiWin.btnCollectGold")) << shown.dump();
+    int offered = -1;
+    for (const Json& text : shown["texts"]) {
+        std::sscanf(text.get<std::string>().c_str(), "COLLECT %d", &offered);
+    }
     const int before = shown["gold"];
     Answer(driver, "tap UiWin.btnCollectGold");
     // The break's card may come between.
     const Json lobby = ReachLobby(driver);
     EXPECT_EQ(lobby["state"], "LOBBY") << lobby.dump();
-    return lobby["gold"].get<int>() - before;
+    const int paid = lobby["gold"].get<int>() - before;
+    EXPECT_EQ(paid, offered) << shown.dump();
+    return paid;
 }
 
 /// The lobby that a new start on the folder comes to.
