@@ -67,13 +67,28 @@ Json RunUntilState(playtest::Driver& driver, const std::string& wanted, int seco
         driver, [&](const Json& state) { return state["state"] == wanted; }, seconds);
 }
 
-/// Through whatever the start asks (the consent form, the app-open card) to the lobby's play button.
+/// Whether a button says no, next or close to an offer, a card or a form that stands in the way.
+bool Onward(const std::string& button) {
+    for (const char* ending : {".skipButton", ".btnNoThanks", ".btnClose", ".btnNo"}) {
+        const std::string_view tail(ending);
+        if (button.size() > tail.size() && button.compare(button.size() - tail.size(), tail.size(), tail) == 0) {
+            return true;
+        }
+    }
+    return button == "Consent.accept" || button == "Ad.close";
+}
+
+/// Through whatever stands before the lobby's play button (the consent form, the cards of ads, the offers after a
+/// win), passed as a player in a hurry passes them.
 Json ReachLobby(playtest::Driver& driver) {
     Answer(driver, "ads fill");
     Json state = Answer(driver, "state");
     for (int i = 0; i < 240 && !Has(state["buttons"], "UiMainLobby.btnTapToPlay"); ++i) {
-        for (const char* button : {"Consent.accept", "Ad.close"}) {
-            if (Has(state["buttons"], button)) Answer(driver, fmt::format("tap {}", button));
+        for (const Json& button : state["buttons"]) {
+            if (Onward(button)) {
+                Answer(driver, fmt::format("tap {}", button.get<std::string>()));
+                break;
+            }
         }
         Answer(driver, "run 0.25");
         state = Answer(driver, "state");
@@ -148,6 +163,7 @@ public:
 
     /// A tenth of a second of the fight; false when no thief is left.
     bool Step() {
+        PassBreaks();
         const Ref<LevelManager> level = LevelManager::Instance;
         if (!level || !level->player || !level->player->Face()) return false;
         const Vec3 at = level->player->Object().Position();
@@ -193,6 +209,7 @@ public:
 
     /// A tenth of a second away from every thief near enough to reach for the baby; still when none is.
     void Evade() {
+        PassBreaks();
         const Ref<LevelManager> level = LevelManager::Instance;
         if (!level || !level->player) return;
         const Vec3 at = level->player->Object().Position();
@@ -206,6 +223,15 @@ public:
             Answer(driver_, "stick 0 0");
         }
         Answer(driver_, "run 0.1");
+    }
+
+    /// Now and then, says no to the break that stops the play, and closes its card.
+    void PassBreaks() {
+        if (++steps_ % 10 != 0) return;
+        const Json state = Answer(driver_, "state");
+        for (const char* button : {"AdsPopupIngame.btnNo", "Ad.close"}) {
+            if (Has(state["buttons"], button)) Answer(driver_, fmt::format("tap {}", button));
+        }
     }
 
     /// The way across the open floor that keeps farthest from every thief.
@@ -242,6 +268,7 @@ private:
     playtest::Driver& driver_;
     playtest::Watch watch_;
     playtest::Bot hands_;
+    int steps_ = 0;
 };
 
 /// The user's character by the state's manual bit.
@@ -297,6 +324,11 @@ Json StartAgain(const SaveFolder& folder) {
     Json lobby = ReachLobby(driver);
     EXPECT_EQ(lobby["faults"], 0);
     return lobby;
+}
+
+/// The minimap is on the screen.
+bool Shown(const Ref<Quenda::UIRadar>& radar) {
+    return radar->Object().IsActiveInHierarchy() && radar->Object().LocalScale().x > 0;
 }
 
 /// Whether `wanted` comes in `events` in its order, other events between.
@@ -394,7 +426,7 @@ TEST(LevelRoadTest, ACaughtBabyIsLaidOnAFutonAndARevivedOneWinsWhenTheTimeIsUp) 
         // The minimap goes with the HUD, from under the title.
         const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance();
         ASSERT_TRUE(radar);
-        EXPECT_FALSE(radar->Object().IsActiveInHierarchy());
+        EXPECT_FALSE(Shown(radar));
 
         // The revive, for a video watched to its reward.
         Answer(driver, "tap UiLose.btnSkipLevel");
@@ -408,7 +440,7 @@ TEST(LevelRoadTest, ACaughtBabyIsLaidOnAFutonAndARevivedOneWinsWhenTheTimeIsUp) 
         EXPECT_EQ(User(Answer(driver, "state"))["alive"], true);
         EXPECT_GT(level->timeRemainToPlay, level->timeToPlay - 2);
         EXPECT_FALSE(level->player->Object().Parent());
-        EXPECT_TRUE(radar->Object().IsActiveInHierarchy());
+        EXPECT_TRUE(Shown(radar));
 
         // Away from every thief until the time is up.
         Fighter fighter(driver);
@@ -466,7 +498,7 @@ TEST(LevelRoadTest, RetryAndHomeComeBackToTheLobbyOfTheSameLevel) {
         EXPECT_TRUE(Has(settled["buttons"], "UiMainLobby.btnTapToPlay")) << settled.dump();
         EXPECT_FALSE(Warning::Instance && Warning::Instance->IsShowWarning());
         const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance();
-        EXPECT_FALSE(radar && radar->Object().IsActiveInHierarchy()) << "the minimap is left in the lobby";
+        EXPECT_FALSE(radar && Shown(radar)) << "the minimap is left in the lobby";
         // And it plays again.
         StartLevel(driver);
         EXPECT_EQ(Answer(driver, "state")["state"], "IN_GAME");

@@ -121,6 +121,10 @@ TEST(MasterRoadTest, PlayWinAndLoseEachEndOnTheirScreenAndTheLobbyComesBack) {
         const Json shown = RunUntilButton(driver, onward, 6);
         ASSERT_TRUE(Has(shown["buttons"], onward)) << shown.dump();
         Answer(driver, "tap " + onward);
+        // A win offers the next skin on the way, which the player passes up.
+        if (won && Has(RunUntilButton(driver, "SkinRewardUI.skipButton", 3)["buttons"], "SkinRewardUI.skipButton")) {
+            Answer(driver, "tap SkinRewardUI.skipButton");
+        }
         const Json back = RunUntilState(driver, "LOBBY", 15);
         EXPECT_EQ(back["state"], "LOBBY") << back.dump();
         EXPECT_EQ(back["displayLevel"], won ? 2 : 1);

@@ -31,13 +31,12 @@ void UIGameplay::Show(bool isShown, bool isHideMain) {
     if (const Ref<UiInteractInput> panel = UiInteractInput::Instance) {
         if (panel->Object().IsActiveInHierarchy() != isShow) panel->Object().SetActive(isShow);
     }
-    // The minimap sits in the HUD's corner on a canvas of its own: it goes with the HUD, so that it does not show
-    // through the end screens' titles, and comes back as its level has it.
-    if (const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance()) {
+    // The radar reads the running level: it goes with the HUD, or it would sit over the end screens.
+    if (const Ref<UIRadar> radar = UIRadar::Instance()) {
         if (isShow) {
             radar->SetActive();
         } else {
-            radar->Object().SetActive(false);
+            radar->Object().SetLocalScale(0.0f);
         }
     }
 }
