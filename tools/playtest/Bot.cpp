@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "combat/characters/Enemy.h"
 #include "combat/characters/Player.h"
@@ -15,6 +17,7 @@
 #include "core/flow/GameState.h"
 #include "core/joysticks/RotationJoystick.h"
 #include "core/level/LevelManager.h"
+#include "core/progress/PlayerDataManager.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
@@ -155,13 +158,27 @@ void Bot::Advance(int frames) {
 
 void Bot::CountResult() {
     const Ref<LevelManager> level = LevelManager::Instance;
+    if (level && level != started_ && level->IsStarted()) {
+        started_ = level;
+        startedAt_ = clock_;
+        startObjects_ = Scenes::ObjectCount();
+        startHeap_ = HeapBytes();
+    }
     if (!level || level == counted_ || level->Result == Quenda::LevelResult::NotDecided) return;
     counted_ = level;
-    if (level->Result == Quenda::LevelResult::Win) {
-        ++wins_;
-    } else {
-        ++losses_;
+    const bool won = level->Result == Quenda::LevelResult::Win;
+    ++(won ? wins_ : losses_);
+    Played played;
+    played.won = won;
+    if (level == started_) {
+        played.seconds = clock_ - startedAt_;
+        played.objects = startObjects_;
+        played.heapBytes = startHeap_;
     }
+    played.scene = level->Object().OwningScene().BuildIndex();
+    if (GameManager::Instance) played.level = GameManager::Instance->CurrentLevel();
+    if (PlayerDataManager::Instance) played.displayLevel = PlayerDataManager::Instance->GetDataLevel().displayLevel;
+    played_.push_back(played);
 }
 
 bool Bot::Tap(const std::string& name) {
@@ -172,9 +189,19 @@ bool Bot::Tap(const std::string& name) {
 }
 
 void Bot::Play(double seconds) {
-    const double end = clock_ + seconds;
+    PlayUntil(clock_ + seconds, 0);
+}
+
+bool Bot::PlayLevels(int levels, double seconds) {
+    const int results = wins_ + losses_ + levels;
+    PlayUntil(clock_ + seconds, results);
+    return wins_ + losses_ >= results;
+}
+
+void Bot::PlayUntil(double end, int results) {
     while (clock_ < end) {
         CountResult();
+        if (results > 0 && wins_ + losses_ >= results) break;
         const std::vector<std::string> buttons = UiSystem::ReachableButtons();
         if (const std::optional<std::string_view> ad = AdOnScreen()) {
             LetGo();
@@ -648,6 +675,43 @@ std::optional<Vec2> Bot::LookPadPoint() const {
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::string> GrowthBetweenLevels(const std::vector<Bot::Played>& levels) {
+    // The same level played again starts with the same objects, give or take a few that come and go. The heap
+    // is held to the second play of a scene, after the first has filled the caches that its meshes and sounds
+    // fill once, with room for what levels of one scene hold differently.
+    constexpr int kObjectSlack = 10;
+    constexpr double kObjectShare = 0.01;
+    constexpr double kHeapSlack = 4 << 20;
+    constexpr double kHeapShare = 0.05;
+    std::vector<std::string> findings;
+    std::map<int, const Bot::Played*> firstOfLevel;
+    std::map<int, std::vector<const Bot::Played*>> ofScene;
+    std::set<int> reportedLevels;
+    std::set<int> reportedScenes;
+    for (const Bot::Played& played : levels) {
+        if (played.objects <= 0) continue;
+        const Bot::Played*& first = firstOfLevel[played.level];
+        if (!first) first = &played;
+        const double objectsAllowed = first->objects + std::max<double>(kObjectSlack, first->objects * kObjectShare);
+        if (played.objects > objectsAllowed && reportedLevels.insert(played.level).second) {
+            findings.push_back(fmt::format("growth: level {} starts with {} live objects, {} the first time",
+                                           played.level, played.objects, first->objects));
+        }
+        std::vector<const Bot::Played*>& plays = ofScene[played.scene];
+        plays.push_back(&played);
+        if (plays.size() < 3) continue;
+        const Bot::Played& warm = *plays[1];
+        if (played.heapBytes > warm.heapBytes + std::max(kHeapSlack, warm.heapBytes * kHeapShare) &&
+            reportedScenes.insert(played.scene).second) {
+            findings.push_back(
+                fmt::format("growth: level {} in scene {} starts with {:.1f} MiB of heap, {:.1f} MiB "
+                            "at the scene's second play",
+                            played.level, played.scene, played.heapBytes / (1 << 20), warm.heapBytes / (1 << 20)));
+        }
+    }
+    return findings;
 }
 
 }  // namespace playtest
