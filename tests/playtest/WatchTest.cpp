@@ -16,28 +16,44 @@ using Json = nlohmann::json;
 
 TEST(WatchTest, FindsObjectsOrHeapThatKeepGrowingFromLevelToLevel) {
     constexpr double kMiB = 1 << 20;
+    // Plays one after another, from a lasting count and a heap in MiB that each play adds to.
+    const auto plays = [](int count, int scene, int lasting, int moreLasting, double heap, double moreHeap) {
+        std::vector<playtest::Bot::Played> levels;
+        for (int i = 0; i < count; ++i) {
+            playtest::Bot::Played played;
+            played.level = played.displayLevel = i + 1;
+            played.scene = scene;
+            // The level's own scene holds a different count each time.
+            played.objects = lasting + 1200 + (i % 3) * 150;
+            played.lastingObjects = lasting + i * moreLasting;
+            played.heapBytes = (heap + i * moreHeap) * kMiB;
+            levels.push_back(played);
+        }
+        return levels;
+    };
+    const auto join = [](std::vector<playtest::Bot::Played> first, const std::vector<playtest::Bot::Played>& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
+    // Pools that fill over the first levels, then hold.
+    std::vector<playtest::Bot::Played> settling = plays(12, 5, 1040, 0, 85, 0.02);
+    for (int i = 0; i < 4; ++i) settling[i].lastingObjects = 976 + i * 15;
+    playtest::Bot::Played unplayed;
+    unplayed.scene = 5;
+
     struct Case {
         const char* what;
         std::vector<playtest::Bot::Played> levels;
         size_t findings;
     };
-    const auto play = [](int level, int scene, int objects, double heapMiB) {
-        playtest::Bot::Played played;
-        played.level = level;
-        played.scene = scene;
-        played.objects = objects;
-        played.heapBytes = heapMiB * kMiB;
-        return played;
-    };
     const Case cases[] = {
-        {"replays that hold steady", {play(4, 5, 2624, 84.4), play(4, 5, 2631, 84.6), play(4, 5, 2627, 85.0)}, 0},
-        {"another level of the scene with more in it",
-         {play(2, 3, 2154, 69.4), play(2, 3, 2160, 71.5), play(6, 3, 2400, 73.0)},
-         0},
-        {"a replay with objects left over", {play(4, 5, 2624, 84), play(4, 5, 2700, 84), play(4, 5, 2780, 84)}, 1},
-        {"a heap that climbs", {play(4, 5, 2624, 84), play(4, 5, 2624, 86), play(4, 5, 2624, 95)}, 1},
-        {"both", {play(1, 2, 1300, 50), play(1, 2, 1300, 60), play(1, 2, 1500, 90)}, 2},
-        {"a level ended before any play began", {play(1, 2, 0, 0), play(1, 2, 1300, 50), play(1, 2, 1300, 51)}, 0},
+        {"pools that settle and a heap that creeps", settling, 0},
+        {"a later scene with a larger heap", join(plays(8, 3, 1031, 0, 70, 0), plays(8, 5, 1039, 0, 85, 0)), 0},
+        {"objects left over by every level", plays(12, 5, 1000, 5, 85, 0), 1},
+        {"a heap that climbs by a MiB a level", plays(30, 4, 1040, 0, 80, 1), 1},
+        {"both", plays(12, 4, 1000, 8, 80, 1.5), 2},
+        {"too few plays to tell", plays(2, 4, 1000, 100, 80, 50), 0},
+        {"a level ended before any play began", join({unplayed}, plays(3, 5, 1040, 0, 85, 0)), 0},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> findings = playtest::GrowthBetweenLevels(c.levels);

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <map>
-#include <set>
 
 #include "combat/characters/Enemy.h"
 #include "combat/characters/Player.h"
@@ -140,6 +139,18 @@ std::optional<Vec2> ReachablePoint(const Selectable& button) {
     return Vec2(pixels.x, Input::ScreenSize().y - pixels.y);
 }
 
+int ObjectsUnder(const SceneObject& object) {
+    int count = 1;
+    for (int i = 0; i < object.ChildCount(); ++i) count += ObjectsUnder(object.Child(i));
+    return count;
+}
+
+int ObjectsOf(const Scene& scene) {
+    int count = 0;
+    for (const SceneObject* root : scene.Roots()) count += ObjectsUnder(*root);
+    return count;
+}
+
 }  // namespace
 
 Bot::Bot(Driver& driver, Watch& watch, uint64_t seed) : driver_(driver), watch_(watch), random_(seed) {}
@@ -162,6 +173,7 @@ void Bot::CountResult() {
         started_ = level;
         startedAt_ = clock_;
         startObjects_ = Scenes::ObjectCount();
+        startLasting_ = startObjects_ - ObjectsOf(level->Object().OwningScene());
         startHeap_ = HeapBytes();
     }
     if (!level || level == counted_ || level->Result == Quenda::LevelResult::NotDecided) return;
@@ -173,6 +185,7 @@ void Bot::CountResult() {
     if (level == started_) {
         played.seconds = clock_ - startedAt_;
         played.objects = startObjects_;
+        played.lastingObjects = startLasting_;
         played.heapBytes = startHeap_;
     }
     played.scene = level->Object().OwningScene().BuildIndex();
@@ -678,38 +691,51 @@ std::optional<Vec2> Bot::LookPadPoint() const {
 }
 
 std::vector<std::string> GrowthBetweenLevels(const std::vector<Bot::Played>& levels) {
-    // The same level played again starts with the same objects, give or take a few that come and go. The heap
-    // is held to the second play of a scene, after the first has filled the caches that its meshes and sounds
-    // fill once, with room for what levels of one scene hold differently.
-    constexpr int kObjectSlack = 10;
-    constexpr double kObjectShare = 0.01;
+    // What outlasts a level, such as pools that fill up to what the busiest level needs, settles after a few
+    // levels; so does the heap where a scene is played again, once its meshes and sounds are made. Nothing in the
+    // last third of the plays may hold more than the first two thirds did at the most, give or take a little. The
+    // objects of the level's own scene go with it, and differ from level to level.
+    constexpr double kObjectSlack = 10;
     constexpr double kHeapSlack = 4 << 20;
-    constexpr double kHeapShare = 0.05;
+    constexpr double kShare = 0.01;
     std::vector<std::string> findings;
-    std::map<int, const Bot::Played*> firstOfLevel;
+    const auto check = [&findings](const std::vector<const Bot::Played*>& plays, auto value, double slack,
+                                   const auto& describe) {
+        if (plays.size() < 3) return;
+        const size_t early = plays.size() - plays.size() / 3;
+        double most = 0;
+        for (size_t i = 0; i < early; ++i) most = std::max(most, value(*plays[i]));
+        for (size_t i = early; i < plays.size(); ++i) {
+            if (value(*plays[i]) > most + std::max(slack, most * kShare)) {
+                findings.push_back(describe(i, value(*plays[i]), most));
+                return;
+            }
+        }
+    };
+    std::vector<const Bot::Played*> all;
     std::map<int, std::vector<const Bot::Played*>> ofScene;
-    std::set<int> reportedLevels;
-    std::set<int> reportedScenes;
     for (const Bot::Played& played : levels) {
         if (played.objects <= 0) continue;
-        const Bot::Played*& first = firstOfLevel[played.level];
-        if (!first) first = &played;
-        const double objectsAllowed = first->objects + std::max<double>(kObjectSlack, first->objects * kObjectShare);
-        if (played.objects > objectsAllowed && reportedLevels.insert(played.level).second) {
-            findings.push_back(fmt::format("growth: level {} starts with {} live objects, {} the first time",
-                                           played.level, played.objects, first->objects));
-        }
-        std::vector<const Bot::Played*>& plays = ofScene[played.scene];
-        plays.push_back(&played);
-        if (plays.size() < 3) continue;
-        const Bot::Played& warm = *plays[1];
-        if (played.heapBytes > warm.heapBytes + std::max(kHeapSlack, warm.heapBytes * kHeapShare) &&
-            reportedScenes.insert(played.scene).second) {
-            findings.push_back(
-                fmt::format("growth: level {} in scene {} starts with {:.1f} MiB of heap, {:.1f} MiB "
-                            "at the scene's second play",
-                            played.level, played.scene, played.heapBytes / (1 << 20), warm.heapBytes / (1 << 20)));
-        }
+        all.push_back(&played);
+        ofScene[played.scene].push_back(&played);
+    }
+    check(
+        all, [](const Bot::Played& played) { return double(played.lastingObjects); }, kObjectSlack,
+        [&all](size_t i, double now, double most) {
+            return fmt::format(
+                "growth: {:.0f} objects outlast the levels at the start of play {} (level {}), {:.0f} "
+                "at the most in the plays before the last third",
+                now, i + 1, all[i]->displayLevel, most);
+        });
+    for (const auto& [scene, plays] : ofScene) {
+        check(
+            plays, [](const Bot::Played& played) { return played.heapBytes; }, kHeapSlack,
+            [scene = scene, &plays](size_t i, double now, double most) {
+                return fmt::format(
+                    "growth: {:.1f} MiB of heap at the start of level {} in scene {}, {:.1f} MiB at "
+                    "the most in its plays before the last third",
+                    now / (1 << 20), plays[i]->displayLevel, scene, most / (1 << 20));
+            });
     }
     return findings;
 }

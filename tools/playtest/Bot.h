@@ -33,8 +33,10 @@ public:
         bool won = false;
         /// From the first frame of play to the result.
         double seconds = 0;
-        /// Live scene objects and heap bytes at the first frame of play.
+        /// Live scene objects and heap bytes at the first frame of play, and the objects that outlast the level:
+        /// those of every other scene and the kept ones.
         int objects = 0;
+        int lastingObjects = 0;
         double heapBytes = 0;
     };
 
@@ -91,6 +93,7 @@ private:
     Ref<LevelManager> started_;
     double startedAt_ = 0;
     int startObjects_ = 0;
+    int startLasting_ = 0;
     double startHeap_ = 0;
     std::vector<Played> played_;
 
@@ -119,8 +122,8 @@ private:
     bool stickHeld_ = false;
 };
 
-/// "growth" findings over levels played one after another: live objects or heap that keep rising where the
-/// same scene is played again.
+/// "growth" findings over levels played one after another: objects that outlast the levels, or heap where the
+/// same scene is played again, that keep rising instead of settling.
 std::vector<std::string> GrowthBetweenLevels(const std::vector<Bot::Played>& levels);
 
 }  // namespace playtest

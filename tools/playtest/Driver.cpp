@@ -288,6 +288,7 @@ void RegisterBuiltIns() {
                               {"result", played.won ? "Win" : "Lose"},
                               {"seconds", std::round(played.seconds * 10) / 10},
                               {"objects", played.objects},
+                              {"lasting", played.lastingObjects},
                               {"heapMiB", std::round(played.heapBytes / (1 << 20) * 10) / 10}});
         }
         call.answer["wins"] = Json(bot.Wins()).dump();
