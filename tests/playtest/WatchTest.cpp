@@ -4,7 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/flow/GameManager.h"
+#include "core/level/LevelManager.h"
 #include "core/progress/PlayerDataManager.h"
+#include "engine/Engine.h"
+#include "engine/navigation/NavAgent.h"
+#include "gameplay/characters/Character.h"
 #include "platform/EventsFile.h"
 #include "playtest/Bot.h"
 #include "playtest/Driver.h"
@@ -13,6 +17,20 @@
 namespace {
 
 using Json = nlohmann::json;
+
+/// The AI characters of the level on their way somewhere.
+int Walking() {
+    int walking = 0;
+    if (!LevelManager::Instance) return 0;
+    for (const Ref<Character>& character : LevelManager::Instance->characters) {
+        const Ref<NavAgent> agent = character ? character->NavAgent() : Ref<NavAgent>();
+        if (agent && agent->IsActiveAndEnabled() && !agent->IsStopped() && agent->HasPath() &&
+            agent->RemainingDistance() > 2) {
+            ++walking;
+        }
+    }
+    return walking;
+}
 
 TEST(WatchTest, FindsObjectsOrHeapThatKeepGrowingFromLevelToLevel) {
     constexpr double kMiB = 1 << 20;
@@ -98,6 +116,25 @@ TEST(WatchTest, LevelsPlaysToAResultAndTheWalletIsHeldToTheEventsAcrossAFullFile
     watch.Look(0.25);
     ASSERT_EQ(watch.Violations().size(), 1u);
     EXPECT_EQ(watch.Violations()[0].rfind("ledger: ", 0), 0u) << watch.Violations()[0];
+}
+
+TEST(WatchTest, CharactersHeldStillByAnAdOrTheBackgroundAreNotStuck) {
+    playtest::Driver driver({});
+    // Into the first level, up to a moment when its characters are on their way.
+    const Json played = Json::parse(driver.Execute("bot 10"));
+    ASSERT_TRUE(played["ok"]) << played.dump();
+    for (int i = 0; i < 120 && Walking() == 0; ++i) driver.Step(6);
+    ASSERT_GT(Walking(), 0);
+
+    // The game stands still behind an ad card, which a player leaves up for half a minute.
+    playtest::Watch watch;
+    Engine::Suspend();
+    for (int i = 0; i < 120; ++i) {
+        driver.Step(15);
+        watch.Look(0.25);
+    }
+    Engine::Resume();
+    EXPECT_EQ(watch.Violations(), std::vector<std::string>());
 }
 
 }  // namespace

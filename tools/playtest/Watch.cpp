@@ -95,13 +95,17 @@ void Watch::Look(double seconds, bool outside) {
             Report(std::move(line));
         }
     }
-    LookAtCharacters(seconds);
+    // A character can only walk while the game runs: behind an ad card or in the background it stands still with
+    // the rest of the world, and at a slower pace it has longer to arrive.
+    const double now = Time::Now();
+    LookAtCharacters(lastNow_ ? now - *lastNow_ : 0);
+    lastNow_ = now;
     LookAtScreen(seconds, outside);
     LookAtWallet();
     LookAtLedger();
 }
 
-void Watch::LookAtCharacters(double seconds) {
+void Watch::LookAtCharacters(double gameSeconds) {
     const Ref<LevelManager> level = LevelManager::Instance;
     if (!level) {
         walkers_.clear();
@@ -127,7 +131,7 @@ void Watch::LookAtCharacters(double seconds) {
             walker.still = 0;
             continue;
         }
-        walker.still += seconds;
+        walker.still += gameSeconds;
         if (walker.still >= kStuckSeconds && !walker.reported) {
             walker.reported = true;
             Report(

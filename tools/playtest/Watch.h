@@ -18,8 +18,8 @@ std::string GameStateNow();
 double HeapBytes();
 
 /// What a long scripted run must never come to, looked at as it goes: a fault; an AI character that means to
-/// walk and has not moved for 20 s; anyone out of the world; a game that has shown no reachable button and no ad
-/// for 30 s; a wallet below zero, or other than the starting 300 coins plus the coins the events file says were
+/// walk and has not moved for 20 s of game time; anyone out of the world; a game that has shown no reachable button and
+/// no ad for 30 s; a wallet below zero, or other than the starting 300 coins plus the coins the events file says were
 /// earned, less those spent. Each finding is one line, "kind: detail", reported once for each cause; the kinds
 /// are "fault", "stuck", "outOfWorld", "frozen", "wallet" and "ledger", and the bot adds "stalled" and "growth".
 class Watch {
@@ -49,7 +49,7 @@ private:
         bool reported = false;
     };
 
-    void LookAtCharacters(double seconds);
+    void LookAtCharacters(double gameSeconds);
     void LookAtScreen(double seconds, bool outside);
     void LookAtWallet();
     /// Reads the events written since the last look and holds the wallet to them.
@@ -61,6 +61,8 @@ private:
     std::optional<size_t> faultLine_;
     /// By the life of each character: slot and generation.
     std::map<uint64_t, Walker> walkers_;
+    /// Game time at the last look.
+    std::optional<double> lastNow_;
     std::map<uint64_t, bool> outOfWorld_;
     double unanswered_ = 0;
     bool frozenReported_ = false;
