@@ -1,6 +1,5 @@
 #include "app/SceneList.h"
 
-#include "app/Showcase.h"
 #include "content/boot/AdPanelScene.h"
 #include "content/boot/BootScene.h"
 #include "content/master/MasterScene.h"
@@ -14,7 +13,7 @@
 namespace SceneList {
 
 void Define() {
-    Scenes::AddToBuild(BootScene::kName, [](Scene& scene) { BootScene::Build(scene, Showcase::WarmUps()); });
+    Scenes::AddToBuild(BootScene::kName, [](Scene& scene) { BootScene::Build(scene, BootScene::WarmUps()); });
     Scenes::AddToBuild(MasterScene::kName, MasterScene::Build);
     Scenes::AddToBuild(FrontGardenScene::kName, FrontGardenScene::Build);
     DefineCottageScene();
@@ -23,7 +22,6 @@ void Define() {
 
     Scenes::Define(AdPanelScene::kName, AdPanelScene::Build);
     LessonScenes::Define();
-    Scenes::Define(Showcase::kScene, Showcase::Build);
 }
 
 }  // namespace SceneList

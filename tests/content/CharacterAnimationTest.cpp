@@ -131,6 +131,8 @@ TEST(CharacterAnimationTest, TheRulesHangOnEventsAtTheirMoments) {
     using Event = std::pair<std::string, float>;
     EXPECT_THAT(eventsOf(AdultClips::Catch()), ElementsAre(Event(kOnAttackFrame, 0.5f)));
     EXPECT_THAT(eventsOf(AdultClips::PutDown()), ElementsAre(Event(kOnHoldExit, 0.45f)));
+    EXPECT_THAT(eventsOf(BabyClips::Catch()), ElementsAre(Event(kOnAttackFrame, 0.5f)));
+    EXPECT_THAT(eventsOf(BabyClips::PutDown()), ElementsAre(Event(kOnHoldExit, 0.45f)));
     EXPECT_THAT(eventsOf(AdultClips::Slip()), ElementsAre(Event(kOnFallGround, 0.11f)));
     EXPECT_FLOAT_EQ(AdultClips::Slip()->length, kSlipSeconds);
     // The hold state alone starts the carry: no clip sends its event.
@@ -162,8 +164,10 @@ public:
 
 class CharacterAnimatorTest : public EngineTest {
 protected:
-    Animator& Seeker() {
-        figure_ = CharacterFigures::Thief(SceneObject::Create("thief"));
+    /// A thief, or the user's baby, which is the seeker of a seek level.
+    Animator& Seeker(bool baby = false) {
+        figure_ = baby ? CharacterFigures::Baby(SceneObject::Create("baby"))
+                       : CharacterFigures::Thief(SceneObject::Create("thief"));
         heard_ = &figure_.model->Add<Heard>();
         return *figure_.animator;
     }
@@ -175,40 +179,45 @@ protected:
 };
 
 TEST_F(CharacterAnimatorTest, AttackIsTakenFromEveryStateALivingSeekerCanBeIn) {
-    Animator& seeker = Seeker();
-    for (const AnimatorState& state : seeker.Controller()->Layers().front().States()) {
-        if (state.Name() == kDeadState || state.Name() == kCatchState) continue;
-        SCOPED_TRACE(state.Name());
-        seeker.Play(state.NameHash());
-        Step(3);
-        seeker.SetTrigger(kAttack);
-        Run(0.3);
-        EXPECT_TRUE(In(kCatchState));
-        EXPECT_FALSE(seeker.IsTriggerSet(kAttack));
+    for (const bool baby : {false, true}) {
+        Animator& seeker = Seeker(baby);
+        for (const AnimatorState& state : seeker.Controller()->Layers().front().States()) {
+            if (state.Name() == kDeadState || state.Name() == kCatchState) continue;
+            SCOPED_TRACE(fmt::format("{} {}", baby ? "baby" : "thief", state.Name()));
+            seeker.Play(state.NameHash());
+            Step(3);
+            seeker.SetTrigger(kAttack);
+            Run(0.3);
+            EXPECT_TRUE(In(kCatchState));
+            EXPECT_FALSE(seeker.IsTriggerSet(kAttack));
+        }
     }
 }
 
 TEST_F(CharacterAnimatorTest, OnlyACatchThatHoldsGoesOnToCarryAndPutDown) {
-    Animator& seeker = Seeker();
-    Step();
-    // Reaching nothing: the catch ends back at rest, and no carry starts.
-    seeker.SetTrigger(kAttack);
-    Run(1.5);
-    EXPECT_TRUE(In(kIdleState));
-    EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame));
+    for (const bool baby : {false, true}) {
+        SCOPED_TRACE(baby ? "baby" : "thief");
+        Animator& seeker = Seeker(baby);
+        Step();
+        // Reaching nothing: the catch ends back at rest, and no carry starts.
+        seeker.SetTrigger(kAttack);
+        Run(1.5);
+        EXPECT_TRUE(In(kIdleState));
+        EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame));
 
-    heard_->names.clear();
-    seeker.SetTrigger(kAttack);
-    Run(0.5);
-    seeker.SetBool(kIsCaught, true);
-    Run(1);
-    EXPECT_TRUE(In(kHoldState));
-    EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame, kOnCatchExit));
-    Run(5);
-    EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame, kOnCatchExit, kOnHoldExit));
-    seeker.SetBool(kIsCaught, false);
-    Run(1.5);
-    EXPECT_TRUE(In(kIdleState));
+        heard_->names.clear();
+        seeker.SetTrigger(kAttack);
+        Run(0.5);
+        seeker.SetBool(kIsCaught, true);
+        Run(1);
+        EXPECT_TRUE(In(kHoldState));
+        EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame, kOnCatchExit));
+        Run(5);
+        EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame, kOnCatchExit, kOnHoldExit));
+        seeker.SetBool(kIsCaught, false);
+        Run(1.5);
+        EXPECT_TRUE(In(kIdleState));
+    }
 }
 
 TEST_F(CharacterAnimatorTest, ACatchPlaysAtItsCatchSpeed) {

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Driver.h"
+#include "services/analytics/AnalyticsDataHandler.h"
 
 namespace {
 
@@ -21,6 +23,17 @@ Json Answer(playtest::Driver& driver, std::string_view line) {
 
 bool Has(const Json& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+/// The lines of the events file of that kind and name.
+std::vector<Json> Events(const playtest::Driver& driver, const std::string& kind, const std::string& name = "") {
+    std::vector<Json> events;
+    std::ifstream file(driver.DataDir() / "events.jsonl");
+    for (std::string line; std::getline(file, line);) {
+        const Json event = Json::parse(line);
+        if (event["kind"] == kind && (name.empty() || event["name"] == name)) events.push_back(event);
+    }
+    return events;
 }
 
 /// The master scene is up, alone, with its lobby, and the splash has gone.
@@ -58,7 +71,100 @@ TEST(BootTest, EveryWayTheFirstAdGoesHandsOverToTheMasterSceneOnce) {
         }
         Answer(driver, "run 6");
         ExpectInTheMasterScene(driver);
+        // Only a card that showed earns: its revenue goes to attribution as the app-open network's.
+        const std::vector<Json> revenue = Events(driver, "revenue");
+        ASSERT_EQ(revenue.size(), std::string_view(fill) == "fill" ? 1u : 0u);
+        if (!revenue.empty()) {
+            EXPECT_EQ(revenue[0]["network"], "appopenads");
+        }
+        const std::vector<Json> installed = Events(driver, "property", "install_version");
+        ASSERT_FALSE(installed.empty());
+        EXPECT_EQ(installed[0]["value"], "1.0.0");
     }
+}
+
+/// Runs until the state says `ready` of it, at most `seconds`.
+template <class Ready>
+Json RunUntil(playtest::Driver& driver, double seconds, Ready ready) {
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < seconds * 4 && !ready(state); ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    return state;
+}
+
+TEST(BootTest, TheGameFreezesWhileOfflineAndThawsWhenTheNetworkIsBackEvenWhenPaused) {
+    playtest::Driver driver({});
+    Answer(driver, "ads nofill");
+    Answer(driver, "run 0.3");
+    Answer(driver, "tap Consent.accept");
+    Answer(driver, "run 6");
+    ExpectInTheMasterScene(driver);
+
+    // Connected, the route is looked at every 5 s: within that the lobby freezes under the popup.
+    Answer(driver, "network off");
+    const Json offline = RunUntil(driver, 6, [](const Json& state) { return state["timeScale"] == 0; });
+    EXPECT_EQ(offline["timeScale"], 0) << offline.dump();
+    EXPECT_TRUE(Has(offline["texts"], "No Internet!")) << offline.dump();
+    EXPECT_FALSE(Has(offline["buttons"], "UiMainLobby.btnTapToPlay")) << offline.dump();
+    // Offline, every second: the thaw comes within one.
+    Answer(driver, "network on");
+    Answer(driver, "run 1.5");
+    const Json back = Answer(driver, "state");
+    EXPECT_EQ(back["timeScale"], 1) << back.dump();
+    EXPECT_FALSE(Has(back["texts"], "No Internet!")) << back.dump();
+
+    // Paused in play, the drop and the return leave the game paused; resuming lets it go on.
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    ASSERT_EQ(RunUntil(driver, 6, [](const Json& state) { return state["state"] == "IN_GAME"; })["state"], "IN_GAME");
+    Answer(driver, "touch down 1 640 360");
+    Answer(driver, "touch up 1 640 360");
+    RunUntil(driver, 6, [](const Json& state) { return Has(state["buttons"], "UIGameplay.btnSetting"); });
+    Answer(driver, "tap UIGameplay.btnSetting");
+    Answer(driver, "network off");
+    const Json pausedOffline =
+        RunUntil(driver, 6, [](const Json& state) { return Has(state["texts"], "No Internet!"); });
+    EXPECT_TRUE(Has(pausedOffline["texts"], "No Internet!")) << pausedOffline.dump();
+    Answer(driver, "network on");
+    Answer(driver, "run 6");
+    const Json pausedBack = Answer(driver, "state");
+    EXPECT_EQ(pausedBack["timeScale"], 0) << pausedBack.dump();
+    EXPECT_FALSE(Has(pausedBack["texts"], "No Internet!")) << pausedBack.dump();
+    Answer(driver, "tap UIGameplay.btnResume");
+    const Json playing = Answer(driver, "state");
+    EXPECT_EQ(playing["timeScale"], 1) << playing.dump();
+    EXPECT_EQ(playing["state"], "IN_GAME");
+    EXPECT_EQ(Events(driver, "event", "level_start").size(), 1u);
+    EXPECT_EQ(playing["faults"], 0);
+}
+
+TEST(BootTest, BackInTheForegroundTheGameShowsAnAppOpenCardAndCountsThePlayTimeUpToTheBackground) {
+    playtest::Driver driver({});
+    Answer(driver, "ads fill");
+    Answer(driver, "run 0.3");
+    Answer(driver, "tap Consent.accept");
+    Answer(driver, "run 1.5");
+    Answer(driver, "tap Ad.close");
+    Answer(driver, "run 6");
+    ExpectInTheMasterScene(driver);
+
+    Answer(driver, "app background");
+    Answer(driver, "run 2");
+    // The play time so far, some eight seconds, is stored as the game goes to the background.
+    EXPECT_GT(Vorlen::AnalyticsDataHandler::SessionTime(), 6);
+    Answer(driver, "app foreground");
+    Answer(driver, "run 0.5");
+    EXPECT_EQ(Answer(driver, "state")["ad"], "appOpen");
+    Answer(driver, "run 1");
+    Answer(driver, "tap Ad.close");
+    Answer(driver, "run 0.5");
+    const Json lobby = Answer(driver, "state");
+    EXPECT_EQ(lobby["ad"], nullptr);
+    EXPECT_EQ(lobby["state"], "LOBBY");
+    EXPECT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
+    EXPECT_EQ(Events(driver, "revenue").size(), 2u);
+    EXPECT_EQ(lobby["faults"], 0);
 }
 
 TEST(BootTest, TheConsentFormIsAnsweredOnceForAllLaterStarts) {

@@ -4,8 +4,12 @@
 #include <nlohmann/json.hpp>
 
 #include "core/flow/GameManager.h"
+#include "core/joysticks/JumpJoystick.h"
 #include "core/level/LevelManager.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/UiImage.h"
 #include "playtest/Driver.h"
 
 namespace {
@@ -93,6 +97,16 @@ TEST(MasterRoadTest, PlayWinAndLoseEachEndOnTheirScreenAndTheLobbyComesBack) {
         Answer(driver, "run 3");
         const Json settled = Answer(driver, "state");
         EXPECT_TRUE(Has(settled["buttons"], "JumpJoystick.button")) << settled.dump();
+        // The jump button keeps a picture whether it is held or not (Space holds it).
+        for (const Ref<JumpJoystick>& jump : Scenes::FindAll<JumpJoystick>()) {
+            ASSERT_TRUE(jump->jumpBg);
+            EXPECT_TRUE(jump->jumpBg->sprite.texture) << "released";
+            Input::SetKey(Key::Space, true);
+            Answer(driver, "run 0.1");
+            EXPECT_TRUE(jump->jumpBg->sprite.texture) << "held";
+            Input::SetKey(Key::Space, false);
+            Answer(driver, "run 0.1");
+        }
         Answer(driver, "stick 0.6 1");
         Answer(driver, "run 1");
         Answer(driver, "stick 0 0");
@@ -107,6 +121,10 @@ TEST(MasterRoadTest, PlayWinAndLoseEachEndOnTheirScreenAndTheLobbyComesBack) {
         const Json shown = RunUntilButton(driver, onward, 6);
         ASSERT_TRUE(Has(shown["buttons"], onward)) << shown.dump();
         Answer(driver, "tap " + onward);
+        // A win offers the next skin on the way, which the player passes up.
+        if (won && Has(RunUntilButton(driver, "SkinRewardUI.skipButton", 3)["buttons"], "SkinRewardUI.skipButton")) {
+            Answer(driver, "tap SkinRewardUI.skipButton");
+        }
         const Json back = RunUntilState(driver, "LOBBY", 15);
         EXPECT_EQ(back["state"], "LOBBY") << back.dump();
         EXPECT_EQ(back["displayLevel"], won ? 2 : 1);

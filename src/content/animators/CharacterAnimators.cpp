@@ -97,6 +97,23 @@ Shared AddCommon(AnimatorLayer& layer, const Common& clips) {
     return {&idle, &locomotion};
 }
 
+/// The catch: from any state a living seeker can be in. Only a catch that holds something goes on to the hold,
+/// which starts the carry as it is entered, and then to the put-down that lays the sleeper on its futon.
+void AddCatch(AnimatorLayer& layer, const Shared& shared, ClipPtr catching, ClipPtr holding, ClipPtr puttingDown) {
+    AnimatorState& grab = layer.AddState(std::string(kCatchState), std::move(catching));
+    grab.SpeedParameter(kCatchSpeed).AddBehaviour<CatchBehaviour>();
+    AnimatorState& hold = layer.AddState(std::string(kHoldState), std::move(holding));
+    hold.AddBehaviour<HoldBehaviour>();
+    AnimatorState& putDown = layer.AddState(std::string(kPutDownState), std::move(puttingDown));
+    for (AnimatorState* step : {&grab, &hold, &putDown}) step->Tag(Character::CatchAnimationTag);
+    layer.AddAnyStateTransition(grab).WhenTrigger(kAttack).FadeSeconds(0.1f);
+    grab.AddTransition(hold).AtExitTime(1).When(kIsCaught, true).FadeSeconds(0.2f);
+    grab.AddTransition(*shared.idle).AtExitTime(1).When(kIsCaught, false).FadeSeconds(0.2f);
+    hold.AddTransition(putDown).AtExitTime(1).FadeSeconds(0.2f);
+    putDown.AddTransition(*shared.locomotion).AtExitTime(1).When(kRun, true).FadeSeconds(0.2f);
+    putDown.AddTransition(*shared.idle).AtExitTime(1).FadeSeconds(0.2f);
+}
+
 std::shared_ptr<AnimatorController> MakeBaby() {
     auto controller = std::make_shared<AnimatorController>();
     // The user's baby never has its speed set; its tuning speed of 12 is what its runs are played for.
@@ -120,6 +137,8 @@ std::shared_ptr<AnimatorController> MakeBaby() {
     layer.AddState(std::string(kArrestState), BabyClips::Arrest());
     layer.AddState(std::string(kSleepInArmState), BabyClips::SleepInArm());
     layer.AddState(std::string(kSleepState), BabyClips::Sleep());
+    // The user's baby is the seeker of a seek level, and catches as a thief does.
+    AddCatch(layer, shared, BabyClips::Catch(), BabyClips::Hold(), BabyClips::PutDown());
 
     AnimatorState& hide = layer.AddState(std::string(kHideState), BabyClips::Hide());
     hide.AddTransition(*shared.locomotion).When(kRun, true).FadeSeconds(0.2f);
@@ -163,20 +182,7 @@ std::shared_ptr<AnimatorController> MakeAdult() {
                           .slide = AdultClips::Slide(),
                           .train = AdultClips::Train()});
 
-    // The catch: from any state a living seeker can be in. Only a catch that holds something goes on to the hold,
-    // which starts the carry as it is entered, and then to the put-down that lays the sleeper on its futon.
-    AnimatorState& grab = layer.AddState(std::string(kCatchState), AdultClips::Catch());
-    grab.SpeedParameter(kCatchSpeed).AddBehaviour<CatchBehaviour>();
-    AnimatorState& hold = layer.AddState(std::string(kHoldState), AdultClips::Hold());
-    hold.AddBehaviour<HoldBehaviour>();
-    AnimatorState& putDown = layer.AddState(std::string(kPutDownState), AdultClips::PutDown());
-    for (AnimatorState* step : {&grab, &hold, &putDown}) step->Tag(Character::CatchAnimationTag);
-    layer.AddAnyStateTransition(grab).WhenTrigger(kAttack).FadeSeconds(0.1f);
-    grab.AddTransition(hold).AtExitTime(1).When(kIsCaught, true).FadeSeconds(0.2f);
-    grab.AddTransition(*shared.idle).AtExitTime(1).When(kIsCaught, false).FadeSeconds(0.2f);
-    hold.AddTransition(putDown).AtExitTime(1).FadeSeconds(0.2f);
-    putDown.AddTransition(*shared.locomotion).AtExitTime(1).When(kRun, true).FadeSeconds(0.2f);
-    putDown.AddTransition(*shared.idle).AtExitTime(1).FadeSeconds(0.2f);
+    AddCatch(layer, shared, AdultClips::Catch(), AdultClips::Hold(), AdultClips::PutDown());
 
     // What the armed layer does to a thief.
     AnimatorState& slip = layer.AddState(std::string(kSlipState), AdultClips::Slip());

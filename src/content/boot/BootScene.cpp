@@ -3,6 +3,10 @@
 #include "content/boot/ContentWarmer.h"
 #include "content/boot/SdkPopups.h"
 #include "content/boot/SplashArt.h"
+#include "content/sounds/CharacterVoices.h"
+#include "content/sounds/Music.h"
+#include "content/sounds/SoundTable.h"
+#include "core/sound/SoundData.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/KitSprites.h"
@@ -94,6 +98,29 @@ std::vector<std::shared_ptr<Vorlen::Notification>> Reminders() {
     return {missed};
 }
 
+/// The master scene's sound table, its costliest part: made ahead, the hand-over does not hold the splash still
+/// for most of a second. Each loop takes a frame of its own, the longest when the bar has all but stopped.
+std::vector<std::function<void()>> SoundWarmUps() {
+    return {
+        [] {
+            CharacterVoices::Baby();
+            CharacterVoices::Daddy();
+            CharacterVoices::Mommy();
+            Music::OpeningSting();
+        },
+        [] { Music::TiptoeLoop(); },
+        [] { Music::ScamperLoop(); },
+        [] { Music::LobbyLoop(); },
+        [] {
+            // The effects and the rides: the rest of the table, left behind on a scratch object.
+            SceneObject& scratch = SceneObject::Create("SoundWarmUp");
+            scratch.SetActive(false);
+            FillSoundTable(scratch.Add<SoundData>());
+            scratch.DestroyNow();
+        },
+    };
+}
+
 }  // namespace
 
 SceneObject& BuildServices() {
@@ -123,7 +150,9 @@ SceneObject& BuildServices() {
 void Build(Scene&, std::vector<std::function<void()>> warmUps) {
     BuildServices();
     BuildSplash();
-    SceneObject::Create("ContentWarmer").Add<ContentWarmer>().jobs = std::move(warmUps);
+    std::vector<std::function<void()>> jobs = std::move(warmUps);
+    for (std::function<void()>& job : SoundWarmUps()) jobs.push_back(std::move(job));
+    SceneObject::Create("ContentWarmer").Add<ContentWarmer>().jobs = std::move(jobs);
 }
 
 }  // namespace BootScene

@@ -13,8 +13,9 @@ public:
 
     /// Run in order, one a frame once the splash has been on screen a while.
     std::vector<Job> jobs;
-    /// Real seconds after its start before the first job, so that the first frames show at once.
-    float startAfter = 0.3f;
+    /// Real seconds after its start before the first job. The splash's bar eases out: by 2 s it has gone nine
+    /// tenths of its way, and a long frame after that moves it a hair instead of making it jump.
+    float startAfter = 2;
 
     void OnStarted() override;
     void OnFrame() override;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/animators/CharacterAnimation.h"
 #include "content/clips/ClipWriter.h"
 #include "content/models/Baby.h"
 
@@ -210,6 +211,60 @@ ClipPtr Arrest() {
     Legs(clip, [](float side, float t) {
         return Vec2(Through({{0, Vec3(0)}, {0.15f, Vec3(side * 10, 0, 0)}, {1, Vec3(-5, 0, 0)}})(t).x, 6);
     });
+    return clip.Finish();
+}
+
+ClipPtr Catch() {
+    ClipWriter clip("BabyCatch", 0.8f, BabyRig(), 24, Playback::Once);
+    clip.Move("Hips", Through({{0, Vec3(0)},
+                               {0.3f, Vec3(0, -0.2f, -0.1f)},
+                               {0.5f, Vec3(0, 0.15f, 0.35f)},
+                               {0.75f, Vec3(0, -0.05f, 0.15f)},
+                               {1, Vec3(0)}}));
+    clip.Rotate("Spine", Through({{0, Vec3(0)}, {0.3f, Vec3(-10, 0, 0)}, {0.5f, Vec3(30, 0, 0)}, {1, Vec3(10, 0, 0)}}));
+    clip.Rotate("Head", Through({{0, Vec3(0)}, {0.3f, Vec3(-10, 0, 0)}, {0.5f, Vec3(-15, 0, 0)}, {1, Vec3(5, 0, 0)}}));
+    Arms(clip, [](float, float t) {
+        return Through({{0, Vec3(8, 0, 10)},
+                        {0.3f, Vec3(60, -30, 10)},
+                        {0.5f, Vec3(20, 80, 10)},
+                        {0.75f, Vec3(10, 70, 60)},
+                        {1, Vec3(10, 65, 70)}})(t);
+    });
+    Legs(clip, [](float side, float t) {
+        const Vec3 p =
+            Through({{0, Vec3(0)}, {0.3f, Vec3(-25, 4, 0)}, {0.5f, Vec3(side < 0 ? 30 : -20, 6, 0)}, {1, Vec3(0)}})(t);
+        return Vec2(p.x, p.y);
+    });
+    clip.Event(0.5f, CharacterAnimation::kOnAttackFrame, 0);
+    return clip.Finish();
+}
+
+ClipPtr Hold() {
+    ClipWriter clip("BabyHold", 1.8f, BabyRig(), 36, Playback::Once);
+    // Two rocks side to side, hugging the bundle.
+    const auto rock = [](float t) { return std::sin(t * 2 * 2 * kPi) * Ease(t, 0, 0.15f) * (1 - Ease(t, 0.85f, 1)); };
+    clip.Rotate("Spine", [=](float t) { return Vec3(10, 10 * rock(t), 6 * rock(t)); });
+    clip.Rotate("Head", [=](float t) { return Vec3(15, -6 * rock(t), 0); });
+    Arms(clip, [=](float, float t) { return Vec3(10 + 4 * rock(t), 65, 70); });
+    Legs(clip, [=](float side, float t) { return Vec2(0, 4 + 6 * std::max(0.0f, side * rock(t))); });
+    return clip.Finish();
+}
+
+ClipPtr PutDown() {
+    ClipWriter clip("BabyPutDown", 1, BabyRig(), 24, Playback::Once);
+    clip.Move("Hips",
+              Through({{0, Vec3(0)}, {0.45f, Vec3(0, -0.3f, -0.1f)}, {0.6f, Vec3(0, -0.3f, -0.1f)}, {1, Vec3(0)}}));
+    clip.Rotate("Spine", Through({{0, Vec3(10, 0, 0)}, {0.45f, Vec3(45, 0, 0)}, {0.6f, Vec3(45, 0, 0)}, {1, Vec3(0)}}));
+    clip.Rotate("Head", Through({{0, Vec3(15, 0, 0)}, {0.45f, Vec3(0)}, {0.7f, Vec3(-10, 0, 0)}, {1, Vec3(0)}}));
+    Arms(clip, [](float, float t) {
+        return Through(
+            {{0, Vec3(10, 65, 70)}, {0.45f, Vec3(20, 70, 10)}, {0.6f, Vec3(20, 60, 10)}, {1, Vec3(8, 0, 10)}})(t);
+    });
+    Legs(clip, [](float, float t) {
+        const Vec3 p = Through({{0, Vec3(0, 4, 0)}, {0.45f, Vec3(35, 8, 0)}, {0.6f, Vec3(35, 8, 0)}, {1, Vec3(0)}})(t);
+        return Vec2(p.x, p.y);
+    });
+    clip.Event(0.45f, CharacterAnimation::kOnHoldExit);
     return clip.Finish();
 }
 

@@ -28,6 +28,13 @@ ClipPtr Land();
 ClipPtr Tremble();
 /// Caught: a start of fright, arms flung up, then a limp droop (once).
 ClipPtr Arrest();
+/// The user's baby as a seeker: a crouch, a pounce with both arms out and the hug (`OnAttackFrame` at 0.5 of the
+/// clip), 0.8 s.
+ClipPtr Catch();
+/// Rocking what it caught in a hug, 1.8 s.
+ClipPtr Hold();
+/// Setting it down in front, bent over (`OnHoldExit` at 0.45 of the clip), 1 s.
+ClipPtr PutDown();
 /// Curled up and drowsy in a seeker's arms, breathing slowly (loop).
 ClipPtr SleepInArm();
 /// Asleep on its back, arms up by its head, a slow deep breath (loop).

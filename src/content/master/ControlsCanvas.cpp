@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DragArea.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/KitSprites.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiKit.h"
@@ -20,6 +21,7 @@ constexpr Vec2 kStickAt{300, 280};
 constexpr float kStickSize = 360;
 constexpr Vec2 kJumpAt{-230, 230};
 constexpr Vec2 kJumpSize{220, 220};
+constexpr Color kJumpHeld = Color::Hex(0xE8B13A);
 
 }  // namespace
 
@@ -44,6 +46,8 @@ Controls Build() {
     JumpJoystick& jump = jumpButton.Object().Add<JumpJoystick>();
     jump.button = jumpButton;
     jump.jumpBg = jumpButton.Object().Get<UiImage>();
+    // The button swaps its picture as it is held; without both it would turn into a bare white card.
+    jump.jumpSprites = {KitSprites::Button(UiKit::kYellow), KitSprites::Button(kJumpHeld)};
     jumpButton.NameBy(jump, "button");
 
     Quenda::Crandle::CanvasController& controller = canvas.Add<Quenda::Crandle::CanvasController>();

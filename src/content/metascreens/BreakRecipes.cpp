@@ -102,9 +102,11 @@ Quenda::Crandle::PowerUpButton& PowerUp(Quenda::Crandle::PowerUpButton& kind, co
     UiImage& face = kind.Object().Add<UiImage>(KitSprites::Button(color), UiImage::Type::Sliced);
     face.borderScale = kPowerUpSize / 160;
     IconImage(kind.Object(), "icon", icon, {0.5f, 0.5f}, {0, 4}, kPowerUpSize * 0.62f);
-    kind.ads = IconImage(kind.Object(), "ads", Icon::Play, {1, 1}, {14, 14}, 52);
-    kind.txtCount = UiKit::Title(kind.Object(), "txtCount", "x0", 40);
-    kind.txtCount->Rect()->Place({0, 0}, {-18, -14}, {90, 50});
+    // The video mark and the stock sit in the face's corners, inside it, clear of the next button.
+    kind.ads = IconImage(kind.Object(), "ads", Icon::Play, {1, 1}, {-6, -6}, 40);
+    kind.txtCount = UiKit::Title(kind.Object(), "txtCount", "x0", 34);
+    kind.txtCount->Rect()->Place({1, 0}, {-6, 4}, {64, 44});
+    kind.txtCount->alignment = Alignment::MiddleRight;
     const Ref<RectTransform> rect = kind.Get<RectTransform>();
     rect->Place({1, 0.5f}, {-40, kPowerUpTop - slot * kPowerUpStep}, Vec2(kPowerUpSize));
     return kind;
@@ -140,7 +142,8 @@ Quenda::AdsAlert& Break(SceneObject& canvas) {
     alert.adsPopupIngame = BreakPopup(root);
     alert.originalClock = At(root, "originalClock", {0.5f, 1}, {-250, -215}, {120, 120}).Object();
     alert.targetClock = At(root, "targetClock", {0.5f, 0.5f}, {0, 0}, {120, 120}).Object();
-    alert.secondTargetClock = At(root, "secondTargetClock", {0.5f, 1}, {0, -160}, {120, 120}).Object();
+    // Left of the popup's title, which stands centred at the top of its card.
+    alert.secondTargetClock = At(root, "secondTargetClock", {0.5f, 0.5f}, {-420, 295}, {120, 120}).Object();
     // Last, so that it flies over the popup it opens.
     UiImage& clock = IconImage(root, "movingClock", Icon::Clock, {0.5f, 1}, {-250, -215}, 160);
     alert.movingClock = clock.Object();

@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/ads/AdScreen.h"
 #include "screens/bubbles/FloatingElement.h"
 #include "screens/bubbles/FloatingSpawner.h"
 #include "screens/bubbles/HealthAdButton.h"
@@ -75,9 +76,12 @@ SceneObject& OfferCard(SceneObject& root, const char* title) {
 Vorlen::Mothwick::FloatingSpawner& Bubbles(BubbleCallbackEvent start, VoidEvent end) {
     const LifeCycle::BuildScope building;
     SceneObject& canvas = UiSystem::CreateCanvas("FloatingSpawner", kBubbleLayer);
-    // Stretched over the screen with a size of zero: the bubbles fly over the whole of it.
+    // Stretched over the screen above the banner: the bubbles fly over the whole of it, clear of the banner, whose
+    // height the area's size gives up.
     RectTransform& area = UiSystem::AddElement(canvas, "parent");
     area.Stretch();
+    area.sizeDelta.y = -AdScreen::kBannerHeight;
+    area.anchoredPosition.y = AdScreen::kBannerHeight / 2;
     auto& spawner = area.Object().Add<Vorlen::Mothwick::FloatingSpawner>();
     spawner.startSpawningEvent = start;
     spawner.endSpawningEvent = end;

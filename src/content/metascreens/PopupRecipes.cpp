@@ -71,9 +71,9 @@ UISetting& Settings(SceneObject& canvas) {
     Dim(root);
     SceneObject& card = UiKit::Panel(root, "panel", {860, 760}).Object();
     UiKit::Title(card, "title", "SETTINGS", 96).Rect()->Place({0.5f, 1}, {0, -30}, {760, 130});
-    const Switch music = SwitchRow(card, "btnMusic", "MUSIC", Icon::Star, -190, setting);
-    const Switch sound = SwitchRow(card, "btnSound", "SOUND", Icon::Play, -360, setting);
-    const Switch vibration = SwitchRow(card, "btnVibration", "SHAKE", Icon::Baby, -530, setting);
+    const Switch music = SwitchRow(card, "btnMusic", "MUSIC", Icon::Music, -190, setting);
+    const Switch sound = SwitchRow(card, "btnSound", "SOUND", Icon::Sound, -360, setting);
+    const Switch vibration = SwitchRow(card, "btnVibration", "SHAKE", Icon::Shake, -530, setting);
     setting.btnMusic = music.button;
     setting.imgMusic = music.image;
     setting.tglMusic = music.toggle;

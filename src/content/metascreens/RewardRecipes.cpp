@@ -57,7 +57,9 @@ Quenda::UI::PopupChestKey& ChestKey(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "PopupChestKey");
     auto& popup = root.Add<Quenda::UI::PopupChestKey>();
     Dim(root);
-    SceneObject& card = UiKit::Panel(root, "panel", {1400, 920}).Object();
+    // Low enough to clear the coin bar above it, and short enough to clear the banner below.
+    SceneObject& card = UiKit::Panel(root, "panel", {1400, 880}).Object();
+    card.Get<RectTransform>()->anchoredPosition.y = -45;
     UiKit::Title(card, "title", "OPEN A CHEST!", 88).Rect()->Place({0.5f, 1}, {0, -30}, {1100, 120});
 
     // The prize on the left, the keys above the chests on the right.
@@ -71,7 +73,7 @@ Quenda::UI::PopupChestKey& ChestKey(SceneObject& canvas) {
         UiImage& key = IconImage(card, fmt::format("key{}", i), Icon::KeyLit, {1, 1}, {-540 + i * 110.0f, -170}, 96);
         popup.listObjKeys.push_back(key.Object());
     }
-    RectTransform& grid = At(card, "chests", {1, 0.5f}, {-60, -50}, {kChestColumns * 210.0f, 3 * 185.0f});
+    RectTransform& grid = At(card, "chests", {1, 0.5f}, {-60, -70}, {kChestColumns * 210.0f, 3 * 185.0f});
     GridLayoutGroup& cells = grid.Object().Add<GridLayoutGroup>();
     cells.cellSize = kChestSize;
     cells.spacing = {20, 15};

@@ -361,12 +361,15 @@ SkinRewardUI& SkinOffer(const SkinDataSO* skins) {
     firework.Object().SetActive(false);
     offer.fireworkObj = firework.Object();
 
-    Button& reward = IconButton(root, "rewardButton", Icon::Play, "GET IT", UiKit::kMint, {480, 150});
-    Place(reward, {0.5f, 0}, {-270, 70});
+    // Side by side and centred together: while the picture fills, the skip button stands alone in the middle.
+    SceneObject& buttons = At(root, "buttons", {0.5f, 0}, {0, 70}, {1000, 150}).Object();
+    HorizontalLayoutGroup& row = buttons.Add<HorizontalLayoutGroup>();
+    row.spacing = 60;
+    row.childAlignment = Alignment::MiddleCenter;
+    Button& reward = IconButton(buttons, "rewardButton", Icon::Play, "GET IT", UiKit::kMint, {480, 150});
     reward.NameBy(offer, "rewardButton");
     offer.rewardButton = reward;
-    Button& skip = UiKit::BigButton(root, "skipButton", "Next", UiKit::kCream, {360, 130});
-    Place(skip, {0.5f, 0}, {270, 80});
+    Button& skip = UiKit::BigButton(buttons, "skipButton", "Next", UiKit::kCream, {360, 130});
     skip.NameBy(offer, "skipButton");
     offer.skipButton = skip;
     return offer;
@@ -387,6 +390,9 @@ WeaponRewardUI& GunOffer(const WeaponDataSO* weapons) {
     picture.Rect()->pivot = {0.5f, 0.5f};
     picture.preserveAspect = true;
     picture.raycastTarget = false;
+    // A gun until the offer names its own, so that the popup never shows an empty card.
+    if (weapons && !weapons->weaponGuns.empty())
+        picture.sprite = WeaponSprites::Find(weapons->weaponGuns.front().spriteUI);
     offer.weaponImage = picture;
     UiImage& firework = IconImage(root, "fireworkPs", Icon::Star, {0.5f, 0.5f}, {260, 240}, 160);
     firework.raycastTarget = false;

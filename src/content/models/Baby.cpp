@@ -198,6 +198,9 @@ Rig BuildRig() {
     // A quarter turn about X stands the up axis along the forward one.
     rig.AddAnchor(std::string(kRootMiddle), "Spine", {0, 1.15f, 0}, AroundAxis(90, kRight));
     rig.AddAnchor(std::string(kWarningPoint), kRoot, {0, kHeight + 0.5f, 0});
+    // Where the user's baby, seeking, hugs the one it caught: in front, at the hands.
+    rig.AddAnchor(std::string(kBabyCatch), "Spine", {0, 0.5f, 1.6f});
+    rig.AddAnchor(std::string(kBabyHold), "Spine", {0, 0.5f, 1.5f});
     return rig;
 }
 

@@ -16,23 +16,6 @@ using enum Direction;
 
 constexpr Vec2 kRoomSize{kRoomWidth, kRoomDepth};
 
-/// Mint stars and planks, the sofa under a picture, a bookshelf, a rug and blocks to trip on.
-void BuildLivingRoom(Room& room) {
-    room.Wallpaper(Paper::MintStars).Floor(Flooring::Planks);
-    room.Door(South).Doorway(East, kLivingToKitchen).Doorway(North, kLivingToNursery).Window(West);
-    room.Place(Sofa, {-3, 11.2f}).Facing(South);
-    room.Hang(FramedPicture, North, -3, 7.6f);
-    room.Place(FloorLamp, {-10, 11.6f});
-    room.Place(PottedPlant, {-12.8f, 11.6f});
-    room.Place(Dresser, {12, 11.3f}).Facing(South);
-    room.Place(Books, {13.4f, 11.3f}).Facing(South).Raised(4.45f);
-    room.Place(Bookshelf, {-12.6f, -8}).Facing(East);
-    room.Place(Rug, {-2, 1.5f});
-    room.Place(ToyBlocks, {4, 2.5f}).Facing(South).Turned(20);
-    room.Place(RingStacker, {-6, -3});
-    room.Place(PottedPlant, {12.6f, -12}).Scaled(0.8f);
-}
-
 /// Lemon dots and tiles: the counter, the stove and the fridge along the back, a table to hide under.
 void BuildKitchen(Room& room) {
     room.Wallpaper(Paper::LemonDots).Floor(Flooring::Tiles);
@@ -86,6 +69,23 @@ void BuildPorch(SceneObject& parent) {
 
 }  // namespace
 
+/// Mint stars and planks, the sofa under a picture, a bookshelf, a rug and blocks to trip on.
+void FurnishLivingRoom(Room& room) {
+    room.Wallpaper(Paper::MintStars).Floor(Flooring::Planks);
+    room.Door(South).Doorway(East, kLivingToKitchen).Doorway(North, kLivingToNursery).Window(West);
+    room.Place(Sofa, {-3, 11.2f}).Facing(South);
+    room.Hang(FramedPicture, North, -3, 7.6f);
+    room.Place(FloorLamp, {-10, 11.6f});
+    room.Place(PottedPlant, {-12.8f, 11.6f});
+    room.Place(Dresser, {12, 11.3f}).Facing(South);
+    room.Place(Books, {13.4f, 11.3f}).Facing(South).Raised(4.45f);
+    room.Place(Bookshelf, {-12.6f, -8}).Facing(East);
+    room.Place(Rug, {-2, 1.5f});
+    room.Place(ToyBlocks, {4, 2.5f}).Facing(South).Turned(20);
+    room.Place(RingStacker, {-6, -3});
+    room.Place(PottedPlant, {12.6f, -12}).Scaled(0.8f);
+}
+
 void Build(SceneObject& parent) {
     SceneObject& house = parent.AddChild("cottage");
     const struct {
@@ -93,7 +93,7 @@ void Build(SceneObject& parent) {
         Vec2 centre;
         void (*furnish)(Room&);
     } rooms[] = {
-        {"living room", kLivingRoom, BuildLivingRoom},
+        {"living room", kLivingRoom, FurnishLivingRoom},
         {"kitchen", kKitchen, BuildKitchen},
         {"nursery", kNursery, BuildNursery},
         {"bedroom", kBedroom, BuildBedroom},

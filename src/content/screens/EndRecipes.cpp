@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/KitSprites.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +27,9 @@ namespace ScreenRecipes {
 namespace {
 
 constexpr const char* kVictory = "VICTORY";
+constexpr float kTitleSize = 120;
+/// The title's letters stand a little wider apart than in running text.
+constexpr float kTitleTracking = 1.12f;
 /// The multiplier bar's length, in the handle's anchored x, and how long one sweep of the handle takes.
 constexpr float kBarLength = 700;
 constexpr float kSweepSeconds = 0.9f;
@@ -116,22 +120,33 @@ UiWin& Win(SceneObject& canvas) {
     UiImage& band = ribbon.Object().Add<UiImage>(KitSprites::Button(UiKit::kCoral), UiImage::Type::Sliced);
     band.raycastTarget = false;
     win.ribbon = ribbon.Object();
-    const float letter = 108;
-    const float start = -letter * (static_cast<float>(std::strlen(kVictory)) - 1) / 2;
+    // Each letter drops in on its own, set at its own width so that the pieces still read as one word.
+    const float advance = kTitleSize * kTitleTracking;
+    float width = 0;
+    for (size_t i = 0; kVictory[i]; ++i) width += Font::Default().Advance(static_cast<char32_t>(kVictory[i])) * advance;
+    float pen = -width / 2;
     for (size_t i = 0; kVictory[i]; ++i) {
-        Label& piece = UiKit::Title(root, fmt::format("title{}", i), std::string(1, kVictory[i]), 120);
-        piece.Rect()->Place({0.5f, 0.5f}, {start + letter * static_cast<float>(i), 100}, {120, 160});
+        const float step = Font::Default().Advance(static_cast<char32_t>(kVictory[i])) * advance;
+        Label& piece = UiKit::Title(root, fmt::format("title{}", i), std::string(1, kVictory[i]), kTitleSize);
+        piece.Rect()->Place({0.5f, 0.5f}, {pen + step / 2, 100}, {kTitleSize, 160});
         win.textsVictory.push_back(piece.Object());
+        pen += step;
     }
+
+    // The reward under the ribbon reads as one card: the multiplier, the video's gold and the plain collect.
+    RectTransform& card = At(root, "rewardCard", {0.5f, 0.5f}, {0, -250}, {820, 440});
+    UiImage& cardFace = card.Object().Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
+    cardFace.color = UiKit::kCream.WithAlpha(0.92f);
+    cardFace.raycastTarget = false;
 
     win.forceBar = MultiplierBar(root);
     Button& x3 = IconButton(root, "btnX3Coin", Icon::Play, "", UiKit::kYellow, {520, 170});
-    Place(x3, {0.5f, 0}, {0, 230});
+    Place(x3, {0.5f, 0.5f}, {0, -240});
     x3.NameBy(win, "btnX3Coin");
     win.txtCoinBonus = LabelOf(x3);
     win.btnX3Coin = x3;
-    Button& collect = UiKit::BigButton(root, "btnCollectGold", "COLLECT 100", UiKit::kCream, {440, 110});
-    Place(collect, {0.5f, 0}, {0, 90});
+    Button& collect = UiKit::BigButton(root, "btnCollectGold", "COLLECT 100", kWhite, {440, 110});
+    Place(collect, {0.5f, 0.5f}, {0, -405});
     collect.NameBy(win, "btnCollectGold");
     win.txtCoin = LabelOf(collect);
     win.btnCollectGold = collect;

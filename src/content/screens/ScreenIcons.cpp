@@ -470,6 +470,54 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             RoundRect(cr, 40, 60, 20, 32, 4);
             Finish(cr, kMint, 4);
             break;
+        case Icon::Music:
+            // Two quavers joined by a beam.
+            cairo_move_to(cr, 34, 74);
+            cairo_line_to(cr, 34, 20);
+            cairo_line_to(cr, 80, 10);
+            cairo_line_to(cr, 80, 64);
+            cairo_set_line_width(cr, 8);
+            Fill(cr, kInk);
+            cairo_stroke(cr);
+            Circle(cr, 24, 76, 13);
+            Circle(cr, 70, 66, 13);
+            Finish(cr, kYellow);
+            break;
+        case Icon::Sound:
+            // A speaker with two waves.
+            cairo_move_to(cr, 12, 38);
+            cairo_line_to(cr, 30, 38);
+            cairo_line_to(cr, 52, 18);
+            cairo_line_to(cr, 52, 82);
+            cairo_line_to(cr, 30, 62);
+            cairo_line_to(cr, 12, 62);
+            cairo_close_path(cr);
+            Finish(cr, kCream);
+            cairo_set_line_width(cr, 7);
+            Fill(cr, kInk);
+            cairo_arc(cr, 54, 50, 16, -M_PI / 4, M_PI / 4);
+            cairo_stroke(cr);
+            cairo_arc(cr, 54, 50, 32, -M_PI / 4, M_PI / 4);
+            cairo_stroke(cr);
+            break;
+        case Icon::Shake:
+            // A phone between buzz marks.
+            RoundRect(cr, 32, 10, 36, 80, 8);
+            Finish(cr, kCream);
+            RoundRect(cr, 38, 20, 24, 52, 3);
+            Finish(cr, kMint, 3);
+            cairo_set_line_width(cr, 6);
+            Fill(cr, kInk);
+            for (const double side : {-1.0, 1.0}) {
+                const double x = 50 + side * 30;
+                cairo_move_to(cr, x, 30);
+                cairo_line_to(cr, x + side * 6, 40);
+                cairo_line_to(cr, x, 50);
+                cairo_line_to(cr, x + side * 6, 60);
+                cairo_line_to(cr, x, 70);
+                cairo_stroke(cr);
+            }
+            break;
     }
 }
 

@@ -32,7 +32,10 @@ enum class Icon {
     Count,
     Level,
     Bag,
-    Cart
+    Cart,
+    Music,
+    Sound,
+    Shake
 };
 
 Sprite Get(Icon icon);

@@ -24,6 +24,7 @@
 #include "gameplay/characters/Character.h"
 #include "gameplay/collectibles/Collectible.h"
 #include "gameplay/map/NavMeshHelper.h"
+#include "gameplay/props/SafeZone.h"
 #include "gameplay/trackers/TargetTracker.h"
 #include "screens/end/UIVictorySpeedRun.h"
 #include "screens/end/UiLose.h"
@@ -229,9 +230,7 @@ void ReviveAction::OnEnter() {
                                             [player] {
                                                 if (player) player->SetCanDie(false);
                                             }})
-                                 .OnComplete({level, [player] {
-                                                  if (player) player->SetCanDie(true);
-                                              }});
+                                 .OnComplete({level, [player] { SafeZone::TurnMortal(player); }});
         }
         if (const Ref<CameraController> camera = gameManager.mainCamera) camera->RunAnimationWhenPlay();
         if (const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance()) {

@@ -22,6 +22,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/props/SafeZone.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "screens/lobby/UiMainLobby.h"
 #include "screens/lobby/UiResources.h"
@@ -162,9 +163,7 @@ void PreStartAction::OnEnter() {
     const Ref<Character> player = level->player;
     player->SetCanDie(false);
     // Belongs to the level: a player given back to the pool and reused must not turn mortal on a stale timer.
-    Timers::After(level, RealSeconds(kImmortalSeconds), [player] {
-        if (player) player->SetCanDie(true);
-    });
+    Timers::After(level, RealSeconds(kImmortalSeconds), [player] { SafeZone::TurnMortal(player); });
 }
 
 void PreStartAction::ShowJoystick(bool show) {

@@ -7,6 +7,7 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
 #include "core/joysticks/RotationJoystick.h"
+#include "core/progress/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
@@ -228,7 +229,14 @@ std::string LevelManager::GetName() {
 void LevelManager::CheckTimeShowAdInter() {
     if (Result != LevelResult::NotDecided) return;
     timerShowAds += Time::Delta();
-    if (timerShowAds > timeToShowAd - kAlertAheadSeconds && !showAlert) showAlert = true;
+    if (timerShowAds > timeToShowAd - kAlertAheadSeconds && !showAlert) {
+        showAlert = true;
+        // The break comes from the second level on; the first one teaches the game undisturbed.
+        const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
+        if (data && data->GetDataLevel().displayLevel >= kFirstBreakLevel) {
+            if (const Ref<Quenda::AdsAlert> alert = Quenda::AdsAlert::Instance()) alert->ShowAds();
+        }
+    }
     if (timerShowAds > timeToShowAd) {
         timerShowAds = 0;
         showAlert = false;

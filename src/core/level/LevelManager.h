@@ -34,6 +34,8 @@ class LevelManager : public Component {
 public:
     /// The break alert comes this many seconds before the break.
     static constexpr float kAlertAheadSeconds = 5;
+    /// The displayed level from which the ad break's alert is raised.
+    static constexpr int kFirstBreakLevel = 2;
     /// The crazy-mode notice stays this long, in seconds.
     static constexpr float kCrazyAlertSeconds = 2.5f;
     /// Coins for every death on a bonus level.

@@ -59,6 +59,8 @@ public:
 
     /// In world space, as last moved.
     virtual ::Bounds Bounds() const = 0;
+    /// Holds `Bounds()`, perhaps loosely, and may cost less: what drawing culls by before it needs the shape.
+    virtual ::Bounds CullingBounds() const { return Bounds(); }
     virtual RenderShape Shape(const ViewPoint& view) const = 0;
 
     /// Whether some enabled camera that draws its layer has its bounds in view. Worked out on asking, so that drawing

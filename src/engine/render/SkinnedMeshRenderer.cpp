@@ -1,5 +1,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -10,6 +11,7 @@ void SkinnedMeshRenderer::BindToCurrentPose() {
         bindPoses.push_back(bone ? glm::inverse(bone->WorldMatrix()) * meshToWorld : Mat4(1));
     }
     deformedSignature_ = 0;
+    reachesFrom_ = nullptr;
 }
 
 int SkinnedMeshRenderer::BlendShapeCount() const {
@@ -55,15 +57,17 @@ const MeshData& SkinnedMeshRenderer::Deformed() const {
     }
     const uint64_t signature = PoseSignature();
     if (signature == deformedSignature_ && deformedFrom_ == mesh) return deformed_;
+    const MeshData& source = mesh->Data();
+    // What bending leaves alone is taken once a mesh.
+    if (deformedFrom_ != mesh) {
+        deformed_.colors = source.colors;
+        deformed_.uvs = source.uvs;
+        deformed_.indices = source.indices;
+    }
     deformedSignature_ = signature;
     deformedFrom_ = mesh;
-
-    const MeshData& source = mesh->Data();
     deformed_.positions = source.positions;
     deformed_.normals = source.normals;
-    deformed_.colors = source.colors;
-    deformed_.uvs = source.uvs;
-    deformed_.indices = source.indices;
 
     for (size_t s = 0; s < source.blendShapes.size() && s < weights_.size(); ++s) {
         const float k = weights_[s] / 100;
@@ -101,6 +105,63 @@ const MeshData& SkinnedMeshRenderer::Deformed() const {
         if (v < deformed_.normals.size()) deformed_.normals[v] = Normalized(glm::mat3(blended) * deformed_.normals[v]);
     }
     return deformed_;
+}
+
+const std::vector<SkinnedMeshRenderer::Reach>& SkinnedMeshRenderer::Reaches() const {
+    if (reachesFrom_ == mesh && reaches_.size() == bones.size()) return reaches_;
+    reachesFrom_ = mesh;
+    reaches_.assign(bones.size(), {});
+    const MeshData& source = mesh->Data();
+    // Boxes first, in each bone's space, round every place the shapes can take a vertex to at weights from 0 to
+    // 100, all of them at once included; then a ball round each box.
+    std::vector<::Bounds> boxes(bones.size(), ::Bounds::Empty());
+    for (size_t v = 0; v < source.positions.size(); ++v) {
+        Vec3 low = source.positions[v];
+        Vec3 high = low;
+        for (const MeshData::BlendShape& shape : source.blendShapes) {
+            if (v >= shape.positionDeltas.size()) continue;
+            low += glm::min(shape.positionDeltas[v], Vec3(0));
+            high += glm::max(shape.positionDeltas[v], Vec3(0));
+        }
+        const int corners = low == high ? 1 : 8;
+        const MeshData::Skin& skin = source.skin[v];
+        for (int i = 0; i < 4; ++i) {
+            if (skin.weights[i] == 0) continue;
+            const size_t bone = std::min<size_t>(skin.bones[i], bones.size() - 1);
+            const Mat4& bind = bone < bindPoses.size() ? bindPoses[bone] : Mat4(1);
+            for (int corner = 0; corner < corners; ++corner) {
+                const Vec3 p{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+                boxes[bone].Include(Vec3(bind * Vec4(p, 1)));
+            }
+        }
+    }
+    for (size_t b = 0; b < boxes.size(); ++b) {
+        if (boxes[b].min.x > boxes[b].max.x) continue;
+        reaches_[b] = {boxes[b].Center(), glm::length(boxes[b].Size()) / 2};
+    }
+    return reaches_;
+}
+
+::Bounds SkinnedMeshRenderer::CullingBounds() const {
+    // Weights out of 0 to 100 would carry vertices past the balls.
+    const bool weightsInRange = std::ranges::all_of(weights_, [](float w) { return w >= 0 && w <= 100; });
+    const bool allBones = std::ranges::all_of(bones, [](const Ref<SceneObject>& bone) { return bool(bone); });
+    if (!IsSkinned() || !weightsInRange || !allBones) return Bounds();
+    // A vertex is a weighted mean of its bones' moves of it, so it lies within the hull of their balls.
+    ::Bounds box = ::Bounds::Empty();
+    const std::vector<Reach>& reaches = Reaches();
+    for (size_t b = 0; b < bones.size(); ++b) {
+        if (reaches[b].radius < 0) continue;
+        const Mat4& move = bones[b]->WorldMatrix();
+        const Vec3 center = move * Vec4(reaches[b].center, 1);
+        const float stretch =
+            std::max({glm::length(Vec3(move[0])), glm::length(Vec3(move[1])), glm::length(Vec3(move[2]))});
+        const Vec3 reach(reaches[b].radius * stretch);
+        box.Include(center - reach);
+        box.Include(center + reach);
+    }
+    if (box.min.x > box.max.x) return Bounds();
+    return box;
 }
 
 ::Bounds SkinnedMeshRenderer::Bounds() const {

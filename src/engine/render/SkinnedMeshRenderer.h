@@ -30,6 +30,9 @@ public:
     void SetBlendShapeWeight(int index, float weight);
 
     ::Bounds Bounds() const override;
+    /// From the bones alone, with no bending: a box round a ball per bone that holds every vertex the bone moves,
+    /// through every blend shape at weights from 0 to 100.
+    ::Bounds CullingBounds() const override;
     RenderShape Shape(const ViewPoint& view) const override;
 
     /// The mesh as drawn now, in world space.
@@ -39,7 +42,16 @@ private:
     bool IsSkinned() const;
     uint64_t PoseSignature() const;
 
+    /// Per bone, in the bone's space as bound: a ball round every place its vertices may take.
+    struct Reach {
+        Vec3 center{0};
+        float radius = -1;
+    };
+    const std::vector<Reach>& Reaches() const;
+
     std::vector<float> weights_;
+    mutable std::vector<Reach> reaches_;
+    mutable MeshPtr reachesFrom_;
     // What drawing last made, kept so that the same pose is bent once.
     mutable MeshData deformed_;
     mutable uint64_t deformedSignature_ = 0;

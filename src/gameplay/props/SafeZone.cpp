@@ -1,7 +1,10 @@
 #include "gameplay/props/SafeZone.h"
 
+#include <algorithm>
+
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/disguise/Transformation.h"
@@ -55,6 +58,16 @@ void SafeZone::SetActive(bool active) {
 
 bool SafeZone::Holds(const Ref<Character>& character) const {
     return std::any_of(guests_.begin(), guests_.end(), [&](const Guest& g) { return g.character == character; });
+}
+
+bool SafeZone::Shelters(const Ref<Character>& character) {
+    if (!character || !character->Transformation || !character->Transformation->IsTransformed()) return false;
+    const std::vector<Ref<SafeZone>> zones = Scenes::FindAll<SafeZone>();
+    return std::any_of(zones.begin(), zones.end(), [&](const Ref<SafeZone>& zone) { return zone->Holds(character); });
+}
+
+void SafeZone::TurnMortal(const Ref<Character>& character) {
+    if (character) character->SetCanDie(!Shelters(character));
 }
 
 void SafeZone::OnContact(Ref<Collider> other) {

@@ -25,6 +25,11 @@ public:
     void ApplyRadius();
     /// Whether the character is being followed.
     bool Holds(const Ref<Character>& character) const;
+    /// Whether a zone holds the character while it is disguised.
+    static bool Shelters(const Ref<Character>& character);
+    /// Makes the character catchable again, unless a zone shelters it: for the timers that end a spell of safety
+    /// (the start of a level, a revive), which must not undo the zone's.
+    static void TurnMortal(const Ref<Character>& character);
 
 protected:
     void OnCreated() override;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "gameplay/panel/UiInteractInput.h"
 #include "gameplay/trackers/Warning.h"
+#include "screens/radar/UIRadar.h"
 #include "services/ads/AdManager.h"
 
 namespace Quenda::Crandle {
@@ -29,6 +30,14 @@ void UIGameplay::Show(bool isShown, bool isHideMain) {
     UICanvas::Show(isShown, isHideMain);
     if (const Ref<UiInteractInput> panel = UiInteractInput::Instance) {
         if (panel->Object().IsActiveInHierarchy() != isShow) panel->Object().SetActive(isShow);
+    }
+    // The radar reads the running level: it goes with the HUD, or it would sit over the end screens.
+    if (const Ref<UIRadar> radar = UIRadar::Instance()) {
+        if (isShow) {
+            radar->SetActive();
+        } else {
+            radar->Object().SetLocalScale(0.0f);
+        }
     }
 }
 

@@ -17,6 +17,9 @@
 #include "engine/ui/UiImage.h"
 #include "screens/base/RewardedVideo.h"
 #include "screens/base/UiTweens.h"
+#include "screens/offers/SkinRewardUI.h"
+#include "screens/offers/WeaponRewardUI.h"
+#include "screens/popups/PopupRateGame.h"
 #include "screens/win/ForceBar.h"
 #include "screens/win/UiReward.h"
 
@@ -169,8 +172,11 @@ Sequence UiWin::IERewardSkin() {
     const Ref<LevelManager> level = LevelManager::Instance;
     if (!level || level->Result != Quenda::LevelResult::Win) co_return;
     const Ref<UiController> hub = UiController::Instance();
-    // The skin-unlock offer is not in the game yet; the chain goes on at once without it.
     if (!hub || !hub->skinRewardUI) co_return;
+    // Its own enabling step decides what it offers, and it hides itself when it is done.
+    const Ref<Quenda::Garrowen::SkinRewardUI> offer = hub->skinRewardUI;
+    offer->Object().SetActive(true);
+    while (offer && offer->Object().IsActiveInHierarchy()) co_await NextFrame();
 }
 
 Sequence UiWin::IEOpenReward() {
@@ -198,7 +204,7 @@ Sequence UiWin::IEShowRateGame() {
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
     if (data && data->IsReviewed()) co_return;
     co_await Seconds(0.5f);
-    // The rate popup is not in the game yet; this is where it opens.
+    if (const Ref<Quenda::UI::PopupRateGame> rate = Quenda::UI::PopupRateGame::Instance()) rate->Show();
 }
 
 Sequence UiWin::IEConfetti() {
@@ -206,8 +212,14 @@ Sequence UiWin::IEConfetti() {
     if (objFx) objFx->SetActive(true);
 }
 
-Sequence UiWin::IERewardWeapon(int /*gunId*/) {
+Sequence UiWin::IERewardWeapon(int gunId) {
     const Ref<LevelManager> level = LevelManager::Instance;
     if (!level || level->Result != Quenda::LevelResult::Win) co_return;
-    // The gun offer is not in the game yet; this is where it opens with the id and is waited for.
+    const Ref<UiController> hub = UiController::Instance();
+    if (!hub || !hub->weaponRewardUI) co_return;
+    const Ref<Quenda::Garrowen::WeaponRewardUI> offer = hub->weaponRewardUI;
+    offer->Object().SetActive(true);
+    offer->Setup(gunId);
+    while (offer && !offer->Object().IsActiveInHierarchy()) co_await NextFrame();
+    while (offer && offer->Object().IsActiveInHierarchy()) co_await NextFrame();
 }

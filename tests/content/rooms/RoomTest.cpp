@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "content/props/Props.h"
-#include "content/rooms/Playroom.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
@@ -13,18 +12,32 @@ namespace {
 
 using enum Direction;
 
+/// The furnished room's size.
+constexpr float kWidth = 29;
+constexpr float kDepth = 26.5f;
+
 class RoomTest : public EngineTest {
 protected:
     SceneObject& house = SceneObject::Create("house");
 
-    /// The playroom of the look, with a kitchen east of it through a doorway in line with its door, and a closet
-    /// north of it that no doorway reaches.
+    /// A furnished living room, its window on the west and a door on the east, with a kitchen east of it through a
+    /// doorway in line with its door, and a closet north of it that no doorway reaches.
     void BuildHouse() {
-        Room playroom(house, "playroom", {0, 0}, {Playroom::kWidth, Playroom::kDepth});
-        Playroom::Furnish(playroom);
-        playroom.Build();
+        Room living(house, "living room", {0, 0}, {kWidth, kDepth});
+        living.Wallpaper(Paper::MintStars).Floor(Flooring::Planks);
+        living.Window(West, 6.35f, 4.4f).Door(East, -4);
+        living.Place(Props::Sofa, {0.6f, 10.45f}).Facing(South);
+        living.Hang(Props::FramedPicture, North, 0.6f, 7.6f);
+        living.Place(Props::FloorLamp, {-7.3f, 10.95f});
+        living.Place(Props::Dresser, {-11.2f, 11.25f}).Facing(South);
+        living.Place(Props::Books, {-9.75f, 11.25f}).Facing(South).Raised(4.45f);
+        living.Place(Props::Rug, {-1.2f, 2.35f});
+        living.Place(Props::ToyBlocks, {5.15f, 3.4f}).Facing(South).Turned(20);
+        living.Place(Props::ToyChest, {11, -9}).Facing(West);
+        living.Place(Props::Bookshelf, {-8, -12.3f});
+        living.Build();
 
-        Room kitchen(house, "kitchen", {Playroom::kWidth / 2 + 15, 0}, {30, Playroom::kDepth});
+        Room kitchen(house, "kitchen", {kWidth / 2 + 15, 0}, {30, kDepth});
         kitchen.Wallpaper(Paper::LemonDots).Floor(Flooring::Tiles).Doorway(West, -4);
         kitchen.Place(Props::KitchenCounter, {0, 11}).Facing(South);
         kitchen.Place(Props::Stove, {-7, 11}).Facing(South);
@@ -33,7 +46,7 @@ protected:
         kitchen.Place(Props::Chair, {-2, -5.5f});
         kitchen.Build();
 
-        Room closet(house, "closet", {0, Playroom::kDepth / 2 + 13}, {Playroom::kWidth, 26});
+        Room closet(house, "closet", {0, kDepth / 2 + 13}, {kWidth, 26});
         closet.Wallpaper(Paper::SkyChecks).Floor(Flooring::Carpet);
         closet.Place(Props::Wardrobe, {0, 10}).Facing(South);
         closet.Build();
@@ -49,14 +62,14 @@ protected:
 
 TEST_F(RoomTest, DoorwaysLeaveFiveByNineClearAndWindowsBlock) {
     BuildHouse();
-    // The playroom's door and the kitchen's doorway meet at z = -4 across the wall between them.
-    const Vec3 throughDoor{Playroom::kWidth / 2, 4.5f, -4};
+    // The living room's door and the kitchen's doorway meet at z = -4 across the wall between them.
+    const Vec3 throughDoor{kWidth / 2, 4.5f, -4};
     EXPECT_TRUE(Physics::OverlapBox(throughDoor, {1.5f, 4.45f, 2.45f}).empty()) << "a 5 by 9 body passes";
     EXPECT_FALSE(Physics::OverlapBox(throughDoor, {1.5f, 4.45f, 3.1f}).empty()) << "the frame is close round it";
     EXPECT_FALSE(Physics::OverlapBox(throughDoor + Vec3(0, 5, 0), {1.5f, 0.2f, 2}).empty()) << "a lintel above";
 
     // Nobody climbs out of the window; below it and above it is wall.
-    const float west = -Playroom::kWidth / 2;
+    const float west = -kWidth / 2;
     for (float y : {2.0f, 6.0f, 10.0f}) {
         const auto hit = Physics::Raycast({{west + 3, y, 6.35f}, -kRight}, 4);
         EXPECT_TRUE(hit) << "at height " << y;
@@ -71,7 +84,7 @@ TEST_F(RoomTest, WalkableMeshConnectsRoomsThroughTheirDoorsOnly) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
 
     const Vec3 byTheRug{-1, 0, -4};
-    const Vec3 byTheTable{Playroom::kWidth / 2 + 15, 0, -8};
+    const Vec3 byTheTable{kWidth / 2 + 15, 0, -8};
     const NavPath across = Path(byTheRug, byTheTable);
     ASSERT_EQ(across.status, NavPathStatus::Complete);
     EXPECT_NEAR(across.corners.back().x, byTheTable.x, 0.5f);
@@ -79,15 +92,15 @@ TEST_F(RoomTest, WalkableMeshConnectsRoomsThroughTheirDoorsOnly) {
     bool throughDoor = false;
     for (size_t i = 1; i < across.corners.size(); ++i) {
         const Vec3 a = across.corners[i - 1], b = across.corners[i];
-        if ((a.x - Playroom::kWidth / 2) * (b.x - Playroom::kWidth / 2) <= 0) {
-            const float z = Lerp(a.z, b.z, InverseLerp(a.x, b.x, Playroom::kWidth / 2));
+        if ((a.x - kWidth / 2) * (b.x - kWidth / 2) <= 0) {
+            const float z = Lerp(a.z, b.z, InverseLerp(a.x, b.x, kWidth / 2));
             throughDoor = std::abs(z + 4) < 2;
         }
     }
     EXPECT_TRUE(throughDoor);
 
     NavHit hit;
-    const Vec3 inTheCloset{0, 0, Playroom::kDepth / 2 + 10};
+    const Vec3 inTheCloset{0, 0, kDepth / 2 + 10};
     ASSERT_TRUE(NavMesh::SamplePosition(inTheCloset, 2, hit)) << "the closet's floor is walkable";
     EXPECT_NE(Path(byTheRug, hit.position).status, NavPathStatus::Complete) << "but no doorway reaches it";
 

@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <random>
 
+#include "content/models/FigureLooks.h"
 #include "content/scenes/CottageFixture.h"
+#include "content/scenes/CottagePlan.h"
 #include "core/level/LevelManager.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
@@ -28,6 +30,31 @@ const struct {
     {"back-yard", {-50, 6, 70}, {10, 3, 50}},        {"east-yard", {60, 6, -20}, {50, 3, 40}},
     {"over-the-fence", {-40, 7, 40}, {-120, 7, 40}},
 };
+
+double MedianFrameMs(Graphics& graphics, Window& window, int frames) {
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        graphics.RenderFrame(kSize);
+        window.Present();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+/// A figure standing in its rest pose at `at` on the floor, dressed as the level's characters are.
+SceneObject& Stand(const char* name, Vec3 at, float yaw, float height, int skin = 0) {
+    SceneObject& root = SceneObject::Create(name);
+    root.SetPosition(at);
+    root.SetEuler({0, yaw, 0});
+    const CharacterFigures::Figure figure = height > 5 ? CharacterFigures::Thief(root) : CharacterFigures::Baby(root);
+    for (size_t variant = 0; variant < figure.variants.size(); ++variant) {
+        figure.variants[variant].object->SetActive(static_cast<int>(variant) == skin);
+    }
+    FigureLooks::Dress(figure, height);
+    return root;
+}
 
 }  // namespace
 
@@ -168,4 +195,61 @@ TEST_F(CottageRenderTest, RoomZonesLeaveOutNothingThatShows) {
             std::printf("%-44s %6d triangles, %6d with the rooms' zones\n", view.name.c_str(), all, culled);
     }
     EXPECT_LT(with, without * 17 / 20) << "the zones leave out a sixth of the triangles or more";
+}
+
+// The living room as the look has it, with two babies and a thief in it: both looks save as PNG into
+// $TIPTOE_RENDER_SHOTS when it is set, and the low look keeps near the triangles a software renderer draws at 60
+// frames a second.
+TEST_F(CottageRenderTest, DrawsTheFurnishedLivingRoomInBothLooksWithinTheBudget) {
+    OffscreenScreen& screen = OffscreenScreen::Shared();
+    ASSERT_TRUE(screen.window) << "no offscreen window to draw into";
+    Graphics& graphics = *screen.graphics;
+    Input::SetScreenSize(Vec2(kSize));
+    LoadCottage();
+    const Vec3 room = CottagePlan::Ground(CottagePlan::kLivingRoom);
+    // As in the look's pictures: the corner with the window and the sofa, the thief between two babies on the rug.
+    SceneObject* cast[] = {&Stand("baby", room + Vec3(1, 0.05f, -3), 200, 3),
+                           &Stand("toddler", room + Vec3(-8, 0.05f, 1), 160, 3, 2),
+                           &Stand("thief", room + Vec3(-3, 0.05f, 3), 170, 7)};
+    SceneObject& eye = SceneObject::Create("camera");
+    eye.SetPosition(room + Vec3(6, 8, -13));
+    eye.LookAt(room + Vec3(-5, 2.5f, 5));
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = 50;
+    camera.nearClip = 0.5f;
+    camera.farClip = 1000;
+    Run(0.1);
+
+    const char* folder = std::getenv("TIPTOE_RENDER_SHOTS");
+    for (Look look : {Look::Low, Look::High}) {
+        graphics.SetLook(look);
+        graphics.RenderFrame(kSize);
+        const Image picture = graphics.ReadScreen(kSize);
+        if (folder)
+            picture.SavePng(std::filesystem::path(folder) /
+                            (look == Look::Low ? "living-room-low.png" : "living-room-high.png"));
+        // The back wall's paper fills the top middle, mint and not the sky's clear colour.
+        const Color wall = picture.At(640, 40).ToColor();
+        EXPECT_GT(wall.g, wall.r) << "the mint paper is behind the sofa";
+        // The planks fill the bottom left: honey, warmer than they are green or blue.
+        const Color floor = picture.At(60, 690).ToColor();
+        EXPECT_GT(floor.r, floor.b);
+    }
+
+    graphics.SetLook(Look::Low);
+    const double withCast = MedianFrameMs(graphics, *screen.window, 15);
+    const int castTriangles = graphics.LastFrame().triangles;
+    // The budget is the room's own: the characters stand on blob shadows, and nothing else does.
+    for (SceneObject* character : cast) character->SetActive(false);
+    const double roomOnly = MedianFrameMs(graphics, *screen.window, 15);
+    const int triangles = graphics.LastFrame().triangles;
+    // About 50k in view keeps a software renderer near 60 frames a second: the room, and what its doorway and window
+    // show, come near that, and with the cast the frame stays well under the 100k that take a software renderer
+    // 16 ms.
+    EXPECT_LT(triangles, 70000);
+    EXPECT_LT(castTriangles, 95000);
+    std::printf(
+        "The living room in the low look at %dx%d on %s: %d triangles, median %.1f ms a frame; with two babies "
+        "and the thief %d triangles, median %.1f ms\n",
+        kSize.x, kSize.y, graphics.RendererName().c_str(), triangles, roomOnly, castTriangles, withCast);
 }

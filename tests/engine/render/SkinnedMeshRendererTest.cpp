@@ -55,3 +55,28 @@ TEST_F(SkinnedMeshRendererTest, BlendShapeWeightsRunFromZeroToAHundred) {
     EXPECT_TRUE(IsNear(body.Deformed().positions[0], {0, 2, 0}));
     EXPECT_EQ(body.GetBlendShapeWeight(0), 100);
 }
+
+// Drawing culls by the loose box before it bends the mesh, so the box must hold the bent mesh in every pose.
+TEST_F(SkinnedMeshRendererTest, CullingBoxHoldsTheBentMeshInEveryPose) {
+    SkinnedMeshRenderer& body = MakeBody();
+    const auto holds = [&body](const char* pose) {
+        const Bounds loose = body.CullingBounds();
+        const Bounds exact = body.Bounds();
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(loose.min, exact.min + 1e-4f)) &&
+                    glm::all(glm::greaterThanEqual(loose.max, exact.max - 1e-4f)))
+            << pose;
+        // Loose, but not by more than the body's own size.
+        EXPECT_LT(glm::length(loose.Size()), 3 * glm::length(exact.Size()) + 6) << pose;
+    };
+    holds("bound");
+    head->SetLocalPosition({2, 1, 0});
+    holds("head moved");
+    head->SetLocalEuler({0, 0, 90});
+    head->SetLocalScale(2);
+    holds("head turned and grown");
+    body.SetBlendShapeWeight(0, 100);
+    holds("squashed");
+    body.Object().SetPosition({5, 0, 10});
+    body.Object().SetEuler({0, 45, 0});
+    holds("moved with its root");
+}

@@ -60,10 +60,18 @@ TEST_F(ZonesTest, ADisguisedHiderInASafeZoneCannotBeCaughtUntilItsDisguiseEndsOr
 
     hider.Transformation->TransformToObject(10.0f);
     ASSERT_FALSE(hider.CanDie());
+    // The end of a spell of safety (a level's start, a revive) does not undo the zone's.
+    EXPECT_TRUE(SafeZone::Shelters(&hider));
+    SafeZone::TurnMortal(&hider);
+    EXPECT_FALSE(hider.CanDie()) << "a timer ending inside the zone";
     hider.SetPosition({20, 0, 0});
     Step(2);
     EXPECT_TRUE(hider.CanDie()) << "leaving the zone while disguised";
     EXPECT_FALSE(zone.Holds(&hider));
+    EXPECT_FALSE(SafeZone::Shelters(&hider));
+    hider.SetCanDie(false);
+    SafeZone::TurnMortal(&hider);
+    EXPECT_TRUE(hider.CanDie()) << "a timer ending outside it";
     hider.SetPosition({9, 0, 0});
     Step(2);
     EXPECT_TRUE(hider.CanDie()) << "its far-reaching sight does not put it in the zone";

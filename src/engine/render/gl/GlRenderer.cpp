@@ -302,6 +302,8 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
         Renderer* renderer = ref.Get();
         if (!renderer->IsActiveAndEnabled() || !camera.cullingMask.Has(renderer->Object().Layer())) continue;
         if (std::ranges::find(hidden, renderer) != hidden.end()) continue;
+        // The loose box first: a body out of view is not bent just to find that out.
+        if (!Camera::InView(renderer->CullingBounds(), view.viewProjection)) continue;
         const Bounds bounds = renderer->Bounds();
         if (!Camera::InView(bounds, view.viewProjection) || !zones_.Draws(*renderer, bounds)) continue;
 
@@ -390,7 +392,10 @@ void GlRenderer::DrawShadowMap(const View& view) {
             return m && !m->IsBlended() && m->GetShaderPassEnabled(Material::kShadowCaster);
         });
         // Every caster, whatever zone it is in: a room out of sight still throws its shade on what is seen.
-        if (!casts || !Camera::InView(renderer.Bounds(), view.lightViewProjection)) continue;
+        if (!casts || !Camera::InView(renderer.CullingBounds(), view.lightViewProjection) ||
+            !Camera::InView(renderer.Bounds(), view.lightViewProjection)) {
+            continue;
+        }
         const RenderShape shape = renderer.Shape(point);
         depthProgram_->Set("uModel", shape.matrix);
         Draw(shape);
@@ -399,7 +404,9 @@ void GlRenderer::DrawShadowMap(const View& view) {
 
 void GlRenderer::DrawSky(const View& view) {
     const RenderSettings& settings = RenderSettings::Current();
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, after what is solid: only the pixels that nothing covers are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -604,7 +611,6 @@ void GlRenderer::DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer) 
     } else if (camera.clearFlags != ClearFlags::Nothing) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
-    if (camera.clearFlags == ClearFlags::Sky) DrawSky(view);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -615,6 +621,7 @@ void GlRenderer::DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer) 
     for (size_t i = 0; i < next; ++i) {
         if (items[i].outlined && !items[i].material->IsBlended()) DrawOutline(items[i], view);
     }
+    if (camera.clearFlags == ClearFlags::Sky) DrawSky(view);
     DrawBlobShadows(view);
     for (; next < items.size(); ++next) DrawSurface(items[next], view, sun);
 
