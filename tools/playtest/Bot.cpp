@@ -51,6 +51,8 @@ constexpr float kTooClose = 14;
 constexpr float kShootingRange = 22;
 /// Seconds at a time scale of nought, with no ad up, that make the game stalled.
 constexpr double kStalledSeconds = 60;
+/// Seconds of play after which a level that has not ended is stalled: every level has a clock of a few minutes.
+constexpr double kLongestLevel = 600;
 /// How far the look finger travels before it lifts and takes a fresh grip.
 constexpr float kLookReach = 220;
 
@@ -215,6 +217,15 @@ void Bot::PlayUntil(double end, int results) {
     while (clock_ < end) {
         CountResult();
         if (results > 0 && wins_ + losses_ >= results) break;
+        if (started_ && started_ != counted_ && clock_ - startedAt_ > kLongestLevel && longReported_ != started_) {
+            longReported_ = started_;
+            const int level =
+                PlayerDataManager::Instance ? PlayerDataManager::Instance->GetDataLevel().displayLevel : 0;
+            watch_.Report(fmt::format("stalled: level {} has been in play for {:.0f} s without an end, in {}", level,
+                                      clock_ - startedAt_, StateName()));
+            // Levels that are counted cannot wait for it.
+            if (results > 0) break;
+        }
         const std::vector<std::string> buttons = UiSystem::ReachableButtons();
         if (const std::optional<std::string_view> ad = AdOnScreen()) {
             LetGo();

@@ -96,6 +96,8 @@ private:
     int startLasting_ = 0;
     double startHeap_ = 0;
     std::vector<Played> played_;
+    /// The level last reported for lasting too long.
+    Ref<LevelManager> longReported_;
 
     // Screens.
     std::string lastScreen_;

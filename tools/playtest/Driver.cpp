@@ -63,7 +63,7 @@ std::vector<std::string> SplitWords(std::string_view line) {
 constexpr float kGotoReach = 1.5f;
 constexpr double kGotoSeconds = 60;
 constexpr double kFaceSeconds = 10;
-/// Simulated seconds that `levels` allows a level, its screens and ads included.
+/// Simulated seconds that `levels` allows a level, its screens and ads included, unless it is given its own.
 constexpr double kLevelSeconds = 600;
 
 void Need(const Driver::Call& call, size_t count, const char* usage) {
@@ -271,14 +271,15 @@ void RegisterBuiltIns() {
         call.answer["violations"] = Json(watch.Violations()).dump();
     };
     commands["levels"] = [](Driver& driver, Driver::Call& call) {
-        Need(call, 1, "levels COUNT");
+        if (call.words.size() != 1 && call.words.size() != 2) throw std::runtime_error("usage: levels COUNT [SECONDS]");
         const double count = Number(call.words[0]);
         if (count < 1 || count > 1000 || count != std::floor(count)) {
             throw std::runtime_error(fmt::format("not a count of levels: {}", call.words[0]));
         }
+        const double seconds = call.words.size() == 2 ? Seconds(call.words[1]) : count * kLevelSeconds;
         Watch watch;
         Bot bot(driver, watch, driver.Settings().seed + static_cast<uint64_t>(++driver.Plays()));
-        const bool ended = bot.PlayLevels(static_cast<int>(count), count * kLevelSeconds);
+        const bool ended = bot.PlayLevels(static_cast<int>(count), seconds);
         for (std::string& finding : GrowthBetweenLevels(bot.Levels())) watch.Report(std::move(finding));
         Json levels = Json::array();
         for (const Bot::Played& played : bot.Levels()) {
@@ -296,8 +297,8 @@ void RegisterBuiltIns() {
         call.answer["levels"] = levels.dump();
         call.answer["violations"] = Json(watch.Violations()).dump();
         if (!ended) {
-            throw std::runtime_error(fmt::format("{} of {} levels ended in {:.0f} s", bot.Wins() + bot.Losses(), count,
-                                                 count * kLevelSeconds));
+            throw std::runtime_error(
+                fmt::format("{} of {} levels ended in {:.0f} s", bot.Wins() + bot.Losses(), count, seconds));
         }
     };
     commands["goto"] = [](Driver& driver, Driver::Call& call) {
