@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -38,6 +39,14 @@ namespace fs = std::filesystem;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Milliseconds of processor time that this thread has had: unlike the wall clock, the machine's other work leaves
+/// it nearly alone.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -136,7 +145,9 @@ public:
         ms.reserve(static_cast<size_t>(frames));
         for (int frame = 0; frame < frames; ++frame) {
             Aim(frame);
+            const double cpuBefore = ThreadCpuMs();
             driver_.Step(1, draw);
+            cpuMs_ += ThreadCpuMs() - cpuBefore;
             ms.push_back(driver_.LastStepMs());
             shootingFrames_ += Scenes::FindAll<Bullet>().empty() ? 0 : 1;
             const Ref<LevelManager> level = LevelManager::Instance;
@@ -166,6 +177,8 @@ public:
         return health;
     }
 
+    /// Processor time of this thread in the fight's steps so far; drawing's other threads are not in it.
+    double CpuMs() const { return cpuMs_; }
     int ShootingFrames() const { return shootingFrames_; }
     int FightingFrames() const { return fightingFrames_; }
 
@@ -192,6 +205,7 @@ private:
     }
 
     playtest::Driver& driver_;
+    double cpuMs_ = 0;
     int shootingFrames_ = 0;
     int fightingFrames_ = 0;
 };
@@ -279,6 +293,9 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", seconds, "Simulated seconds of each of the fight's measurements")
         ->capture_default_str();
     app.add_option("--level", level, "A level of the big house with 16 characters")->capture_default_str();
+    bool simulationOnly = false;
+    app.add_flag("--simulation-only", simulationOnly,
+                 "Only the fight without drawing, for a profiler: no drawn frames, level change, launch or size");
     CLI11_PARSE(app, argc, argv);
 
     std::vector<Row> rows;
@@ -304,21 +321,28 @@ int main(int argc, char** argv) {
                     playing["state"].dump().c_str());
 
         const double setUpMiB = StatusKiB("self", "VmRSS") / 1024;
-        const std::vector<double> drawn = bench.Fight(frames, true);
-        const double drawnMiB = StatusKiB("self", "VmRSS") / 1024;
-        const double median = Percentile(drawn, 0.5);
-        const double p99 = Percentile(drawn, 0.99);
-        rows.push_back(
-            {"frame 1280x720, low look, software: median", Ms(median), "20 ms (aim 16.7)", median <= 20, ""});
-        rows.push_back({"frame 1280x720, low look, software: 99th pct", Ms(p99), "33 ms", p99 <= 33,
-                        fmt::format("max {}", Ms(Percentile(drawn, 1)))});
+        double drawnMiB = setUpMiB;
+        if (!simulationOnly) {
+            const std::vector<double> drawn = bench.Fight(frames, true);
+            drawnMiB = StatusKiB("self", "VmRSS") / 1024;
+            const double median = Percentile(drawn, 0.5);
+            const double p99 = Percentile(drawn, 0.99);
+            rows.push_back(
+                {"frame 1280x720, low look, software: median", Ms(median), "20 ms (aim 16.7)", median <= 20, ""});
+            rows.push_back({"frame 1280x720, low look, software: 99th pct", Ms(p99), "33 ms", p99 <= 33,
+                            fmt::format("max {}", Ms(Percentile(drawn, 1)))});
+        }
 
+        const double cpuBefore = bench.CpuMs();
         const std::vector<double> simulated = bench.Fight(frames, false);
+        const double cpuMs = bench.CpuMs() - cpuBefore;
         const double simulatedMiB = StatusKiB("self", "VmRSS") / 1024;
         double wallMs = 0;
         for (const double ms : simulated) wallMs += ms;
         const double rate = wallMs > 0 ? seconds * 1000 / wallMs : 0;
-        rows.push_back({"simulation without drawing", fmt::format("{:.0f} s/s", rate), "100 s/s", rate >= 100, ""});
+        rows.push_back({"simulation without drawing", fmt::format("{:.0f} s/s", rate), "100 s/s", rate >= 100,
+                        fmt::format("slowest step {}; by processor time {:.0f} s/s", Ms(Percentile(simulated, 1)),
+                                    cpuMs > 0 ? seconds * 1000 / cpuMs : 0)});
 
         const int thievesAfter = Bench::Characters().second;
         const Json fought = bench.Answer("state");
@@ -326,49 +350,57 @@ int main(int argc, char** argv) {
             "After the fight: state %s, %d of %d thieves standing, their health %.0f of %.0f, %d of %d frames "
             "with a bullet in flight, %d in play, %d faults\n",
             fought["state"].dump().c_str(), thievesAfter, thieves, Bench::ThiefHealth(), healthBefore,
-            bench.ShootingFrames(), 2 * frames, bench.FightingFrames(), fought["faults"].get<int>());
+            bench.ShootingFrames(), simulationOnly ? frames : 2 * frames, bench.FightingFrames(),
+            fought["faults"].get<int>());
 
-        // The level change: a win, then from the result screen's button, behind the cover, to the next lobby.
-        if (fought["state"] == "IN_GAME") bench.Answer("key K");
-        const auto onward = [](const Json& s) {
-            return Bench::Has(s["buttons"], "UiWin.btnCollectGold") || Bench::Has(s["buttons"], "UiLose.btnRetry");
-        };
-        const Json ended = bench.RunUntil(onward, 10);
-        if (onward(ended)) {
-            const bool won = Bench::Has(ended["buttons"], "UiWin.btnCollectGold");
-            bench.Answer(won ? "tap UiWin.btnCollectGold" : "tap UiLose.btnRetry");
-            // As the game would show it: a frame lasts its own time, or 1/60 s when it is done sooner.
-            double shown = 0;
-            double slowest = 0;
-            int stepped = 0;
-            std::optional<double> lobbyAt;
-            Json state = bench.Answer("state");
-            while (stepped < 60 * 30 && !Bench::Has(state["buttons"], "UiMainLobby.btnTapToPlay")) {
-                driver.Step(1, true);
-                ++stepped;
-                shown += std::max(playtest::Driver::kFrame, driver.LastStepMs() / 1000);
-                slowest = std::max(slowest, driver.LastStepMs());
-                state = bench.Answer("state");
-                if (!lobbyAt && state["state"] == "LOBBY") lobbyAt = shown;
+        if (!simulationOnly) {
+            // The level change: a win, then from the result screen's button, behind the cover, to the next lobby.
+            if (fought["state"] == "IN_GAME") bench.Answer("key K");
+            const auto onward = [](const Json& s) {
+                return Bench::Has(s["buttons"], "UiWin.btnCollectGold") || Bench::Has(s["buttons"], "UiLose.btnRetry");
+            };
+            const Json ended = bench.RunUntil(onward, 10);
+            if (onward(ended)) {
+                const bool won = Bench::Has(ended["buttons"], "UiWin.btnCollectGold");
+                bench.Answer(won ? "tap UiWin.btnCollectGold" : "tap UiLose.btnRetry");
+                // As the game would show it: a frame lasts its own time, or 1/60 s when it is done sooner.
+                double shown = 0;
+                double slowest = 0;
+                int stepped = 0;
+                std::optional<double> lobbyAt;
+                Json state = bench.Answer("state");
+                while (stepped < 60 * 30 && !Bench::Has(state["buttons"], "UiMainLobby.btnTapToPlay")) {
+                    driver.Step(1, true);
+                    ++stepped;
+                    shown += std::max(playtest::Driver::kFrame, driver.LastStepMs() / 1000);
+                    slowest = std::max(slowest, driver.LastStepMs());
+                    state = bench.Answer("state");
+                    if (!lobbyAt && state["state"] == "LOBBY") lobbyAt = shown;
+                }
+                rows.push_back(
+                    {"level change, behind its cover", fmt::format("{:.2f} s", shown), "1 s", shown <= 1,
+                     fmt::format("from the {} screen's button to the play button, to scene {}; the lobby "
+                                 "state at {:.2f} s; slowest frame {}",
+                                 won ? "win" : "lose", state["scene"].dump(), lobbyAt.value_or(-1), Ms(slowest))});
+            } else {
+                rows.push_back({"level change, behind its cover", "-", "1 s", false, "no result screen came"});
             }
-            rows.push_back(
-                {"level change, behind its cover", fmt::format("{:.2f} s", shown), "1 s", shown <= 1,
-                 fmt::format("from the {} screen's button to the play button, to scene {}; the lobby "
-                             "state at {:.2f} s; slowest frame {}",
-                             won ? "win" : "lose", state["scene"].dump(), lobbyAt.value_or(-1), Ms(slowest))});
-        } else {
-            rows.push_back({"level change, behind its cover", "-", "1 s", false, "no result screen came"});
-        }
 
-        const double peak = StatusKiB("self", "VmHWM") / 1024;
-        rows.push_back({"peak memory, software renderer included", fmt::format("{:.0f} MiB", peak), "250 MiB",
-                        peak <= 250,
-                        fmt::format("VmHWM of this process: game, driver and llvmpipe; resident {:.0f} MiB "
-                                    "set up, {:.0f} after drawing, {:.0f} after simulating",
-                                    setUpMiB, drawnMiB, simulatedMiB)});
+            const double peak = StatusKiB("self", "VmHWM") / 1024;
+            rows.push_back({"peak memory, software renderer included", fmt::format("{:.0f} MiB", peak), "250 MiB",
+                            peak <= 250,
+                            fmt::format("VmHWM of this process: game, driver and llvmpipe; resident {:.0f} MiB "
+                                        "set up, {:.0f} after drawing, {:.0f} after simulating",
+                                        setUpMiB, drawnMiB, simulatedMiB)});
+        }
     }
     std::error_code ignored;
     fs::remove_all(data, ignored);
+    if (simulationOnly) {
+        std::printf("\n%s: %s (%s)\n", rows.back().figure.c_str(), rows.back().measured.c_str(),
+                    rows.back().note.c_str());
+        return 0;
+    }
 
     std::vector<double> launches;
     double launchPeak = 0;

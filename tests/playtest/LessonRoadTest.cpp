@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "combat/tutorial/LevelManagerGWTut1.h"
+#include "core/level/LevelManager.h"
 #include "playtest/Driver.h"
 
 namespace {
@@ -157,6 +159,118 @@ TEST(LessonRoadTest, GoingHomeInTheMiddleOfTheCombatLessonLetsItBePlayedAgain) {
     }
     EXPECT_EQ(found.size(), 1u);
     EXPECT_EQ(Answer(driver, "state")["faults"], 0);
+}
+
+using LessonStep = Quenda::LevelManagerGWTut1::Step;
+
+LessonStep StepNow() {
+    const auto lesson = Ref<LevelManager>(LevelManager::Instance).As<Quenda::LevelManagerGWTut1>();
+    return lesson ? lesson->CurrentStep() : LessonStep::FreePlay;
+}
+
+/// The pause screen opened and closed: the lesson goes on where it was.
+void PauseAndResume(playtest::Driver& driver) {
+    const LessonStep before = StepNow();
+    Answer(driver, "tap UIGameplay.btnSetting");
+    Answer(driver, "run 1");
+    Answer(driver, "tap UIGameplay.btnResume");
+    Answer(driver, "run 0.25");
+    EXPECT_TRUE(StepNow() == before || before == LessonStep::Watching) << static_cast<int>(before);
+}
+
+template <class Wanted>
+bool RunUntilTrue(playtest::Driver& driver, Wanted wanted, double seconds) {
+    for (double spent = 0; spent < seconds; spent += 0.25) {
+        if (wanted()) return true;
+        Answer(driver, "run 0.25");
+    }
+    return wanted();
+}
+
+TEST(LessonRoadTest, AimingEarlyRunningToTheTowersPlaceFirstAndPausingAtEveryStepLeaveNothingStuck) {
+    playtest::Driver driver({});
+    ReachFirstLobby(driver);
+    Walker walk(driver);
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    Answer(driver, "run 2");
+    FirstTouch(driver);
+    // Aiming at the thief before the marker fires nothing, and the tower's place is bare: nothing is built there.
+    Answer(driver, "face 0 4 26");
+    Answer(driver, "run 1");
+    PauseAndResume(driver);
+    EXPECT_EQ(StepNow(), LessonStep::Walking);
+    const Json start = User(Answer(driver, "state"));
+    walk.To(9, start["position"][2].get<float>(), 10, 1);
+    walk.To(9, 6, 20, 1);
+    EXPECT_TRUE(walk.To(6, 6, 10, 1));
+    Answer(driver, "run 2");
+    EXPECT_EQ(Answer(driver, "find Tower")["found"].size(), 0u);
+    EXPECT_EQ(StepNow(), LessonStep::Walking);
+    // Then to the marker, with a pause while the thief is shown and another while the shots are counted.
+    walk.To(0, -8, 20, 2);
+    TouchIfAsked(driver);
+    EXPECT_TRUE(RunUntilTrue(
+        driver, [] { return StepNow() == LessonStep::Watching; }, 3));
+    // While the thief is shown the HUD is away, pause button and all; the phone may still put the game aside.
+    Answer(driver, "run 1.5");
+    EXPECT_FALSE(Has(Answer(driver, "state")["buttons"], "UIGameplay.btnSetting"));
+    Answer(driver, "app background");
+    Answer(driver, "run 2");
+    Answer(driver, "app foreground");
+    // Coming back may bring the welcome-back card first.
+    Answer(driver, "run 1.5");
+    if (Has(Answer(driver, "state")["buttons"], "Ad.close")) Answer(driver, "tap Ad.close");
+    EXPECT_TRUE(RunUntilTrue(
+        driver, [] { return StepNow() == LessonStep::Aiming; }, 10));
+    Answer(driver, "run 1");
+    PauseAndResume(driver);
+    EXPECT_TRUE(RunUntilTrue(
+        driver, [] { return StepNow() == LessonStep::Building; }, 20));
+    PauseAndResume(driver);
+    const Json spots = Answer(driver, "find TowerSpot")["found"];
+    ASSERT_EQ(spots.size(), 1u);
+    walk.To(spots[0][0], spots[0][2], 20, 0.6f);
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < 120 && state["state"] == "IN_GAME"; ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    EXPECT_EQ(state["result"], "Win") << state.dump();
+    EXPECT_EQ(state["faults"], 0);
+}
+
+TEST(LessonRoadTest, GoingHomeWhenTheTowerIsDueLetsTheLessonBeWonAfter) {
+    playtest::Driver driver({});
+    ReachFirstLobby(driver);
+    Walker walk(driver);
+    const auto home = [&] {
+        Answer(driver, "tap UIGameplay.btnSetting");
+        Answer(driver, "tap UIGameplay.btnHome");
+        // The way home may show a card first.
+        Answer(driver, "run 1.5");
+        if (Has(Answer(driver, "state")["buttons"], "Ad.close")) Answer(driver, "tap Ad.close");
+        const Json lobby = RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 30);
+        ASSERT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
+    };
+    // Home when the tower's place has shown.
+    WalkAndWatch(driver, walk);
+    ASSERT_TRUE(RunUntilTrue(
+        driver, [] { return StepNow() == LessonStep::Building; }, 20));
+    home();
+    // The second time through to the win.
+    WalkAndWatch(driver, walk);
+    ASSERT_TRUE(RunUntilTrue(
+        driver, [] { return StepNow() == LessonStep::Building; }, 20));
+    const Json spots = Answer(driver, "find TowerSpot")["found"];
+    ASSERT_EQ(spots.size(), 1u);
+    walk.To(spots[0][0], spots[0][2], 20, 0.6f);
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < 120 && state["state"] == "IN_GAME"; ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    EXPECT_EQ(state["result"], "Win") << state.dump();
+    EXPECT_EQ(state["faults"], 0);
 }
 
 TEST(LessonRoadTest, TheHidingLessonIsWonByHidingInTheChestsByTouch) {

@@ -433,6 +433,14 @@ void Driver::DrawFrame() {
     if (!graphics_) {
         // Off screen, the pixels are the same as in a window, with no display needed.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // A small window open for the rest of the process keeps the GL driver loaded: unloaded with the last
+        // context, it would take with it allocations it never gave back, and every later driver would load it
+        // afresh.
+        static Window* keeper = nullptr;
+        if (!keeper) {
+            std::string ignored;
+            keeper = Window::Open({"keeper", {16, 16}, false}, ignored).release();
+        }
         WindowOptions window;
         window.size = options_.size;
         std::string problem;

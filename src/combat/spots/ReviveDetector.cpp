@@ -17,6 +17,7 @@ void ReviveDetector::OnCreated() {
             character = up->Get<::Character>();
         }
     }
+    if (const Ref<::Character> owner = character) owner->OnPutToSleep.Subscribe(this, [this] { CallDialogue(); });
     Object().SetActive(false);
 }
 

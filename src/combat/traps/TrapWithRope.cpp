@@ -9,6 +9,13 @@
 void TrapWithRope::Setup() {
     // The trap's own trigger must not stop the rays.
     const Vec3 from = Object().Position() + kUp * heightFromFloor;
+    // Under an open sky there is no ceiling: the weight hangs from a beam a rope's length above where it was set
+    // down, not from wherever the last rays left it (a fresh trap would fly to the world's origin).
+    if (!placed_) {
+        _ceilPosition = from + kUp * kRopeWithoutCeiling;
+        _floorPosition = Object().Position();
+        placed_ = true;
+    }
     if (const auto ceiling = Physics::Raycast({from, kUp}, Physics::kMaxRayLength, layerMask, QueryTriggers::Ignore)) {
         _ceilPosition = ceiling->point;
     }

@@ -23,6 +23,8 @@ public:
     /// Seconds of one swing.
     float duration = 1.2f;
     float thicknessRope = 0.1f;
+    /// Units of rope above the weight where no ceiling is found the first time it is placed.
+    static constexpr float kRopeWithoutCeiling = 3;
 
     /// From ceiling to floor.
     float Distance() const { return glm::distance(_ceilPosition, _floorPosition); }
@@ -38,4 +40,5 @@ private:
     Vec3 _ceilPosition{0};
     Vec3 _floorPosition{0};
     Vec3 _mainObjectPosition{0};
+    bool placed_ = false;
 };

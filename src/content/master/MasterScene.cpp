@@ -95,6 +95,7 @@ void Build(Scene& scene) {
 
     // Over the HUD's own parts; it hides itself at its start, and the HUD shows it in play.
     WorldProps::ActionPanel(*screens.canvas);
+    ScreenRecipes::DefencePopups(*screens.canvas, towers, weapons);
     Crosshair::Build(*screens.canvas);
 
     ScreenHooks& hooks = scene.AddRoot("ScreenHooks").Add<ScreenHooks>();

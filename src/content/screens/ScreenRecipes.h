@@ -21,6 +21,7 @@ class UIKillCounter;
 class UiRemainTimeToPlay;
 class WaitingCanvas;
 struct SkinDataSO;
+struct TowerDataSO;
 struct WeaponDataSO;
 
 namespace Quenda {
@@ -81,6 +82,9 @@ UiLose& Lose(SceneObject& canvas);
 Quenda::UI::UiLose& LateRetryLose(SceneObject& canvas);
 LoadingUI& Loading();
 NotEnoughCoinPopup& NotEnoughCoin();
+/// The defence popups of play: the tower upgrade, which a tower asks for while the baby stands beside it, and the
+/// tower and trap choices. All three are active at load and hide themselves at their start.
+void DefencePopups(SceneObject& canvas, const TowerDataSO* towers, const WeaponDataSO* weapons);
 /// Defines "Popup/WaitingCanvas" for the blocker's first use.
 void DefineWaitingCanvas();
 

@@ -4,6 +4,7 @@
 #include "combat/guns/DamagePopup.h"
 #include "combat/guns/HitBox.h"
 #include "combat/guns/PlayerAction.h"
+#include "content/defence/DefenceTemplates.h"
 #include "content/models/CharacterFigures.h"
 #include "content/models/CharacterParts.h"
 #include "content/models/FigureLooks.h"
@@ -212,6 +213,8 @@ void BuildBaby(SceneObject& root) {
     action.startSpawningEvent = channels.startSpawningBubble;
     action.endSpawningEvent = channels.endSpawningBubble;
     player.playerAction = &action;
+    // Coins fly into it as the baby comes near.
+    if (const Template magnet = Resources::Find(DefenceTemplates::kMagnet)) magnet.SpawnUnder(root);
 }
 
 void BuildHider(SceneObject& root) {
@@ -220,6 +223,8 @@ void BuildHider(SceneObject& root) {
     Assemble(root, character, figure, kBabyHeight, false);
     Disguise(root, character, figure);
     BabyFeelings(root, character);
+    // Hidden under the hider until a seeker lays it down asleep; the baby there wakes it by a video.
+    if (const Template revive = Resources::Find(DefenceTemplates::kReviveSpot)) revive.SpawnUnder(root);
 }
 
 CharacterFigures::Figure AdultFigure(SceneObject& root, std::optional<Adult::Kind> kind) {

@@ -23,6 +23,8 @@ constexpr float kDegreesPerTurn = 360;
 /// What the camera may stand in: characters, their sensors and hit boxes, toys and water never push it in.
 constexpr LayerMask kPassThrough =
     LayerMask::Of(Layers::kSensor, Layers::kWater, Layers::kPlayer, Layers::kToy, Layers::kHitBox);
+/// Units a bent vertex may stray from where its bones' balls say it lies, by rounding.
+constexpr float kRounding = 1e-3f;
 
 }  // namespace
 
@@ -103,7 +105,13 @@ void CameraController::HidePlayerBodyWhenInside() {
     const std::vector<Ref<SkinnedMeshRenderer>> parts = player->BodyMeshes();
     bool inside = false;
     for (const Ref<SkinnedMeshRenderer>& part : parts) {
-        if (part && part->Bounds().Contains(eye)) inside = true;
+        if (!part) continue;
+        // The culling box, from the bones alone, rules most frames out without bending the mesh; grown a hair for
+        // the rounding of the bent vertices.
+        Bounds rough = part->CullingBounds();
+        rough.min -= Vec3(kRounding);
+        rough.max += Vec3(kRounding);
+        if (rough.Contains(eye) && part->Bounds().Contains(eye)) inside = true;
     }
     for (const Ref<SkinnedMeshRenderer>& part : parts) {
         if (part) part->SetEnabled(!inside);

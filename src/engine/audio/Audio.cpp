@@ -65,7 +65,9 @@ void Step(double seconds) {
     if (world.recording) {
         Render(frames, world.recorded);
     } else if (Output() == AudioOutput::Loopback) {
-        std::vector<int16_t> unheard;
+        // Mixed all the same, so that the sources stand where a recording begun later expects them.
+        static std::vector<int16_t> unheard;
+        unheard.clear();
         Render(frames, unheard);
     }
 

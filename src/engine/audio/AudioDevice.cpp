@@ -147,8 +147,10 @@ void AudioDevice::Render(int frames, std::vector<int16_t>& into) {
     if (!loopback_ || frames <= 0) return;
     mix_.resize(static_cast<size_t>(frames) * kChannels);
     render_(device_, mix_.data(), frames);
-    into.reserve(into.size() + mix_.size());
-    for (float sample : mix_) into.push_back(ToPcm16(sample));
+    // Grown by the vector's own steps: reserving just this frame's more would copy a long recording every frame.
+    const size_t at = into.size();
+    into.resize(at + mix_.size());
+    for (size_t i = 0; i < mix_.size(); ++i) into[at + i] = ToPcm16(mix_[i]);
 }
 
 ALuint AudioDevice::BufferOf(const AudioClipPtr& clip) {

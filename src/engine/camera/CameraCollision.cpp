@@ -16,6 +16,8 @@ Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap
         return wanted;
     }
 
+    // Every cast below looks at the same moment.
+    const Physics::QueryRun run;
     // The first turn that leaves room enough, in the order below; with none, the one that leaves the most.
     const float enough = std::min(minDistance, length);
     Vec2 needed(0);

@@ -12,7 +12,8 @@ float Occlusion::Openness(Vec3 point, Vec3 normal, float scale) const {
     // Four probes along the normal: each finds how much nearer the closest surface is than it would be in the open.
     constexpr float kProbes[] = {0.15f, 0.35f, 0.7f, 1.2f};
     constexpr float kFarthest = 1.2f;
-    std::vector<const Occluder*> near;
+    std::vector<const Occluder*>& near = near_;
+    near.clear();
     for (const Occluder& o : occluders_) {
         const Vec3 closest = o.reach.ClosestPoint(point);
         if (glm::distance(closest, point) < kFarthest * scale) near.push_back(&o);

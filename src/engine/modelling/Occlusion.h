@@ -31,5 +31,7 @@ private:
     };
 
     std::vector<Occluder> occluders_;
+    /// The occluders near the point being shaded, kept from point to point so that a bake allocates once.
+    mutable std::vector<const Occluder*> near_;
     std::optional<float> floor_;
 };

@@ -29,7 +29,8 @@ bool Collider::IsInWorld() const {
 }
 
 bool Collider::IsMover() const {
-    return body_->trigger || body_->rigidbody || dynamic_cast<const CharacterController*>(this);
+    if (body_->trigger || body_->rigidbody) return true;
+    return body_->listed ? body_->controller : dynamic_cast<const CharacterController*>(this) != nullptr;
 }
 
 Ref<Rigidbody> Collider::AttachedRigidbody() const {

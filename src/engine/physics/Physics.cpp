@@ -188,7 +188,7 @@ int CastRay(const Ray& ray, float maxDistance, QueryFilter filter, std::span<Ray
     const float length = RayLength(maxDistance);
     if (direction == Vec3(0) || length <= 0 || out.empty()) return 0;
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.SyncAll();
+    world.SyncForQuery();
     const btVector3 from = ToBt(ray.origin);
     const btVector3 to = ToBt(ray.origin + direction * length);
     HitList hits(nearestOnly);
@@ -209,7 +209,7 @@ int CastSphere(const Ray& ray, float radius, float maxDistance, QueryFilter filt
     const float length = RayLength(maxDistance);
     if (direction == Vec3(0) || length <= 0) return 0;
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.SyncAll();
+    world.SyncForQuery();
     const btSphereShape ball(std::max(radius, 1e-3f));
     HitList hits(all == nullptr);
     SweepCollector collector(filter, hits);
@@ -228,7 +228,7 @@ int CastSphere(const Ray& ray, float radius, float maxDistance, QueryFilter filt
 int Overlap(const btConvexShape& shape, const btTransform& pose, QueryFilter filter, std::span<Ref<Collider>> found,
             bool anyWillDo) {
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.SyncAll();
+    world.SyncForQuery();
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
     probe.setWorldTransform(pose);
@@ -399,7 +399,7 @@ bool Physics::CheckSphere(Vec3 center, float radius, LayerMask mask, QueryTrigge
 
 NavGeometry Physics::CollectStaticGeometry(LayerMask mask) {
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.SyncAll();
+    world.SyncForQuery();
     NavGeometry geometry;
     for (const ColliderBody* collider : world.colliders) {
         if (collider->trigger || collider->owner.IsMover() || !collider->shape) continue;
@@ -442,6 +442,14 @@ NavGeometry Physics::CollectStaticGeometry(LayerMask mask) {
     return geometry;
 }
 
+Physics::QueryRun::QueryRun() {
+    ++PhysicsWorld::Get().queryRuns;
+}
+
+Physics::QueryRun::~QueryRun() {
+    if (PhysicsWorld* world = PhysicsWorld::IfExists(); world && --world->queryRuns == 0) world->syncedForRun = false;
+}
+
 void Physics::SyncTransforms() {
     PhysicsWorld::Get().SyncAll();
 }
@@ -449,5 +457,5 @@ void Physics::SyncTransforms() {
 void Physics::Step() {
     PhysicsWorld& world = PhysicsWorld::Get();
     world.Simulate(Time::kPhysicsStep);
-    world.ReportTriggers();
+    world.ReportTriggers(true);
 }

@@ -83,6 +83,16 @@ public:
     /// Brings every collider to where its object stands. Queries and the step do this themselves.
     static void SyncTransforms();
 
+    /// While one lives, queries bring the colliders to their objects only the first time: for a run of queries with
+    /// nothing moved, resized or switched between them. Nests.
+    class QueryRun {
+    public:
+        QueryRun();
+        ~QueryRun();
+        QueryRun(const QueryRun&) = delete;
+        QueryRun& operator=(const QueryRun&) = delete;
+    };
+
     /// For the frame loop, once a physics step: the simulation, then the trigger reports.
     static void Step();
 };

@@ -258,9 +258,8 @@ void PhysicsWorld::UpdatePlacement(ColliderBody& collider) {
     if (wanted == collider.placed) return;
     collider.placed = wanted;
     if (!wanted) return world.world->removeCollisionObject(&collider.object);
-    const bool moves = dynamic_cast<const CharacterController*>(&collider.owner) != nullptr;
     collider.object.setCollisionFlags(
-        (moves ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
+        (collider.controller ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
         (collider.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     collider.object.setWorldTransform(collider.Pose());
     world.world->addCollisionObject(&collider.object, btBroadphaseProxy::StaticFilter,
@@ -271,6 +270,7 @@ void PhysicsWorld::UpdatePlacement(ColliderBody& collider) {
 void PhysicsWorld::List(ColliderBody& collider) {
     if (collider.listed) return;
     collider.listed = true;
+    collider.controller = dynamic_cast<const CharacterController*>(&collider.owner) != nullptr;
     collider.trigger = collider.owner.isTrigger;
     collider.version = 0;
     InsertBySerial(colliders, collider);
@@ -365,6 +365,12 @@ void PhysicsWorld::SyncAll() {
     for (RigidbodyBody* body : bodies) body->SyncIn();
 }
 
+void PhysicsWorld::SyncForQuery() {
+    if (queryRuns > 0 && syncedForRun) return;
+    SyncAll();
+    syncedForRun = queryRuns > 0;
+}
+
 void PhysicsWorld::Simulate(float seconds) {
     SyncAll();
     LinkPendingJoints();
@@ -389,8 +395,16 @@ void PhysicsWorld::Simulate(float seconds) {
     for (RigidbodyBody* body : writeOrder) body->version = body->owner.Object().TransformVersion();
 }
 
-void PhysicsWorld::ReportTriggers() {
-    for (ColliderBody* collider : colliders) collider->Sync();
+void PhysicsWorld::ReportTriggers(bool justSimulated) {
+    for (ColliderBody* collider : colliders) {
+        // No code has run to change a collider's fields since the step's own sync, so one whose object has not
+        // moved under a body has nothing to bring along.
+        if (justSimulated && collider->listed && collider->shape && !collider->rigidbody &&
+            collider->version == collider->owner.Object().TransformVersion()) {
+            continue;
+        }
+        collider->Sync();
+    }
 
     sweep.clear();
     for (ColliderBody* collider : colliders) {

@@ -58,6 +58,8 @@ struct ColliderBody {
     /// Its shape or pose changed since the last trigger report, so what it touched then says nothing of now.
     bool moved = true;
     bool trigger = false;
+    /// Its owner is a character controller, which the world moves as a kinematic object; found once on listing.
+    bool controller = false;
     /// Active and enabled: it meets things and is found.
     bool listed = false;
     /// Its own collision object is in the world.
@@ -140,8 +142,11 @@ struct PhysicsWorld {
     bool PairIgnored(uint32_t serial1, uint32_t serial2) const;
 
     void SyncAll();
+    /// What a query does first: SyncAll, once only within a run of queries.
+    void SyncForQuery();
     void Simulate(float seconds);
-    void ReportTriggers();
+    /// `justSimulated`: called straight after Simulate, so that since its sync only the bodies have moved.
+    void ReportTriggers(bool justSimulated = false);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -182,6 +187,9 @@ struct PhysicsWorld {
     std::vector<Report> reports;
     std::vector<RigidbodyBody*> writeOrder;
     bool reporting = false;
+    /// Runs of queries open, and whether one of them has synced.
+    int queryRuns = 0;
+    bool syncedForRun = false;
 };
 
 /// The collider that a collision object stands for, when it is listed.

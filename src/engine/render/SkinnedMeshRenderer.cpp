@@ -147,9 +147,12 @@ const std::vector<SkinnedMeshRenderer::Reach>& SkinnedMeshRenderer::Reaches() co
     const bool weightsInRange = std::ranges::all_of(weights_, [](float w) { return w >= 0 && w <= 100; });
     const bool allBones = std::ranges::all_of(bones, [](const Ref<SceneObject>& bone) { return bool(bone); });
     if (!IsSkinned() || !weightsInRange || !allBones) return Bounds();
+    const std::vector<Reach>& reaches = Reaches();
+    // Bones that have not moved since, on the same mesh, give the same box.
+    const uint64_t signature = PoseSignature();
+    if (signature == cullingSignature_ && cullingFrom_ == mesh) return culling_;
     // A vertex is a weighted mean of its bones' moves of it, so it lies within the hull of their balls.
     ::Bounds box = ::Bounds::Empty();
-    const std::vector<Reach>& reaches = Reaches();
     for (size_t b = 0; b < bones.size(); ++b) {
         if (reaches[b].radius < 0) continue;
         const Mat4& move = bones[b]->WorldMatrix();
@@ -161,6 +164,9 @@ const std::vector<SkinnedMeshRenderer::Reach>& SkinnedMeshRenderer::Reaches() co
         box.Include(center + reach);
     }
     if (box.min.x > box.max.x) return Bounds();
+    culling_ = box;
+    cullingSignature_ = signature;
+    cullingFrom_ = mesh;
     return box;
 }
 

@@ -52,6 +52,10 @@ private:
     std::vector<float> weights_;
     mutable std::vector<Reach> reaches_;
     mutable MeshPtr reachesFrom_;
+    // The culling box as last found, and the pose it was found for.
+    mutable ::Bounds culling_;
+    mutable uint64_t cullingSignature_ = 0;
+    mutable MeshPtr cullingFrom_;
     // What drawing last made, kept so that the same pose is bent once.
     mutable MeshData deformed_;
     mutable uint64_t deformedSignature_ = 0;

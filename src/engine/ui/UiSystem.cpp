@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/base/Faults.h"
 #include "engine/base/RunStatic.h"
@@ -53,6 +55,8 @@ struct State {
     std::vector<Ref<Selectable>> selectables;
     std::vector<Ref<Component>> ticking;
     std::vector<Finger> fingers;
+    /// The children waiting for the layout walk, one list that every level of it shares.
+    std::vector<SceneObject*> pending;
     DrawList2D drawList;
     int taps = 0;
 };
@@ -71,50 +75,89 @@ struct Walk {
     Rect clip = DrawList2D::kNoClip;
 };
 
+// What the layout walk asks of a component, by its class: a class is what it is for good, so each is asked once.
+enum Kind : uint16_t {
+    kCanvas = 1 << 0,
+    kRectTransform = 1 << 1,
+    kContentSizeFitter = 1 << 2,
+    kLayoutGroup = 1 << 3,
+    kRectMask = 1 << 4,
+    kCanvasGroup = 1 << 5,
+    kGraphic = 1 << 6,
+    kSelectable = 1 << 7,
+    kUiTicking = 1 << 8,
+};
+
+uint16_t KindsOf(Component* component) {
+    static std::unordered_map<const std::type_info*, uint16_t> kinds;
+    const std::type_info* type = &typeid(*component);
+    if (const auto found = kinds.find(type); found != kinds.end()) return found->second;
+    uint16_t kind = 0;
+    kind |= dynamic_cast<Canvas*>(component) ? kCanvas : 0;
+    kind |= dynamic_cast<RectTransform*>(component) ? kRectTransform : 0;
+    kind |= dynamic_cast<ContentSizeFitter*>(component) ? kContentSizeFitter : 0;
+    kind |= dynamic_cast<LayoutGroup*>(component) ? kLayoutGroup : 0;
+    kind |= dynamic_cast<RectMask*>(component) ? kRectMask : 0;
+    kind |= dynamic_cast<CanvasGroup*>(component) ? kCanvasGroup : 0;
+    kind |= dynamic_cast<Graphic*>(component) ? kGraphic : 0;
+    kind |= dynamic_cast<Selectable*>(component) ? kSelectable : 0;
+    kind |= dynamic_cast<UiTicking*>(component) ? kUiTicking : 0;
+    kinds.emplace(type, kind);
+    return kind;
+}
+
+/// The first component of the kind, or the first enabled one.
 template <class T>
-Ref<T> Enabled(const SceneObject& object) {
+Ref<T> First(const SceneObject& object, uint16_t kind, bool enabledOnly) {
     for (Component* component : object.Components()) {
-        if (auto* match = dynamic_cast<T*>(component); match && component->Enabled()) return match;
+        if (!(KindsOf(component) & kind) || (enabledOnly && !component->Enabled())) continue;
+        return dynamic_cast<T*>(component);
     }
     return {};
 }
 
 void Visit(SceneObject& object, Rect parentRect, const Mat3& parentToCanvas, Walk walk) {
     State& s = *state;
-    if (const Ref<Canvas> inner = object.Get<Canvas>(); inner && !inner->Enabled()) return;
+    if (const Ref<Canvas> inner = First<Canvas>(object, kCanvas, false); inner && !inner->Enabled()) return;
 
-    const Ref<RectTransform> rect = object.Get<RectTransform>();
+    const Ref<RectTransform> rect = First<RectTransform>(object, kRectTransform, false);
     if (rect) {
-        if (const Ref<ContentSizeFitter> fitter = Enabled<ContentSizeFitter>(object)) {
+        if (const Ref<ContentSizeFitter> fitter = First<ContentSizeFitter>(object, kContentSizeFitter, true)) {
             fitter->FitIn(*rect, parentRect.Size());
         }
         rect->Arrange(parentRect, parentToCanvas);
-        if (const Ref<LayoutGroup> group = Enabled<LayoutGroup>(object)) group->ArrangeChildren(*rect);
+        if (const Ref<LayoutGroup> group = First<LayoutGroup>(object, kLayoutGroup, true))
+            group->ArrangeChildren(*rect);
     }
 
     for (Component* component : object.Components()) {
-        if (!component->Enabled()) continue;
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component)) {
-            walk.alpha = group->ignoreParentGroups ? group->alpha : walk.alpha * group->alpha;
-            walk.blocks = group->ignoreParentGroups ? group->blocksRaycasts : walk.blocks && group->blocksRaycasts;
-        }
+        if (!component->Enabled() || !(KindsOf(component) & kCanvasGroup)) continue;
+        const auto* group = dynamic_cast<const CanvasGroup*>(component);
+        walk.alpha = group->ignoreParentGroups ? group->alpha : walk.alpha * group->alpha;
+        walk.blocks = group->ignoreParentGroups ? group->blocksRaycasts : walk.blocks && group->blocksRaycasts;
     }
-    if (rect && Enabled<RectMask>(object)) walk.clip = Intersect(walk.clip, rect->CanvasRect());
+    if (rect && First<RectMask>(object, kRectMask, true)) walk.clip = Intersect(walk.clip, rect->CanvasRect());
 
     for (Component* component : object.Components()) {
         if (!component->Enabled()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(component); graphic && rect) {
-            s.drawn.push_back({graphic, walk.alpha, walk.blocks, walk.clip});
-        }
-        if (auto* selectable = dynamic_cast<Selectable*>(component)) s.selectables.emplace_back(selectable);
-        if (dynamic_cast<UiTicking*>(component)) s.ticking.emplace_back(component);
+        const uint16_t kind = KindsOf(component);
+        if ((kind & kGraphic) && rect)
+            s.drawn.push_back({dynamic_cast<Graphic*>(component), walk.alpha, walk.blocks, walk.clip});
+        if (kind & kSelectable) s.selectables.emplace_back(dynamic_cast<Selectable*>(component));
+        if (kind & kUiTicking) s.ticking.emplace_back(component);
     }
 
     const Rect childParent = rect ? rect->LocalRect() : parentRect;
     const Mat3 childToCanvas = rect ? rect->ToCanvas() : parentToCanvas;
-    for (SceneObject* child : std::vector(object.Children())) {
-        if (child->IsActive()) Visit(*child, childParent, childToCanvas, walk);
+    // The children as they stand before any is laid out.
+    std::vector<SceneObject*>& pending = s.pending;
+    const size_t from = pending.size();
+    pending.insert(pending.end(), object.Children().begin(), object.Children().end());
+    const size_t to = pending.size();
+    for (size_t i = from; i < to; ++i) {
+        if (pending[i]->IsActive()) Visit(*pending[i], childParent, childToCanvas, walk);
     }
+    pending.resize(from);
 }
 
 /// Root canvases in drawing order.

@@ -491,6 +491,7 @@ void Character::PutTargetToSleep() {
     if (Anim()) Anim()->SetBool(kIsCaught, false);
     SetIsAttacking(false);
     SetCanMove(true);
+    target->OnPutToSleep.Raise();
 }
 
 void Character::LayFuton(Character& sleeper) {

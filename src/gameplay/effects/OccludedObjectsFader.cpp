@@ -42,6 +42,7 @@ int OccludedObjectsFader::FindOccluders() {
     const Vec3 from = PlayerTransform->Position();
     const Vec3 toward = Object().Position() - from;
     const float distance = glm::length(toward);
+    const Physics::QueryRun run;
     int hits = 0;
     if (distance > 0) {
         hits = Physics::RaycastNonAlloc({from, toward / distance}, _raycastHit, distance, layerMask,

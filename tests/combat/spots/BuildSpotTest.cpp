@@ -217,4 +217,19 @@ TEST_F(BuildSpotTest, AnAmmunitionSpotFillsTheGunInHandAfterItsVideo) {
     EXPECT_FALSE(root.IsActive());
 }
 
+TEST_F(BuildSpotTest, AnAmmunitionSpotOffersNoVideoToABabyWithNoGun) {
+    Player& baby = SpawnPlayer();
+    SpawnThief(30, 20);
+    SceneObject& root = SceneObject::Create("ammo");
+    root.SetPosition(kSpot);
+    root.Add<BulletSpot>();
+    AddTrigger(root, 2);
+    Step();
+    ASSERT_FALSE(baby.playerAction->CurrentWeapon());
+    StandOn(baby);
+    Run(3);
+    EXPECT_FALSE(AdScreen::ForRun().Showing());
+    EXPECT_TRUE(root.IsActive());
+}
+
 }  // namespace

@@ -259,6 +259,21 @@ TEST_F(DefenceTemplatesTest, TheSockHangsUnderACeilingAndKnocksDownAThiefWalking
     EXPECT_LT(thief.Health(), thief.MaxHealth());
 }
 
+TEST_F(DefenceTemplatesTest, UnderAnOpenSkyTheSockHangsWhereItWasSetDown) {
+    SceneObject& ground = SceneObject::Create("ground");
+    BoxCollider& slab = ground.AddChild("slab", {0, -0.5f, 20}).Add<BoxCollider>();
+    slab.size = {40, 1, 40};
+    TrapWithRope& sock = *Resources::Find("TrapWithRopeSock").Spawn({6, 0, 20}).Get<TrapWithRope>();
+    sock.Init(TrapRecord("TrapWithRopeSock"));
+    sock.Setup();
+    ASSERT_TRUE(sock.mainObject);
+    const Vec3 weight = sock.mainObject->Position();
+    EXPECT_NEAR(weight.x, 6, 0.6f) << "it swings a little to either side";
+    EXPECT_NEAR(weight.z, 20, 0.01f);
+    EXPECT_NEAR(weight.y, sock.heightFromFloor, 0.1f) << "the weight hangs at its height above the ground";
+    EXPECT_NEAR(sock.RopLength(), TrapWithRope::kRopeWithoutCeiling, 0.1f);
+}
+
 TEST(WeaponIconsTest, EveryPictureIsDrawnAndNotBlank) {
     for (const std::string& name : WeaponIcons::Names()) {
         const Sprite sprite = WeaponIcons::Draw(name);

@@ -52,6 +52,27 @@ TEST_F(QueryTest, SeesCollidersWhereTheirObjectsStandNowAndNotWhileDisabled) {
     EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kForward}));
 }
 
+TEST_F(QueryTest, ARunOfQueriesLooksOnceAndTheNextQueryAfterItLooksAgain) {
+    BoxCollider& door = Box("door", {0, 0, 5}, {4, 4, 1});
+    const Ray ahead{{0, 0, 0}, kForward};
+    {
+        const Physics::QueryRun outer;
+        EXPECT_TRUE(Physics::Raycast(ahead));
+        {
+            const Physics::QueryRun inner;
+            door.Object().SetPosition({10, 0, 5});
+            EXPECT_TRUE(Physics::Raycast(ahead)) << "within the run, the first look stands";
+        }
+        EXPECT_TRUE(Physics::SphereCast(ahead, 0.5f)) << "the outer run is still open";
+    }
+    EXPECT_FALSE(Physics::Raycast(ahead)) << "after the run, the door has gone";
+    door.Object().SetPosition({0, 0, 5});
+    {
+        const Physics::QueryRun run;
+        EXPECT_TRUE(Physics::CheckSphere({0, 0, 5}, 0.1f)) << "a new run looks afresh";
+    }
+}
+
 TEST_F(QueryTest, SweepsAndOverlapsFindTheVolumesTheyReach) {
     BoxCollider& wall = Box("wall", {0, 0, 5}, {4, 4, 1});
     SphereCollider& ball = Trigger("ball", {3, 0, 0}, 0.5f);

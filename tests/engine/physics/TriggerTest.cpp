@@ -10,8 +10,9 @@ using testing::IsEmpty;
 class TriggerTest : public PhysicsTest {};
 
 TEST_F(TriggerTest, ReportsEnterStayAndExitToBothObjectsHoweverTheVisitorMoves) {
-    enum class Mover { Transform, Controller, Body };
-    for (const Mover how : {Mover::Transform, Mover::Controller, Mover::Body}) {
+    // UnderBody: a trigger that hangs under a body and is carried by the step alone.
+    enum class Mover { Transform, Controller, Body, UnderBody };
+    for (const Mover how : {Mover::Transform, Mover::Controller, Mover::Body, Mover::UnderBody}) {
         SCOPED_TRACE(static_cast<int>(how));
         Restart();
         SphereCollider& zone = Trigger("zone", {0, 1, 0}, 1);
@@ -23,9 +24,15 @@ TEST_F(TriggerTest, ReportsEnterStayAndExitToBothObjectsHoweverTheVisitorMoves) 
         } else if (how == Mover::Controller) {
             Floor();
             visitor = &Character("visitor", {-5, 0, 0}).Object();
-        } else {
+        } else if (how == Mover::Body) {
             visitor = &Box("visitor", {-5, 1, 0}, {1, 1, 1}).Object();
             visitor->Add<Rigidbody>().SetUseGravity(false);
+        } else {
+            SceneObject& carrier = SceneObject::Create("carrier");
+            carrier.SetPosition({-5, 1, 0});
+            carrier.Add<Rigidbody>().SetUseGravity(false);
+            visitor = &Trigger("visitor", {-5, 1, 0}, 0.5f).Object();
+            visitor->SetParent(carrier);
         }
         ContactLog& visitorLog = visitor->Add<ContactLog>();
         Step(2);
@@ -37,10 +44,15 @@ TEST_F(TriggerTest, ReportsEnterStayAndExitToBothObjectsHoweverTheVisitorMoves) 
                 auto& controller = *visitor->Get<CharacterController>();
                 controller.Move({x - visitor->Position().x, -0.1f, 0});
             }
-            if (how == Mover::Body) visitor->Get<Rigidbody>()->SetVelocity({(x - visitor->Position().x) * 60, 0, 0});
+            if (how == Mover::Body || how == Mover::UnderBody) {
+                const Ref<Rigidbody> body =
+                    how == Mover::Body ? visitor->Get<Rigidbody>() : visitor->Parent()->Get<Rigidbody>();
+                body->SetVelocity({(x - visitor->Position().x) * 60, 0, 0});
+            }
             Step();
         };
         moveTo(-0.5f);
+        EXPECT_THAT(zoneLog.entries, ElementsAre("enter visitor")) << "in the very step that brings it in";
         moveTo(0);
         moveTo(5);
         Step();

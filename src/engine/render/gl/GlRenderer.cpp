@@ -131,6 +131,7 @@ GlRenderer::GlRenderer(GraphicsSetting setting) {
 }
 
 GlRenderer::~GlRenderer() {
+    if (lastFrameDone_) glDeleteSync(lastFrameDone_);
     Free(multisampled_);
     Free(target_);
     glDeleteFramebuffers(1, &shadowFramebuffer_);
@@ -236,7 +237,15 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     if (overlay && !overlay->IsEmpty()) DrawOverlay(*overlay, size);
     // Hands the frame's commands to the driver. A window's swap does it too, but nothing swaps off screen, and a
     // software renderer then keeps every frame's commands and the buffers that they read.
+    const GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    // One frame in flight while the next is made, as a swap chain would allow: a software renderer would otherwise
+    // queue frame after frame, each holding its own copy of the vertices it draws, when drawing falls behind.
+    if (lastFrameDone_) {
+        glClientWaitSync(lastFrameDone_, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(lastFrameDone_);
+    }
+    lastFrameDone_ = done;
 }
 
 void GlRenderer::RenderToTarget(Camera& camera) {

@@ -98,6 +98,8 @@ private:
     std::unique_ptr<GlProgram> overlayProgram_;
     std::shared_ptr<const Texture> blobTexture_;
     GLuint emptyVertexArray_ = 0;
+    /// Signals once the driver has finished the last frame drawn.
+    GLsync lastFrameDone_ = nullptr;
     GLuint overlayVertexArray_ = 0;
     GLuint overlayVertices_ = 0;
     GLuint overlayIndices_ = 0;
