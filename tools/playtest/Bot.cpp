@@ -177,6 +177,8 @@ void Bot::CountResult() {
         startObjects_ = Scenes::ObjectCount();
         startLasting_ = startObjects_ - ObjectsOf(level->Object().OwningScene());
         startHeap_ = HeapBytes();
+        startLevel_ = GameManager::Instance ? GameManager::Instance->CurrentLevel() : 0;
+        startDisplayLevel_ = PlayerDataManager::Instance ? PlayerDataManager::Instance->GetDataLevel().displayLevel : 0;
     }
     if (!level || level == counted_ || level->Result == Quenda::LevelResult::NotDecided) return;
     counted_ = level;
@@ -191,8 +193,14 @@ void Bot::CountResult() {
         played.heapBytes = startHeap_;
     }
     played.scene = level->Object().OwningScene().BuildIndex();
-    if (GameManager::Instance) played.level = GameManager::Instance->CurrentLevel();
-    if (PlayerDataManager::Instance) played.displayLevel = PlayerDataManager::Instance->GetDataLevel().displayLevel;
+    // The level as it began: a win moves the progress on to the next at once.
+    if (level == started_) {
+        played.level = startLevel_;
+        played.displayLevel = startDisplayLevel_;
+    } else {
+        if (GameManager::Instance) played.level = GameManager::Instance->CurrentLevel();
+        if (PlayerDataManager::Instance) played.displayLevel = PlayerDataManager::Instance->GetDataLevel().displayLevel;
+    }
     played_.push_back(played);
 }
 

@@ -94,6 +94,8 @@ private:
     double startedAt_ = 0;
     int startObjects_ = 0;
     int startLasting_ = 0;
+    int startLevel_ = 0;
+    int startDisplayLevel_ = 0;
     double startHeap_ = 0;
     std::vector<Played> played_;
     /// The level last reported for lasting too long.
