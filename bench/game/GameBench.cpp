@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "LivingRoomBench.h"
 #include "combat/characters/Enemy.h"
 #include "combat/guns/Bullet.h"
 #include "core/camera/CameraController.h"
@@ -28,8 +29,8 @@
 #include "gameplay/characters/Character.h"
 #include "playtest/Driver.h"
 
-// The speed table: the game's own figures, each measured on this machine, in the big house with a full level of
-// babies and thieves and a fight going on.
+// The speed table: the game's own figures, each measured on this machine, in the cottage's living room in play and
+// in the big house with a full level of babies and thieves and a fight going on.
 
 namespace {
 
@@ -275,10 +276,42 @@ std::string Ms(double ms) {
     return fmt::format("{:.1f} ms", ms);
 }
 
+void PrintTable(const std::vector<Row>& rows) {
+    std::printf("\n%-46s %-12s %-18s %-5s %s\n", "figure", "measured", "must reach", "met", "note");
+    for (const Row& row : rows) {
+        std::printf("%-46s %-12s %-18s %-5s %s\n", row.figure.c_str(), row.measured.c_str(), row.target.c_str(),
+                    row.met ? "yes" : "NO", row.note.c_str());
+    }
+}
+
+/// The living room's rows: its draw time, and the CPU time that load on the machine disturbs less.
+void TimeLivingRoom(int frames, std::vector<Row>& rows) {
+    const fs::path data = MakeDataFolder();
+    const LivingRoomFrames room = TimeTheLivingRoom(data / "tiptoe", frames);
+    std::error_code ignored;
+    fs::remove_all(data, ignored);
+    if (room.wallMs.empty()) {
+        rows.push_back({"living room, low look: median", "-", "16.7 ms", false, room.problem});
+        return;
+    }
+    const double median = Percentile(room.wallMs, 0.5);
+    rows.push_back({"living room 1280x720, low look: median", Ms(median), "16.7 ms", median <= 16.7,
+                    fmt::format("{} frames, {} characters in the room, HUD up; at most {} triangles in {} draws{}",
+                                room.wallMs.size(), room.characters, room.triangles, room.drawCalls,
+                                room.problem.empty() ? "" : "; " + room.problem)});
+    rows.push_back({"living room 1280x720, low look: 99th pct", Ms(Percentile(room.wallMs, 0.99)), "-", true,
+                    fmt::format("max {}", Ms(Percentile(room.wallMs, 1)))});
+    rows.push_back({"living room: process CPU a frame, median", Ms(Percentile(room.processCpuMs, 0.5)), "-", true,
+                    fmt::format("p99 {}; the renderer's threads included", Ms(Percentile(room.processCpuMs, 0.99)))});
+    rows.push_back({"living room: main thread CPU a frame, median", Ms(Percentile(room.mainThreadCpuMs, 0.5)),
+                    "16.7 ms", Percentile(room.mainThreadCpuMs, 0.5) <= 16.7,
+                    fmt::format("p99 {}", Ms(Percentile(room.mainThreadCpuMs, 0.99)))});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("The speed table: frame, simulation, launch, level change, memory, size and the check's time.",
+    CLI::App app("The speed table: frames, simulation, launch, level change, memory, size and the check's time.",
                  "game_bench");
     const fs::path here = fs::canonical("/proc/self/exe").parent_path();
     fs::path game = here / "tiptoe";
@@ -293,6 +326,8 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", seconds, "Simulated seconds of each of the fight's measurements")
         ->capture_default_str();
     app.add_option("--level", level, "A level of the big house with 16 characters")->capture_default_str();
+    bool roomOnly = false;
+    app.add_flag("--room", roomOnly, "Only the cottage's living room in play, drawn for --seconds");
     bool simulationOnly = false;
     app.add_flag("--simulation-only", simulationOnly,
                  "Only the fight without drawing, for a profiler: no drawn frames, level change, launch or size");
@@ -300,6 +335,11 @@ int main(int argc, char** argv) {
 
     std::vector<Row> rows;
     const int frames = playtest::Driver::FramesIn(seconds);
+    if (!simulationOnly) TimeLivingRoom(frames, rows);
+    if (roomOnly) {
+        PrintTable(rows);
+        return 0;
+    }
 
     const fs::path data = MakeDataFolder();
     {
@@ -435,10 +475,6 @@ int main(int argc, char** argv) {
             {"./check from a clean clone", "-", "8 min", false, "not timed: put its seconds in " + checkFile.string()});
     }
 
-    std::printf("\n%-46s %-12s %-18s %-5s %s\n", "figure", "measured", "must reach", "met", "note");
-    for (const Row& row : rows) {
-        std::printf("%-46s %-12s %-18s %-5s %s\n", row.figure.c_str(), row.measured.c_str(), row.target.c_str(),
-                    row.met ? "yes" : "NO", row.note.c_str());
-    }
+    PrintTable(rows);
     return 0;
 }

@@ -78,10 +78,11 @@ Shared AddCommon(AnimatorLayer& layer, const Common& clips) {
     land.AddTransition(locomotion).AtExitTime(0.4f).When(kRun, true).FadeSeconds(0.1f);
     land.AddTransition(idle).AtExitTime(1).FadeSeconds(kFade);
 
-    // Cheers: a variant chosen by "VictoryValue". "Idle" ends them, as it ends anything.
+    // Cheers: a variant chosen by "VictoryValue". "Idle" ends them, as it ends anything. A seeker with a sleeper in
+    // its arms lays it on its futon first: the cheer waits, set, until the put-down has let go.
     AnimatorState& victory = layer.AddState("Victory");
     victory.Blend(kVictoryValue, ByValue({clips.victories.begin(), clips.victories.end()}));
-    layer.AddAnyStateTransition(victory).WhenTrigger(kVictory).FadeSeconds(0.25f);
+    layer.AddAnyStateTransition(victory).WhenTrigger(kVictory).When(kIsCaught, false).FadeSeconds(0.25f);
     layer.AddAnyStateTransition(idle).WhenTrigger(kIdle).FadeSeconds(0.2f).ToSelf(true);
 
     // Rides. "ForceSit" comes both on a seat and at the end of every ride: the rider sits until it runs off or the

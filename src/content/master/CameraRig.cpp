@@ -13,7 +13,9 @@ namespace CameraRig {
 namespace {
 
 constexpr float kFieldOfView = 50;
-constexpr float kNearClip = 0.5f;
+/// Near enough that the near plane's corners (0.3 from the eye on the widest screens) stay inside the ball that the
+/// orbit's collision keeps out of the scenery: a wall beside the camera never shows its inside.
+constexpr float kNearClip = 0.2f;
 /// The yard's hills close every view well inside this.
 constexpr float kFarClip = 400;
 

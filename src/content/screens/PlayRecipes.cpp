@@ -245,7 +245,8 @@ PopupChooseSkin& ChooseSkin(SceneObject& canvas, const SkinDataSO* skins) {
     popup.rectContainer = grid;
     popup.buttonChooseSkinPrefabs = SkinRow();
     Button& random = UiKit::BigButton(root, "btnNoThanks", "No thanks", UiKit::kCream, {360, 100});
-    Place(random, {0.5f, 0}, {0, 40});
+    // Above the banner's strip along the bottom edge.
+    Place(random, {0.5f, 0}, {0, 80});
     random.NameBy(popup, "btnNoThanks");
     popup.btnNoThanks = random;
     root.SetActive(false);

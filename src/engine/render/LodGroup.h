@@ -18,6 +18,7 @@ public:
     /// The object's height in units.
     float size = 1;
 
-    /// The level drawn for that camera; -1 when the object is too small to draw at all.
-    int LevelFor(const Camera& camera) const;
+    /// The level drawn for that camera; -1 when the object is too small to draw at all. A `bias` under 1 takes the
+    /// coarser levels sooner, as though the object stood that much smaller on screen.
+    int LevelFor(const Camera& camera, float bias = 1) const;
 };

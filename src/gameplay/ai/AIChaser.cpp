@@ -3,6 +3,7 @@
 #include "core/cosmetics/PrefabStorage.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/sensors/EmojiHandler.h"
@@ -50,6 +51,11 @@ void AIChaser::UpdateNavMeshAgent() {
     }
     if (IsStopped()) forward += kCreep;
     const SceneObject& target = Target->Object();
-    const Vec3 aim = Target->Position() - target.Forward() * (kBehind - forward);
+    Vec3 aim = Target->Position() - target.Forward() * (kBehind - forward);
+    // Crept past a target that faces a wall or a fence, the aim is inside it; the mesh nearest to it can lie on the far
+    // side, and the seeker would run round the house and give the chase up. The aim stops where the floor does, beside
+    // the cornered target.
+    NavHit wall;
+    if (NavMesh::Raycast(Target->Position(), aim, wall)) aim = wall.position;
     navMeshAgent->SetDestination(NavMeshHelper::ClosestPointOnNavMesh(aim));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/RunContent.h"
 #include "content/master/ScreenHooks.h"
@@ -13,6 +14,8 @@
 #include "core/joysticks/CanvasController.h"
 #include "core/joysticks/RotationJoystick.h"
 #include "core/progress/PlayerDataManager.h"
+#include "engine/camera/FreeLookCamera.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiImage.h"
@@ -40,6 +43,16 @@ TEST_F(MasterSceneTest, LoadsWiredWithTheControlsOffAndTheCardFadesHandedOver) {
                 game->uiController->UiLose && game->uiController->uiResources);
     ASSERT_TRUE(game->mainCamera);
     EXPECT_TRUE(game->mainCamera->FreeLookCamera && game->mainCamera->CameraBrain);
+    // The orbit's collision keeps a ball around the eye out of the scenery: the near plane's corners must lie
+    // inside it at the widest screen, or a wall beside the camera shows its inside.
+    if (const Ref<Camera> eye = game->mainCamera->Object().Get<Camera>()) {
+        const float halfHeight = eye->nearClip * std::tan(glm::radians(eye->fieldOfView) / 2);
+        const float halfWidth = halfHeight * 2400.0f / 1080.0f;
+        const float corner = std::sqrt(eye->nearClip * eye->nearClip + halfHeight * halfHeight + halfWidth * halfWidth);
+        EXPECT_LT(corner, game->mainCamera->FreeLookCamera->collision.radius * 0.9f);
+    } else {
+        ADD_FAILURE() << "the main camera has no camera";
+    }
 
     const Ref<Quenda::Crandle::CanvasController> controls = Quenda::Crandle::CanvasController::Instance();
     ASSERT_TRUE(controls && controls->MovementJoystick && controls->RotationJoystick);

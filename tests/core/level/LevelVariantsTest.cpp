@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "combat/tutorial/TutorialTrackable.h"
+#include "core/joysticks/RotationJoystick.h"
 #include "core/level/LevelManagerSpeedRun.h"
 #include "core/level/LevelManagerTutorial1.h"
 #include "core/level/LevelManagerTutorial2.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Joystick.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/disguise/Effectable.h"
 #include "gameplay/sensors/NameTag.h"
+#include "gameplay/trackers/IWarningOwner.h"
 #include "gameplay/trackers/TargetTracker.h"
+#include "gameplay/trackers/Warning.h"
 #include "gameplay/world/boxes/HideBox.h"
+#include "screens/breaks/AdsAlert.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -201,6 +207,81 @@ TEST_F(LevelVariantsTest, TheSeekLessonStartsWithTwoBabiesInTheOpenAndThreeInBox
         EXPECT_EQ(level.hiders[i]->Object().Parent(), box);
     }
     EXPECT_FALSE(level.hideBoxes[3]->EffectableInside());
+}
+
+TEST_F(LevelVariantsTest, TheWarningSpriteIsTheUsersHiddenAndOfTheModesKind) {
+    for (const GameMode mode : {GameMode::HIDE, GameMode::SEEK}) {
+        SCOPED_TRACE(mode == GameMode::HIDE ? "hiding" : "seeking");
+        Restart();
+        SceneObject& holder = SceneObject::Create("warning");
+        holder.SetActive(false);
+        Warning& warning = holder.Add<Warning>();
+        SpriteRenderer& sprite = holder.AddChild("sprite").Add<SpriteRenderer>();
+        warning.spriteRenderer = &sprite;
+        warning.dangerSprite.name = "danger";
+        warning.targetCloseSprite.name = "close";
+        holder.SetActive(true);
+        definition.SetPlayerRole(mode == GameMode::SEEK ? Role::Seeker | Role::Daddy : Role::Hider | Role::Baby, mode);
+        LevelManager& level = MakeLevel<LevelManager>();
+        Step();
+        // Left on by a chase of the level before.
+        warning.SetActive(true);
+        level.SetupLevel(definition);
+        ASSERT_TRUE(level.player);
+        EXPECT_EQ(warning.WarningOwner, Ref<IWarningOwner>(level.player.Get()));
+        EXPECT_FALSE(warning.IsShowWarning());
+        EXPECT_EQ(sprite.sprite.name, mode == GameMode::HIDE ? "danger" : "close");
+        EXPECT_EQ(level.player->TargetTracker()->Warning, Ref<Warning>(&warning));
+    }
+    // Without a warning in the scene the level sets up all the same.
+    Restart();
+    LevelManager& bare = MakeLevel<LevelManager>();
+    Step();
+    bare.SetupLevel(definition);
+    EXPECT_TRUE(bare.player);
+}
+
+TEST_F(LevelVariantsTest, StoppingTheBreakAlertTakesItsCountdownAndClockDownAndRestartsTheTimer) {
+    LevelManager& level = MakeLevel<LevelManager>();
+    SceneObject& holder = SceneObject::Create("alert");
+    holder.SetActive(false);
+    Quenda::AdsAlert& alert = holder.Add<Quenda::AdsAlert>();
+    alert.CooldownAlert = &holder.AddChild("countdown");
+    alert.movingClock = &holder.AddChild("clock");
+    alert.originalClock = &holder.AddChild("rest");
+    holder.SetActive(true);
+    Step();
+    level.SetupLevel(definition);
+    level.timerShowAds = 42;
+    alert.ShowAds();
+    Run(2);
+    ASSERT_TRUE(alert.CooldownAlert->IsActive());
+    level.ForceStopShowAdsInGame();
+    EXPECT_FALSE(alert.CooldownAlert->IsActive());
+    EXPECT_FALSE(alert.movingClock->IsActive());
+    EXPECT_EQ(level.timerShowAds, 0);
+    // The stopped countdown sends no clock flying later.
+    Run(6);
+    EXPECT_FALSE(alert.movingClock->IsActive());
+    EXPECT_FALSE(alert.CooldownAlert->IsActive());
+}
+
+TEST_F(LevelVariantsTest, StoppingTheUsersInputForABreakLetsGoOfTheStickAndTheLookPad) {
+    LevelManager& level = MakeLevel<LevelManager>();
+    Joystick& stick = SceneObject::Create("stick").Add<Joystick>();
+    stick.name = "Movement";
+    Step();
+    stick.Hold({0.6f, 0.8f});
+    RotationJoystick::isPointerDown = true;
+    level.StopUserInputShowAds();
+    EXPECT_FALSE(RotationJoystick::isPointerDown);
+    EXPECT_EQ(stick.Value(), Vec2(0));
+    // With no stick in the scene only the look pad is let go.
+    stick.Object().Destroy();
+    Step();
+    RotationJoystick::isPointerDown = true;
+    level.StopUserInputShowAds();
+    EXPECT_FALSE(RotationJoystick::isPointerDown);
 }
 
 }  // namespace

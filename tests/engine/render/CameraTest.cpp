@@ -51,6 +51,10 @@ TEST_F(CameraTest, LodGroupsPickCoarserLevelsFartherOff) {
         group.Object().SetPosition({0, 0, c.distance});
         EXPECT_EQ(group.LevelFor(camera), c.level) << c.distance;
     }
+    // A bias takes the coarser level sooner: just within the fine level's reach, half the bias leaves it.
+    group.Object().SetPosition({0, 0, 3 / (0.3f * viewHeightPerUnit) - 0.5f});
+    EXPECT_EQ(group.LevelFor(camera), 0);
+    EXPECT_EQ(group.LevelFor(camera, 0.5f), 1);
 }
 
 TEST_F(CameraTest, MainIsTheTaggedCameraElseTheFirstOnScreen) {

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Light.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
@@ -202,6 +203,34 @@ TEST_F(RenderTest, OutlinesDrawADarkRimAroundCharactersOnly) {
     EXPECT_GE(mint, 2);
     highlight.SetEnabled(false);
     EXPECT_EQ(darkPixels(), 0);
+}
+
+// The low look outlines a figure drawn at its fine level by its coarsest level's mesh, at a third of the triangles
+// here; the rim stays. The high look outlines by the mesh it draws.
+TEST_F(RenderTest, TheLowLookOutlinesAFineLevelByItsCoarsestOne) {
+    AddCamera(kWhite);
+    MeshRenderer& fine = AddShape(RoundShapes::Sphere(1, 24), kCoral, {0, 0, 5});
+    MeshRenderer& coarse = AddShape(RoundShapes::Sphere(1, 8), kCoral, {0, 0, 5});
+    fine.outline = coarse.outline = OutlineKind::Character;
+    // Only the picture's own triangles are counted: none for the high look's shadow map.
+    fine.castShadows = coarse.castShadows = false;
+    LodGroup& group = SceneObject::Create("figure").Add<LodGroup>();
+    group.Object().SetPosition({0, 0, 5});
+    group.size = 2;
+    group.levels = {{0.3f, {&fine}}, {0, {&coarse}}};
+    const int fineTriangles = static_cast<int>(fine.mesh->Data().indices.size() / 3);
+    const int coarseTriangles = static_cast<int>(coarse.mesh->Data().indices.size() / 3);
+    ASSERT_LT(3 * coarseTriangles, fineTriangles + 1);
+
+    for (Look look : {Look::Low, Look::High}) {
+        SCOPED_TRACE(look == Look::Low ? "low" : "high");
+        const Image image = Draw(look);
+        EXPECT_EQ(graphics->LastFrame().triangles,
+                  fineTriangles + (look == Look::Low ? coarseTriangles : fineTriangles));
+        int dark = 0;
+        for (int x = 0; x < kSize; ++x) dark += image.At(x, kSize / 2).g < 120;
+        EXPECT_GE(dark, 2) << "a rim round the ball";
+    }
 }
 
 TEST_F(RenderTest, TheHighLookCastsShadowsFromTheSun) {

@@ -175,4 +175,30 @@ TEST_F(RoleGraphTest, EveryRoleGetsItsGraph) {
     EXPECT_TRUE(MoverFSM::ShouldCreateNew(kAIHider, kAISeeker));
 }
 
+TEST_F(RoleGraphTest, AChaserReachesATargetFacingAFenceFromItsOwnSide) {
+    // A fence, thin enough that the floor beyond it is nearer an aim inside it than the floor before it.
+    AddBox({0, 2, 10}, {30, 4, 0.6f});
+    BakeAndMap();
+    Character& hider = Spawn(kAIHider, {0, 0, 8.6f});
+    Character& seeker = Spawn(kAISeeker, {0, 0, -15});
+    hider.SetCanMove(false);
+    // Only the steering is under test: the seeker never gets to the catch.
+    seeker.CanKill = false;
+    LevelCast::Current().isActualPlaying = true;
+    LevelCast::Current().player = &hider;
+    ASSERT_TRUE(PlayUntil(10, [&] { return IsIn<AIPatroller>(seeker); }));
+    hider.Object().SetEuler({0, 0, 0});
+    seeker.SetPosition({0, 0, 2});
+    ASSERT_TRUE(PlayUntil(0.5, [&] { return IsIn<AIChaser>(seeker); }));
+    // Standing behind the target, the seeker creeps its aim forward through the target and into the fence.
+    float farthest = -kInfinity;
+    for (int frame = 0; frame < 180; ++frame) {
+        Play(1.0 / 60);
+        farthest = std::max(farthest, seeker.NavAgent()->Destination().z);
+    }
+    EXPECT_TRUE(IsIn<AIChaser>(seeker));
+    EXPECT_LT(farthest, 10) << "aimed at the far side of the fence";
+    EXPECT_LT(glm::distance(seeker.Object().Position(), hider.Object().Position()), 3);
+}
+
 }  // namespace

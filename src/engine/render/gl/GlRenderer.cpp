@@ -10,6 +10,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/scene/Scene.h"
 
@@ -20,6 +21,9 @@ constexpr int kVertexLit = 2;
 constexpr int kShadows = 4;
 constexpr int kAlphaTest = 8;
 constexpr int kPremultiply = 16;
+constexpr int kUntextured = 32;
+/// The low look takes a coarser level once an object stands at this share of the height that the finer one asks for.
+constexpr float kLowLookDetailBias = 0.6f;
 
 /// Texels a side; the look's shadows need this much to stay crisp across a room.
 constexpr int kShadowMapSize = 2048;
@@ -151,6 +155,7 @@ GlProgram& GlRenderer::SurfaceProgram(int variant) {
         if (variant & kShadows) defines += "#define SHADOWS\n";
         if (variant & kAlphaTest) defines += "#define ALPHA_TEST\n";
         if (variant & kPremultiply) defines += "#define PREMULTIPLY\n";
+        if (variant & kUntextured) defines += "#define UNTEXTURED\n";
         program = std::make_unique<GlProgram>(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment, defines);
         program->Use();
         program->Set("uTexture", 0);
@@ -291,15 +296,24 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
     const Camera& camera = *view.camera;
     const ::Look currentLook = look;
 
-    // Renderers of the levels that a group does not show this time.
+    // Renderers of the levels that a group does not show this time. The low look takes the coarser levels sooner,
+    // and outlines a finer level by the coarsest one's: the outline's few pixels hardly show the difference.
+    const bool low = currentLook == ::Look::Low;
+    const float bias = low ? kLowLookDetailBias : 1.0f;
     std::vector<const Renderer*> hidden;
+    std::vector<const Renderer*> outlinedOnly;
+    std::vector<const Renderer*> notOutlined;
     for (const Ref<LodGroup>& group : Scenes::FindAll<LodGroup>()) {
         if (!group->IsActiveAndEnabled()) continue;
-        const int shown = group->LevelFor(camera);
-        for (int level = 0; level < static_cast<int>(group->levels.size()); ++level) {
-            if (level == shown) continue;
+        const int shown = group->LevelFor(camera, bias);
+        const int coarsest = static_cast<int>(group->levels.size()) - 1;
+        const bool outlineByCoarsest = low && shown >= 0 && shown < coarsest;
+        for (int level = 0; level <= coarsest; ++level) {
             for (const Ref<Renderer>& renderer : group->levels[level].renderers) {
-                if (renderer) hidden.push_back(renderer.Get());
+                if (!renderer) continue;
+                if (level != shown) hidden.push_back(renderer.Get());
+                if (outlineByCoarsest && level == coarsest) outlinedOnly.push_back(renderer.Get());
+                if (outlineByCoarsest && level == shown) notOutlined.push_back(renderer.Get());
             }
         }
     }
@@ -310,7 +324,8 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
     for (const Ref<Renderer>& ref : Scenes::FindAll<Renderer>()) {
         Renderer* renderer = ref.Get();
         if (!renderer->IsActiveAndEnabled() || !camera.cullingMask.Has(renderer->Object().Layer())) continue;
-        if (std::ranges::find(hidden, renderer) != hidden.end()) continue;
+        const bool surface = std::ranges::find(hidden, renderer) == hidden.end();
+        if (!surface && std::ranges::find(outlinedOnly, renderer) == outlinedOnly.end()) continue;
         // The loose box first: a body out of view is not bent just to find that out.
         if (!Camera::InView(renderer->CullingBounds(), view.viewProjection)) continue;
         const Bounds bounds = renderer->Bounds();
@@ -318,6 +333,7 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
 
         Item base;
         base.renderer = renderer;
+        base.surface = surface;
         base.distance = glm::distance(bounds.Center(), view.eye);
         base.shape = renderer->Shape(point);
         base.seeThrough = SeeThroughOf(camera, renderer->Object().Layer());
@@ -331,6 +347,10 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
                             (renderer->outline == OutlineKind::Prop && currentLook == ::Look::High);
             base.outlineWidth = outlineWidth;
         }
+        if (surface && base.outlined && std::ranges::find(notOutlined, renderer) != notOutlined.end()) {
+            base.outlined = false;
+        }
+        if (!surface && !base.outlined) continue;
 
         const std::vector<MaterialPtr>& materials = renderer->SharedMaterials();
         for (int slot = 0; slot < static_cast<int>(materials.size()); ++slot) {
@@ -457,6 +477,9 @@ void GlRenderer::DrawSurface(const Item& item, const View& view, const Sun& sun)
     if (view.shadows && item.renderer->receiveShadows && !(variant & (kUnlit | kVertexLit))) variant |= kShadows;
     if (material.IsKeywordEnabled("_ALPHATEST_ON")) variant |= kAlphaTest;
     if (material.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) variant |= kPremultiply;
+    const PropertySheet::TexturePtr texture = values.GetTexture(Material::kMainTex);
+    // A surface of one colour needs no texel: the white that stands in for its texture multiplies by one.
+    if (!texture || texture->Pixels().IsEmpty()) variant |= kUntextured;
     GlProgram& program = SurfaceProgram(variant);
     program.Use();
 
@@ -488,7 +511,7 @@ void GlRenderer::DrawSurface(const Item& item, const View& view, const Sun& sun)
     program.Set("uShadowTexel", 1.0f / kShadowMapSize);
 
     glActiveTexture(GL_TEXTURE0);
-    resources_->Bind(values.GetTexture(Material::kMainTex));
+    resources_->Bind(texture);
 
     if (material.IsBlended()) {
         glEnable(GL_BLEND);
@@ -625,19 +648,23 @@ void GlRenderer::DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer) 
     glDepthFunc(GL_LEQUAL);
     size_t next = 0;
     for (; next < items.size() && items[next].queue < RenderQueue::kTransparent; ++next) {
-        DrawSurface(items[next], view, sun);
+        if (items[next].surface) DrawSurface(items[next], view, sun);
     }
     for (size_t i = 0; i < next; ++i) {
         if (items[i].outlined && !items[i].material->IsBlended()) DrawOutline(items[i], view);
     }
     if (camera.clearFlags == ClearFlags::Sky) DrawSky(view);
     DrawBlobShadows(view);
-    for (; next < items.size(); ++next) DrawSurface(items[next], view, sun);
+    for (; next < items.size(); ++next) {
+        if (items[next].surface) DrawSurface(items[next], view, sun);
+    }
 
     // Only where something nearer hides them.
     glDepthFunc(GL_GREATER);
     for (const Item& item : items) {
-        if (item.seeThrough && item.slot == 0 && !item.material->IsBlended()) DrawSeeThrough(item, view);
+        if (item.surface && item.seeThrough && item.slot == 0 && !item.material->IsBlended()) {
+            DrawSeeThrough(item, view);
+        }
     }
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);

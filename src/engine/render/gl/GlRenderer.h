@@ -46,6 +46,8 @@ private:
         Color outlineColor = kClear;
         float outlineWidth = 0;
         const SeeThroughLayer* seeThrough = nullptr;
+        /// False for a coarser level's renderer that only draws the outline round a finer one.
+        bool surface = true;
     };
 
     /// What one camera's drawing shares.

@@ -77,7 +77,11 @@ float Sunlit() {
 }
 
 void main() {
+#ifdef UNTEXTURED
+    vec4 texel = vec4(1.0);
+#else
     vec4 texel = texture(uTexture, vUv);
+#endif
     float alpha = vColor.a * texel.a;
 #ifdef ALPHA_TEST
     if (alpha < uCutoff) discard;
