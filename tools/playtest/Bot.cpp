@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <map>
 
 #include "combat/characters/Enemy.h"
 #include "combat/characters/Player.h"
@@ -15,6 +16,7 @@
 #include "core/flow/GameState.h"
 #include "core/joysticks/RotationJoystick.h"
 #include "core/level/LevelManager.h"
+#include "core/progress/PlayerDataManager.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
@@ -49,6 +51,8 @@ constexpr float kTooClose = 14;
 constexpr float kShootingRange = 22;
 /// Seconds at a time scale of nought, with no ad up, that make the game stalled.
 constexpr double kStalledSeconds = 60;
+/// Seconds of play after which a level that has not ended is stalled: every level has a clock of a few minutes.
+constexpr double kLongestLevel = 600;
 /// How far the look finger travels before it lifts and takes a fresh grip.
 constexpr float kLookReach = 220;
 
@@ -137,6 +141,18 @@ std::optional<Vec2> ReachablePoint(const Selectable& button) {
     return Vec2(pixels.x, Input::ScreenSize().y - pixels.y);
 }
 
+int ObjectsUnder(const SceneObject& object) {
+    int count = 1;
+    for (int i = 0; i < object.ChildCount(); ++i) count += ObjectsUnder(object.Child(i));
+    return count;
+}
+
+int ObjectsOf(const Scene& scene) {
+    int count = 0;
+    for (const SceneObject* root : scene.Roots()) count += ObjectsUnder(*root);
+    return count;
+}
+
 }  // namespace
 
 Bot::Bot(Driver& driver, Watch& watch, uint64_t seed) : driver_(driver), watch_(watch), random_(seed) {}
@@ -155,13 +171,37 @@ void Bot::Advance(int frames) {
 
 void Bot::CountResult() {
     const Ref<LevelManager> level = LevelManager::Instance;
+    if (level && level != started_ && level->IsStarted()) {
+        started_ = level;
+        startedAt_ = clock_;
+        startObjects_ = Scenes::ObjectCount();
+        startLasting_ = startObjects_ - ObjectsOf(level->Object().OwningScene());
+        startHeap_ = HeapBytes();
+        startLevel_ = GameManager::Instance ? GameManager::Instance->CurrentLevel() : 0;
+        startDisplayLevel_ = PlayerDataManager::Instance ? PlayerDataManager::Instance->GetDataLevel().displayLevel : 0;
+    }
     if (!level || level == counted_ || level->Result == Quenda::LevelResult::NotDecided) return;
     counted_ = level;
-    if (level->Result == Quenda::LevelResult::Win) {
-        ++wins_;
-    } else {
-        ++losses_;
+    const bool won = level->Result == Quenda::LevelResult::Win;
+    ++(won ? wins_ : losses_);
+    Played played;
+    played.won = won;
+    if (level == started_) {
+        played.seconds = clock_ - startedAt_;
+        played.objects = startObjects_;
+        played.lastingObjects = startLasting_;
+        played.heapBytes = startHeap_;
     }
+    played.scene = level->Object().OwningScene().BuildIndex();
+    // The level as it began: a win moves the progress on to the next at once.
+    if (level == started_) {
+        played.level = startLevel_;
+        played.displayLevel = startDisplayLevel_;
+    } else {
+        if (GameManager::Instance) played.level = GameManager::Instance->CurrentLevel();
+        if (PlayerDataManager::Instance) played.displayLevel = PlayerDataManager::Instance->GetDataLevel().displayLevel;
+    }
+    played_.push_back(played);
 }
 
 bool Bot::Tap(const std::string& name) {
@@ -172,9 +212,28 @@ bool Bot::Tap(const std::string& name) {
 }
 
 void Bot::Play(double seconds) {
-    const double end = clock_ + seconds;
+    PlayUntil(clock_ + seconds, 0);
+}
+
+bool Bot::PlayLevels(int levels, double seconds) {
+    const int results = wins_ + losses_ + levels;
+    PlayUntil(clock_ + seconds, results);
+    return wins_ + losses_ >= results;
+}
+
+void Bot::PlayUntil(double end, int results) {
     while (clock_ < end) {
         CountResult();
+        if (results > 0 && wins_ + losses_ >= results) break;
+        if (started_ && started_ != counted_ && clock_ - startedAt_ > kLongestLevel && longReported_ != started_) {
+            longReported_ = started_;
+            const int level =
+                PlayerDataManager::Instance ? PlayerDataManager::Instance->GetDataLevel().displayLevel : 0;
+            watch_.Report(fmt::format("stalled: level {} has been in play for {:.0f} s without an end, in {}", level,
+                                      clock_ - startedAt_, StateName()));
+            // Levels that are counted cannot wait for it.
+            if (results > 0) break;
+        }
         const std::vector<std::string> buttons = UiSystem::ReachableButtons();
         if (const std::optional<std::string_view> ad = AdOnScreen()) {
             LetGo();
@@ -653,6 +712,56 @@ std::optional<Vec2> Bot::LookPadPoint() const {
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::string> GrowthBetweenLevels(const std::vector<Bot::Played>& levels) {
+    // What outlasts a level, such as pools that fill up to what the busiest level needs, settles after a few
+    // levels; so does the heap where a scene is played again, once its meshes and sounds are made. Nothing in the
+    // last third of the plays may hold more than the first two thirds did at the most, give or take a little. The
+    // objects of the level's own scene go with it, and differ from level to level.
+    constexpr double kObjectSlack = 10;
+    constexpr double kHeapSlack = 4 << 20;
+    constexpr double kShare = 0.01;
+    std::vector<std::string> findings;
+    const auto check = [&findings](const std::vector<const Bot::Played*>& plays, auto value, double slack,
+                                   const auto& describe) {
+        if (plays.size() < 3) return;
+        const size_t early = plays.size() - plays.size() / 3;
+        double most = 0;
+        for (size_t i = 0; i < early; ++i) most = std::max(most, value(*plays[i]));
+        for (size_t i = early; i < plays.size(); ++i) {
+            if (value(*plays[i]) > most + std::max(slack, most * kShare)) {
+                findings.push_back(describe(i, value(*plays[i]), most));
+                return;
+            }
+        }
+    };
+    std::vector<const Bot::Played*> all;
+    std::map<int, std::vector<const Bot::Played*>> ofScene;
+    for (const Bot::Played& played : levels) {
+        if (played.objects <= 0) continue;
+        all.push_back(&played);
+        ofScene[played.scene].push_back(&played);
+    }
+    check(
+        all, [](const Bot::Played& played) { return double(played.lastingObjects); }, kObjectSlack,
+        [&all](size_t i, double now, double most) {
+            return fmt::format(
+                "growth: {:.0f} objects outlast the levels at the start of play {} (level {}), {:.0f} "
+                "at the most in the plays before the last third",
+                now, i + 1, all[i]->displayLevel, most);
+        });
+    for (const auto& [scene, plays] : ofScene) {
+        check(
+            plays, [](const Bot::Played& played) { return played.heapBytes; }, kHeapSlack,
+            [scene = scene, &plays](size_t i, double now, double most) {
+                return fmt::format(
+                    "growth: {:.1f} MiB of heap at the start of level {} in scene {}, {:.1f} MiB at "
+                    "the most in its plays before the last third",
+                    now / (1 << 20), plays[i]->displayLevel, scene, most / (1 << 20));
+            });
+    }
+    return findings;
 }
 
 }  // namespace playtest

@@ -25,11 +25,30 @@ class Bot {
 public:
     Bot(Driver& driver, Watch& watch, uint64_t seed);
 
+    /// A level as the bot ended it.
+    struct Played {
+        int level = 0;
+        int displayLevel = 0;
+        int scene = 0;
+        bool won = false;
+        /// From the first frame of play to the result.
+        double seconds = 0;
+        /// Live scene objects and heap bytes at the first frame of play, and the objects that outlast the level:
+        /// those of every other scene and the kept ones.
+        int objects = 0;
+        int lastingObjects = 0;
+        double heapBytes = 0;
+    };
+
     /// Plays for that many seconds of the simulated clock.
     void Play(double seconds);
+    /// Plays on, losing or winning, until that many more levels have ended or the seconds are up; true when they
+    /// have ended.
+    bool PlayLevels(int levels, double seconds);
 
     int Wins() const { return wins_; }
     int Losses() const { return losses_; }
+    const std::vector<Played>& Levels() const { return played_; }
 
     /// Walks the user's character there by the stick, along a path; true once within `reach` units, false when the
     /// seconds are up or there is nobody to walk. Lets go of the stick either way.
@@ -39,6 +58,8 @@ public:
     bool FaceTowards(Vec3 point, double seconds);
 
 private:
+    /// Plays until the clock reaches `end` or that many levels have ended in all, with 0 for no such limit.
+    void PlayUntil(double end, int results);
     /// Steps frames, letting the watch look every quarter second.
     void Advance(int frames);
     void CountResult();
@@ -68,6 +89,17 @@ private:
     double clock_ = 0;
     double sinceLook_ = 0;
     Ref<LevelManager> counted_;
+    /// The level in play and when its play began.
+    Ref<LevelManager> started_;
+    double startedAt_ = 0;
+    int startObjects_ = 0;
+    int startLasting_ = 0;
+    int startLevel_ = 0;
+    int startDisplayLevel_ = 0;
+    double startHeap_ = 0;
+    std::vector<Played> played_;
+    /// The level last reported for lasting too long.
+    Ref<LevelManager> longReported_;
 
     // Screens.
     std::string lastScreen_;
@@ -93,5 +125,9 @@ private:
     Vec2 lookAt_;
     bool stickHeld_ = false;
 };
+
+/// "growth" findings over levels played one after another: objects that outlast the levels, or heap where the
+/// same scene is played again, that keep rising instead of settling.
+std::vector<std::string> GrowthBetweenLevels(const std::vector<Bot::Played>& levels);
 
 }  // namespace playtest

@@ -63,6 +63,8 @@ std::vector<std::string> SplitWords(std::string_view line) {
 constexpr float kGotoReach = 1.5f;
 constexpr double kGotoSeconds = 60;
 constexpr double kFaceSeconds = 10;
+/// Simulated seconds that `levels` allows a level, its screens and ads included, unless it is given its own.
+constexpr double kLevelSeconds = 600;
 
 void Need(const Driver::Call& call, size_t count, const char* usage) {
     if (call.words.size() != count) throw std::runtime_error(fmt::format("usage: {}", usage));
@@ -268,6 +270,37 @@ void RegisterBuiltIns() {
         call.answer["losses"] = Json(bot.Losses()).dump();
         call.answer["violations"] = Json(watch.Violations()).dump();
     };
+    commands["levels"] = [](Driver& driver, Driver::Call& call) {
+        if (call.words.size() != 1 && call.words.size() != 2) throw std::runtime_error("usage: levels COUNT [SECONDS]");
+        const double count = Number(call.words[0]);
+        if (count < 1 || count > 1000 || count != std::floor(count)) {
+            throw std::runtime_error(fmt::format("not a count of levels: {}", call.words[0]));
+        }
+        const double seconds = call.words.size() == 2 ? Seconds(call.words[1]) : count * kLevelSeconds;
+        Watch watch;
+        Bot bot(driver, watch, driver.Settings().seed + static_cast<uint64_t>(++driver.Plays()));
+        const bool ended = bot.PlayLevels(static_cast<int>(count), seconds);
+        for (std::string& finding : GrowthBetweenLevels(bot.Levels())) watch.Report(std::move(finding));
+        Json levels = Json::array();
+        for (const Bot::Played& played : bot.Levels()) {
+            levels.push_back({{"level", played.level},
+                              {"displayLevel", played.displayLevel},
+                              {"scene", played.scene},
+                              {"result", played.won ? "Win" : "Lose"},
+                              {"seconds", std::round(played.seconds * 10) / 10},
+                              {"objects", played.objects},
+                              {"lasting", played.lastingObjects},
+                              {"heapMiB", std::round(played.heapBytes / (1 << 20) * 10) / 10}});
+        }
+        call.answer["wins"] = Json(bot.Wins()).dump();
+        call.answer["losses"] = Json(bot.Losses()).dump();
+        call.answer["levels"] = levels.dump();
+        call.answer["violations"] = Json(watch.Violations()).dump();
+        if (!ended) {
+            throw std::runtime_error(
+                fmt::format("{} of {} levels ended in {:.0f} s", bot.Wins() + bot.Losses(), count, seconds));
+        }
+    };
     commands["goto"] = [](Driver& driver, Driver::Call& call) {
         Need(call, 3, "goto X Y Z");
         const Vec3 target(Number(call.words[0]), Number(call.words[1]), Number(call.words[2]));
@@ -433,6 +466,7 @@ void Driver::Step(int frames, bool draw) {
     double totalMs = 0;
     const std::function<void()> paint = [this] { DrawFrame(); };
     const std::function<void()> noPaint;
+    draw = draw || options_.drawEveryFrame;
     for (int frame = 0; frame < frames; ++frame) {
         const Clock::time_point start = Clock::now();
         engine_->Step(kFrame, draw ? paint : noPaint);

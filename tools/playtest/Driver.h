@@ -31,6 +31,8 @@ struct Options {
     std::string scene;
     /// False opens no scene at all, for tests that build their own.
     bool openScene = true;
+    /// Draws every frame, as a window does, which must change nothing of play.
+    bool drawEveryFrame = false;
 };
 
 /// The whole game with no window and no sound device, stepped at exactly 1/60 s. It acts only as a player can,

@@ -1,6 +1,15 @@
 #include "playtest/Watch.h"
 
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's allocator answers for the heap under it; its header does not come with every compiler.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
@@ -11,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/characters/Character.h"
+#include "platform/EventsFile.h"
 #include "platform/ads/AdsOnScreen.h"
 
 namespace playtest {
@@ -46,13 +56,28 @@ bool MeansToWalk(const Character& character) {
 
 }  // namespace
 
+double HeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
 std::string GameStateNow() {
     const Ref<GameManager> game = GameManager::Instance;
     if (!game || !game->GameStateController || !game->GameStateController->HasEnteredAState()) return "BOOT";
     return GameStateName(static_cast<GameState>(game->CurrentGameState()));
 }
 
-Watch::Watch() : faults_(Faults::Count()) {}
+Watch::Watch() : faults_(Faults::Count()) {
+    if (const std::optional<std::filesystem::path>& file = EventsFile::ForRun().File()) {
+        ledger_.file = *file;
+        std::error_code error;
+        ledger_.fromBeginning = !std::filesystem::exists(std::filesystem::path(*file) += ".old", error);
+    }
+}
 
 void Watch::Report(std::string line) {
     violations_.push_back(std::move(line));
@@ -70,12 +95,17 @@ void Watch::Look(double seconds, bool outside) {
             Report(std::move(line));
         }
     }
-    LookAtCharacters(seconds);
+    // A character can only walk while the game runs: behind an ad card or in the background it stands still with
+    // the rest of the world, and at a slower pace it has longer to arrive.
+    const double now = Time::Now();
+    LookAtCharacters(lastNow_ ? now - *lastNow_ : 0);
+    lastNow_ = now;
     LookAtScreen(seconds, outside);
     LookAtWallet();
+    LookAtLedger();
 }
 
-void Watch::LookAtCharacters(double seconds) {
+void Watch::LookAtCharacters(double gameSeconds) {
     const Ref<LevelManager> level = LevelManager::Instance;
     if (!level) {
         walkers_.clear();
@@ -101,7 +131,7 @@ void Watch::LookAtCharacters(double seconds) {
             walker.still = 0;
             continue;
         }
-        walker.still += seconds;
+        walker.still += gameSeconds;
         if (walker.still >= kStuckSeconds && !walker.reported) {
             walker.reported = true;
             Report(
@@ -135,6 +165,54 @@ void Watch::LookAtWallet() {
     if (gold < 0 || keys < 0) {
         walletReported_ = true;
         Report(fmt::format("wallet: {} gold and {} keys", gold, keys));
+    }
+}
+
+}  // namespace playtest
+
+namespace playtest {
+
+void Watch::ReadEvents(const std::filesystem::path& file, uintmax_t from) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return;
+    in.seekg(static_cast<std::streamoff>(from));
+    for (std::string line; std::getline(in, line);) {
+        // A line still being written is read again, whole, at the next look.
+        if (in.eof()) break;
+        ledger_.read += line.size() + 1;
+        if (line.find("\"Gold\"") == std::string::npos) continue;
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (!event.is_object() || event.value("kind", "") != "event") continue;
+        const std::string name = event.value("name", "");
+        if (name != "earn" && name != "spend") continue;
+        const nlohmann::json& params = event["params"];
+        if (!params.is_object() || params.value("currency", "") != "Gold" || !params["volume"].is_number()) continue;
+        const auto volume = std::llround(params["volume"].get<double>());
+        ledger_.net += name == "earn" ? volume : -volume;
+    }
+}
+
+void Watch::LookAtLedger() {
+    const Ref<GameManager> game = GameManager::Instance;
+    if (ledger_.file.empty() || ledger_.reported || !game) return;
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(ledger_.file, error);
+    if (error) return;
+    if (size < ledger_.read) {
+        // The file grew full and began anew: the rest of the old one first.
+        const uintmax_t read = ledger_.read;
+        ReadEvents(std::filesystem::path(ledger_.file) += ".old", read);
+        ledger_.read = 0;
+    }
+    if (size > ledger_.read) ReadEvents(ledger_.file, ledger_.read);
+
+    const int gold = game->Profile.GetGold();
+    if (!ledger_.base) ledger_.base = ledger_.fromBeginning ? kStartingGold : gold - ledger_.net;
+    if (gold != *ledger_.base + ledger_.net) {
+        ledger_.reported = true;
+        Report(fmt::format("ledger: the wallet holds {} gold, but the events say {} {} {} = {}, in {}", gold,
+                           *ledger_.base, ledger_.net < 0 ? "-" : "+", std::abs(ledger_.net),
+                           *ledger_.base + ledger_.net, GameStateNow()));
     }
 }
 

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT");
     app.add_option("--date", date, "The calendar's start, \"YYYY-MM-DD HH:MM:SS\"");
     app.add_option("--scene", options.scene, "Open this scene instead of the boot scene");
+    app.add_flag("--draw", options.drawEveryFrame, "Draw every frame, as a window does");
     CLI11_PARSE(app, argc, argv);
 
     if (std::sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2 || options.size.x < 1 ||

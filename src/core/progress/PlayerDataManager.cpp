@@ -86,7 +86,7 @@ DataLevel PlayerDataManager::GetDataLevel() {
     } else if (std::optional<DataLevel> parsed = Json::Parse<DataLevel>(text)) {
         dataLevel = *parsed;
     } else {
-        Log::Error("The stored progress is no record, so level 1 is played: {}", text);
+        Log::Error("The stored progress \"{}\" is no record, so level 1 is played: {}", Helper::DataLevel, text);
         return DataLevel();
     }
     return *dataLevel;

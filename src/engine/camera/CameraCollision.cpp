@@ -76,14 +76,30 @@ Vec3 CameraCollision::Turned(Vec3 direction, Vec2 turn) {
     return Normalized(flat) * std::cos(turned) + kUp * std::sin(turned);
 }
 
+bool CameraCollision::Blocks(const RaycastHit& hit) const {
+    if (!hit.collider || hit.collider->Object().Tag() == ignoreTag) return false;
+    const Vec3 size = hit.collider->WorldBounds().Size();
+    return std::max({size.x, size.y, size.z}) > ignoreSmallerThan;
+}
+
 float CameraCollision::ClearDistance(Vec3 target, Vec3 direction, float length) const {
+    float clear = length;
     // Nearest first; the ball starts at the target, so what the target stands inside is not hit.
     for (const RaycastHit& hit :
          Physics::SphereCastAll({target, direction}, radius, length, collideAgainst, QueryTriggers::Ignore)) {
-        if (!hit.collider || hit.collider->Object().Tag() == ignoreTag) continue;
-        const Vec3 size = hit.collider->WorldBounds().Size();
-        if (std::max({size.x, size.y, size.z}) <= ignoreSmallerThan) continue;
-        return std::min(hit.distance, length);
+        if (!Blocks(hit)) continue;
+        clear = std::min(hit.distance, length);
+        break;
     }
-    return length;
+    // Nor is a wall that the target stands closer to than the ball's radius, which the ball would then pass
+    // through: a line sees it, and the camera stops where it is still a radius off the wall's face, which for a
+    // line that grazes the wall is near the target (and a turn is looked for).
+    for (const RaycastHit& hit :
+         Physics::RaycastAll({target, direction}, clear + radius, collideAgainst, QueryTriggers::Ignore)) {
+        if (!Blocks(hit)) continue;
+        const float facing = std::max(-glm::dot(direction, hit.normal), 0.05f);
+        clear = std::min(clear, std::max(hit.distance - radius / facing, 0.0f));
+        break;
+    }
+    return clear;
 }

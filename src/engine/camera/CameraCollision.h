@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/LayerMask.h"
 
 /// Keeps an orbit camera out of walls and floors: a ball swept from the target to where the camera wants to be
@@ -45,6 +46,8 @@ public:
     float Swing() const { return turn_.x; }
 
 private:
+    /// Whether the hit collider keeps the camera out.
+    bool Blocks(const RaycastHit& hit) const;
     /// How far along the line from the target the camera may stand, or `length` when nothing blocks it.
     float ClearDistance(Vec3 target, Vec3 direction, float length) const;
     /// The ways tried, in order: each a swing round the vertical and a tip up, in degrees.

@@ -1,5 +1,10 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <fmt/core.h>
+
+#include <cmath>
+#include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -35,16 +40,37 @@ KeyValueStore::~KeyValueStore() {
 template <class T>
 const T* KeyValueStore::Find(std::string_view key) const {
     const auto found = values_.find(key);
-    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+    if (found == values_.end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    if (!value) {
+        constexpr std::string_view kWanted = std::is_same_v<T, int64_t>  ? "a whole number"
+                                             : std::is_same_v<T, double> ? "a number"
+                                                                         : "a text";
+        WarnOnce(key, fmt::format("is not {}", kWanted));
+    }
+    return value;
+}
+
+void KeyValueStore::WarnOnce(std::string_view key, std::string_view what) const {
+    if (!warned_.emplace(key).second) return;
+    Log::Warning("The stored value of \"{}\" {}; it reads as unset.", key, what);
 }
 
 int KeyValueStore::GetInt(std::string_view key, int otherwise) const {
     const int64_t* value = Find<int64_t>(key);
-    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : otherwise;
+    if (value && !std::in_range<int>(*value)) {
+        WarnOnce(key, fmt::format("({}) is out of range", *value));
+        return otherwise;
+    }
+    return value ? static_cast<int>(*value) : otherwise;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float otherwise) const {
     const double* value = Find<double>(key);
+    if (value && !(std::abs(*value) <= std::numeric_limits<float>::max())) {
+        WarnOnce(key, fmt::format("({}) is out of range", *value));
+        return otherwise;
+    }
     return value ? static_cast<float>(*value) : otherwise;
 }
 
@@ -55,7 +81,10 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view othe
 
 std::optional<Moment> KeyValueStore::GetMoment(std::string_view key) const {
     const std::string* value = Find<std::string>(key);
-    return value ? Moment::Parse(*value) : std::nullopt;
+    if (!value) return std::nullopt;
+    std::optional<Moment> moment = Moment::Parse(*value);
+    if (!moment) WarnOnce(key, "is no date");
+    return moment;
 }
 
 bool KeyValueStore::Has(std::string_view key) const {

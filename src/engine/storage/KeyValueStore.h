@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,8 +16,9 @@ class SaveFile;
 
 /// Named values that outlast the run: whole numbers, floats and texts. Every read names its default, so a key that
 /// was never written reads as that and is not written by the read. A value of another type also reads as the
-/// default. Writes are held until `Save`, which the frame loop calls once at the end of every frame that wrote, so
-/// that all of one frame's writes (a purchase and its price) land together or not at all.
+/// default, and is logged once a run with its key. Writes are held until `Save`, which the frame loop calls once at the
+/// end of every frame that wrote, so that all of one frame's writes (a purchase and its price) land together or not at
+/// all.
 ///
 /// When a save fails, say on a full disk, the file keeps what it had, the new values stay in memory and are read
 /// back as usual, and the next save tries again. Main thread only.
@@ -72,6 +74,8 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
+    /// Logs, once a run for each key, a stored value that cannot be read as asked.
+    void WarnOnce(std::string_view key, std::string_view what) const;
 
     std::unique_ptr<SaveFile> file_;
     std::map<std::string, Value, std::less<>> values_;
@@ -79,4 +83,5 @@ private:
     std::map<std::string, std::optional<Value>, std::less<>> writes_;
     bool clearFirst_ = false;
     bool failing_ = false;
+    mutable std::set<std::string, std::less<>> warned_;
 };

@@ -112,7 +112,9 @@ const RemoteConfigService::Texts& LocalRemoteConfig::Active() const {
         active_.emplace();
         const std::string stored = KeyValueStore::Current().GetString(kActiveKey, "");
         if (!stored.empty() && !Json::Read(stored, *active_)) {
-            Log::Error("The stored remote values cannot be read; the defaults stand until the next activation.");
+            Log::Error(
+                "The stored remote values (\"{}\") cannot be read; the defaults stand until the next activation.",
+                kActiveKey);
             active_->clear();
         }
     }

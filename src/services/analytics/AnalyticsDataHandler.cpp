@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/RunStatic.h"
 #include "engine/storage/JsonRecord.h"
 #include "engine/storage/KeyValueStore.h"
@@ -109,7 +110,12 @@ Table& Loaded() {
     FirstWinRateData stored;
     const std::string text = Store().GetString(AnalyticsDataHandler::kFirstWinRateData, "");
     // Text that cannot be read starts the statistics afresh.
-    if (text.empty() || !Json::Read(text, stored)) return table;
+    if (text.empty()) return table;
+    if (!Json::Read(text, stored)) {
+        Log::Warning("The stored \"{}\" is no record; the statistics start afresh.",
+                     AnalyticsDataHandler::kFirstWinRateData);
+        return table;
+    }
     for (size_t i = 0; i < std::min(stored.m_Keys.size(), stored.m_Values.size()); ++i) {
         const auto same = [&](const auto& entry) { return entry.first == stored.m_Keys[i]; };
         if (std::ranges::none_of(table.entries, same)) table.entries.emplace_back(stored.m_Keys[i], stored.m_Values[i]);

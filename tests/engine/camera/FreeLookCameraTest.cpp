@@ -259,6 +259,21 @@ TEST_F(CameraCollisionTest, InAClosedRoomItKeepsItsDistanceAndStaysOutOfTheWalls
     }
 }
 
+TEST_F(CameraCollisionTest, AHeadPressedAgainstAWallDoesNotLetTheCameraThroughIt) {
+    // The wall's face 0.2 from the head: closer than the ball's radius, so the ball overlaps it from the start.
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition({0.45f, 5, 0});
+    wall.Add<BoxCollider>().size = {0.5f, 10, 40};
+    // Swung towards the wall, the orbit would stand behind it.
+    for (const float heading : {-10.0f, -20.0f, -40.0f, -60.0f}) {
+        orbit.xAxis.value = heading;
+        Run(2);
+        const Vec3 eye = Shown();
+        EXPECT_LT(eye.x, 0.15f) << "neither in the wall nor behind it, heading " << heading;
+        EXPECT_GE(glm::distance(eye, head.Position()), orbit.collision.minDistance - 1e-3f) << "heading " << heading;
+    }
+}
+
 TEST_F(FreeLookCameraTest, ItsDefaultOrbitLooksShallowlyEnoughToAimAlong) {
     // Guns fire from the head along the view: at the starting vertical value of 0.75 that ray must still meet a
     // figure standing 8 to 25 units off.

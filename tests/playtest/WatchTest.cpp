@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "core/flow/GameManager.h"
+#include "core/level/LevelManager.h"
+#include "core/progress/PlayerDataManager.h"
+#include "engine/Engine.h"
+#include "engine/navigation/NavAgent.h"
+#include "gameplay/characters/Character.h"
+#include "platform/EventsFile.h"
+#include "playtest/Bot.h"
+#include "playtest/Driver.h"
+#include "playtest/Watch.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+/// The AI characters of the level on their way somewhere.
+int Walking() {
+    int walking = 0;
+    if (!LevelManager::Instance) return 0;
+    for (const Ref<Character>& character : LevelManager::Instance->characters) {
+        const Ref<NavAgent> agent = character ? character->NavAgent() : Ref<NavAgent>();
+        if (agent && agent->IsActiveAndEnabled() && !agent->IsStopped() && agent->HasPath() &&
+            agent->RemainingDistance() > 2) {
+            ++walking;
+        }
+    }
+    return walking;
+}
+
+TEST(WatchTest, FindsObjectsOrHeapThatKeepGrowingFromLevelToLevel) {
+    constexpr double kMiB = 1 << 20;
+    // Plays one after another, from a lasting count and a heap in MiB that each play adds to.
+    const auto plays = [](int count, int scene, int lasting, int moreLasting, double heap, double moreHeap) {
+        std::vector<playtest::Bot::Played> levels;
+        for (int i = 0; i < count; ++i) {
+            playtest::Bot::Played played;
+            played.level = played.displayLevel = i + 1;
+            played.scene = scene;
+            // The level's own scene holds a different count each time.
+            played.objects = lasting + 1200 + (i % 3) * 150;
+            played.lastingObjects = lasting + i * moreLasting;
+            played.heapBytes = (heap + i * moreHeap) * kMiB;
+            levels.push_back(played);
+        }
+        return levels;
+    };
+    const auto join = [](std::vector<playtest::Bot::Played> first, const std::vector<playtest::Bot::Played>& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
+    // Pools that fill over the first levels, then hold.
+    std::vector<playtest::Bot::Played> settling = plays(12, 5, 1040, 0, 85, 0.02);
+    for (int i = 0; i < 4; ++i) settling[i].lastingObjects = 976 + i * 15;
+    playtest::Bot::Played unplayed;
+    unplayed.scene = 5;
+
+    struct Case {
+        const char* what;
+        std::vector<playtest::Bot::Played> levels;
+        size_t findings;
+    };
+    const Case cases[] = {
+        {"pools that settle and a heap that creeps", settling, 0},
+        {"a later scene with a larger heap", join(plays(8, 3, 1031, 0, 70, 0), plays(8, 5, 1039, 0, 85, 0)), 0},
+        {"objects left over by every level", plays(12, 5, 1000, 5, 85, 0), 1},
+        {"a heap that climbs by a MiB a level", plays(30, 4, 1040, 0, 80, 1), 1},
+        {"both", plays(12, 4, 1000, 8, 80, 1.5), 2},
+        {"too few plays to tell", plays(2, 4, 1000, 100, 80, 50), 0},
+        {"a level ended before any play began", join({unplayed}, plays(3, 5, 1040, 0, 85, 0)), 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> findings = playtest::GrowthBetweenLevels(c.levels);
+        EXPECT_EQ(findings.size(), c.findings) << c.what;
+        for (const std::string& finding : findings) EXPECT_EQ(finding.rfind("growth: ", 0), 0u) << finding;
+    }
+}
+
+TEST(WatchTest, LevelsPlaysToAResultAndTheWalletIsHeldToTheEventsAcrossAFullFile) {
+    playtest::Driver driver({});
+    const Json played = Json::parse(driver.Execute("levels 1"));
+    ASSERT_TRUE(played["ok"]) << played.dump();
+    EXPECT_EQ(played["wins"].get<int>() + played["losses"].get<int>(), 1);
+    ASSERT_EQ(played["levels"].size(), 1u) << played.dump();
+    EXPECT_EQ(played["levels"][0]["level"], 1);
+    EXPECT_GT(played["levels"][0]["objects"], 0);
+    EXPECT_GT(played["levels"][0]["seconds"], 0);
+    EXPECT_EQ(played["violations"], Json::array()) << played.dump();
+
+    Profile& wallet = GameManager::Instance->Profile;
+    playtest::Watch watch;
+    watch.Look(0.25);
+    wallet.AddGold(50, "test");
+    wallet.RemoveGold(20, "test");
+    watch.Look(0.25);
+    EXPECT_EQ(watch.Violations(), std::vector<std::string>());
+
+    // A change written to the file just before it is full, then one that begins the next file.
+    EventsFile& events = EventsFile::ForRun();
+    ASSERT_TRUE(events.File());
+    const auto size = static_cast<int64_t>(std::filesystem::file_size(*events.File()));
+    events.Append(R"({"kind": "filler", "text": ")" + std::string(EventsFile::kMaxBytes - size - 40, 'x') + "\"}");
+    watch.Look(0.25);
+    wallet.AddGold(3, "test");
+    wallet.AddGold(4, "test");
+    ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(*events.File()) += ".old"));
+    watch.Look(0.25);
+    EXPECT_EQ(watch.Violations(), std::vector<std::string>());
+
+    // Coins that come from nowhere.
+    PlayerDataManager::Instance->SetGold(wallet.GetGold() + 5);
+    watch.Look(0.25);
+    ASSERT_EQ(watch.Violations().size(), 1u);
+    EXPECT_EQ(watch.Violations()[0].rfind("ledger: ", 0), 0u) << watch.Violations()[0];
+}
+
+TEST(WatchTest, CharactersHeldStillByAnAdOrTheBackgroundAreNotStuck) {
+    playtest::Driver driver({});
+    // Into the first level, up to a moment when its characters are on their way.
+    const Json played = Json::parse(driver.Execute("bot 10"));
+    ASSERT_TRUE(played["ok"]) << played.dump();
+    for (int i = 0; i < 120 && Walking() == 0; ++i) driver.Step(6);
+    ASSERT_GT(Walking(), 0);
+
+    // The game stands still behind an ad card, which a player leaves up for half a minute.
+    playtest::Watch watch;
+    Engine::Suspend();
+    for (int i = 0; i < 120; ++i) {
+        driver.Step(15);
+        watch.Look(0.25);
+    }
+    Engine::Resume();
+    EXPECT_EQ(watch.Violations(), std::vector<std::string>());
+}
+
+}  // namespace
