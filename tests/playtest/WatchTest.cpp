@@ -71,6 +71,13 @@ TEST(WatchTest, FindsObjectsOrHeapThatKeepGrowingFromLevelToLevel) {
         {"a heap that climbs by a MiB a level", plays(30, 4, 1040, 0, 80, 1), 1},
         {"both", plays(12, 4, 1000, 8, 80, 1.5), 2},
         {"too few plays to tell", plays(2, 4, 1000, 100, 80, 50), 0},
+        {"a screen made the first time it is needed, late",
+         [&] {
+             std::vector<playtest::Bot::Played> stepped = plays(5, 3, 1109, 0, 70, 0);
+             stepped[4].lastingObjects += 22;
+             return stepped;
+         }(),
+         0},
         {"a level ended before any play began", join({unplayed}, plays(3, 5, 1040, 0, 85, 0)), 0},
     };
     for (const Case& c : cases) {

@@ -716,9 +716,10 @@ std::optional<Vec2> Bot::LookPadPoint() const {
 
 std::vector<std::string> GrowthBetweenLevels(const std::vector<Bot::Played>& levels) {
     // What outlasts a level, such as pools that fill up to what the busiest level needs, settles after a few
-    // levels; so does the heap where a scene is played again, once its meshes and sounds are made. Nothing in the
-    // last third of the plays may hold more than the first two thirds did at the most, give or take a little. The
-    // objects of the level's own scene go with it, and differ from level to level.
+    // levels; so does the heap where a scene is played again, once its meshes and sounds are made. Growth is a rise
+    // that goes on: the middle third of the plays holds more than the first third did at the most, and the last
+    // third more than the first two, give or take a little. A single step, such as a screen made the first time it
+    // is needed, is not. The objects of the level's own scene go with it, and differ from level to level.
     constexpr double kObjectSlack = 10;
     constexpr double kHeapSlack = 4 << 20;
     constexpr double kShare = 0.01;
@@ -727,8 +728,13 @@ std::vector<std::string> GrowthBetweenLevels(const std::vector<Bot::Played>& lev
                                    const auto& describe) {
         if (plays.size() < 3) return;
         const size_t early = plays.size() - plays.size() / 3;
+        const size_t first = early / 2;
         double most = 0;
-        for (size_t i = 0; i < early; ++i) most = std::max(most, value(*plays[i]));
+        for (size_t i = 0; i < first; ++i) most = std::max(most, value(*plays[i]));
+        double middle = 0;
+        for (size_t i = first; i < early; ++i) middle = std::max(middle, value(*plays[i]));
+        if (first > 0 && middle <= most + std::max(slack, most * kShare)) return;
+        most = std::max(most, middle);
         for (size_t i = early; i < plays.size(); ++i) {
             if (value(*plays[i]) > most + std::max(slack, most * kShare)) {
                 findings.push_back(describe(i, value(*plays[i]), most));
