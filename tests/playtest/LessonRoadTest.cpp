@@ -6,29 +6,14 @@
 #include "combat/tutorial/LevelManagerGWTut1.h"
 #include "core/level/LevelManager.h"
 #include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json Answer(playtest::Driver& driver, std::string_view line) {
-    const Json answer = Json::parse(driver.Execute(line));
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
-    return answer;
-}
-
-bool Has(const Json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-Json RunUntilButton(playtest::Driver& driver, const std::string& button, int seconds) {
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < seconds * 4 && !Has(state["buttons"], button); ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    return state;
-}
+using DriverSteps::Answer;
+using DriverSteps::Has;
+using DriverSteps::RunUntilButton;
 
 /// The user's character in a state: the one with the manual bit.
 Json User(const Json& state) {
