@@ -172,6 +172,20 @@ bool RunUntilTrue(playtest::Driver& driver, Wanted wanted, double seconds) {
     return wanted();
 }
 
+/// The building step: to the tower's place, where the tower goes up, and on until the lesson is won.
+void BuildTheTowerAndWin(playtest::Driver& driver, Walker& walk) {
+    const Json spots = Answer(driver, "find TowerSpot")["found"];
+    ASSERT_EQ(spots.size(), 1u);
+    walk.To(spots[0][0], spots[0][2], 20, 0.6f);
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < 120 && state["state"] == "IN_GAME"; ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    EXPECT_EQ(state["result"], "Win") << state.dump();
+    EXPECT_EQ(state["faults"], 0);
+}
+
 TEST(LessonRoadTest, AimingEarlyRunningToTheTowersPlaceFirstAndPausingAtEveryStepLeaveNothingStuck) {
     playtest::Driver driver({});
     ReachFirstLobby(driver);
@@ -212,16 +226,7 @@ TEST(LessonRoadTest, AimingEarlyRunningToTheTowersPlaceFirstAndPausingAtEverySte
     EXPECT_TRUE(RunUntilTrue(
         driver, [] { return StepNow() == LessonStep::Building; }, 20));
     PauseAndResume(driver);
-    const Json spots = Answer(driver, "find TowerSpot")["found"];
-    ASSERT_EQ(spots.size(), 1u);
-    walk.To(spots[0][0], spots[0][2], 20, 0.6f);
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < 120 && state["state"] == "IN_GAME"; ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    EXPECT_EQ(state["result"], "Win") << state.dump();
-    EXPECT_EQ(state["faults"], 0);
+    BuildTheTowerAndWin(driver, walk);
 }
 
 TEST(LessonRoadTest, GoingHomeWhenTheTowerIsDueLetsTheLessonBeWonAfter) {
@@ -246,16 +251,7 @@ TEST(LessonRoadTest, GoingHomeWhenTheTowerIsDueLetsTheLessonBeWonAfter) {
     WalkAndWatch(driver, walk);
     ASSERT_TRUE(RunUntilTrue(
         driver, [] { return StepNow() == LessonStep::Building; }, 20));
-    const Json spots = Answer(driver, "find TowerSpot")["found"];
-    ASSERT_EQ(spots.size(), 1u);
-    walk.To(spots[0][0], spots[0][2], 20, 0.6f);
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < 120 && state["state"] == "IN_GAME"; ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    EXPECT_EQ(state["result"], "Win") << state.dump();
-    EXPECT_EQ(state["faults"], 0);
+    BuildTheTowerAndWin(driver, walk);
 }
 
 TEST(LessonRoadTest, TheHidingLessonIsWonByHidingInTheChestsByTouch) {
