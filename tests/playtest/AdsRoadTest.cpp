@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/time/Calendar.h"
 #include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdmobController.h"
 #include "services/ads/IronSourceController.h"
@@ -21,12 +22,7 @@
 namespace {
 
 using Json = nlohmann::json;
-
-Json Answer(playtest::Driver& driver, std::string_view line) {
-    const Json answer = Json::parse(driver.Execute(line));
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
-    return answer;
-}
+using DriverSteps::Answer;
 
 /// How often `text` is found in the labels on view: the panel's log view is one label that grows at its top.
 int CountOnView(playtest::Driver& driver, const std::string& text) {

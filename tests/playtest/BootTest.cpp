@@ -9,21 +9,14 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
 #include "services/analytics/AnalyticsDataHandler.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json Answer(playtest::Driver& driver, std::string_view line) {
-    const Json answer = Json::parse(driver.Execute(line));
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
-    return answer;
-}
-
-bool Has(const Json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
+using DriverSteps::Answer;
+using DriverSteps::Has;
 
 /// The lines of the events file of that kind and name.
 std::vector<Json> Events(const playtest::Driver& driver, const std::string& kind, const std::string& name = "") {

@@ -8,25 +8,18 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
 
 namespace {
 
 using Json = nlohmann::json;
+using DriverSteps::Answer;
+using DriverSteps::Has;
 
 class Breaks : public Component {
 public:
     void OnFrame() override { throw std::runtime_error("broken on purpose"); }
 };
-
-Json Answer(playtest::Driver& driver, std::string_view line) {
-    const Json answer = Json::parse(driver.Execute(line));
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
-    return answer;
-}
-
-bool Has(const Json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
 
 Json RunUntil(playtest::Driver& driver, const std::string& wanted, int seconds) {
     Json state = Answer(driver, "state");

@@ -6,29 +6,14 @@
 #include "combat/tutorial/LevelManagerGWTut1.h"
 #include "core/level/LevelManager.h"
 #include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json Answer(playtest::Driver& driver, std::string_view line) {
-    const Json answer = Json::parse(driver.Execute(line));
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
-    return answer;
-}
-
-bool Has(const Json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-Json RunUntilButton(playtest::Driver& driver, const std::string& button, int seconds) {
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < seconds * 4 && !Has(state["buttons"], button); ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    return state;
-}
+using DriverSteps::Answer;
+using DriverSteps::Has;
+using DriverSteps::RunUntilButton;
 
 /// The user's character in a state: the one with the manual bit.
 Json User(const Json& state) {
@@ -187,6 +172,20 @@ bool RunUntilTrue(playtest::Driver& driver, Wanted wanted, double seconds) {
     return wanted();
 }
 
+/// The building step: to the tower's place, where the tower goes up, and on until the lesson is won.
+void BuildTheTowerAndWin(playtest::Driver& driver, Walker& walk) {
+    const Json spots = Answer(driver, "find TowerSpot")["found"];
+    ASSERT_EQ(spots.size(), 1u);
+    walk.To(spots[0][0], spots[0][2], 20, 0.6f);
+    Json state = Answer(driver, "state");
+    for (int i = 0; i < 120 && state["state"] == "IN_GAME"; ++i) {
+        Answer(driver, "run 0.25");
+        state = Answer(driver, "state");
+    }
+    EXPECT_EQ(state["result"], "Win") << state.dump();
+    EXPECT_EQ(state["faults"], 0);
+}
+
 TEST(LessonRoadTest, AimingEarlyRunningToTheTowersPlaceFirstAndPausingAtEveryStepLeaveNothingStuck) {
     playtest::Driver driver({});
     ReachFirstLobby(driver);
@@ -227,16 +226,7 @@ TEST(LessonRoadTest, AimingEarlyRunningToTheTowersPlaceFirstAndPausingAtEverySte
     EXPECT_TRUE(RunUntilTrue(
         driver, [] { return StepNow() == LessonStep::Building; }, 20));
     PauseAndResume(driver);
-    const Json spots = Answer(driver, "find TowerSpot")["found"];
-    ASSERT_EQ(spots.size(), 1u);
-    walk.To(spots[0][0], spots[0][2], 20, 0.6f);
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < 120 && state["state"] == "IN_GAME"; ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    EXPECT_EQ(state["result"], "Win") << state.dump();
-    EXPECT_EQ(state["faults"], 0);
+    BuildTheTowerAndWin(driver, walk);
 }
 
 TEST(LessonRoadTest, GoingHomeWhenTheTowerIsDueLetsTheLessonBeWonAfter) {
@@ -261,16 +251,7 @@ TEST(LessonRoadTest, GoingHomeWhenTheTowerIsDueLetsTheLessonBeWonAfter) {
     WalkAndWatch(driver, walk);
     ASSERT_TRUE(RunUntilTrue(
         driver, [] { return StepNow() == LessonStep::Building; }, 20));
-    const Json spots = Answer(driver, "find TowerSpot")["found"];
-    ASSERT_EQ(spots.size(), 1u);
-    walk.To(spots[0][0], spots[0][2], 20, 0.6f);
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < 120 && state["state"] == "IN_GAME"; ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    EXPECT_EQ(state["result"], "Win") << state.dump();
-    EXPECT_EQ(state["faults"], 0);
+    BuildTheTowerAndWin(driver, walk);
 }
 
 TEST(LessonRoadTest, TheHidingLessonIsWonByHidingInTheChestsByTouch) {

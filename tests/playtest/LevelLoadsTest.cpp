@@ -8,36 +8,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
 #include "screens/hud/KillFeed.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json Answer(playtest::Driver& driver, std::string_view line) {
-    const Json answer = Json::parse(driver.Execute(line));
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
-    return answer;
-}
-
-bool Has(const Json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-template <class Wanted>
-Json RunUntil(playtest::Driver& driver, Wanted wanted, int seconds) {
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < seconds * 4 && !wanted(state); ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    return state;
-}
-
-Json RunUntilButton(playtest::Driver& driver, const std::string& button, int seconds) {
-    return RunUntil(
-        driver, [&](const Json& state) { return Has(state["buttons"], button); }, seconds);
-}
+using DriverSteps::Answer;
+using DriverSteps::Has;
+using DriverSteps::RunUntil;
+using DriverSteps::RunUntilButton;
 
 /// Objects by their path, to say what piled up when the count differs.
 void CountPaths(const SceneObject& object, const std::string& above, std::map<std::string, int>& counts) {

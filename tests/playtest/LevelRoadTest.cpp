@@ -29,43 +29,18 @@
 #include "gameplay/trackers/Warning.h"
 #include "playtest/Bot.h"
 #include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
 #include "playtest/Watch.h"
 #include "screens/radar/UIRadar.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json Answer(playtest::Driver& driver, std::string_view line) {
-    const Json answer = Json::parse(driver.Execute(line));
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
-    return answer;
-}
-
-bool Has(const Json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-/// Runs a quarter second at a time until `done` holds for the state, at most `seconds`.
-template <class Done>
-Json RunUntil(playtest::Driver& driver, Done done, int seconds) {
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < seconds * 4 && !done(state); ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    return state;
-}
-
-Json RunUntilButton(playtest::Driver& driver, const std::string& button, int seconds) {
-    return RunUntil(
-        driver, [&](const Json& state) { return Has(state["buttons"], button); }, seconds);
-}
-
-Json RunUntilState(playtest::Driver& driver, const std::string& wanted, int seconds) {
-    return RunUntil(
-        driver, [&](const Json& state) { return state["state"] == wanted; }, seconds);
-}
+using DriverSteps::Answer;
+using DriverSteps::Has;
+using DriverSteps::RunUntil;
+using DriverSteps::RunUntilButton;
+using DriverSteps::RunUntilState;
 
 /// Whether a button says no, next or close to an offer, a card or a form that stands in the way.
 bool Onward(const std::string& button) {

@@ -6,17 +6,13 @@
 
 #include "engine/render/Graphics.h"
 #include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
 #include "playtest/LivingRoom.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json Answer(playtest::Driver& driver, std::string_view line) {
-    const Json answer = Json::parse(driver.Execute(line));
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
-    return answer;
-}
+using DriverSteps::Answer;
 
 }  // namespace
 

@@ -11,30 +11,15 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiImage.h"
 #include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json Answer(playtest::Driver& driver, std::string_view line) {
-    const Json answer = Json::parse(driver.Execute(line));
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
-    return answer;
-}
-
-bool Has(const Json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
-/// Runs until a finger can reach the button, at most `seconds`.
-Json RunUntilButton(playtest::Driver& driver, const std::string& button, int seconds) {
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < seconds * 4 && !Has(state["buttons"], button); ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    return state;
-}
+using DriverSteps::Answer;
+using DriverSteps::Has;
+using DriverSteps::RunUntilButton;
+using DriverSteps::RunUntilState;
 
 /// From a fresh save through the splash, the consent form and the app-open card to the lobby of level 1.
 Json ReachLobby(playtest::Driver& driver) {
@@ -47,16 +32,6 @@ Json ReachLobby(playtest::Driver& driver) {
     Answer(driver, "tap Ad.close");
     // The level scene is built a slice a frame, and a slow build (under the sanitizers) takes more frames.
     return RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 60);
-}
-
-/// Runs until the state is `wanted`, at most `seconds`.
-Json RunUntilState(playtest::Driver& driver, const std::string& wanted, int seconds) {
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < seconds * 4 && state["state"] != wanted; ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    return state;
 }
 
 TEST(MasterRoadTest, AFreshStartComesToTheLobbyOfTheFirstLevelWithTheControlsOff) {

@@ -7,20 +7,13 @@
 #include <vector>
 
 #include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json Answer(playtest::Driver& driver, std::string_view line) {
-    const Json answer = Json::parse(driver.Execute(line));
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
-    return answer;
-}
-
-bool Has(const Json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
+using DriverSteps::Answer;
+using DriverSteps::Has;
 
 /// From a fresh save to the lobby of level 1.
 void ReachLobby(playtest::Driver& driver) {

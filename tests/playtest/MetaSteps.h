@@ -12,21 +12,15 @@
 #include <vector>
 
 #include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
 
 /// The steps a player takes around a level, for the tests that drive the meta screens by touch.
 namespace MetaSteps {
 
 using Json = nlohmann::json;
 
-inline Json Answer(playtest::Driver& driver, std::string_view line) {
-    const Json answer = Json::parse(driver.Execute(line));
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
-    return answer;
-}
-
-inline bool Has(const Json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
+using DriverSteps::Answer;
+using DriverSteps::Has;
 
 inline bool HasText(const Json& state, const std::string& part) {
     const Json& texts = state["texts"];
@@ -34,15 +28,7 @@ inline bool HasText(const Json& state, const std::string& part) {
                        [&part](const Json& text) { return text.get<std::string>().find(part) != std::string::npos; });
 }
 
-/// Runs until a finger can reach the button, at most `seconds`.
-inline Json RunUntilButton(playtest::Driver& driver, const std::string& button, double seconds) {
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < seconds * 4 && !Has(state["buttons"], button); ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    return state;
-}
+using DriverSteps::RunUntilButton;
 
 /// From a fresh or a kept save to the lobby, through the consent form or the app-open card, until `button` can be
 /// reached (the lobby's play button unless a popup opens over it).

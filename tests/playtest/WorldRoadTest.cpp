@@ -23,21 +23,14 @@
 #include "gameplay/world/usable/Effector.h"
 #include "playtest/Bot.h"
 #include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
 #include "playtest/Watch.h"
 
 namespace {
 
 using Json = nlohmann::json;
-
-Json Answer(playtest::Driver& driver, std::string_view line) {
-    const Json answer = Json::parse(driver.Execute(line));
-    EXPECT_TRUE(answer["ok"]) << line << ": " << answer.dump();
-    return answer;
-}
-
-bool Has(const Json& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
+using DriverSteps::Answer;
+using DriverSteps::Has;
 
 template <class Wanted>
 Json RunUntil(playtest::Driver& driver, Wanted wanted, double seconds, double step = 0.25) {

@@ -13,6 +13,7 @@
 #include "engine/render/RenderZone.h"
 #include "engine/window/Window.h"
 #include "support/OffscreenScreen.h"
+#include "support/ZoneViews.h"
 
 namespace {
 
@@ -141,19 +142,7 @@ TEST_F(CottageRenderTest, RoomZonesLeaveOutNothingThatShows) {
     const std::vector<Ref<RenderZone>> zones = Scenes::FindAll<RenderZone>();
     ASSERT_EQ(zones.size(), 5u) << "four rooms and the outdoors";
 
-    const auto draw = [&](bool zoned, int& triangles) {
-        for (const Ref<RenderZone>& zone : zones) zone->SetEnabled(zoned);
-        graphics.RenderFrame(kSize);
-        triangles = graphics.LastFrame().triangles;
-        return graphics.ReadScreen(kSize);
-    };
-    struct View {
-        std::string name;
-        Vec3 eye;
-        Vec3 lookAt;
-        bool reported = true;
-    };
-    std::vector<View> views;
+    std::vector<ZoneView> views;
     for (const auto& view : kPlayerViews) views.push_back({view.name, view.eye, view.lookAt});
     views.push_back({"nursery through two doorways to the porch", {-7.7f, 5, 21}, {-15, 3, -16}});
     views.push_back({"standing in a doorway", {-9, 5, 14}, {10, 3, 20}});
@@ -172,29 +161,7 @@ TEST_F(CottageRenderTest, RoomZonesLeaveOutNothingThatShows) {
             views.push_back({fmt::format("from {} {} {} turned {}", eye.x, eye.y, eye.z, yaw), eye, at, false});
         }
     }
-    int without = 0;
-    int with = 0;
-    for (const View& view : views) {
-        SCOPED_TRACE(view.name);
-        camera.Object().SetPosition(view.eye);
-        camera.Object().LookAt(view.lookAt);
-        int all = 0;
-        int culled = 0;
-        const Image whole = draw(false, all);
-        const Image zoned = draw(true, culled);
-        int differ = 0;
-        for (int y = 0; y < kSize.y; ++y) {
-            for (int x = 0; x < kSize.x; ++x) differ += whole.At(x, y) != zoned.At(x, y);
-        }
-        // The unzoned picture may show the lawn through the odd crack between wall panels.
-        EXPECT_LE(differ, 3) << "pixels that the zones changed";
-        EXPECT_LE(culled, all);
-        without += all;
-        with += culled;
-        if (view.reported)
-            std::printf("%-44s %6d triangles, %6d with the rooms' zones\n", view.name.c_str(), all, culled);
-    }
-    EXPECT_LT(with, without * 17 / 20) << "the zones leave out a sixth of the triangles or more";
+    ExpectZonesLeaveOutNothingThatShows(graphics, camera, zones, views);
 }
 
 // The living room as the look has it, with two babies and a thief in it: both looks save as PNG into

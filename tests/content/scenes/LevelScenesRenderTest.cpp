@@ -19,6 +19,7 @@
 #include "engine/window/Window.h"
 #include "support/EngineTest.h"
 #include "support/OffscreenScreen.h"
+#include "support/ZoneViews.h"
 
 namespace {
 
@@ -164,19 +165,7 @@ TEST_F(LevelScenesRenderTest, BigHouseZonesLeaveOutNothingThatShows) {
     const std::vector<Ref<RenderZone>> zones = Scenes::FindAll<RenderZone>();
     ASSERT_EQ(zones.size(), 10u) << "nine rooms and the outdoors";
 
-    const auto draw = [&](bool zoned, int& triangles) {
-        for (const Ref<RenderZone>& zone : zones) zone->SetEnabled(zoned);
-        graphics.RenderFrame(kSize);
-        triangles = graphics.LastFrame().triangles;
-        return graphics.ReadScreen(kSize);
-    };
-    struct Shot {
-        std::string name;
-        Vec3 eye;
-        Vec3 lookAt;
-        bool reported = true;
-    };
-    std::vector<Shot> shots;
+    std::vector<ZoneView> shots;
     for (const View& view : kScenes[1].views) shots.push_back({view.name, view.eye, view.lookAt});
     shots.push_back({"hall up into the attic", {4, 4, -8}, {4, 17, 18}});
     shots.push_back({"attic out onto the balcony", {4, 17, 22}, {0, 3, -10}});
@@ -192,29 +181,7 @@ TEST_F(LevelScenesRenderTest, BigHouseZonesLeaveOutNothingThatShows) {
         const Vec3 at = eye + Vec3(std::sin(yaw), 1.2f * unit(random) - 0.8f, std::cos(yaw));
         shots.push_back({fmt::format("from {} {} {} turned {}", eye.x, eye.y, eye.z, yaw), eye, at, false});
     }
-    int without = 0;
-    int with = 0;
-    for (const Shot& shot : shots) {
-        SCOPED_TRACE(shot.name);
-        camera.Object().SetPosition(shot.eye);
-        camera.Object().LookAt(shot.lookAt);
-        int all = 0;
-        int culled = 0;
-        const Image whole = draw(false, all);
-        const Image zoned = draw(true, culled);
-        int differ = 0;
-        for (int y = 0; y < kSize.y; ++y) {
-            for (int x = 0; x < kSize.x; ++x) differ += whole.At(x, y) != zoned.At(x, y);
-        }
-        // The unzoned picture may show the lawn through the odd crack between wall panels.
-        EXPECT_LE(differ, 3) << "pixels that the zones changed";
-        EXPECT_LE(culled, all);
-        without += all;
-        with += culled;
-        if (shot.reported)
-            std::printf("%-44s %6d triangles, %6d with the rooms' zones\n", shot.name.c_str(), all, culled);
-    }
-    EXPECT_LT(with, without * 17 / 20) << "the zones leave out a sixth of the triangles or more";
+    ExpectZonesLeaveOutNothingThatShows(graphics, camera, zones, shots);
     eye.DestroyNow();
     Scenes::Unload(scene);
     Step(2);
