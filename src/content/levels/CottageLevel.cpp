@@ -2,6 +2,7 @@
 
 #include "content/scenes/CottagePlan.h"
 #include "content/templates/CharacterTemplates.h"
+#include "content/templates/ContentTemplates.h"
 #include "core/GameLayers.h"
 #include "core/level/LevelManager.h"
 #include "engine/camera/VirtualCamera.h"
@@ -183,6 +184,7 @@ LevelManager& Build(SceneObject& parent) {
     level.PositionSeekeerManager = &BuildSeekerStarts(object);
     level.characterPositions.assign(std::begin(kCharacterPositions), std::end(kCharacterPositions));
     level.charactersContainer = CharacterTemplates::Container();
+    level.characterProperties = ContentTemplates::CharacterTunings();
     BuildMapCameras(object, level);
     BuildPlaces(parent);
     return level;

@@ -15,7 +15,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
-#include "gameplay/characters/CharacterProperty.h"
 #include "gameplay/map/MapPositionsHandler.h"
 
 namespace FrontGardenScene {
@@ -42,9 +41,6 @@ constexpr Vec3 kTowerSpot{6, 0, 6};
 constexpr Vec3 kThiefCamera{-12, 9, -2};
 constexpr Vec3 kThiefCameraLooks{0, 3.5f, 18};
 constexpr int kThiefCameraPriority = 20;
-/// The name level 1 gives its seekers' tuning, and the thief's health in it.
-constexpr const char* kThiefTuning = "SeekerTutorial";
-constexpr float kThiefHealth = 2000;
 
 constexpr Color kWalkColor = Color::Hex(0x39D7FF);
 constexpr Color kTowerColor = Color::Hex(0xFFC83A);
@@ -140,10 +136,9 @@ void BuildLevel(SceneObject& root) {
     level.MapPositionsHandler = &BuildMapPositions(object);
     level.characterPositions = {kBabyStart, kThiefStart};
     level.charactersContainer = CharacterTemplates::Container();
-    // The thief outlasts the twenty shots of the aiming step, crits and all, so that the tower has work to do.
-    auto thiefTuning = std::make_shared<CharacterProperty>();
-    thiefTuning->health = kThiefHealth;
-    level.characterProperties[kThiefTuning] = thiefTuning;
+    // Its thief's tuning among them outlasts the twenty shots of the aiming step, crits and all, so that the tower
+    // has work to do.
+    level.characterProperties = ContentTemplates::CharacterTunings();
     level.daddyTutorialTemplate = CharacterTemplates::TutorialThief();
     level.playerShootEvent = ContentTemplates::RunChannels().playerShoot;
     BuildMapCameras(object, level);

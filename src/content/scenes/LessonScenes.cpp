@@ -7,6 +7,7 @@
 #include "content/props/Props.h"
 #include "content/scenes/Yard.h"
 #include "content/templates/CharacterTemplates.h"
+#include "content/templates/ContentTemplates.h"
 #include "content/world/WorldTemplates.h"
 #include "core/GameLayers.h"
 #include "core/flow/GameManager.h"
@@ -79,6 +80,7 @@ SceneObject& BuildPlace(Scene& scene, const char* name, const char* meshKey) {
 
 void Equip(LevelManager& level, SceneObject& object) {
     level.charactersContainer = CharacterTemplates::Container();
+    level.characterProperties = ContentTemplates::CharacterTunings();
     MapPositionsHandler& map = object.AddChild("map positions").Add<MapPositionsHandler>();
     MapPositionsHandler::Group lawn;
     SceneObject& volumeObject = map.Object().AddChild("lawn", {0, 0.5f, 0});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/templates/CharacterTemplates.h"
+#include "content/templates/ContentTemplates.h"
 #include "core/GameLayers.h"
 #include "core/level/LevelManager.h"
 #include "engine/camera/VirtualCamera.h"
@@ -85,6 +86,7 @@ MapPositionsHandler& Fill(LevelManager& level, SceneObject& parent, const Plan& 
     level.PositionSeekeerManager = &BuildSeekerStarts(object, plan.seekerStarts);
     level.characterPositions.assign(plan.characters.begin(), plan.characters.end());
     level.charactersContainer = CharacterTemplates::Container();
+    level.characterProperties = ContentTemplates::CharacterTunings();
     BuildMapCameras(object, level, plan.mapViews);
 
     SceneObject& places = parent.AddChild("places");

@@ -38,6 +38,13 @@ const EnemyDataSO& Enemies() {
     return Tables().enemies;
 }
 
+std::map<std::string, std::shared_ptr<CharacterProperty>> CharacterTunings() {
+    std::map<std::string, std::shared_ptr<CharacterProperty>> tunings;
+    for (const auto& [name, tuning] : Tables().characters)
+        tunings.emplace(name, std::make_shared<CharacterProperty>(tuning));
+    return tunings;
+}
+
 void Define() {
     CharacterTemplates::Define();
     GunTemplates::Define();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
 #include "combat/channels/CombatChannels.h"
 #include "combat/channels/FloatingBubbleData.h"
+
 #include "core/catalogs/ItemCatalogs.h"
 
 class PrefabStorage;
@@ -25,6 +29,8 @@ Channels& RunChannels();
 /// The game's catalogs where the game manager holds them, else the tables under assets/, read once.
 const WeaponDataSO& Weapons();
 const EnemyDataSO& Enemies();
+/// The characters' tunings by name, each a copy of its own: a level's manager takes them for the scene it is in.
+std::map<std::string, std::shared_ptr<CharacterProperty>> CharacterTunings();
 
 /// Registers every template under its name.
 void Define();

@@ -122,6 +122,21 @@ EnemyData ReadEnemy(const TableNode& node) {
     return enemy;
 }
 
+CharacterProperty ReadCharacter(const TableNode& node) {
+    // What a field leaves out is the plain character's.
+    const CharacterProperty plain;
+    CharacterProperty tuning;
+    tuning.speed = node.FloatAbove("speed", 0, plain.speed);
+    tuning.gravityMultiplier = node.FloatAbove("gravityMultiplier", 0, plain.gravityMultiplier);
+    tuning.jumpPower = node.FloatAtLeast("jumpPower", 0, plain.jumpPower);
+    tuning.hearingRadius = node.FloatAtLeast("hearingRadius", 0, plain.hearingRadius);
+    tuning.playerSpeed = node.FloatAbove("playerSpeed", 0, plain.playerSpeed);
+    tuning.health = node.FloatAbove("health", 0, plain.health);
+    tuning.rateSpeedCrazy = node.FloatAtLeast("rateSpeedCrazy", 0, plain.rateSpeedCrazy);
+    tuning.rateHearingCrazy = node.FloatAtLeast("rateHearingCrazy", 0, plain.rateHearingCrazy);
+    return tuning;
+}
+
 }  // namespace
 
 ItemCatalogs ItemCatalogs::Load(const std::filesystem::path& folder) {
@@ -130,6 +145,7 @@ ItemCatalogs ItemCatalogs::Load(const std::filesystem::path& folder) {
     catalogs.skins = ReadSkins(TableNode::Load(folder / kSkinsFile));
     catalogs.towers = ReadTowers(TableNode::Load(folder / kTowersFile));
     catalogs.enemies = ReadEnemies(TableNode::Load(folder / kEnemiesFile));
+    catalogs.characters = ReadCharacters(TableNode::Load(folder / kCharactersFile));
     return catalogs;
 }
 
@@ -183,4 +199,16 @@ EnemyDataSO ItemCatalogs::ReadEnemies(const TableNode& top) {
     for (const TableNode& node : top.List("enemyDatas")) enemies.enemyDatas.push_back(ReadEnemy(node));
     top.RejectOthers();
     return enemies;
+}
+
+CharacterTunings ItemCatalogs::ReadCharacters(const TableNode& top) {
+    CharacterTunings tunings;
+    for (const TableNode& node : top.List("characterProperties")) {
+        const std::string name = node.Text("name");
+        if (name.empty()) node.Fail("name", "must not be empty");
+        if (!tunings.emplace(name, ReadCharacter(node)).second) node.Fail("name", "is used by an earlier tuning");
+        node.RejectOthers();
+    }
+    top.RejectOthers();
+    return tunings;
 }

@@ -118,6 +118,10 @@ float TableNode::FloatAbove(std::string_view name, float floor) const {
     return value;
 }
 
+float TableNode::FloatAbove(std::string_view name, float floor, float otherwise) const {
+    return Has(name) ? FloatAbove(name, floor) : otherwise;
+}
+
 float TableNode::FloatAtLeast(std::string_view name, float least, float otherwise) const {
     const float value = Float(name, otherwise);
     if (value < least) Fail(name, fmt::format("must be at least {}", least));

@@ -46,6 +46,7 @@ public:
     float Float(std::string_view name, float otherwise) const;
     /// A number above `floor`.
     float FloatAbove(std::string_view name, float floor) const;
+    float FloatAbove(std::string_view name, float floor, float otherwise) const;
     /// A number of at least `least`.
     float FloatAtLeast(std::string_view name, float least, float otherwise) const;
     bool Bool(std::string_view name) const;

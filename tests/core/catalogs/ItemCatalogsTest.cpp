@@ -5,8 +5,10 @@
 #include <functional>
 #include <set>
 
+#include "combat/characters/Enemy.h"
 #include "content/models/Baby.h"
 #include "core/data/TableNode.h"
+#include "core/levels/LevelTable.h"
 #include "engine/base/AssetFolder.h"
 #include "support/EngineTest.h"
 
@@ -44,6 +46,8 @@ protected:
     static constexpr const char* kEnemies =
         R"({"defaultEnemyData":{"role":["Seeker"],"healthWeight":1,"speedWeight":1},)"
         R"("enemyDatas":[{"role":["Seeker","DaddySpy"],"healthWeight":0.8,"speedWeight":1.2}]})";
+    static constexpr const char* kCharacters = R"({"characterProperties":[{"name":"Hider","speed":7,"playerSpeed":12},)"
+                                               R"({"name":"Seeker","hearingRadius":10,"health":1000}]})";
 };
 
 TEST_F(ItemCatalogsTest, AWrongOrMissingFieldIsNamedWithItsFile) {
@@ -51,6 +55,7 @@ TEST_F(ItemCatalogsTest, AWrongOrMissingFieldIsNamedWithItsFile) {
     const Reader skins = [](const TableNode& top) { ItemCatalogs::ReadSkins(top); };
     const Reader towers = [](const TableNode& top) { ItemCatalogs::ReadTowers(top); };
     const Reader enemies = [](const TableNode& top) { ItemCatalogs::ReadEnemies(top); };
+    const Reader characters = [](const TableNode& top) { ItemCatalogs::ReadCharacters(top); };
     const struct {
         std::string_view file;
         const Reader& read;
@@ -94,13 +99,22 @@ TEST_F(ItemCatalogsTest, AWrongOrMissingFieldIsNamedWithItsFile) {
          "DaddyBeggar or DaddyThief"},
         {"enemies.json", enemies, kEnemies, R"("healthWeight":1,)", "",
          "enemies.json: defaultEnemyData.healthWeight: is missing"},
+        {"characters.json", characters, kCharacters, R"("name":"Seeker")", R"("name":"Hider")",
+         "characters.json: characterProperties[1].name: is used by an earlier tuning"},
+        {"characters.json", characters, kCharacters, R"("speed":7)", R"("speed":0)",
+         "characters.json: characterProperties[0].speed: must be above 0"},
+        {"characters.json", characters, kCharacters, R"("health":1000)", R"("heath":1000)",
+         "characters.json: characterProperties[1].heath: is no field of this table"},
+        {"characters.json", characters, kCharacters, R"("name":"Hider",)", "",
+         "characters.json: characterProperties[0].name: is missing"},
     };
     for (const auto& [file, read, text, from, to, error] : cases)
         EXPECT_EQ(ErrorOf(file, read, text, from, to), error) << from << " -> " << to;
     for (const auto& [file, read, text] : {std::tuple{"weapons.json", weapons, kWeapons},
                                            {"skins.json", skins, kSkins},
                                            {"towers.json", towers, kTowers},
-                                           {"enemies.json", enemies, kEnemies}})
+                                           {"enemies.json", enemies, kEnemies},
+                                           {"characters.json", characters, kCharacters}})
         EXPECT_EQ(ErrorOf(file, read, text, "{", "{"), "no error") << file;
 }
 
@@ -162,6 +176,19 @@ TEST_F(ItemCatalogsTest, TheShippedCatalogsHoldEveryKindTheGameOffers) {
         const EnemyData& tuning = catalogs.enemies.GetEnemyData(Role::Seeker | thief);
         EXPECT_NE(&tuning, &catalogs.enemies.defaultEnemyData) << static_cast<int>(thief);
     }
+
+    // Every tuning a level names is there.
+    const Quenda::Crandle::LevelTable levels = Quenda::Crandle::LevelTable::Load(AssetFolder());
+    for (const Quenda::Crandle::LevelData& level : levels.Levels()) {
+        for (const Quenda::Crandle::LevelData::GameModeData& mode : level.GameModes) {
+            EXPECT_TRUE(catalogs.characters.contains(mode.HiderProperty)) << level.Id << " " << mode.HiderProperty;
+            EXPECT_TRUE(catalogs.characters.contains(mode.SeekerProperty)) << level.Id << " " << mode.SeekerProperty;
+        }
+    }
+    // The first level's thief outlasts twenty critical hits of the first gun.
+    const CharacterProperty& lessonThief = catalogs.characters.at("SeekerTutorial");
+    const float toughness = catalogs.enemies.GetEnemyData(Role::Seeker | Role::DaddyThief).healthWeight;
+    EXPECT_GT(lessonThief.Health() * toughness, 20 * Enemy::kCriticalFactor * weapons.weaponGuns.front().damage);
 
     // Every entry gets a record of its own.
     const SaveData saveData = catalogs.MakeSaveData();
