@@ -38,6 +38,7 @@ void CameraController::SetTargetFollow(Ref<SceneObject> follow) {
     target = follow;
     if (easyObjectsFade) easyObjectsFade->PlayerTransform = follow;
     if (!FreeLookCamera) return;
+    FreeLookCamera->body = nullptr;
     FreeLookCamera->follow = follow;
     FreeLookCamera->lookAt = follow;
 }
@@ -71,6 +72,8 @@ void CameraController::RunAnimationWhenPlay() {
     }
     const Ref<Character> player = level->player;
     SetTargetFollow(player ? (player->Face() ? player->Face() : Ref<SceneObject>(&player->Object())) : nullptr);
+    // The face point stands above a shoulder, outside the capsule: the camera keeps out of walls from the capsule.
+    if (FreeLookCamera) FreeLookCamera->body = player ? Ref<SceneObject>(&player->Object()) : nullptr;
     SetFollow(true);
 }
 

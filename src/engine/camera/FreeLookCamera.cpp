@@ -59,7 +59,9 @@ CameraPose FreeLookCamera::ComputePose(float seconds, bool snap) {
 
     const Vec3 aim = lookAt ? lookAt->Position() : target;
     const Vec3 wanted = target - lag_ + OrbitOffset();
-    const Vec3 position = collision.Resolve(aim, wanted, seconds, snap);
+    Vec3 from = aim;
+    if (body) from = {body->Position().x, aim.y, body->Position().z};
+    const Vec3 position = collision.Resolve(from, wanted, seconds, snap);
     // Pulled right onto the target, it keeps facing the way the orbit would have it face.
     const Vec3 view = aim - position;
     const Quat rotation = LookAlong(SqrLength(view) > 1e-6f ? view : aim - wanted);

@@ -37,6 +37,11 @@ public:
     /// the target.
     float followDamping = 0.2f;
     CameraCollision collision;
+    /// The body that `follow` belongs to, if any: the collision's ball is swept from the body's upright axis at the
+    /// target's height, which the body keeps clear of the walls it touches, rather than from a target that stands out
+    /// of it (a point above the shoulder pokes into a wall the body leans against, and a ball swept from inside a
+    /// wall does not meet it).
+    Ref<SceneObject> body;
 
     /// The height and radius of the orbit for a vertical value in [0, 1].
     OrbitRig RigAt(float vertical) const;

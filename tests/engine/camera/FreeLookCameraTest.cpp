@@ -274,6 +274,24 @@ TEST_F(CameraCollisionTest, AHeadPressedAgainstAWallDoesNotLetTheCameraThroughIt
     }
 }
 
+TEST_F(CameraCollisionTest, AHeadThatPokesIntoAWallTheBodyTouchesDoesNotTakeTheCameraIntoIt) {
+    // The body's axis 1 from the wall's face, the head 1.2 to that side of it and so 0.2 inside the wall.
+    SceneObject& body = Target({0, 0, 0});
+    head.SetPosition({1.2f, 3, 0});
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition({1.25f, 5, 0});
+    wall.Add<BoxCollider>().size = {0.5f, 10, 40};
+    orbit.body = body;
+    for (const float heading : {0.0f, -20.0f, -40.0f, 20.0f}) {
+        orbit.xAxis.value = heading;
+        Run(2);
+        const Vec3 eye = Shown();
+        EXPECT_LT(eye.x, 1 - orbit.collision.radius + 0.05f)
+            << "neither in the wall nor behind it, heading " << heading;
+        EXPECT_FALSE(Physics::CheckSphere(eye, orbit.collision.radius * 0.9f)) << "heading " << heading;
+    }
+}
+
 TEST_F(FreeLookCameraTest, ItsDefaultOrbitLooksShallowlyEnoughToAimAlong) {
     // Guns fire from the head along the view: at the starting vertical value of 0.75 that ray must still meet a
     // figure standing 8 to 25 units off.
