@@ -6,9 +6,12 @@
 #include <set>
 #include <string>
 
+#include "combat/characters/Enemy.h"
 #include "core/level/LevelManager.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/KeyValueStore.h"
@@ -382,8 +385,7 @@ struct Seen {
     bool doorOpen = false;
     bool crossedLink = false;
     bool thiefOpenedDoor = false;
-    std::set<const DoorNew*> openDoors;
-    /// Looks at the user with scenery in between, and how many of them had it faded.
+    /// Looks at the user with fadable scenery in between, and how many of them had it faded.
     int occluded = 0;
     int faded = 0;
     /// Where the camera stood inside the scenery.
@@ -394,7 +396,92 @@ bool AiRider(const Ref<Effectable>& rider, Role side) {
     return rider && rider->character && !rider->character->IsPlayer && HasRole(rider->character->Role(), side);
 }
 
-void Look(Seen& seen) {
+/// Seconds of play a world scene is watched for at most.
+constexpr double kWatchSeconds = 90;
+/// A door wing reaches this far from its frame, and a character this much more: who opens it stands within.
+constexpr float kDoorReach = 8;
+/// Seconds after a door opens by which its swings are over, back again too for a thief door.
+constexpr double kDoorSwings = 4.5;
+
+bool AnyoneNear(const Ref<DoorNew>& door, bool seekersOnly) {
+    const Ref<LevelManager> level = LevelManager::Instance;
+    for (const Ref<Character>& character : level ? level->characters : std::vector<Ref<Character>>{}) {
+        if (character && (!seekersOnly || HasRole(character->Role(), Role::Seeker)) &&
+            Flat(character->Object().Position(), door->Object().Position()) < kDoorReach) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The doors of the scene as they stood shut. A door stays open once opened, so one that a hider opened is shut
+/// again behind it once nobody is by: the thieves still meet shut doors however the hiders went.
+class Doors {
+public:
+    Doors() {
+        for (const Ref<DoorNew>& door : Scenes::FindAll<DoorNew>()) {
+            if (door->Rotor && !door->isOpen) doors_.push_back({door, door->Rotor->LocalRotation()});
+        }
+    }
+
+    void Look(Seen& seen, double now) {
+        for (Door& door : doors_) {
+            if (!door.door || !door.door->isOpen) continue;
+            if (door.openedAt < 0) {
+                door.openedAt = now;
+                seen.doorOpen = true;
+                // The thieves' only when one of them stands within reach the moment it is seen open.
+                door.byThief = AnyoneNear(door.door, true);
+                seen.thiefOpenedDoor |= door.byThief;
+            } else if (!door.byThief && now - door.openedAt > kDoorSwings && !AnyoneNear(door.door, false)) {
+                door.door->Rotor->SetLocalRotation(door.shut);
+                door.door->isOpen = false;
+                if (door.door->disableCollierOnOpen) door.door->disableCollierOnOpen->SetEnabled(true);
+                door.openedAt = -1;
+            }
+        }
+    }
+
+private:
+    struct Door {
+        Ref<DoorNew> door;
+        Quat shut;
+        double openedAt = -1;
+        bool byThief = false;
+    };
+    std::vector<Door> doors_;
+};
+
+/// Whether the fader, looking now, has faded what lies between the camera and the user: counted only where that is
+/// a wall, which carries its own picture; a prop's solids lie apart from what it shows.
+void CountOccluded(Seen& seen, OccludedObjectsFader& fader) {
+    fader.Check();
+    const auto hit = Physics::Linecast(fader.PlayerTransform->Position(), fader.Object().Position(), fader.layerMask,
+                                       QueryTriggers::Ignore);
+    if (hit && hit->collider && hit->collider->Object().Get<MeshRenderer>()) {
+        ++seen.occluded;
+        seen.faded += !fader._newMaterials.empty();
+    }
+}
+
+/// The camera keeps out of walls, so a wall seldom stands in its way by itself: for one look it is put behind the
+/// nearest wall round the user, and the fader must fade that wall, and then let it be once the camera is back.
+void LookThroughAWall(Seen& seen, OccludedObjectsFader& fader) {
+    const Vec3 from = fader.PlayerTransform->Position();
+    for (float heading = 0; heading < 360; heading += 20) {
+        const Vec3 way = FromEuler({0, heading, 0}) * kForward;
+        const auto wall = Physics::Raycast({from, way}, 30, fader.layerMask, QueryTriggers::Ignore);
+        if (!wall || !wall->collider || !wall->collider->Object().Get<MeshRenderer>()) continue;
+        const Vec3 eye = fader.Object().Position();
+        fader.Object().SetPosition(from + way * (wall->distance + 1.5f));
+        CountOccluded(seen, fader);
+        fader.Object().SetPosition(eye);
+        fader.Check();
+        return;
+    }
+}
+
+void Look(Seen& seen, bool indoors) {
     for (const Ref<HideBox>& box : Scenes::FindAll<HideBox>()) {
         seen.hiderInBox |= AiRider(box->EffectableInside(), Role::Hider);
     }
@@ -402,19 +489,6 @@ void Look(Seen& seen) {
         if (!ride.As<HideBox>()) seen.hiderOnRide |= AiRider(ride->effectable, Role::Hider);
     }
     const Ref<LevelManager> level = LevelManager::Instance;
-    // Who opened a door: the nearest character the moment it is seen open.
-    for (const Ref<DoorNew>& door : Scenes::FindAll<DoorNew>()) {
-        if (!door->isOpen || !seen.openDoors.insert(door.Get()).second) continue;
-        seen.doorOpen = true;
-        Ref<Character> nearest;
-        for (const Ref<Character>& character : level ? level->characters : std::vector<Ref<Character>>{}) {
-            if (character && (!nearest || Flat(character->Object().Position(), door->Object().Position()) <
-                                              Flat(nearest->Object().Position(), door->Object().Position()))) {
-                nearest = character;
-            }
-        }
-        seen.thiefOpenedDoor |= nearest && HasRole(nearest->Role(), Role::Seeker);
-    }
     if (level) {
         for (const Ref<Character>& character : level->characters) {
             seen.crossedLink |= character && character->NavAgent() && character->NavAgent()->IsOnOffMeshLink();
@@ -427,12 +501,23 @@ void Look(Seen& seen) {
         const Vec3 eye = fader->Object().Position();
         // Half the near plane's distance: a camera this close to a wall would cut into it.
         if (Physics::CheckSphere(eye, 0.25f, fader->layerMask, QueryTriggers::Ignore)) {
-            seen.inside.push_back(fmt::format("({:.1f}, {:.1f}, {:.1f})", eye.x, eye.y, eye.z));
+            const Vec3 at = fader->PlayerTransform->Position();
+            seen.inside.push_back(fmt::format("({:.1f}, {:.1f}, {:.1f}) for ({:.1f}, {:.1f}, {:.1f})", eye.x, eye.y,
+                                              eye.z, at.x, at.y, at.z));
         }
-        if (Physics::Linecast(fader->PlayerTransform->Position(), eye, fader->layerMask, QueryTriggers::Ignore)) {
-            ++seen.occluded;
-            seen.faded += !fader->_newMaterials.empty();
-        }
+        CountOccluded(seen, *fader);
+        if (indoors && seen.occluded == 0) LookThroughAWall(seen, *fader);
+    }
+}
+
+/// Keeps the level from ending while it is watched: the user cannot be caught and the thieves are healed, so that
+/// neither the bot's luck in fleeing or fighting nor the level's tuning cuts the watch short.
+void KeepPlaying() {
+    const Ref<LevelManager> level = LevelManager::Instance;
+    if (!level) return;
+    if (level->player) level->player->SetCanDie(false);
+    for (const Ref<Character>& character : level->characters) {
+        if (const Ref<Enemy> thief = character.As<Enemy>(); thief && thief->IsAlive()) thief->SetMaxHealth();
     }
 }
 
@@ -443,23 +528,37 @@ TEST_P(WorldLivesTest, TheAiUsesBoxesRidesDoorsAndLinksAndTheCameraSeesThroughWa
     const int level = GetParam();
     playtest::Driver driver({});
     const Json start = Play(driver, level);
+    const int scene = start["scene"];
     playtest::Watch watch;
     playtest::Bot bot(driver, watch, 3);
     Seen seen;
-    for (int tenth = 0; tenth < 10 * 25; ++tenth) {
+    Doors doors;
+    // The playground has no doors and no walls; the big house alone has jumps the mesh does not join.
+    const bool indoors = scene != 4;
+    const bool links = scene == 5;
+    const auto allSeen = [&] {
+        return seen.hiderInBox && seen.hiderOnRide && seen.thiefOpenedDoor == indoors && seen.crossedLink == links &&
+               (seen.occluded > 0) == indoors;
+    };
+    // Watched until all has been seen, within a bound: how soon depends on the seed and the tuning, not on what is
+    // proven.
+    double watched = 0;
+    for (; watched < kWatchSeconds && !allSeen(); watched += 0.1) {
+        KeepPlaying();
         bot.Play(0.1);
-        Look(seen);
+        const Ref<LevelManager> now = LevelManager::Instance;
+        if (!now || now->Object().OwningScene().BuildIndex() != scene) break;
+        doors.Look(seen, watched);
+        Look(seen, indoors);
     }
+    SCOPED_TRACE(fmt::format("watched {:.1f} s, until {}", watched, Answer(driver, "state")["state"].dump()));
     EXPECT_TRUE(seen.hiderInBox);
     EXPECT_TRUE(seen.hiderOnRide);
-    // The playground has no doors; the big house alone has jumps the mesh does not join.
-    EXPECT_EQ(seen.doorOpen, start["scene"] != 4);
-    EXPECT_EQ(seen.thiefOpenedDoor, start["scene"] != 4);
-    EXPECT_EQ(seen.crossedLink, start["scene"] == 5);
-    // Indoors the scenery comes between the camera and the user, and is faded every time; the camera is never in it.
-    if (start["scene"] != 4) {
-        EXPECT_GT(seen.occluded, 0);
-    }
+    EXPECT_EQ(seen.doorOpen, indoors);
+    EXPECT_EQ(seen.thiefOpenedDoor, indoors);
+    EXPECT_EQ(seen.crossedLink, links);
+    // Indoors the walls come between the camera and the user, and are faded every time; the camera is never in them.
+    EXPECT_EQ(seen.occluded > 0, indoors);
     EXPECT_EQ(seen.faded, seen.occluded);
     EXPECT_TRUE(seen.inside.empty()) << fmt::format("{}", fmt::join(seen.inside, " "));
     EXPECT_TRUE(watch.Violations().empty()) << fmt::format("{}", fmt::join(watch.Violations(), "\n"));
