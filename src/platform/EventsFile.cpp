@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/RunStatic.h"
+#include "engine/storage/KeyValueStore.h"
 #include "platform/LocalFiles.h"
 
 namespace fs = std::filesystem;
@@ -66,6 +69,12 @@ RunStatic<std::unique_ptr<EventsFile>> runFile;
 
 EventsFile::EventsFile(std::optional<fs::path> file) : file_(std::move(file)) {}
 
+EventsFile::~EventsFile() {
+    // The run ends, and the store's last save comes after: the lines not yet written go with it, and the next
+    // start writes them.
+    if (withStore_) Journal();
+}
+
 std::string EventsFile::Line(std::string_view kind, const std::vector<EventField>& fields, std::string_view objectName,
                              const std::vector<EventField>* object) {
     std::string line = "{";
@@ -94,18 +103,86 @@ void EventsFile::Append(const std::string& line) {
         if (memory_.size() > kMaxLinesInMemory) memory_.erase(memory_.begin());
         return;
     }
+    if (!withStore_) {
+        Write(line + '\n', 1);
+        return;
+    }
+    held_.push_back(line);
+}
+
+void EventsFile::KeepWithStore() {
+    const std::scoped_lock lock(guard_);
+    if (!file_) return;
+    withStore_ = true;
+    KeyValueStore& store = KeyValueStore::Current();
+    const std::string unwritten = store.GetString(kUnwrittenKey, "");
+    if (unwritten.empty()) return;
+    if (!EndsWith(unwritten)) {
+        Log::Info("The events of the last frame saved before the game stopped are written now.");
+        Write(unwritten, static_cast<size_t>(std::ranges::count(unwritten, '\n')));
+    }
+    store.Delete(kUnwrittenKey);
+}
+
+void EventsFile::Journal() {
+    const std::scoped_lock lock(guard_);
+    if (held_.empty()) return;
+    for (const std::string& line : held_) journal_ += line + '\n';
+    held_.clear();
+    // While saving fails the journal grows; past the file's own cap the oldest lines go.
+    if (journal_.size() > static_cast<size_t>(kMaxBytes)) {
+        journal_.erase(0, journal_.find('\n', journal_.size() - static_cast<size_t>(kMaxBytes)) + 1);
+        if (!reportedDrop_) {
+            Log::Error("The events waiting for the save are too many; the oldest are dropped.");
+            reportedDrop_ = true;
+        }
+    }
+    KeyValueStore::Current().SetString(kUnwrittenKey, journal_);
+}
+
+void EventsFile::WriteJournal() {
+    const std::scoped_lock lock(guard_);
+    if (journal_.empty()) return;
+    Write(journal_, static_cast<size_t>(std::ranges::count(journal_, '\n')));
+    journal_.clear();
+    reportedDrop_ = false;
+    KeyValueStore::Current().Delete(kUnwrittenKey);
+}
+
+bool EventsFile::EndsWith(const std::string& text) const {
+    std::ifstream in(*file_, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size < static_cast<std::streamoff>(text.size())) return false;
+    in.seekg(size - static_cast<std::streamoff>(text.size()));
+    std::string tail(text.size(), '\0');
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    return in && tail == text;
+}
+
+void EventsFile::Write(const std::string& text, size_t lines) {
     std::error_code error;
     if (fs::file_size(*file_, error) > static_cast<uintmax_t>(kMaxBytes) && !error) {
         fs::rename(*file_, fs::path(*file_) += ".old", error);
     }
+    const uintmax_t before = fs::file_size(*file_, error);
+    const bool existed = !error;
     std::ofstream out(*file_, std::ios::app | std::ios::binary);
-    out << line << '\n';
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
-    if (!out && !reportedFailure_) {
-        // Once is enough: the game goes on without its records.
-        Log::Error("Could not write to {}; events are lost until it can be written again.", file_->string());
-        reportedFailure_ = true;
-    } else if (out) {
+    const bool written = static_cast<bool>(out);
+    out.close();
+    if (!written) {
+        // A full disk can take part of the text: cut it off, so that the next line that fits starts a line.
+        if (existed) fs::resize_file(*file_, before, error);
+        if (!reportedFailure_) {
+            // Once is enough: the game goes on without its records.
+            Log::Error(
+                "Could not write to {}; {} events are lost, and so are those after them until it can be "
+                "written again.",
+                file_->string(), lines);
+            reportedFailure_ = true;
+        }
+    } else {
         reportedFailure_ = false;
     }
 }
@@ -116,10 +193,23 @@ std::vector<std::string> EventsFile::Lines() const {
     std::vector<std::string> lines;
     std::ifstream in(*file_, std::ios::binary);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::istringstream journal(journal_);
+    for (std::string line; std::getline(journal, line);) lines.push_back(line);
+    lines.insert(lines.end(), held_.begin(), held_.end());
     return lines;
 }
 
 EventsFile& EventsFile::ForRun() {
-    if (!*runFile) *runFile = std::make_unique<EventsFile>(LocalFiles::File(LocalFiles::kEventsFile));
+    if (!*runFile) {
+        *runFile = std::make_unique<EventsFile>(LocalFiles::File(LocalFiles::kEventsFile));
+        (*runFile)->KeepWithStore();
+        KeyValueStore::AddCompanion(
+            [] {
+                if (runFile.Exists() && *runFile) (*runFile)->Journal();
+            },
+            [] {
+                if (runFile.Exists() && *runFile) (*runFile)->WriteJournal();
+            });
+    }
     return **runFile;
 }
