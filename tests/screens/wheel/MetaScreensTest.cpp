@@ -156,6 +156,27 @@ TEST_F(MetaScreensTest, FreeSpinWaitReadsTheStoredTimeSafely) {
     }
 }
 
+// A clock set back a day, with the wheel opened and closed now and then: the wait is one whole wait from the
+// first opening, not a whole wait again at every opening.
+TEST_F(MetaScreensTest, AClockSetBackMakesTheFreeSpinWaitOnceAndNotForever) {
+    data->SetFreeSpin(false);
+    data->SetTimeLoginSpinFreeWheel((Calendar::Now() + Moment::kSecondsPerDay).Text());
+    LuckyWheel& wheel = MakeWheel();
+    int waited = 0;
+    for (const int later : {0, 600, 900}) {
+        Calendar::Set(Calendar::Now() + later);
+        waited += later;
+        wheel.Show(true, true);
+        SCOPED_TRACE(waited);
+        EXPECT_FALSE(wheel.btnFreeSpin->interactable);
+        EXPECT_NEAR(wheel.totalTimeReset, LuckyWheel::kFreeSpinWait - waited, 2);
+        wheel.Show(false, true);
+    }
+    Calendar::Set(Calendar::Now() + 301);
+    wheel.Show(true, true);
+    EXPECT_TRUE(wheel.btnFreeSpin->interactable) << "the wait ends half an hour after it was found in the future";
+}
+
 TEST_F(MetaScreensTest, VideoSpinsRefillOnANewDay) {
     data->SetNumberWatchDailyVideo(1);
     data->SetTimeLoginSpinVideo(Calendar::Now().Text());
