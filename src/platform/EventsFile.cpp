@@ -104,7 +104,7 @@ void EventsFile::Append(const std::string& line) {
         return;
     }
     if (!withStore_) {
-        Write(line + '\n', 1);
+        Write(line + '\n', false);
         return;
     }
     held_.push_back(line);
@@ -117,11 +117,13 @@ void EventsFile::KeepWithStore() {
     KeyValueStore& store = KeyValueStore::Current();
     const std::string unwritten = store.GetString(kUnwrittenKey, "");
     if (unwritten.empty()) return;
-    if (!EndsWith(unwritten)) {
-        Log::Info("The events of the last frame saved before the game stopped are written now.");
-        Write(unwritten, static_cast<size_t>(std::ranges::count(unwritten, '\n')));
+    if (EndsWith(unwritten)) {
+        store.Delete(kUnwrittenKey);
+    } else {
+        // Written at the end of the first frame, as if that frame had made them.
+        Log::Info("The events of the last frame saved before the game stopped go to {} now.", file_->string());
+        journal_ = unwritten;
     }
-    store.Delete(kUnwrittenKey);
 }
 
 void EventsFile::Journal() {
@@ -143,7 +145,8 @@ void EventsFile::Journal() {
 void EventsFile::WriteJournal() {
     const std::scoped_lock lock(guard_);
     if (journal_.empty()) return;
-    Write(journal_, static_cast<size_t>(std::ranges::count(journal_, '\n')));
+    // When the file takes nothing (a full disk) the lines stay in the store and are tried again.
+    if (!Write(journal_, true)) return;
     journal_.clear();
     reportedDrop_ = false;
     KeyValueStore::Current().Delete(kUnwrittenKey);
@@ -159,7 +162,7 @@ bool EventsFile::EndsWith(const std::string& text) const {
     return in && tail == text;
 }
 
-void EventsFile::Write(const std::string& text, size_t lines) {
+bool EventsFile::Write(const std::string& text, bool kept) {
     std::error_code error;
     if (fs::file_size(*file_, error) > static_cast<uintmax_t>(kMaxBytes) && !error) {
         fs::rename(*file_, fs::path(*file_) += ".old", error);
@@ -173,18 +176,21 @@ void EventsFile::Write(const std::string& text, size_t lines) {
     out.close();
     if (!written) {
         // A full disk can take part of the text: cut it off, so that the next line that fits starts a line.
-        if (existed) fs::resize_file(*file_, before, error);
+        if (fs::exists(*file_, error)) fs::resize_file(*file_, existed ? before : 0, error);
         if (!reportedFailure_) {
             // Once is enough: the game goes on without its records.
-            Log::Error(
-                "Could not write to {}; {} events are lost, and so are those after them until it can be "
-                "written again.",
-                file_->string(), lines);
+            if (!kept) {
+                Log::Error("Could not write to {}; events are lost until it can be written again.", file_->string());
+            } else {
+                Log::Error("Could not write to {}; the events wait in the save and are tried again.", file_->string());
+            }
             reportedFailure_ = true;
         }
-    } else {
-        reportedFailure_ = false;
+        return false;
     }
+    if (reportedFailure_) Log::Info("Writing to {} works again.", file_->string());
+    reportedFailure_ = false;
+    return true;
 }
 
 std::vector<std::string> EventsFile::Lines() const {

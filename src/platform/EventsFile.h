@@ -59,8 +59,9 @@ private:
     void Journal();
     /// Once the store has saved them: the lines to the file.
     void WriteJournal();
-    /// Appends whole lines to the file, none half written; the guard is held.
-    void Write(const std::string& text, size_t lines);
+    /// Appends whole lines to the file, none half written; false when it took none, which the log tells once with
+    /// whether the lines are `kept` to try again. The guard is held.
+    bool Write(const std::string& text, bool kept);
     bool EndsWith(const std::string& text) const;
 
     mutable std::mutex guard_;
