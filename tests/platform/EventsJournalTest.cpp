@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/base/Log.h"
 #include "platform/LocalServicesFixture.h"
 
@@ -59,6 +61,19 @@ TEST_F(EventsJournalTest, EventsFollowTheSaveThatHoldsWhatTheyTellAndAreWrittenO
     EventsFile::ForRun();
     Step(2);
     EXPECT_EQ(OnFile(), Line(1) + Line(2) + Line(3)) << "a second start finds it written";
+}
+
+// A device that takes nothing, as a full disk: the log's lines reach the terminal instead, and the events' failure
+// is told once, not for every line.
+TEST_F(EventsJournalTest, WhatAFullDiskCannotTakeIsToldOnTheTerminalAndOnce) {
+    Log::OpenFile("/dev/full");
+    testing::internal::CaptureStderr();
+    Log::Error("first words on a full disk");
+    EventsFile full(std::filesystem::path("/dev/full"));
+    full.Append(Line(1));
+    full.Append(Line(2));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("first words on a full disk"));
+    EXPECT_EQ(Log::CountRecent("Could not write to /dev/full"), 1);
 }
 
 }  // namespace
