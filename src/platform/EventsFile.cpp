@@ -206,6 +206,8 @@ std::vector<std::string> EventsFile::Lines() const {
 }
 
 EventsFile& EventsFile::ForRun() {
+    // The run's store first, so that it outlasts this file when the run ends and takes its last lines.
+    KeyValueStore::Current();
     if (!*runFile) {
         *runFile = std::make_unique<EventsFile>(LocalFiles::File(LocalFiles::kEventsFile));
         (*runFile)->KeepWithStore();

@@ -61,6 +61,14 @@ TEST_F(EventsJournalTest, EventsFollowTheSaveThatHoldsWhatTheyTellAndAreWrittenO
     EventsFile::ForRun();
     Step(2);
     EXPECT_EQ(OnFile(), Line(1) + Line(2) + Line(3)) << "a second start finds it written";
+
+    // The run ends between frames: the store's last save takes the event, and the next start writes it.
+    Spend(100, 4);
+    NewRun();
+    EventsFile::ForRun();
+    Step(2);
+    EXPECT_EQ(OnFile(), Line(1) + Line(2) + Line(3) + Line(4));
+    EXPECT_EQ(KeyValueStore::Current().GetInt("GOLD", 0), 100);
 }
 
 // A device that takes nothing, as a full disk: the log's lines reach the terminal instead, and the events' failure
