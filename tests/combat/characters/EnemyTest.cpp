@@ -1,6 +1,8 @@
 #include "combat/characters/AnimatorConstant.h"
 #include "combat/support/CombatWorld.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Time.h"
+#include "gameplay/world/usable/Interactor.h"
 
 namespace {
 
@@ -116,6 +118,49 @@ TEST_F(EnemyTest, DiesOnceAndTheLastThiefEndsTheLevel) {
     EXPECT_EQ(level->Result, Quenda::LevelResult::Win);
     EXPECT_TRUE(level->Enemies.empty());
     EXPECT_FALSE(last.MotionController()->Enabled());
+}
+
+// A thief held by a trap or a fall must not reach for doors or rides, and a felled one sinks into its collapse.
+TEST_F(EnemyTest, HeldThievesSenseNothingAndTheDeadSink) {
+    Enemy& thief = SpawnThief();
+    Interactor& hands = thief.Object().AddChild("hands").Add<Interactor>();
+    hands.SetCanDetect(true);
+    thief.interactor = &hands;
+    MeshData data;
+    data.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    data.normals = {kForward, kForward, kForward};
+    data.indices = {0, 1, 2};
+    data.blendShapes = {{"collapse", {{0, -1, 0}, {0, -1, 0}, {0, -1, 0}}, {}}};
+    SkinnedMeshRenderer& body =
+        thief.Object().AddChild("body").Add<SkinnedMeshRenderer>(Mesh::Make(data), std::make_shared<Material>());
+    thief.bodyMesh = &body;
+    Step();
+
+    const struct {
+        const char* state;
+        std::function<void()> enter;
+        bool senses;
+    } cases[] = {
+        {"stun", [&] { thief.SetStun(1); }, false},
+        {"fall", [&] { thief.SetFall(1); }, false},
+        {"slow", [&] { thief.SetSlow(1); }, true},
+        {"injure", [&] { thief.SetInjure(1); }, true},
+    };
+    for (const auto& held : cases) {
+        held.enter();
+        EXPECT_EQ(hands.CanDetect(), held.senses) << held.state;
+        Run(1.2);
+        EXPECT_EQ(thief.GetState(), StateEnemy::Normal) << held.state;
+        EXPECT_TRUE(hands.CanDetect()) << "back on its feet after the " << held.state;
+    }
+
+    thief.GetDamage(5000, false);
+    EXPECT_FALSE(hands.CanDetect());
+    Run(1);
+    EXPECT_GT(body.GetBlendShapeWeight(0), 10);
+    EXPECT_LT(body.GetBlendShapeWeight(0), 90) << "the collapse takes its time";
+    Run(1.2);
+    EXPECT_FLOAT_EQ(body.GetBlendShapeWeight(0), 100);
 }
 
 TEST_F(EnemyTest, AThiefMadeWithNoLevelIsInNoListAndEndsNothing) {
