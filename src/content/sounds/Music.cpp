@@ -7,8 +7,11 @@
 namespace Music {
 namespace {
 
-// Music sits about 8 dB under the effects, so that a button or a splash reads over it.
-constexpr float kLevel = 0.55f;
+// Music sits under the effects, so that a button or a splash reads over it: its loudest moments a few decibels below
+// an effect's in the lobby, and, with the music group turned down in play, about ten below there.
+constexpr float kLevel = 0.42f;
+// The sting opens play together with the role's call: it stays below that as well.
+constexpr float kSting = 0.55f * kLevel;
 
 /// A struck bar: a sine with a bell-like FM edge that dies quickly.
 Tone MusicBox(float volume) {
@@ -99,12 +102,13 @@ AudioClipPtr OpeningSting() {
     static const AudioClipPtr clip = [] {
         // Four steps a beat: the roll is in sixteenths. The sting is over before the loop cuts in at 3 s.
         Song song(120, 4, 4);
-        song.Track(Marimba(0.55f * kLevel), "C5 - E5 - G5 - C6 - E6 - - - - - . .");
-        song.Track(Whistle(0.3f * kLevel), "C5 - E5 - G5 - C6 - G5+C6+E6 - - - - - . .");
-        song.Track(Bass(0.6f * kLevel), "C3 . . . G2 . . . C2 - - - - - . .");
-        song.Drum(Drums::Snare(), "xxxxxXXX........", 0.2f * kLevel);
-        song.Drum(SoftKick(), "x.......X.......", 0.6f * kLevel);
-        song.Drum(Drums::Hat(true), "........X.......", 0.5f * kLevel);
+        song.Track(Marimba(0.55f * kSting), "C5 - E5 - G5 - C6 - E6 - - - - - . .");
+        song.Track(Whistle(0.3f * kSting), "C5 - E5 - G5 - C6 - G5+C6+E6 - - - - - . .");
+        song.Track(Bass(0.6f * kSting), "C3 . . . G2 . . . C2 - - - - - . .");
+        // A soft roll: a bright one over the whole band stings the ear.
+        song.Drum(Drums::Snare(), "xxxxxXXX........", 0.1f * kSting);
+        song.Drum(SoftKick(), "x.......X.......", 0.6f * kSting);
+        song.Drum(Drums::Hat(true), "........X.......", 0.35f * kSting);
         return song.ToClip("opening");
     }();
     return clip;

@@ -20,8 +20,10 @@ std::vector<AudioClipPtr> Pair(const std::string& name, const std::function<Soun
 }
 
 std::vector<AudioClipPtr> LoopPair(const std::string& name, const std::function<Song(float pitch)>& make) {
-    return {CachedLoop(name + " hider", [&] { return make(1); }),
-            CachedLoop(name + " seeker", [&] { return make(kSeekerPitch); })};
+    return {CachedLoop(
+                name + " hider", [&] { return make(1); }, Loudness::kRide),
+            CachedLoop(
+                name + " seeker", [&] { return make(kSeekerPitch); }, Loudness::kRide)};
 }
 
 /// A spring: a sine that glides with a quick wobble.
