@@ -119,13 +119,20 @@ AudioClipPtr TiptoeLoop() {
         Song song(118);
         song.Track(Pizzicato(0.38f * kLevel),
                    "C5 . E5 . G5 . E5 . | F5 . A5 . C6 . A5 . | G5 . B4 . D5 . G5 . | E5 . C5 . G4 . . . | "
-                   "C5 . E5 . G5 . C6 . | A5 . F5 . A5 . C6 . | B5 . G5 . F5 . D5 . | C5 . G4 . C5 . . . ");
+                   "C5 . E5 . G5 . C6 . | A5 . F5 . A5 . C6 . | B5 . G5 . F5 . D5 . | C5 . G4 . C5 . . . | "
+                   // The middle: minor, climbing back through D to the dominant.
+                   "A4 . C5 . E5 . A5 . | G5 . E5 . B4 . E5 . | F5 . A5 . C6 . A5 . | G5 . F5 . E5 . D5 . | "
+                   "C5 . E5 . A5 . C6 . | A5 . F5 . C5 . F5 . | D5 . F#5 . A5 . C6 . | B5 . A5 . G5 . . . ");
         song.Track(Whistle(0.16f * kLevel),
                    "E5 - - - - - - - | F5 - - - - - - - | D5 - - - G5 - - - | E5 - - - - - . . | "
-                   "G5 - - - - - - - | A5 - - - - - - - | G5 - - - F5 - - - | E5 - - - - - . . ");
+                   "G5 - - - - - - - | A5 - - - - - - - | G5 - - - F5 - - - | E5 - - - - - . . | "
+                   "C5 - - - - - - - | B4 - - - - - - - | A4 - - - C5 - - - | B4 - - - D5 - - - | "
+                   "E5 - - - - - - - | F5 - - - - - - - | F#5 - - - - - - - | G5 - - - - - . . ");
         song.Track(Bass(0.55f * kLevel),
                    "C3 . G2 . C3 . G2 . | F2 . C3 . F2 . C3 . | G2 . D3 . G2 . B2 . | C3 . G2 . E2 . G2 . | "
-                   "C3 . G2 . C3 . E3 . | F2 . C3 . F2 . A2 . | G2 . D3 . G2 . B2 . | C3 . G2 . C3 . . . ");
+                   "C3 . G2 . C3 . E3 . | F2 . C3 . F2 . A2 . | G2 . D3 . G2 . B2 . | C3 . G2 . C3 . . . | "
+                   "A2 . E3 . A2 . E3 . | E2 . B2 . E2 . B2 . | F2 . C3 . F2 . C3 . | G2 . D3 . G2 . B2 . | "
+                   "A2 . E3 . A2 . C3 . | F2 . C3 . F2 . A2 . | D3 . A2 . D3 . F#2 . | G2 . D3 . G2 . B2 . ");
         song.Drum(SoftKick(), "x...x...", 0.5f * kLevel);
         song.Drum(Drums::Clap(), "..x...x.", 0.35f * kLevel);
         song.Drum(Shaker(), ".x.x.x.x", 0.5f * kLevel);
@@ -138,13 +145,20 @@ AudioClipPtr ScamperLoop() {
         Song song(138);
         song.Track(Marimba(0.45f * kLevel),
                    "G5 A5 B5 G5 D6 . B5 . | C6 B5 A5 . E5 . A5 . | F#5 G5 A5 F#5 D5 . A5 . | G5 . D5 . B4 . . . | "
-                   "G5 A5 B5 G5 E6 . D6 . | C6 . E6 . C6 . A5 . | B5 A5 G5 . D5 . F#5 . | G5 . D6 . G5 . . . ");
+                   "G5 A5 B5 G5 E6 . D6 . | C6 . E6 . C6 . A5 . | B5 A5 G5 . D5 . F#5 . | G5 . D6 . G5 . . . | "
+                   // The middle: through E minor, and a run up to the dominant that leads home.
+                   "E5 F#5 G5 E5 B5 . G5 . | C6 B5 A5 . G5 . E5 . | F#5 E5 D5 F#5 A5 . D6 . | B5 . G5 . D5 . . . | "
+                   "E5 G5 B5 E6 D6 . B5 . | C6 . A5 . E5 . A5 . | F#5 A5 D6 . C6 . A5 . | F#5 . D5 . A4 . D5 . ");
         song.Track(Whistle(0.12f * kLevel),
                    "B4 - - - D5 - - - | C5 - - - E5 - - - | A4 - - - C5 - - - | B4 - - - - - . . | "
-                   "B4 - - - G5 - - - | E5 - - - C5 - - - | D5 - - - C5 - - - | B4 - - - - - . . ");
+                   "B4 - - - G5 - - - | E5 - - - C5 - - - | D5 - - - C5 - - - | B4 - - - - - . . | "
+                   "G4 - - - B4 - - - | G4 - - - E5 - - - | F#4 - - - A4 - - - | G4 - - - - - . . | "
+                   "B4 - - - G5 - - - | E5 - - - C5 - - - | D5 - - - F#5 - - - | A5 - - - - - . . ");
         song.Track(Bass(0.55f * kLevel),
                    "G2 . D3 . G2 . D3 . | C3 . G2 . C3 . E3 . | D3 . A2 . D3 . F#2 . | G2 . D3 . G2 . B2 . | "
-                   "G2 . D3 . G2 . B2 . | C3 . G2 . A2 . E2 . | D3 . A2 . D3 . C3 . | G2 . D3 . G2 . . . ");
+                   "G2 . D3 . G2 . B2 . | C3 . G2 . A2 . E2 . | D3 . A2 . D3 . C3 . | G2 . D3 . G2 . . . | "
+                   "E2 . B2 . E2 . B2 . | C3 . G2 . C3 . E3 . | D3 . A2 . D3 . F#2 . | G2 . D3 . G2 . B2 . | "
+                   "E2 . B2 . E2 . G2 . | A2 . E3 . A2 . C3 . | D3 . A2 . D3 . F#2 . | D3 . A2 . D2 . . . ");
         song.Drum(SoftKick(), "x..x..x.", 0.5f * kLevel);
         song.Drum(Woodblock(900), "..x...x.", 0.5f * kLevel);
         song.Drum(Woodblock(1400), ".......x", 0.3f * kLevel);

@@ -64,9 +64,10 @@ constexpr float kBusRecovery = 0.05f;
 
 /// The loudest the voices make together over the next moments, summed sample by sample as they will be played.
 /// Voices in the middle reach each channel turned down by the device's panning, so this errs on the safe side.
-float UpcomingPeak(std::span<const VoiceMix> mixes) {
+float UpcomingPeak(std::span<const VoiceMix> mixes, std::vector<float>& sum) {
+    if (mixes.empty()) return 0;
     const int frames = static_cast<int>(kBusLookAhead * Audio::kMixRate);
-    std::vector<float> sum(static_cast<size_t>(frames), 0.0f);
+    sum.assign(static_cast<size_t>(frames), 0.0f);
     for (const VoiceMix& mix : mixes) {
         const AudioClip& clip = **mix.clip;
         if (mix.paused || mix.gain <= 0 || clip.Frames() == 0) continue;
@@ -161,7 +162,7 @@ void AudioWorld::SendToDevice(bool held) {
     // The master bus: turned down at once ahead of a peak that the voices would make together above the ceiling,
     // and back up smoothly once they leave room.
     if (!held) {
-        const float peak = UpcomingPeak(mixes);
+        const float peak = UpcomingPeak(mixes, busSum);
         const float wanted = peak > kBusCeiling ? kBusCeiling / peak : 1.0f;
         busGain = wanted < busGain ? wanted : busGain + (wanted - busGain) * kBusRecovery;
     }

@@ -61,6 +61,8 @@ struct AudioWorld {
     std::vector<int16_t> recorded;
     /// The master bus's own turn-down, 1 when the voices together stay under the ceiling.
     float busGain = 1;
+    /// The voices summed over the moments ahead, kept from frame to frame.
+    std::vector<float> busSum;
 
     AudioWorld();
     ~AudioWorld();
