@@ -92,6 +92,14 @@ TEST_F(CombatSoundsTest, EveryShotHitBuildCatchAndCoinSoundsAsItsEffectComesOn) 
     const Ref<GoldCollect> gold = coin.Get<GoldCollect>();
     ASSERT_TRUE(gold && gold->prefabStorage);
     Sounds(gold->prefabStorage->FxPickUp, *sound, "a coin taken");
+
+    // Once the level is lost, a gun still firing at a thief behind the end screen is not heard.
+    ASSERT_EQ(LevelManager::Instance, level);
+    level->Result = Quenda::LevelResult::Lose;
+    const Ref<Bullet> bullet = GunTemplates::BulletNamed("BulletRiffle").Spawn();
+    sound->fxSound->Stop();
+    SimplePool::Spawn(bullet->muzzleParticle, {}, {});
+    EXPECT_FALSE(sound->fxSound->IsPlaying());
 }
 
 }  // namespace
