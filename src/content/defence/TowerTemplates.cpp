@@ -137,8 +137,11 @@ void BuildTower(SceneObject& root, const TowerLook& look) {
     Props::Spawn(*tower.circleUpgradeLv2, DefenceModels::LevelRing);
     tower.circleUpgradeLv3 = &root.AddChild("RingLevel3");
     Props::Spawn(*tower.circleUpgradeLv3, DefenceModels::LevelRing, {0, 0.12f, 0}, 0, 1.25f);
-    tower.circleUpgradeLv2->SetActive(false);
-    tower.circleUpgradeLv3->SetActive(false);
+    // A ring comes on as the tower goes up a level, with a rising sparkle.
+    for (SceneObject* ring : {tower.circleUpgradeLv2.Get(), tower.circleUpgradeLv3.Get()}) {
+        ring->Add<EffectSound>().clip = CombatSounds::Upgrade();
+        ring->SetActive(false);
+    }
 }
 
 /// A tower's shot, heard as it leaves the muzzle and again as it lands.

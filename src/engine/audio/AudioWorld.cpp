@@ -22,6 +22,9 @@ float RollOffGain(const AudioSource& source, float distance) {
     return near / std::clamp(distance, near, far);
 }
 
+/// A clip played at a point sounds at its full level this near, in units: about where a camera that follows someone
+/// stands from them, so that what happens to the one followed is heard as loud as a flat effect.
+constexpr float kPointMinDistance = 8;
 constexpr float kPointMaxDistance = 500;
 /// Frame times summed up fall short of a clip's length by a rounding error, in seconds.
 constexpr double kEndSlack = 1e-9;
@@ -156,7 +159,8 @@ void AudioWorld::SendToDevice(bool held) {
             mix.loop = false;
             const Vec3 offset = voice.point - listener.position;
             const float distance = glm::length(offset);
-            Place(listener, offset, 1, 1 / std::clamp(distance, 1.0f, kPointMaxDistance), mix);
+            Place(listener, offset, 1, kPointMinDistance / std::clamp(distance, kPointMinDistance, kPointMaxDistance),
+                  mix);
         }
     }
     // The master bus: turned down at once ahead of a peak that the voices would make together above the ceiling,

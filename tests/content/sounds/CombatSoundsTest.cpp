@@ -70,13 +70,13 @@ TEST_F(CombatSoundsTest, EveryShotHitBuildCatchAndCoinSoundsAsItsEffectComesOn) 
     }
     EXPECT_EQ(hits.size(), 1u) << "a hit sounds the same from a gun as from a tower";
 
-    // Towers and traps are heard as they are set down, and traps again as they catch.
+    // Towers and traps are heard as they are set down, traps again as they catch and towers as they go up.
     std::set<AudioClipPtr> builds;
     for (const std::string& name : DefenceTemplates::Names()) {
         const Template made = Resources::Find(name);
         sound->fxSound->Stop();
         SceneObject& placed = SimplePool::Spawn(made, {}, {});
-        const bool tower = static_cast<bool>(placed.Get<Tower>());
+        const Ref<Tower> tower = placed.Get<Tower>();
         const Ref<Trap> trap = placed.Get<Trap>();
         if (tower || trap) {
             SCOPED_TRACE(name);
@@ -84,6 +84,11 @@ TEST_F(CombatSoundsTest, EveryShotHitBuildCatchAndCoinSoundsAsItsEffectComesOn) 
             if (const Ref<EffectSound> heard = placed.Get<EffectSound>()) builds.insert(heard->clip);
         }
         if (trap) Sounds(trap->fxHit, *sound, name + "'s catch");
+        if (tower) {
+            sound->fxSound->Stop();
+            tower->UpgradeTower();
+            EXPECT_TRUE(sound->fxSound->IsPlaying()) << name << " went up a level in silence";
+        }
         placed.DestroyNow();
     }
     EXPECT_EQ(builds.size(), 1u);
