@@ -150,7 +150,7 @@ std::vector<AudioClipPtr> Train() {
 
 std::vector<AudioClipPtr> TrainEnd() {
     return Pair("train end", [](float pitch) {
-        return Puff(9000, 4000, 0.35f, 0.4f, 0.25f, 63)
+        return Puff(6500, 3000, 0.35f, 0.4f, 0.25f, 63)
             .Add(Bell(1318 * pitch, 0.5f, 0.3f), 0.1f)
             .Add(Bell(1318 * pitch, 0.5f, 0.3f), 0.3f);
     });

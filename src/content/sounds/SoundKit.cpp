@@ -83,8 +83,9 @@ Sound Puff(float from, float to, float hold, float release, float volume, uint64
 }
 
 Sound Bell(float hertz, float ring, float volume) {
-    // The clang of the strike lies above the note; on a high bell it would reach up to a hiss, so it is gentler.
-    const float clang = 1.4f * std::min(1.0f, 1500 / hertz);
+    // The clang of the strike lies above the note; on a high bell it would reach up to a hiss, so it fades out as
+    // the bell goes up, and the highest ring almost pure.
+    const float clang = 1.4f * std::pow(std::min(1.0f, 1200 / hertz), 2.0f);
     return Sound()
         .Add(Tone(Wave::Sine, hertz)
                  .Fm(3.5f, clang, ring * 0.3f)
