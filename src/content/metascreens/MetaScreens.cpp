@@ -1,5 +1,6 @@
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
+#include "content/sounds/EffectSound.h"
 #include "core/flow/UiController.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
@@ -41,6 +42,7 @@ void LobbyShopButtons(UiMainLobby& lobby, MetaScreens& screens) {
         ScreenParts::Place(button, {0, 0.5f}, {60, -160});
         button.NameBy(*shop, "shopButton");
         shop->shopButton = button;
+        ClickSound(button);
         shop->uisHideWhenShow.push_back(root);
     }
     if (const Ref<Quenda::Garrowen::NewBackpackUI> backpack = screens.gunBackpack) {
@@ -48,6 +50,7 @@ void LobbyShopButtons(UiMainLobby& lobby, MetaScreens& screens) {
         ScreenParts::Place(button, {0, 0.5f}, {60, -360});
         button.NameBy(*backpack, "backpackButton");
         backpack->backpackButton = button;
+        ClickSound(button);
         backpack->uisHideWhenShow.push_back(root);
     }
 }
