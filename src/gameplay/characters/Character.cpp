@@ -229,6 +229,8 @@ void Character::SetUpMover() {
 
 void Character::Renew(bool resetCollector) {
     if (resetCollector && collector_) collector_->Reset();
+    // The eye power-up switched it off.
+    if (bodyMesh) bodyMesh->allowOcclusionWhenDynamic = true;
     BonusSpeed = 0;
     StopAllSequences();
     isAlive_ = true;
@@ -491,12 +493,14 @@ void Character::PutTargetToSleep() {
     if (Anim()) Anim()->SetBool(kIsCaught, false);
     SetIsAttacking(false);
     SetCanMove(true);
-    target->OnPutToSleep.Raise();
 }
 
 void Character::LayFuton(Character& sleeper) {
     const PrefabStorage* storage = PrefabStorage::Instance();
-    if (!storage || !storage->Futon) return;
+    if (!storage || !storage->Futon) {
+        sleeper.OnPutToSleep.Raise();
+        return;
+    }
     const SceneObject& middle = RootMiddleTransform ? *RootMiddleTransform : Object();
     const Vec3 at = NavMeshHelper::ClosestPointOnNavMesh(Object().Position() + middle.Up() * kFutonReach);
     SceneObject& futonObject = storage->Futon.Spawn(at);
@@ -513,5 +517,10 @@ void Character::LayFuton(Character& sleeper) {
         .OnComplete({asleep, [asleep] {
                          if (asleep && asleep->SleepingFX) asleep->SleepingFX->Play();
                      }});
-    Tweens::Rotate(sleeper.Object(), bed->Euler(), kTurnDownSeconds).SetEase(Ease::OutCubic);
+    // The revive offer waits until the sleeper lies still on the futon.
+    Tweens::Rotate(sleeper.Object(), bed->Euler(), kTurnDownSeconds)
+        .SetEase(Ease::OutCubic)
+        .OnComplete({asleep, [asleep] {
+                         if (asleep) asleep->OnPutToSleep.Raise();
+                     }});
 }
