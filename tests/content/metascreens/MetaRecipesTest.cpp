@@ -2,6 +2,7 @@
 
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenRecipes.h"
+#include "core/flow/UiController.h"
 #include "core/progress/PlayerDataManager.h"
 #include "core/progress/PowerUpData.h"
 #include "engine/input/Input.h"
@@ -43,10 +44,11 @@ protected:
             wheelTable.ListDataRewrds.push_back(slot);
         }
         data->DataLuckyWheel = &wheelTable;
-        main = ScreenRecipes::BuildAll({nullptr, nullptr, data});
+        hub = SceneObject::Create("UiController").Add<UiController>();
+        main = ScreenRecipes::BuildAll({hub, nullptr, data});
         main.loading->Object().SetActive(false);
         main.notEnoughCoin->Object().SetActive(false);
-        meta = MetaScreenRecipes::BuildAll(*main.canvas, {nullptr, main.hud, main.lobby, nullptr});
+        meta = MetaScreenRecipes::BuildAll(*main.canvas, {hub, main.hud, main.lobby, nullptr});
         Step();
     }
 
@@ -58,6 +60,7 @@ protected:
     }
 
     DataLuckyWheel wheelTable;
+    Ref<UiController> hub;
     PlayerDataManager* data = nullptr;
     MasterScreens main;
     MetaScreens meta;
