@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "combat/popups/TowerChoosePopup.h"
+#include "combat/popups/WeaponChoosePopup.h"
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/cosmetics/SkinnedMeshRendererExtenstion.h"
 #include "core/sound/SoundData.h"
@@ -456,6 +458,9 @@ void Character::Catch() {
         const Ref<SoundData> sounds = SoundData::Instance();
         if (sound && sounds && sounds->fxCatchBaby) sound->PlayFxSound(sounds->fxCatchBaby);
         if (sound && sound->fxSoundFootStep) sound->fxSoundFootStep->Stop();
+        // A caught baby builds nothing more.
+        if (const Ref<WeaponChoosePopup> traps = WeaponChoosePopup::Instance()) traps->ClosePopup();
+        if (const Ref<TowerChoosePopup> towers = TowerChoosePopup::Instance()) towers->ClosePopup();
     }
     if (characterDetector) characterDetector->RemoveCharacter(target);
     if (Anim()) Anim()->SetBool(kIsCaught, true);
