@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/defence/DefenceTemplates.h"
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenRecipes.h"
 #include "core/flow/UiController.h"
@@ -109,6 +110,13 @@ TEST_F(MetaRecipesTest, EveryScreenHasItsFieldsWired) {
         {"PopupNoInternet", meta.noInternet && meta.noInternet->Object().IsActive()},
     };
     for (const Case& test : cases) EXPECT_TRUE(test.wired) << test.screen;
+
+    // The break's coins reach the build spots' channel.
+    int refreshed = 0;
+    DefenceTemplates::UpdateRewardEvent().Register(data, [&refreshed] { ++refreshed; });
+    popup.updateRewardEvent.Raise();
+    DefenceTemplates::UpdateRewardEvent().Unregister(data);
+    EXPECT_EQ(refreshed, 1);
 }
 
 TEST_F(MetaRecipesTest, EachNamedButtonReachesItsHandler) {
