@@ -90,12 +90,6 @@ MetaScreens BuildAll(SceneObject& canvas, const Wiring& wiring) {
         screens.wheel->uisHideWhenShow.push_back(lobby->Object());
         if (screens.shop || screens.gunBackpack) LobbyShopButtons(*lobby, screens);
         if (lobby->btnSetting) lobby->btnSetting->onClick.Subscribe(&*screens.setting, &UISetting::Open);
-        if (lobby->btnLuckySpin) {
-            const Ref<LuckyWheel> wheel = screens.wheel;
-            lobby->btnLuckySpin->onClick.Subscribe(&*screens.wheel, [wheel] {
-                if (wheel) wheel->Show(true, true);
-            });
-        }
     }
     if (const Ref<UiController> hub = wiring.hub) {
         hub->PopupChestKey = screens.chestKey;

@@ -2,6 +2,10 @@
 #include "combat/support/CombatWorld.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Time.h"
+#include "gameplay/ai/AIChaser.h"
+#include "gameplay/ai/MoverFSM.h"
+#include "gameplay/ai/Transitions.h"
+#include "gameplay/characters/LevelCast.h"
 #include "gameplay/world/usable/Interactor.h"
 
 namespace {
@@ -24,6 +28,28 @@ TEST_F(EnemyTest, HitsTakeTheDamageOrHalfAgainOnACriticalHit) {
     EXPECT_EQ(plain + critical, 60) << "every hit is plain or critical";
     EXPECT_GT(critical, 0);
     EXPECT_GT(plain, critical * 4) << "criticals are rare";
+}
+
+TEST_F(EnemyTest, OnlyAHitFromTheBabyTurnsAPatrollingThiefOnTheBaby) {
+    Player& baby = SpawnPlayer();
+    LevelCast::Current().player = &baby;
+    Enemy& thief = SpawnThief();
+    thief.SetRole(Role::Seeker | Role::Daddy);
+    Step();
+    ASSERT_TRUE(thief.Mover());
+    CharacterBehaviour& patrol = *thief.Mover()->MoveBehaviours()[2];
+    DadHitedTransition* hit = nullptr;
+    for (const auto& transition : patrol.transitions) {
+        if (!hit) hit = dynamic_cast<DadHitedTransition*>(transition.get());
+    }
+    ASSERT_TRUE(hit);
+
+    thief.GetDamage(1, false);
+    EXPECT_FALSE(hit->IsConditionFullfilled()) << "a tower's shot";
+    thief.GetDamage(1, true);
+    EXPECT_TRUE(hit->IsConditionFullfilled());
+    EXPECT_EQ(dynamic_cast<AIChaser&>(hit->End()).Target, Ref<Character>(&baby));
+    EXPECT_FALSE(hit->IsConditionFullfilled()) << "once per hit";
 }
 
 TEST_F(EnemyTest, IgnoresHitsWhileCatchingSomeone) {
