@@ -1,5 +1,6 @@
 #include "content/master/MasterScene.h"
 
+#include "combat/ui/AimUI.h"
 #include "content/master/CameraRig.h"
 #include "content/master/ControlsCanvas.h"
 #include "content/master/Crosshair.h"
@@ -21,6 +22,7 @@
 #include "core/progress/PlayerDataManager.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/base/NotEnoughCoinPopup.h"
@@ -96,7 +98,7 @@ void Build(Scene& scene) {
     // Over the HUD's own parts; it hides itself at its start, and the HUD shows it in play.
     WorldProps::ActionPanel(*screens.canvas);
     ScreenRecipes::DefencePopups(*screens.canvas, towers, weapons);
-    Crosshair::Build(*screens.canvas);
+    AimUI& aim = Crosshair::Build(*screens.canvas);
 
     ScreenHooks& hooks = scene.AddRoot("ScreenHooks").Add<ScreenHooks>();
     if (screens.showRole) hooks.roleCard = screens.showRole->CanvasGroup();
@@ -105,6 +107,7 @@ void Build(Scene& scene) {
     hooks.stick = controls.canvas->MovementJoystick;
     hooks.stickGroup = controls.stickGroup;
     hooks.jumpGroup = controls.jumpGroup;
+    hooks.crosshair = aim.Object().Get<CanvasGroup>();
 }
 
 }  // namespace MasterScene
