@@ -17,6 +17,8 @@ RunStatic<std::vector<Ref<NameTag>>> AllTags;
 constexpr float kFadeRate = 10;
 /// Pixels of clear space kept between two names.
 constexpr float kGap = 2;
+/// The tallest a name stands, as a share of the view's height: one beside the camera shrinks to this.
+constexpr float kTallestOnScreen = 0.05f;
 
 struct ScreenBox {
     Vec2 min;
@@ -24,9 +26,20 @@ struct ScreenBox {
     float depth = 0;
 };
 
+/// What the tag's object is scaled by, standing at `at`: nothing far off, less the nearer it comes past the distance
+/// at which it stands tallest on screen. The characters themselves are never scaled.
+float ShrinkFor(const Camera& view, const WorldLabel& label, Vec3 at) {
+    if (view.orthographic) return 1;
+    const float distance = glm::distance(view.Object().Position(), at);
+    const float viewHeight = 2 * distance * std::tan(view.fieldOfView * 0.5f * kDegToRad);
+    const float tall = label.Size().y;
+    if (viewHeight <= 0 || tall <= 0) return 1;
+    return std::min(1.0f, kTallestOnScreen * viewHeight / tall);
+}
+
 /// The label's picture on screen: it stands on its point, centred across.
 ScreenBox BoxOf(const Camera& view, const WorldLabel& label, Vec3 at) {
-    const Vec2 size = label.Size();
+    const Vec2 size = label.Size() * ShrinkFor(view, label, at);
     const SceneObject& eye = view.Object();
     const Vec3 base = view.WorldToScreenPoint(at);
     const Vec3 top = view.WorldToScreenPoint(at + eye.Up() * size.y);
@@ -86,6 +99,7 @@ void NameTag::OnLateFrame() {
     if (root && root.Get() != &Object()) Object().SetPosition(PlacedPosition());
     if (!camera) camera = Camera::Main();
     if (camera) Object().SetRotation(camera->Object().Rotation());
+    if (camera && txtNameTag) Object().SetLocalScale(ShrinkFor(*camera, *txtNameTag, PlacedPosition()));
     if (txtNameTag) {
         const bool visible = txtNameTag->IsVisible();
         if (visible != wasVisible_) shoudlUpdate = !visible;
