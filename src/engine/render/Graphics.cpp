@@ -32,10 +32,6 @@ const std::string& Graphics::RendererName() const {
     return renderer_->rendererName;
 }
 
-bool Graphics::IsSoftwareRenderer() const {
-    return renderer_->software;
-}
-
 void Graphics::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     renderer_->RenderFrame(size, overlay);
 }
