@@ -41,10 +41,6 @@ void StartRecording() {
     world.recorded.clear();
 }
 
-bool IsRecording() {
-    return AudioWorld::Get().recording;
-}
-
 AudioClipPtr StopRecording() {
     AudioWorld& world = AudioWorld::Get();
     world.recording = false;
