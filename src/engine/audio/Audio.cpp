@@ -41,6 +41,10 @@ void StartRecording() {
     world.recorded.clear();
 }
 
+bool IsRecording() {
+    return AudioWorld::Get().recording;
+}
+
 AudioClipPtr StopRecording() {
     AudioWorld& world = AudioWorld::Get();
     world.recording = false;

@@ -31,6 +31,7 @@ void Render(int frames, std::vector<int16_t>& into);
 
 /// Keeps what the frame loop renders from now on. Without a loopback device that is silence.
 void StartRecording();
+bool IsRecording();
 /// What was kept since `StartRecording`, as a stereo clip at the mix rate; recording stops.
 AudioClipPtr StopRecording();
 
