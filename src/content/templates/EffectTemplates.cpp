@@ -12,6 +12,7 @@
 #include "engine/ui/world/WorldFilledImage.h"
 #include "engine/ui/world/WorldLabel.h"
 #include "gameplay/characters/Futon.h"
+#include "gameplay/effects/ScreenSizeLimit.h"
 #include "gameplay/sensors/Emoji.h"
 #include "services/utilities/AutoDestructor.h"
 
@@ -251,6 +252,7 @@ HealthBar HealthPlate(SceneObject& parent, Vec3 at) {
     SceneObject& fill = plate.AddChild("HealthBar");
     WorldFilledImage& bar = Billboard<WorldFilledImage>(fill, RoundBar(), kBarSize, Palette::kCoral, 2);
     bar.fillMethod = WorldFilledImage::FillMethod::Horizontal;
+    plate.Add<ScreenSizeLimit>().height = kPlateSize.y;
     plate.SetActive(false);
     return {&plate, &bar};
 }
