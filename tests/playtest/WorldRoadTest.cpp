@@ -452,8 +452,8 @@ private:
     std::vector<Door> doors_;
 };
 
-/// Whether the fader, looking now, has faded what lies between the camera and the user: counted only where that is
-/// a wall, which carries its own picture; a prop's solids lie apart from what it shows.
+/// Whether the fader, looking now, has faded what lies between the camera and the user: counted only where what is
+/// hit draws itself, as a wall does; the pieces that a bare box stands for are the fader's own tests' to check.
 void CountOccluded(Seen& seen, OccludedObjectsFader& fader) {
     fader.Check();
     const auto hit = Physics::Linecast(fader.PlayerTransform->Position(), fader.Object().Position(), fader.layerMask,
