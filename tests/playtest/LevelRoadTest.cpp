@@ -277,7 +277,13 @@ Json BeCaught(playtest::Driver& driver) {
 
 /// Takes the win's coins and comes back to the lobby; answers the coins paid, which are the ones the button offers.
 int CollectTheWin(playtest::Driver& driver) {
-    const Json shown = RunUntilButton(driver, "UiWin.btnCollectGold", 8);
+    // A break's ad may fall due before the win shows, however long the level took: it is closed.
+    Json shown = Answer(driver, "state");
+    for (int i = 0; i < 32 && !Has(shown["buttons"], "UiWin.btnCollectGold"); ++i) {
+        if (Has(shown["buttons"], "Ad.close")) Answer(driver, "tap Ad.close");
+        Answer(driver, "run 0.25");
+        shown = Answer(driver, "state");
+    }
     EXPECT_TRUE(Has(shown["buttons"], "UiWin.btnCollectGold")) << shown.dump();
     int offered = -1;
     for (const Json& text : shown["texts"]) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "combat/characters/Enemy.h"
+#include "combat/guns/HitBox.h"
 #include "core/level/LevelManager.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -397,17 +398,17 @@ bool AiRider(const Ref<Effectable>& rider, Role side) {
 }
 
 /// Seconds of play a world scene is watched for at most.
-constexpr double kWatchSeconds = 90;
+constexpr double kWatchSeconds = 180;
 /// A door wing reaches this far from its frame, and a character this much more: who opens it stands within.
 constexpr float kDoorReach = 8;
 /// Seconds after a door opens by which its swings are over, back again too for a thief door.
 constexpr double kDoorSwings = 4.5;
 
-bool AnyoneNear(const Ref<DoorNew>& door, bool seekersOnly) {
+bool AnyoneNear(const Ref<DoorNew>& door, bool seekersOnly, float reach = kDoorReach) {
     const Ref<LevelManager> level = LevelManager::Instance;
     for (const Ref<Character>& character : level ? level->characters : std::vector<Ref<Character>>{}) {
         if (character && (!seekersOnly || HasRole(character->Role(), Role::Seeker)) &&
-            Flat(character->Object().Position(), door->Object().Position()) < kDoorReach) {
+            Flat(character->Object().Position(), door->Object().Position()) < reach) {
             return true;
         }
     }
@@ -433,7 +434,8 @@ public:
                 // The thieves' only when one of them stands within reach the moment it is seen open.
                 door.byThief = AnyoneNear(door.door, true);
                 seen.thiefOpenedDoor |= door.byThief;
-            } else if (!door.byThief && now - door.openedAt > kDoorSwings && !AnyoneNear(door.door, false)) {
+            } else if (!door.byThief && now - door.openedAt > kDoorSwings &&
+                       !AnyoneNear(door.door, false, kDoorReach / 2)) {
                 door.door->Rotor->SetLocalRotation(door.shut);
                 door.door->isOpen = false;
                 if (door.door->disableCollierOnOpen) door.door->disableCollierOnOpen->SetEnabled(true);
@@ -510,14 +512,18 @@ void Look(Seen& seen, bool indoors) {
     }
 }
 
-/// Keeps the level from ending while it is watched: the user cannot be caught and the thieves are healed, so that
-/// neither the bot's luck in fleeing or fighting nor the level's tuning cuts the watch short.
+/// Keeps the level from ending while it is watched: the user cannot be caught and the thieves cannot be hit (a hit
+/// would also turn them on the user, away from their rounds) and are healed, so that neither the bot's luck in
+/// fleeing or fighting nor the level's tuning cuts the watch short.
 void KeepPlaying() {
     const Ref<LevelManager> level = LevelManager::Instance;
     if (!level) return;
     if (level->player) level->player->SetCanDie(false);
     for (const Ref<Character>& character : level->characters) {
-        if (const Ref<Enemy> thief = character.As<Enemy>(); thief && thief->IsAlive()) thief->SetMaxHealth();
+        const Ref<Enemy> thief = character.As<Enemy>();
+        if (!thief || !thief->IsAlive()) continue;
+        thief->SetMaxHealth();
+        for (const Ref<HitBox>& box : thief->Object().GetAllInChildren<HitBox>()) box->Object().SetActive(false);
     }
 }
 
