@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include <chrono>
 #include <cstddef>
 
 #include "engine/base/Log.h"
@@ -157,6 +158,7 @@ GlProgram& GlRenderer::SurfaceProgram(int variant) {
         if (variant & kPremultiply) defines += "#define PREMULTIPLY\n";
         if (variant & kUntextured) defines += "#define UNTEXTURED\n";
         program = std::make_unique<GlProgram>(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment, defines);
+        ++stats.programsBuilt;
         program->Use();
         program->Set("uTexture", 0);
         program->Set("uShadowMap", 1);
@@ -205,6 +207,8 @@ void GlRenderer::EnsureFrameBuffer(FrameBuffer& buffer, Vec2Int size, int sample
 }
 
 void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     stats = {};
     resources_->Sweep();
     std::vector<Ref<Camera>> cameras = Scenes::FindAll<Camera>();
@@ -240,17 +244,23 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     if (overlay && !overlay->IsEmpty()) DrawOverlay(*overlay, size);
+    stats.uploads = resources_->uploads;
+    stats.uploadBytes = resources_->uploadBytes;
+    stats.streamedBytes += resources_->streamedBytes;
     // Hands the frame's commands to the driver. A window's swap does it too, but nothing swaps off screen, and a
     // software renderer then keeps every frame's commands and the buffers that they read.
     const GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     // One frame in flight while the next is made, as a swap chain would allow: a software renderer would otherwise
     // queue frame after frame, each holding its own copy of the vertices it draws, when drawing falls behind.
+    const Clock::time_point issued = Clock::now();
     if (lastFrameDone_) {
         glClientWaitSync(lastFrameDone_, 0, GL_TIMEOUT_IGNORED);
         glDeleteSync(lastFrameDone_);
     }
     lastFrameDone_ = done;
+    stats.issueMs = std::chrono::duration<double, std::milli>(issued - start).count();
+    stats.waitMs = std::chrono::duration<double, std::milli>(Clock::now() - issued).count();
 }
 
 void GlRenderer::RenderToTarget(Camera& camera) {
@@ -428,6 +438,7 @@ void GlRenderer::DrawShadowMap(const View& view) {
         const RenderShape shape = renderer.Shape(point);
         depthProgram_->Set("uModel", shape.matrix);
         Draw(shape);
+        ++stats.shadowDraws;
     }
 }
 
@@ -689,6 +700,7 @@ void GlRenderer::DrawOverlay(const DrawList2D& list, Vec2Int size) {
                  list.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                  list.indices.data(), GL_STREAM_DRAW);
+    stats.streamedBytes += list.vertices.size() * sizeof(DrawList2D::Vertex) + list.indices.size() * sizeof(uint32_t);
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
     for (const DrawList2D::Batch& batch : list.batches) {

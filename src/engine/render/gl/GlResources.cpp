@@ -60,7 +60,7 @@ void GlResources::Define(GlGeometry& geometry) {
     glBindVertexArray(0);
 }
 
-void GlResources::Fill(GlGeometry& geometry, const MeshData& data, GLenum usage) {
+size_t GlResources::Fill(GlGeometry& geometry, const MeshData& data, GLenum usage) {
     std::vector<float> interleaved;
     interleaved.reserve(data.positions.size() * kFloatsPerVertex);
     for (size_t v = 0; v < data.positions.size(); ++v) {
@@ -78,6 +78,7 @@ void GlResources::Fill(GlGeometry& geometry, const MeshData& data, GLenum usage)
                  data.indices.data(), usage);
     geometry.indexCount = static_cast<GLsizei>(data.indices.size());
     glBindVertexArray(0);
+    return interleaved.size() * sizeof(float) + data.indices.size() * sizeof(uint32_t);
 }
 
 void GlResources::Free(GlGeometry& geometry) {
@@ -97,13 +98,14 @@ const GlGeometry& GlResources::Upload(const MeshPtr& mesh) {
         glGenBuffers(1, &entry.geometry.vertices);
         glGenBuffers(1, &entry.geometry.indices);
         Define(entry.geometry);
-        Fill(entry.geometry, mesh->Data(), GL_STATIC_DRAW);
+        uploadBytes += Fill(entry.geometry, mesh->Data(), GL_STATIC_DRAW);
+        ++uploads;
     }
     return entry.geometry;
 }
 
 const GlGeometry& GlResources::Stream(const MeshData& data) {
-    Fill(stream_, data, GL_STREAM_DRAW);
+    streamedBytes += Fill(stream_, data, GL_STREAM_DRAW);
     return stream_;
 }
 
@@ -120,12 +122,17 @@ GLuint GlResources::Bind(const std::shared_ptr<const Texture>& texture) {
         entry.source = texture;
         entry.version = texture->Version();
         ::Upload(texture->Pixels(), texture->Filtering(), texture->Wrapping(), entry.texture);
+        uploadBytes += texture->Pixels().rgba.size();
+        ++uploads;
     }
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     return entry.texture;
 }
 
 void GlResources::Sweep() {
+    uploads = 0;
+    uploadBytes = 0;
+    streamedBytes = 0;
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.source.expired()) {
             Free(it->second.geometry);

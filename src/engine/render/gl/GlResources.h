@@ -35,6 +35,11 @@ public:
     /// Frees what nothing uses any more.
     void Sweep();
 
+    /// Counted since the last sweep.
+    int uploads = 0;
+    size_t uploadBytes = 0;
+    size_t streamedBytes = 0;
+
 private:
     struct MeshEntry {
         std::weak_ptr<const Mesh> source;
@@ -46,7 +51,7 @@ private:
         GLuint texture = 0;
     };
 
-    static void Fill(GlGeometry& geometry, const MeshData& data, GLenum usage);
+    static size_t Fill(GlGeometry& geometry, const MeshData& data, GLenum usage);
     static void Free(GlGeometry& geometry);
     static void Define(GlGeometry& geometry);
 
