@@ -118,6 +118,11 @@ GlRenderer::GlRenderer(GraphicsSetting setting) {
                           reinterpret_cast<const void*>(offsetof(DrawList2D::Vertex, color)));
     glBindVertexArray(0);
 
+    glFrontFace(GL_CW);
+}
+
+void GlRenderer::EnsureShadowMap() {
+    if (shadowFramebuffer_) return;
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize);
@@ -131,16 +136,14 @@ GlRenderer::GlRenderer(GraphicsSetting setting) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glFrontFace(GL_CW);
 }
 
 GlRenderer::~GlRenderer() {
     if (lastFrameDone_) glDeleteSync(lastFrameDone_);
     Free(multisampled_);
     Free(target_);
-    glDeleteFramebuffers(1, &shadowFramebuffer_);
-    glDeleteTextures(1, &shadowTexture_);
+    if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
     glDeleteVertexArrays(1, &overlayVertexArray_);
     glDeleteBuffers(1, &overlayVertices_);
@@ -411,6 +414,9 @@ Mat4 GlRenderer::FitShadow(const std::vector<Item>& items, Vec3 towardLight) con
 }
 
 void GlRenderer::DrawShadowMap(const View& view) {
+    // Made when first needed: the low look never draws shadows, and a software renderer holds the map's texels in
+    // memory from the start.
+    EnsureShadowMap();
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glDisable(GL_SCISSOR_TEST);

@@ -80,6 +80,7 @@ private:
     Sun FindSun() const;
     Mat4 FitShadow(const std::vector<Item>& items, Vec3 towardLight) const;
     void DrawShadowMap(const View& view);
+    void EnsureShadowMap();
     void DrawSky(const View& view);
     void DrawSurface(const Item& item, const View& view, const Sun& sun);
     void DrawOutline(const Item& item, const View& view);

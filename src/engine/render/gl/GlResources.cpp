@@ -26,6 +26,20 @@ void Upload(const Image& image, Texture::Filter filter, Texture::Wrap wrap, GLui
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat);
 }
 
+/// Only `rows` of an image uploaded before at the same size.
+void UploadRows(const Image& image, Texture::Rows rows, Texture::Filter filter, GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const size_t row = static_cast<size_t>(image.width) * 4;
+    std::vector<uint8_t> flipped(row * static_cast<size_t>(rows.count));
+    for (int y = 0; y < rows.count; ++y) {
+        std::copy_n(&image.rgba[(rows.first + y) * row], row, &flipped[(rows.count - 1 - y) * row]);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - rows.first - rows.count, image.width, rows.count, GL_RGBA,
+                    GL_UNSIGNED_BYTE, flipped.data());
+    if (filter == Texture::Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 }  // namespace
 
 GlResources::GlResources() {
@@ -118,11 +132,22 @@ GLuint GlResources::Bind(const std::shared_ptr<const Texture>& texture) {
     const bool stale = entry.source.owner_before(texture) || texture.owner_before(entry.source) ||
                        entry.source.expired() || entry.version != texture->Version();
     if (stale) {
-        if (!entry.texture) glGenTextures(1, &entry.texture);
+        const Image& pixels = texture->Pixels();
+        const bool sameSource = entry.texture && !entry.source.expired() && !entry.source.owner_before(texture) &&
+                                !texture.owner_before(entry.source);
+        const Texture::Rows rows = texture->ChangedSince(entry.version);
+        if (sameSource && entry.size == Vec2Int(pixels.width, pixels.height) && rows.count < pixels.height) {
+            // A few rows drawn into, such as new glyphs on a font's page: only those go up.
+            if (rows.count > 0) UploadRows(pixels, rows, texture->Filtering(), entry.texture);
+            uploadBytes += static_cast<size_t>(pixels.width) * 4 * static_cast<size_t>(rows.count);
+        } else {
+            if (!entry.texture) glGenTextures(1, &entry.texture);
+            ::Upload(pixels, texture->Filtering(), texture->Wrapping(), entry.texture);
+            uploadBytes += pixels.rgba.size();
+        }
         entry.source = texture;
         entry.version = texture->Version();
-        ::Upload(texture->Pixels(), texture->Filtering(), texture->Wrapping(), entry.texture);
-        uploadBytes += texture->Pixels().rgba.size();
+        entry.size = {pixels.width, pixels.height};
         ++uploads;
     }
     glBindTexture(GL_TEXTURE_2D, entry.texture);

@@ -48,6 +48,7 @@ private:
     struct TextureEntry {
         std::weak_ptr<const Texture> source;
         uint32_t version = 0;
+        Vec2Int size{0};
         GLuint texture = 0;
     };
 
