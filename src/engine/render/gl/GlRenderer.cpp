@@ -465,13 +465,13 @@ void GlRenderer::DrawSky(const View& view) {
     ++stats.drawCalls;
 }
 
-void GlRenderer::Draw(const RenderShape& shape) {
+void GlRenderer::Draw(const RenderShape& shape, bool once) {
     const GlGeometry* geometry = nullptr;
     if (shape.mesh) {
         if (shape.mesh->Data().indices.empty()) return;
         geometry = &resources_->Upload(shape.mesh);
     } else if (shape.transient && !shape.transient->indices.empty()) {
-        geometry = &resources_->Stream(*shape.transient);
+        geometry = &resources_->Stream(*shape.transient, once);
     } else {
         return;
     }
@@ -617,7 +617,7 @@ void GlRenderer::DrawBlobShadows(const View& view) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
     SetCull(CullMode::Back);
-    Draw({nullptr, &discs, Mat4(1)});
+    Draw({nullptr, &discs, Mat4(1)}, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -636,6 +636,7 @@ void GlRenderer::DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer) 
     const Sun sun = FindSun();
     // The near plane's corners lie within twice its distance while the view spans up to 120 degrees corner to corner.
     zones_.BeginView(view.eye, view.viewProjection, 2 * camera.nearClip);
+    resources_->BeginView();
     std::vector<Item> items = Collect(view);
     view.shadows = look == ::Look::High && sun.shadows;
     if (view.shadows) {

@@ -87,7 +87,8 @@ private:
     void DrawSeeThrough(const Item& item, const View& view);
     void DrawBlobShadows(const View& view);
     void DrawOverlay(const DrawList2D& list, Vec2Int size);
-    void Draw(const RenderShape& shape);
+    /// `once` for a shape that lives only for this draw.
+    void Draw(const RenderShape& shape, bool once = false);
 
     GlProgram& SurfaceProgram(int variant);
     void EnsureFrameBuffer(FrameBuffer& buffer, Vec2Int size, int samples, bool colorIsTexture);

@@ -55,6 +55,7 @@ GlResources::~GlResources() {
     for (auto& [mesh, entry] : meshes_) Free(entry.geometry);
     for (auto& [texture, entry] : textures_) glDeleteTextures(1, &entry.texture);
     Free(stream_);
+    for (GlGeometry& geometry : viewStreams_) Free(geometry);
     glDeleteTextures(1, &white_);
 }
 
@@ -118,9 +119,27 @@ const GlGeometry& GlResources::Upload(const MeshPtr& mesh) {
     return entry.geometry;
 }
 
-const GlGeometry& GlResources::Stream(const MeshData& data) {
-    streamedBytes += Fill(stream_, data, GL_STREAM_DRAW);
-    return stream_;
+const GlGeometry& GlResources::Stream(const MeshData& data, bool once) {
+    if (once) {
+        streamedBytes += Fill(stream_, data, GL_STREAM_DRAW);
+        return stream_;
+    }
+    const auto [found, added] = streamedInView_.try_emplace(&data, streamedInView_.size());
+    if (added) {
+        if (found->second == viewStreams_.size()) {
+            GlGeometry& geometry = viewStreams_.emplace_back();
+            glGenVertexArrays(1, &geometry.vertexArray);
+            glGenBuffers(1, &geometry.vertices);
+            glGenBuffers(1, &geometry.indices);
+            Define(geometry);
+        }
+        streamedBytes += Fill(viewStreams_[found->second], data, GL_STREAM_DRAW);
+    }
+    return viewStreams_[found->second];
+}
+
+void GlResources::BeginView() {
+    streamedInView_.clear();
 }
 
 GLuint GlResources::Bind(const std::shared_ptr<const Texture>& texture) {
