@@ -187,10 +187,10 @@ TEST_F(RenderTest, RowsDrawnIntoATextureShowOnceMarkedChangedAndTheRestStays) {
     const auto texture = std::make_shared<Texture>(bands, Texture::Filter::Nearest);
     MeshRenderer& card = AddShape(RoundShapes::Card(1), kWhite, {0, 0, 3});
     card.Material()->SetMainTexture(texture);
-    // The card is some 18 pixels high: one sample within each of the texture's rows, from the top.
+    // The card is some 28 pixels high: one sample within each of the texture's rows, from the top.
     const auto rowsOf = [](const Image& image) {
         std::vector<Rgba8> rows;
-        for (int dy : {-7, -2, 2, 7}) rows.push_back(image.At(kSize / 2, kSize / 2 + dy));
+        for (int dy : {-11, -4, 3, 10}) rows.push_back(image.At(kSize / 2, kSize / 2 + dy));
         return rows;
     };
     const auto expect = [&](const Image& image, std::vector<Color> colours, const char* when) {
