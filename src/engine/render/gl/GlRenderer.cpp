@@ -1,5 +1,6 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 
@@ -331,14 +332,20 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
         }
     }
 
+    // Sorted, so that each of the scene's renderers is looked up in them quickly.
+    for (std::vector<const Renderer*>* list : {&hidden, &outlinedOnly, &notOutlined}) std::ranges::sort(*list);
+    const auto holds = [](const std::vector<const Renderer*>& list, const Renderer* renderer) {
+        return std::ranges::binary_search(list, renderer);
+    };
+
     std::vector<Item> items;
     const ViewPoint point{view.eye, view.rotation};
     const float outlineWidth = RenderSettings::Current().outlineWidth;
     for (const Ref<Renderer>& ref : Scenes::FindAll<Renderer>()) {
         Renderer* renderer = ref.Get();
         if (!renderer->IsActiveAndEnabled() || !camera.cullingMask.Has(renderer->Object().Layer())) continue;
-        const bool surface = std::ranges::find(hidden, renderer) == hidden.end();
-        if (!surface && std::ranges::find(outlinedOnly, renderer) == outlinedOnly.end()) continue;
+        const bool surface = !holds(hidden, renderer);
+        if (!surface && !holds(outlinedOnly, renderer)) continue;
         // The loose box first: a body out of view is not bent just to find that out.
         if (!Camera::InView(renderer->CullingBounds(), view.viewProjection)) continue;
         const Bounds bounds = renderer->Bounds();
@@ -360,7 +367,7 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
                             (renderer->outline == OutlineKind::Prop && currentLook == ::Look::High);
             base.outlineWidth = outlineWidth;
         }
-        if (surface && base.outlined && std::ranges::find(notOutlined, renderer) != notOutlined.end()) {
+        if (surface && base.outlined && holds(notOutlined, renderer)) {
             base.outlined = false;
         }
         if (!surface && !base.outlined) continue;
