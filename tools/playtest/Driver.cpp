@@ -1,6 +1,7 @@
 #include "playtest/Driver.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -132,6 +133,17 @@ void RegisterBuiltIns() {
         call.answer["p99Ms"] = Json(Percentile(frames, 0.99)).dump();
         call.answer["maxMs"] = Json(Percentile(frames, 1)).dump();
     };
+    commands["size"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "size WIDTHxHEIGHT");
+        Vec2Int size;
+        char rest = 0;
+        if (std::sscanf(call.words[0].c_str(), "%dx%d%c", &size.x, &size.y, &rest) != 2 || size.x < 0 || size.y < 0 ||
+            size.x > 16384 || size.y > 16384) {
+            throw std::runtime_error(fmt::format("not a size: {}", call.words[0]));
+        }
+        driver.Resize(size);
+        driver.Step(1);
+    };
     commands["key"] = [](Driver& driver, Driver::Call& call) {
         Need(call, 1, "key NAME");
         const std::optional<Key> key = KeyNamed(call.words[0]);
@@ -249,10 +261,28 @@ void RegisterBuiltIns() {
         }
     };
     commands["record"] = [](Driver& driver, Driver::Call& call) {
-        Need(call, 2, "record FILE SECONDS");
-        const double seconds = Seconds(call.words[1]);
-        Audio::StartRecording();
-        driver.Run(seconds);
+        // "begin" starts taking down the mix and "end" writes all since, over whatever commands came between;
+        // "bot" lets the bot play for the seconds, to hear a fight as a player makes one.
+        const std::string how = call.words.size() == 2 || call.words.size() == 3 ? call.words.back() : "";
+        if (how == "begin") {
+            Audio::StartRecording();
+            return;
+        }
+        const bool played = call.words.size() == 3 && how == "bot";
+        if (how != "end") {
+            Need(call, played ? 3 : 2, "record FILE SECONDS [bot] | record FILE begin | record FILE end");
+            const double seconds = Seconds(call.words[1]);
+            Audio::StartRecording();
+            if (played) {
+                Watch watch;
+                Bot bot(driver, watch, driver.Settings().seed + static_cast<uint64_t>(++driver.Plays()));
+                bot.Play(seconds);
+            } else {
+                driver.Run(seconds);
+            }
+        } else if (!Audio::IsRecording()) {
+            throw std::runtime_error("no recording begun");
+        }
         const AudioClipPtr clip = Audio::StopRecording();
         try {
             WavFile::Write(call.words[0], *clip);
@@ -430,6 +460,8 @@ void Driver::AddCommand(std::string name, Command command) {
 }
 
 void Driver::DrawFrame() {
+    // A window with no pixels shows nothing, as a minimised one.
+    if (options_.size.x <= 0 || options_.size.y <= 0) return;
     if (!graphics_) {
         // Off screen, the pixels are the same as in a window, with no display needed.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -450,6 +482,15 @@ void Driver::DrawFrame() {
             ParseGraphicsSetting(EngineSettings::Graphics.Get()).value_or(GraphicsSetting::Auto));
     }
     graphics_->RenderFrame(options_.size, &UiSystem::DrawList());
+}
+
+void Driver::Resize(Vec2Int size) {
+    if (size == options_.size) return;
+    options_.size = size;
+    // The window off screen keeps the size it was opened with, so the next picture opens one of the new size.
+    graphics_.reset();
+    window_.reset();
+    Input::SetScreenSize(Vec2(size));
 }
 
 Image Driver::Screen() const {
