@@ -143,6 +143,16 @@ void AudioDevice::Send(std::span<const VoiceMix> voices, bool held) {
     if (processUpdates_) processUpdates_();
 }
 
+void AudioDevice::StopAll() {
+    alcMakeContextCurrent(context_);
+    for (const auto& [id, playing] : playing_) {
+        alSourceStop(playing.source);
+        alSourcei(playing.source, AL_BUFFER, 0);
+        spare_.push_back(playing.source);
+    }
+    playing_.clear();
+}
+
 void AudioDevice::Render(int frames, std::vector<int16_t>& into) {
     if (!loopback_ || frames <= 0) return;
     mix_.resize(static_cast<size_t>(frames) * kChannels);

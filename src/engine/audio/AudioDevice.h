@@ -31,6 +31,8 @@ public:
 
     /// Brings the device's sources in line with this frame's voices. While `held`, all of them wait.
     void Send(std::span<const VoiceMix> voices, bool held);
+    /// Stops every source; the next Send starts each voice again at its own position.
+    void StopAll();
     /// Appends the next `frames` of a loopback mix, two channels interleaved.
     void Render(int frames, std::vector<int16_t>& into);
 
