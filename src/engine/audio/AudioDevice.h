@@ -17,6 +17,8 @@ class AudioDevice {
 public:
     static constexpr int kRate = 48000;
     static constexpr int kChannels = 2;
+    /// Longer than the fade the mixer gives a voice that stops.
+    static constexpr int kFadeFrames = 4096;
 
     /// The system's sound output, or null when there is none.
     static std::unique_ptr<AudioDevice> OpenPlayback();

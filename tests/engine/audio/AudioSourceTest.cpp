@@ -149,6 +149,18 @@ TEST_F(AudioTest, ARecordingBegunLateHearsEachVoiceWhereTheClockHasIt) {
         EXPECT_GT(Peak(*mix, 0, 0, kRate / 20), 0.1f) << "the recording began at the clip's start";
         EXPECT_GT(Peak(*mix, 0, kRate / 10, kRate / 5), 0.1f);
     }
+
+    // Quietened while unheard, a voice is silent in the next recording: nothing of how it last sounded is left.
+    Restart();
+    Audio::Open(AudioOutput::Loopback);
+    AudioSource& hum = SourceAt("speaker");
+    hum.clip = Sine(480, 48);
+    hum.loop = true;
+    hum.Play();
+    EXPECT_GT(Peak(*Record(0.2), 0), 0.1f);
+    hum.volume = 0;
+    Run(0.5);
+    EXPECT_LT(Peak(*Record(0.2), 0), 1e-3f);
 }
 
 TEST_F(AudioTest, AClipPlayedWhileTheGameIsSuspendedWaits) {
