@@ -205,6 +205,31 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TowerRoadTest,
                                          std::vector<std::string>{"TowerThrow", "TowerStraightWay"},
                                          std::vector<std::string>{"TowerBuff"}));
 
+TEST(BuildPopupRoadTest, PausingPutsAwayTheTowerUpgradeAndResumingLeavesItAway) {
+    playtest::Driver driver({});
+    IntoPlay(driver, 2, 5000);
+    const std::vector<Ref<TowerSpot>> spots = Spots<TowerSpot>();
+    ASSERT_FALSE(spots.empty());
+    const Vec3 at = spots[0]->Object().Position();
+    Offer(*spots[0], TowerRecord("TowerGunRiffle"));
+    Answer(driver, Goto(at));
+    ASSERT_TRUE(RunUntil(
+        driver, [&] { return TowerAt(at) && TowerAt(at)->IsActive(); }, 5));
+    if (!ButtonUp(driver, "UpgradeTowerPopup.upgradeButton")) {
+        Answer(driver, Goto(at + Vec3(4, 0, 0)));
+        Answer(driver, Goto(at));
+    }
+    ASSERT_TRUE(RunUntil(
+        driver, [&] { return ButtonUp(driver, "UpgradeTowerPopup.upgradeButton"); }, 2));
+
+    Answer(driver, "tap UIGameplay.btnSetting");
+    EXPECT_FALSE(UpgradeTowerPopup::Instance()->Object().IsActive()) << "not left behind the pause";
+    Answer(driver, "tap UIGameplay.btnResume");
+    Answer(driver, "run 0.5");
+    EXPECT_FALSE(ButtonUp(driver, "UpgradeTowerPopup.upgradeButton"));
+    EXPECT_EQ(Answer(driver, "state")["faults"], 0);
+}
+
 Ref<Trap> TrapNear(Vec3 at) {
     for (const Ref<Trap>& trap : Scenes::FindAll<Trap>()) {
         if (!trap->HasFired() && glm::distance(trap->Object().Position() * Vec3(1, 0, 1), at * Vec3(1, 0, 1)) < 1) {

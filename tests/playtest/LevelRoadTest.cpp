@@ -346,6 +346,8 @@ TEST(LevelRoadTest, FromAFreshSaveTwoLevelsAreWonByTouchAndANewStartFindsThemWon
         EXPECT_EQ(second["displayLevel"], 2);
         EXPECT_EQ(second["scene"], 3);
         StartLevel(driver);
+        // A thief that the gun hits turns on the baby; the felling and its win are proved here, not the escape.
+        for (const Ref<Enemy>& thief : LevelManager::Instance->Enemies) thief->CanKill = false;
         Fighter fighter(driver);
         for (int i = 0; i < 1300 && playtest::GameStateNow() == "IN_GAME" && fighter.Step(); ++i) {
         }

@@ -11,6 +11,7 @@
 #include "screens/hud/UIKillCounterItem.h"
 #include "screens/hud/UIToy.h"
 #include "screens/hud/UiRemainTimeToPlay.h"
+#include "screens/lobby/UiResources.h"
 
 namespace {
 
@@ -28,15 +29,20 @@ protected:
 
 TEST_F(HudTest, PauseFreezesTheGameUntilResumed) {
     PlayWithHud();
+    // As the master scene wires it, so that the manager reaches the coin bar.
+    Manager()->uiController = UiController::Instance();
     TapButton("UIGameplay.btnSetting");
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(screens.hud->popupGamePause->IsActive());
     EXPECT_FALSE(screens.hud->hud->IsActive()) << "the HUD's views hide behind the popup";
     EXPECT_FALSE(CanReach("UIGameplay.btnSetting"));
+    const Ref<SceneObject> coins = &UiController::Instance()->uiResources->Object();
+    EXPECT_FALSE(coins->IsActive()) << "the coin bar hides while paused";
     TapButton("UIGameplay.btnResume");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(screens.hud->popupGamePause->IsActive());
     EXPECT_TRUE(screens.hud->hud->IsActive());
+    EXPECT_TRUE(coins->IsActive());
 }
 
 TEST_F(HudTest, HomeEndsInACleanLobbyWithTheControlsOff) {

@@ -249,10 +249,28 @@ void RegisterBuiltIns() {
         }
     };
     commands["record"] = [](Driver& driver, Driver::Call& call) {
-        Need(call, 2, "record FILE SECONDS");
-        const double seconds = Seconds(call.words[1]);
-        Audio::StartRecording();
-        driver.Run(seconds);
+        // "begin" starts taking down the mix and "end" writes all since, over whatever commands came between;
+        // "bot" lets the bot play for the seconds, to hear a fight as a player makes one.
+        const std::string how = call.words.size() == 2 || call.words.size() == 3 ? call.words.back() : "";
+        if (how == "begin") {
+            Audio::StartRecording();
+            return;
+        }
+        const bool played = call.words.size() == 3 && how == "bot";
+        if (how != "end") {
+            Need(call, played ? 3 : 2, "record FILE SECONDS [bot] | record FILE begin | record FILE end");
+            const double seconds = Seconds(call.words[1]);
+            Audio::StartRecording();
+            if (played) {
+                Watch watch;
+                Bot bot(driver, watch, driver.Settings().seed + static_cast<uint64_t>(++driver.Plays()));
+                bot.Play(seconds);
+            } else {
+                driver.Run(seconds);
+            }
+        } else if (!Audio::IsRecording()) {
+            throw std::runtime_error("no recording begun");
+        }
         const AudioClipPtr clip = Audio::StopRecording();
         try {
             WavFile::Write(call.words[0], *clip);

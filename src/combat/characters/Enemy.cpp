@@ -3,15 +3,18 @@
 #include "combat/characters/AnimatorConstant.h"
 #include "combat/characters/Player.h"
 #include "combat/guns/DamagePopup.h"
+#include "core/cosmetics/SkinnedMeshRendererExtenstion.h"
 #include "core/level/LevelManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/world/WorldFilledImage.h"
 #include "gameplay/characters/CharacterProperty.h"
 #include "gameplay/sensors/Shadow.h"
+#include "gameplay/world/usable/Interactor.h"
 #include "services/utilities/SimplePool.h"
 
 float Enemy::Speed() const {
@@ -89,11 +92,12 @@ void Enemy::ShowDamage(float damage, bool critical) {
     popup->ApplyMove(critical);
 }
 
-void Enemy::SetState(StateEnemy state, bool canMove, bool /*canInteract*/) {
+void Enemy::SetState(StateEnemy state, bool canMove, bool canInteract) {
     if (enemyState_ == state) return;
     if (_tween.IsActive()) _tween.Complete();
     enemyState_ = state;
     SetCanMove(canMove);
+    if (interactor) interactor->SetCanDetect(canInteract);
 }
 
 void Enemy::ReturnAfter(float time, std::function<void()> undo) {
@@ -109,6 +113,7 @@ void Enemy::SetNormalState() {
     if (aliveAnimator) aliveAnimator->SetSpeed(1);
     enemyState_ = StateEnemy::Normal;
     SetCanMove(true);
+    if (interactor) interactor->SetCanDetect(true);
 }
 
 void Enemy::SetStun(float time) {
@@ -173,5 +178,11 @@ void Enemy::SetDead() {
     if (shadow) shadow->Object().SetActive(false);
     ActiveName(false);
     SetupHealthBar(true);
+    // The body sinks into its collapse shape; a renewal puts it back.
+    for (const Ref<SkinnedMeshRenderer>& part : BodyMeshes()) {
+        if (part && part->BlendShapeCount() > 0) {
+            SkinnedMeshRendererExtenstion::DOBlendShape(*part, 0, kCollapsed, kCollapseSeconds);
+        }
+    }
     if (motionController) motionController->SetEnabled(false);
 }

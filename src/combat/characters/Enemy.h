@@ -44,6 +44,9 @@ public:
     static constexpr float kSlowShare = 0.7f;
     /// Seconds the health bar takes to follow a hit.
     static constexpr float kHealthBarSeconds = 0.5f;
+    /// The weight of the body's blend shape 0 a dead thief sinks to, and the seconds it takes.
+    static constexpr float kCollapsed = 100;
+    static constexpr float kCollapseSeconds = 2;
 
     /// Its tuning's speed times its kind's weight, units a second.
     float DefaultSpeed() const { return defaultSpeed_; }

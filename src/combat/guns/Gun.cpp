@@ -73,8 +73,10 @@ void Gun::OnFrame() {
         return;
     }
     if (currentMagazine_ <= 0) {
+        // A magazine refilled from the reserve fires on this frame still.
         Reload();
-        if (currentMagazine_ > 0) return;
+    }
+    if (currentMagazine_ <= 0) {
         if (!callClearBullet && level->PlayerAction) {
             level->PlayerAction->SetNumbetClearBullet(level->PlayerAction->NumbetClearBullet() + 1);
             callClearBullet = true;

@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "gameplay/world/usable/Trapable.h"
 #include "services/utilities/SimplePool.h"
 
 int TrapSpot::TryTime = 0;
@@ -73,7 +74,7 @@ void TrapSpot::Place(bool paid) {
 
 void TrapSpot::Respawn(float delay) {
     StopHold();
-    // Still to come: marking the usable-object adapter usable again, once it exists.
+    if (trapable) trapable->canInteract = true;
     const float seconds = delay > 0 ? delay : timeToRespawn;
     _tween.Cancel();
     _tween = Timers::After(this, RealSeconds(seconds), [this] {

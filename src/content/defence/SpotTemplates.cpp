@@ -11,6 +11,8 @@
 #include "content/defence/DefenceTemplatesDetail.h"
 #include "content/props/Props.h"
 #include "content/screens/ScreenIcons.h"
+#include "content/templates/EffectTemplates.h"
+#include "core/cosmetics/PrefabStorage.h"
 #include "core/flow/GameManager.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -119,7 +121,14 @@ void BuildReviveSpot(SceneObject& root) {
 }
 
 void BuildGold(SceneObject& root) {
+    // A coin taken sparkles as every pick-up does, and chinks.
+    static const PrefabStorage coins = [] {
+        PrefabStorage storage;
+        storage.FxPickUp = EffectTemplates::CoinPuff();
+        return storage;
+    }();
     GoldCollect& coin = root.Add<GoldCollect>();
+    coin.prefabStorage = &coins;
     coin.updateRewardEvent = UpdateRewardEvent();
     Props::Spawn(root.AddChild("Model"), DefenceModels::Coin, {0, -0.6f, 0});
     AddTrigger(root, 0.7f);

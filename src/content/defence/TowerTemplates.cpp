@@ -8,6 +8,9 @@
 #include "content/defence/DefenceTemplatesDetail.h"
 #include "content/defence/OperatorAnimator.h"
 #include "content/props/Props.h"
+#include "content/sounds/CombatSounds.h"
+#include "content/sounds/EffectSound.h"
+#include "content/templates/EffectTemplates.h"
 #include "core/GameLayers.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/SphereCollider.h"
@@ -72,6 +75,8 @@ SceneObject& AddOperator(SceneObject& parent, Tower& tower, const PropRecipe& fi
 }
 
 void BuildTower(SceneObject& root, const TowerLook& look) {
+    // Heard as it is set down: the pool hands it out anew each time one is built.
+    root.Add<EffectSound>().clip = CombatSounds::Build();
     Tower& tower = AddKind(root, look);
     tower.updateRewardEvent = UpdateRewardEvent();
     tower.showUpgradeTowerEvent = ShowUpgradeTowerEvent();
@@ -132,14 +137,23 @@ void BuildTower(SceneObject& root, const TowerLook& look) {
     Props::Spawn(*tower.circleUpgradeLv2, DefenceModels::LevelRing);
     tower.circleUpgradeLv3 = &root.AddChild("RingLevel3");
     Props::Spawn(*tower.circleUpgradeLv3, DefenceModels::LevelRing, {0, 0.12f, 0}, 0, 1.25f);
-    tower.circleUpgradeLv2->SetActive(false);
-    tower.circleUpgradeLv3->SetActive(false);
+    // A ring comes on as the tower goes up a level, with a rising sparkle.
+    for (SceneObject* ring : {tower.circleUpgradeLv2.Get(), tower.circleUpgradeLv3.Get()}) {
+        ring->Add<EffectSound>().clip = CombatSounds::Upgrade();
+        ring->SetActive(false);
+    }
 }
 
+/// A tower's shot, heard as it leaves the muzzle and again as it lands.
 template <class Bullet>
-Template Projectile(const char* name, const PropRecipe& model) {
-    return Template(name, [&model](SceneObject& root) {
-        root.Add<Bullet>();
+Template Projectile(const char* name, const PropRecipe& model, int typeShoot) {
+    const std::string named = name;
+    const Template shot = EffectTemplates::SoundOnly((named + "Shot").c_str(), CombatSounds::Shot(typeShoot));
+    const Template hit = EffectTemplates::SoundOnly((named + "Hit").c_str(), CombatSounds::Hit());
+    return Template(name, [&model, shot, hit](SceneObject& root) {
+        Bullet& bullet = root.Add<Bullet>();
+        bullet.startPs = shot;
+        bullet.endPs = hit;
         Props::Spawn(root, model);
     });
 }
@@ -156,10 +170,10 @@ void DefineTowers(std::vector<std::string>& names) {
         Resources::Define(look.name, Template(look.name, [&look](SceneObject& root) { BuildTower(root, look); }));
         names.emplace_back(look.name);
     }
-    Resources::Define("TowerBulletGun", Projectile<TowerBulletGun>("TowerBulletGun", DefenceModels::ToyBullet));
-    Resources::Define("TowerBulletThrow", Projectile<TowerBulletThrow>("TowerBulletThrow", DefenceModels::Pie));
+    Resources::Define("TowerBulletGun", Projectile<TowerBulletGun>("TowerBulletGun", DefenceModels::ToyBullet, 1));
+    Resources::Define("TowerBulletThrow", Projectile<TowerBulletThrow>("TowerBulletThrow", DefenceModels::Pie, 3));
     Resources::Define("TowerBulletStraightWay",
-                      Projectile<TowerBulletStraightWay>("TowerBulletStraightWay", DefenceModels::BubbleBeam));
+                      Projectile<TowerBulletStraightWay>("TowerBulletStraightWay", DefenceModels::BubbleBeam, 2));
     names.insert(names.end(), {"TowerBulletGun", "TowerBulletThrow", "TowerBulletStraightWay"});
 }
 

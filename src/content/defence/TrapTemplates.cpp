@@ -5,6 +5,9 @@
 #include "content/defence/DefenceTemplatesDetail.h"
 #include "content/props/Props.h"
 #include "content/props/Surfaces.h"
+#include "content/sounds/CombatSounds.h"
+#include "content/sounds/EffectSound.h"
+#include "content/templates/EffectTemplates.h"
 #include "core/GameLayers.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -71,8 +74,14 @@ const TrapLook kTraps[] = {
 }  // namespace
 
 void DefineTraps(std::vector<std::string>& names) {
+    static const Template snap = EffectTemplates::SoundOnly("TrapSnap", CombatSounds::TrapSnap());
     for (const TrapLook& look : kTraps) {
-        Resources::Define(look.name, Template(look.name, look.build));
+        Resources::Define(look.name, Template(look.name, [&look](SceneObject& root) {
+                              look.build(root);
+                              // Heard as it is set down, and again when it catches a thief.
+                              root.Add<EffectSound>().clip = CombatSounds::Build();
+                              if (const Ref<Trap> trap = root.Get<Trap>()) trap->fxHit = snap;
+                          }));
         names.emplace_back(look.name);
     }
 }

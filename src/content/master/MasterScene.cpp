@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/panel/UiInteractInput.h"
 #include "screens/base/NotEnoughCoinPopup.h"
 #include "screens/start/BackpackUI.h"
 #include "screens/start/UiShowRole.h"
@@ -86,7 +87,7 @@ void Build(Scene& scene) {
     if (screens.notEnoughCoin) meta.notEnoughCoin = screens.notEnoughCoin->notEnoughCoinEvent;
     meta.startBubble = ContentTemplates::RunChannels().startSpawningBubble;
     meta.endBubble = ContentTemplates::RunChannels().endSpawningBubble;
-    MetaScreenRecipes::BuildAll(*screens.canvas, meta);
+    const MetaScreens metaScreens = MetaScreenRecipes::BuildAll(*screens.canvas, meta);
 
     // No flow opens the character shop; its parent stays, empty and clear, so that it takes no touch.
     RectTransform& shop = UiSystem::AddElement(*screens.canvas, "ShopCharacterParent");
@@ -94,7 +95,9 @@ void Build(Scene& scene) {
     hub.ShopCharacterParent = shop.Object();
 
     // Over the HUD's own parts; it hides itself at its start, and the HUD shows it in play.
-    WorldProps::ActionPanel(*screens.canvas);
+    UiInteractInput& panel = WorldProps::ActionPanel(*screens.canvas);
+    // The end of a level shrinks away any offer bubble still in flight.
+    panel.floatingSpawner = metaScreens.bubbles;
     ScreenRecipes::DefencePopups(*screens.canvas, towers, weapons);
     Crosshair::Build(*screens.canvas);
 

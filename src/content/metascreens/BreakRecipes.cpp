@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "content/defence/DefenceTemplates.h"
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
 #include "engine/scene/LifeCycle.h"
@@ -59,6 +60,8 @@ const TemplateOf<Quenda::Crandle::RewardWheelItem>& ReelItem() {
 Quenda::AdsPopupIngame& BreakPopup(SceneObject& parent) {
     SceneObject& root = ScreenRoot(parent, "AdsPopupIngame");
     auto& popup = root.Add<Quenda::AdsPopupIngame>();
+    // The spun coins refresh the build spots' prices as every other payment does.
+    popup.updateRewardEvent = DefenceTemplates::UpdateRewardEvent();
     Dim(root);
     SceneObject& card = UiKit::Panel(root, "panel", {1200, 780}).Object();
     UiKit::Title(card, "title", "BREAK TIME!", 96).Rect()->Place({0.5f, 1}, {0, -30}, {1000, 130});

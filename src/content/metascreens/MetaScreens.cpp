@@ -1,5 +1,6 @@
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
+#include "content/sounds/EffectSound.h"
 #include "core/flow/UiController.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
@@ -41,6 +42,7 @@ void LobbyShopButtons(UiMainLobby& lobby, MetaScreens& screens) {
         ScreenParts::Place(button, {0, 0.5f}, {60, -160});
         button.NameBy(*shop, "shopButton");
         shop->shopButton = button;
+        ClickSound(button);
         shop->uisHideWhenShow.push_back(root);
     }
     if (const Ref<Quenda::Garrowen::NewBackpackUI> backpack = screens.gunBackpack) {
@@ -48,6 +50,7 @@ void LobbyShopButtons(UiMainLobby& lobby, MetaScreens& screens) {
         ScreenParts::Place(button, {0, 0.5f}, {60, -360});
         button.NameBy(*backpack, "backpackButton");
         backpack->backpackButton = button;
+        ClickSound(button);
         backpack->uisHideWhenShow.push_back(root);
     }
 }
@@ -87,12 +90,6 @@ MetaScreens BuildAll(SceneObject& canvas, const Wiring& wiring) {
         screens.wheel->uisHideWhenShow.push_back(lobby->Object());
         if (screens.shop || screens.gunBackpack) LobbyShopButtons(*lobby, screens);
         if (lobby->btnSetting) lobby->btnSetting->onClick.Subscribe(&*screens.setting, &UISetting::Open);
-        if (lobby->btnLuckySpin) {
-            const Ref<LuckyWheel> wheel = screens.wheel;
-            lobby->btnLuckySpin->onClick.Subscribe(&*screens.wheel, [wheel] {
-                if (wheel) wheel->Show(true, true);
-            });
-        }
     }
     if (const Ref<UiController> hub = wiring.hub) {
         hub->PopupChestKey = screens.chestKey;

@@ -4,6 +4,7 @@
 #include "content/defence/WeaponIcons.h"
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
+#include "content/sounds/EffectSound.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -141,6 +142,7 @@ TemplateOf<NewWeaponShopButton> WeaponItem(EventChannel<int> notEnoughCoin) {
         auto& item = root.Add<NewWeaponShopButton>();
         ItemSquare(root, item, item.weaponChooseButton, item.weaponImage, "NewWeaponShopButton.weaponChooseButton");
         item.notEnoughCoinEvent = notEnoughCoin;
+        ClickSounds(root);
     });
 }
 
@@ -149,6 +151,7 @@ TemplateOf<NewSkinShopButton> SkinItem(EventChannel<int> notEnoughCoin) {
         auto& item = root.Add<NewSkinShopButton>();
         ItemSquare(root, item, item.skinChooseButton, item.skinImage, "NewSkinShopButton.skinChooseButton");
         item.notEnoughCoinEvent = notEnoughCoin;
+        ClickSounds(root);
     });
 }
 
@@ -157,6 +160,7 @@ TemplateOf<NewTowerShopButton> TowerItem(EventChannel<int> notEnoughCoin) {
         auto& item = root.Add<NewTowerShopButton>();
         ItemSquare(root, item, item.towerChooseButton, item.towerImage, "NewTowerShopButton.towerChooseButton");
         item.notEnoughCoinEvent = notEnoughCoin;
+        ClickSounds(root);
     });
 }
 
@@ -165,6 +169,7 @@ const TemplateOf<NewWeaponBackpackButton>& BackpackItem() {
         auto& button = root.Add<NewWeaponBackpackButton>();
         ItemSquare(root, button, button.weaponChooseButton, button.weaponImage,
                    "NewWeaponBackpackButton.weaponChooseButton");
+        ClickSounds(root);
     });
     return item;
 }
@@ -267,6 +272,7 @@ NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin) {
     shop.prefabNewSkinButton = SkinItem(notEnoughCoin);
     shop.prefabNewTowerButton = TowerItem(notEnoughCoin);
     // Active at load: its first frame makes the buttons and then hides it.
+    ClickSounds(canvas);
     return shop;
 }
 
@@ -329,6 +335,7 @@ NewBackpackUI& GunBackpack(const WeaponDataSO* weapons) {
 
     backpack.contentBackpack = ItemRow(card);
     backpack.prefabNewWeaponButton = BackpackItem();
+    ClickSounds(canvas);
     return backpack;
 }
 
@@ -372,6 +379,7 @@ SkinRewardUI& SkinOffer(const SkinDataSO* skins) {
     Button& skip = UiKit::BigButton(buttons, "skipButton", "Next", UiKit::kCream, {360, 130});
     skip.NameBy(offer, "skipButton");
     offer.skipButton = skip;
+    ClickSounds(root);
     return offer;
 }
 
@@ -408,6 +416,7 @@ WeaponRewardUI& GunOffer(const WeaponDataSO* weapons) {
     skip.NameBy(offer, "skipButton");
     offer.skipButton = skip;
     // Active at load: it hides itself when created.
+    ClickSounds(root);
     return offer;
 }
 

@@ -52,7 +52,7 @@ std::vector<Ref<Renderer>> Wear(SceneObject& holder, const Model& model, const s
 
 }  // namespace
 
-void Dress(const CharacterFigures::Figure& figure, float height) {
+SceneObject& Dress(const CharacterFigures::Figure& figure, float height) {
     for (const CharacterFigures::Variant& variant : figure.variants) {
         SceneObject& body = *variant.object;
         LodGroup& detail = body.Add<LodGroup>();
@@ -60,7 +60,11 @@ void Dress(const CharacterFigures::Figure& figure, float height) {
         detail.levels.push_back({kFineScreenHeight, Wear(body.AddChild("Fine"), *variant.fine, figure.bones)});
         detail.levels.push_back({0, Wear(body.AddChild("Coarse"), *variant.coarse, figure.bones)});
     }
-    figure.model->Add<BlobShadow>().radius = height * kShadowPerHeight;
+    // On an object of its own: the character hides its shadow when it is caught or felled, and its body stays.
+    SceneObject& blob = figure.model->AddChild("BlobShadow");
+    blob.SetLayer(figure.model->Layer());
+    blob.Add<BlobShadow>().radius = height * kShadowPerHeight;
+    return blob;
 }
 
 }  // namespace FigureLooks

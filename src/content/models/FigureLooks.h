@@ -6,7 +6,8 @@
 /// by the figure's bones, with the character outline and a blob shadow under its root.
 namespace FigureLooks {
 
-/// The figure's bones must stand in their rest pose: the meshes are bound to them as they stand.
-void Dress(const CharacterFigures::Figure& figure, float height);
+/// The figure's bones must stand in their rest pose: the meshes are bound to them as they stand. Answers the blob
+/// shadow's object.
+SceneObject& Dress(const CharacterFigures::Figure& figure, float height);
 
 }  // namespace FigureLooks

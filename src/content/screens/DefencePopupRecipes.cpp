@@ -6,6 +6,7 @@
 #include "content/defence/DefenceTemplates.h"
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ScreenRecipes.h"
+#include "content/sounds/EffectSound.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KitSprites.h"
 #include "engine/ui/Label.h"
@@ -58,6 +59,7 @@ const TemplateOf<TowerChooseButton>& TowerChoice(const VoidEvent& close) {
         choice.chooseButton = card.button;
         card.button->NameBy(choice, "chooseButton");
         choice.closeTowerChooseEvent = close;
+        ClickSound(*card.button);
     });
     return recipe;
 }
@@ -76,6 +78,7 @@ const TemplateOf<WeaponChooseButton>& TrapChoice(const VoidEvent& close) {
         choice.textWeaponChoose = UiKit::Text(root, "textWeaponChoose", "Use", 34, {200, 50});
         choice.textWeaponChoose->Rect()->Place({0.5f, 1}, {0, -12}, {200, 50});
         choice.closeWeaponChooseEvent = close;
+        ClickSound(*card.button);
     });
     return recipe;
 }

@@ -2,6 +2,7 @@
 
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ScreenRecipes.h"
+#include "content/sounds/EffectSound.h"
 #include "engine/math/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -202,6 +203,7 @@ Quenda::UIVictorySpeedRun& SpeedRunWin(SceneObject& canvas) {
     collect.NameBy(win, "btnNoThanks");
     win.txtgold = LabelOf(collect);
     win.btnNoThanks = collect;
+    ClickSounds(root);
     root.SetActive(false);
     return win;
 }

@@ -2,6 +2,7 @@
 
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ScreenRecipes.h"
+#include "content/sounds/EffectSound.h"
 #include "core/cosmetics/DataTextureSkin.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
@@ -135,6 +136,7 @@ UiResources& ResourceBar() {
     Button& earn = RoundButton(block.Object(), "earnCoinButton", Icon::Play, UiKit::kMint, 90);
     Place(earn, {1, 0.5f}, {-10, 0});
     earn.NameBy(bar, "earnCoinButton");
+    ClickSound(earn);
     bar.earnCoinButton = earn;
 
     // The burst flies from wherever it is played into the coin icon.
@@ -191,6 +193,7 @@ NotEnoughCoinPopup& NotEnoughCoin() {
     close.NameBy(popup, "closeButton");
     popup.closeButton = close;
     canvas.SetActive(true);
+    ClickSounds(canvas);
     return popup;
 }
 

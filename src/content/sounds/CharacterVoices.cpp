@@ -37,12 +37,15 @@ Sound Step(const Kind& kind, uint64_t seed) {
 }
 
 AudioClipPtr Steps(const Kind& kind, float pair) {
-    return Cached(kind.name + (pair == kWalkPair ? " walk" : " run"), [&] {
-        // The second foot lands a little softer than the first.
-        Sound steps = Step(kind, 31);
-        steps.Add(Step(kind, 37), pair / 2, 0.85f);
-        return PadTo(steps, pair);
-    });
+    return Cached(
+        kind.name + (pair == kWalkPair ? " walk" : " run"),
+        [&] {
+            // The second foot lands a little softer than the first.
+            Sound steps = Step(kind, 31);
+            steps.Add(Step(kind, 37), pair / 2, 0.85f);
+            return PadTo(steps, pair);
+        },
+        Loudness::kStep);
 }
 
 SoundData::CharacterSounds Make(const Kind& kind) {
@@ -50,44 +53,57 @@ SoundData::CharacterSounds Make(const Kind& kind) {
     const float b = kind.bright;
     SoundData::CharacterSounds sounds;
     // "Ta-daa!"
-    sounds.start = Cached(kind.name + " start", [&] {
-        return Sound().Add(Voice(p, 0, 0.1f, b, 0.4f)).Add(Voice(p * 1.5f, 1, 0.35f, b, 0.45f), 0.16f);
-    });
+    sounds.start = Cached(
+        kind.name + " start",
+        [&] { return Sound().Add(Voice(p, 0, 0.1f, b, 0.4f)).Add(Voice(p * 1.5f, 1, 0.35f, b, 0.45f), 0.16f); },
+        Loudness::kVoice);
     sounds.steps = {Steps(kind, kWalkPair), Steps(kind, kRunPair)};
     // "Hup!" with the air it pushes.
-    sounds.jump = Cached(kind.name + " jump", [&] {
-        return Sound().Add(Voice(p * 1.1f, 5, 0.09f, b, 0.4f)).Add(Puff(700, 3500, 0.1f, 0.1f, 0.25f, 41), 0.02f);
-    });
+    sounds.jump = Cached(
+        kind.name + " jump",
+        [&] {
+            return Sound().Add(Voice(p * 1.1f, 5, 0.09f, b, 0.4f)).Add(Puff(700, 3500, 0.1f, 0.1f, 0.25f, 41), 0.02f);
+        },
+        Loudness::kVoice);
     // "Hey-hey!", rising.
-    sounds.chase = Cached(kind.name + " chase", [&] {
-        return Sound()
-            .Add(Voice(p * 1.2f, 3, 0.1f, b * 1.2f, 0.45f))
-            .Add(Voice(p * 1.35f, 4, 0.16f, b * 1.2f, 0.5f), 0.2f);
-    });
+    sounds.chase = Cached(
+        kind.name + " chase",
+        [&] {
+            return Sound()
+                .Add(Voice(p * 1.2f, 3, 0.1f, b * 1.2f, 0.45f))
+                .Add(Voice(p * 1.35f, 4, 0.16f, b * 1.2f, 0.5f), 0.2f);
+        },
+        Loudness::kVoice);
     // "Wah, wah, wah, waaah": a sad horn falling by semitones.
-    sounds.lose = Cached(kind.name + " lose", [&] {
-        Sound sad;
-        float at = 0;
-        float hertz = p;
-        for (int note = 0; note < 3; ++note) {
-            sad.Add(Voice(hertz, -0.5f, 0.2f, b * 0.7f, 0.42f), at);
-            at += 0.32f;
-            hertz *= 0.944f;
-        }
-        return sad.Add(Voice(hertz * 0.944f, -1.5f, 0.7f, b * 0.7f, 0.45f), at);
-    });
+    sounds.lose = Cached(
+        kind.name + " lose",
+        [&] {
+            Sound sad;
+            float at = 0;
+            float hertz = p;
+            for (int note = 0; note < 3; ++note) {
+                sad.Add(Voice(hertz, -0.5f, 0.2f, b * 0.7f, 0.42f), at);
+                at += 0.32f;
+                hertz *= 0.944f;
+            }
+            return sad.Add(Voice(hertz * 0.944f, -1.5f, 0.7f, b * 0.7f, 0.45f), at);
+        },
+        Loudness::kVoice);
     // "Yay!" and a giggle.
-    sounds.win = Cached(kind.name + " win", [&] {
-        Sound cheer = Voice(p * 1.2f, 7, 0.3f, b * 1.3f, 0.45f);
-        float at = 0.45f;
-        float hertz = p * 1.8f;
-        for (int laugh = 0; laugh < 4; ++laugh) {
-            cheer.Add(Voice(hertz, -1, 0.05f, b * 1.2f, 0.35f), at);
-            at += 0.12f;
-            hertz *= 0.95f;
-        }
-        return cheer;
-    });
+    sounds.win = Cached(
+        kind.name + " win",
+        [&] {
+            Sound cheer = Voice(p * 1.2f, 7, 0.3f, b * 1.3f, 0.45f);
+            float at = 0.45f;
+            float hertz = p * 1.8f;
+            for (int laugh = 0; laugh < 4; ++laugh) {
+                cheer.Add(Voice(hertz, -1, 0.05f, b * 1.2f, 0.35f), at);
+                at += 0.12f;
+                hertz *= 0.95f;
+            }
+            return cheer;
+        },
+        Loudness::kVoice);
     return sounds;
 }
 

@@ -131,18 +131,21 @@ AudioClipPtr TrapSnap() {
 }
 
 AudioClipPtr Reward() {
-    return Cached("reward", [] {
-        Sound reward;
-        float at = 0;
-        for (const char* note : {"E6", "G6", "E6", "C7"}) {
-            reward.Add(Bell(Note::Hertz(note), 0.25f, 0.25f), at);
-            at += 0.08f;
-        }
-        for (const char* note : {"C5", "G5", "C6"}) {
-            reward.Add(Tone(Wave::Triangle).Note(note).Attack(0.01f).Hold(0.35f).Release(0.35f).Volume(0.2f), at);
-        }
-        return reward;
-    });
+    return Cached(
+        "reward",
+        [] {
+            Sound reward;
+            float at = 0;
+            for (const char* note : {"E6", "G6", "E6", "C7"}) {
+                reward.Add(Bell(Note::Hertz(note), 0.25f, 0.25f), at);
+                at += 0.08f;
+            }
+            for (const char* note : {"C5", "G5", "C6"}) {
+                reward.Add(Tone(Wave::Triangle).Note(note).Attack(0.01f).Hold(0.35f).Release(0.35f).Volume(0.2f), at);
+            }
+            return reward;
+        },
+        Loudness::kMoment);
 }
 
 }  // namespace CombatSounds

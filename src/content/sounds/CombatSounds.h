@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 
-/// Sounds for the toy guns, the thieves, traps, towers and coins, ready for the combat layer. The sound table has
-/// no entries for them, so nothing plays them yet.
+/// Sounds for the toy guns, the thieves, traps, towers and coins. The sound table has no entries for them: the
+/// combat templates' effects carry them, and play them on the effects channel as they come on.
 namespace CombatSounds {
 
 /// The catalog's firing kinds: Riffle 0, Gatling 1, Sniper 2, Other 3. A cork pop, a quick pew, a big pop with a

@@ -10,19 +10,25 @@ using namespace SoundKit;
 namespace EffectSounds {
 
 AudioClipPtr Button() {
-    return Cached("button", [] {
-        return Sound()
-            .Add(Tone(Wave::Sine, 1250).SweepTo(700).Attack(0.001f).Hold(0.02f).Release(0.05f).Volume(0.6f))
-            .Add(Tone(Wave::Triangle, 620).Attack(0.001f).Hold(0.012f).Release(0.03f).Volume(0.25f));
-    });
+    return Cached(
+        "button",
+        [] {
+            return Sound()
+                .Add(Tone(Wave::Sine, 1250).SweepTo(700).Attack(0.001f).Hold(0.02f).Release(0.05f).Volume(0.6f))
+                .Add(Tone(Wave::Triangle, 620).Attack(0.001f).Hold(0.012f).Release(0.03f).Volume(0.25f));
+        },
+        Loudness::kTouch);
 }
 
 AudioClipPtr Select() {
-    return Cached("select", [] {
-        return Sound()
-            .Add(Tone(Wave::Sine, 480).SweepTo(1150).Fm(1, 0.4f, 0.05f).Hold(0.07f).Release(0.08f).Volume(0.6f))
-            .Add(Blip(1800, 3, 0.05f, 0.12f), 0.06f);
-    });
+    return Cached(
+        "select",
+        [] {
+            return Sound()
+                .Add(Tone(Wave::Sine, 480).SweepTo(1150).Fm(1, 0.4f, 0.05f).Hold(0.07f).Release(0.08f).Volume(0.6f))
+                .Add(Blip(1800, 3, 0.05f, 0.12f), 0.06f);
+        },
+        Loudness::kTouch);
 }
 
 AudioClipPtr TouchGround() {
@@ -48,12 +54,15 @@ AudioClipPtr Water() {
 }
 
 AudioClipPtr CatchBaby() {
-    return Cached("catch baby", [] {
-        return Sound()
-            .Add(Tone(Wave::Sine, 620).SweepTo(180).Vibrato(14, 70).Hold(0.32f).Release(0.1f).Volume(0.55f))
-            .Add(Thud(140, 0.18f, 0.6f), 0.02f)
-            .Add(Bell(Note::Hertz("E6"), 0.25f, 0.2f), 0.32f);
-    });
+    return Cached(
+        "catch baby",
+        [] {
+            return Sound()
+                .Add(Tone(Wave::Sine, 620).SweepTo(180).Vibrato(14, 70).Hold(0.32f).Release(0.1f).Volume(0.55f))
+                .Add(Thud(140, 0.18f, 0.6f), 0.02f)
+                .Add(Bell(Note::Hertz("E6"), 0.25f, 0.2f), 0.32f);
+        },
+        Loudness::kMoment);
 }
 
 AudioClipPtr Transform() {
@@ -70,21 +79,29 @@ AudioClipPtr Transform() {
 }
 
 AudioClipPtr Win() {
-    return Cached("win", [] {
-        Sound jingle;
-        float at = 0;
-        for (const char* note : {"G5", "C6", "E6", "G6"}) {
-            jingle.Add(Bell(Note::Hertz(note), 0.4f, 0.3f), at);
-            at += 0.1f;
-        }
-        for (const char* note : {"C5", "E5", "G5"}) {
-            jingle.Add(
-                Tone(Wave::Triangle).Note(note).Attack(0.02f).Hold(0.45f).Vibrato(5, 10).Release(0.4f).Volume(0.22f),
-                at);
-        }
-        jingle.Add(Bell(Note::Hertz("C7"), 0.6f, 0.18f), at + 0.05f);
-        return jingle;
-    });
+    return Cached(
+        "win",
+        [] {
+            Sound jingle;
+            float at = 0;
+            for (const char* note : {"G5", "C6", "E6", "G6"}) {
+                jingle.Add(Bell(Note::Hertz(note), 0.4f, 0.3f), at);
+                at += 0.1f;
+            }
+            for (const char* note : {"C5", "E5", "G5"}) {
+                jingle.Add(Tone(Wave::Triangle)
+                               .Note(note)
+                               .Attack(0.02f)
+                               .Hold(0.45f)
+                               .Vibrato(5, 10)
+                               .Release(0.4f)
+                               .Volume(0.22f),
+                           at);
+            }
+            jingle.Add(Bell(Note::Hertz("C7"), 0.6f, 0.18f), at + 0.05f);
+            return jingle;
+        },
+        Loudness::kMoment);
 }
 
 AudioClipPtr CollectiblePickedUp() {
@@ -102,26 +119,29 @@ AudioClipPtr CollectibleThrow() {
 }
 
 AudioClipPtr SpinWheel() {
-    return Cached("spin wheel", [] {
-        Sound ratchet;
-        // The wheel eases in and out over 3 s: clicks come fast in the middle and slow at the end.
-        float at = 0;
-        float gap = 0.11f;
-        while (at < 2.9f) {
-            ratchet.Add(Tone(Wave::Square, 1900)
-                            .Duty(0.2f)
-                            .Attack(0.001f)
-                            .Hold(0.004f)
-                            .Release(0.02f)
-                            .LowPass(5000)
-                            .Volume(0.3f),
-                        at);
-            ratchet.Add(Tone(Wave::Sine, 950).Attack(0.001f).Hold(0.004f).Release(0.03f).Volume(0.25f), at);
-            at += gap;
-            gap = at < 1 ? std::max(gap * 0.85f, 0.045f) : gap * 1.09f;
-        }
-        return ratchet.Add(Bell(Note::Hertz("A6"), 0.4f, 0.2f), at);
-    });
+    return Cached(
+        "spin wheel",
+        [] {
+            Sound ratchet;
+            // The wheel eases in and out over 3 s: clicks come fast in the middle and slow at the end.
+            float at = 0;
+            float gap = 0.11f;
+            while (at < 2.9f) {
+                ratchet.Add(Tone(Wave::Square, 1900)
+                                .Duty(0.2f)
+                                .Attack(0.001f)
+                                .Hold(0.004f)
+                                .Release(0.02f)
+                                .LowPass(5000)
+                                .Volume(0.3f),
+                            at);
+                ratchet.Add(Tone(Wave::Sine, 950).Attack(0.001f).Hold(0.004f).Release(0.03f).Volume(0.25f), at);
+                at += gap;
+                gap = at < 1 ? std::max(gap * 0.85f, 0.045f) : gap * 1.09f;
+            }
+            return ratchet.Add(Bell(Note::Hertz("A6"), 0.4f, 0.2f), at);
+        },
+        Loudness::kTouch);
 }
 
 AudioClipPtr OpenDoor() {
@@ -141,17 +161,20 @@ AudioClipPtr OpenDoor() {
 }
 
 AudioClipPtr Tiktok() {
-    return Cached("tiktok", [] {
-        const auto block = [](float hertz) {
-            return Tone(Wave::Sine, hertz)
-                .Fm(2.7f, 1.3f, 0.01f)
-                .Attack(0.001f)
-                .Hold(0.008f)
-                .Release(0.06f)
-                .Volume(0.55f);
-        };
-        return Sound().Add(block(1700)).Add(block(1150), 0.5f);
-    });
+    return Cached(
+        "tiktok",
+        [] {
+            const auto block = [](float hertz) {
+                return Tone(Wave::Sine, hertz)
+                    .Fm(2.7f, 1.3f, 0.01f)
+                    .Attack(0.001f)
+                    .Hold(0.008f)
+                    .Release(0.06f)
+                    .Volume(0.55f);
+            };
+            return Sound().Add(block(1700)).Add(block(1150), 0.5f);
+        },
+        Loudness::kTouch);
 }
 
 AudioClipPtr Reng() {

@@ -7,8 +7,11 @@
 namespace Music {
 namespace {
 
-// Music sits about 8 dB under the effects, so that a button or a splash reads over it.
-constexpr float kLevel = 0.55f;
+// Music sits under the effects, so that a button or a splash reads over it: its loudest moments a few decibels below
+// an effect's in the lobby, and, with the music group turned down in play, about ten below there.
+constexpr float kLevel = 0.42f;
+// The sting opens play together with the role's call: it stays below that as well.
+constexpr float kSting = 0.55f * kLevel;
 
 /// A struck bar: a sine with a bell-like FM edge that dies quickly.
 Tone MusicBox(float volume) {
@@ -99,12 +102,13 @@ AudioClipPtr OpeningSting() {
     static const AudioClipPtr clip = [] {
         // Four steps a beat: the roll is in sixteenths. The sting is over before the loop cuts in at 3 s.
         Song song(120, 4, 4);
-        song.Track(Marimba(0.55f * kLevel), "C5 - E5 - G5 - C6 - E6 - - - - - . .");
-        song.Track(Whistle(0.3f * kLevel), "C5 - E5 - G5 - C6 - G5+C6+E6 - - - - - . .");
-        song.Track(Bass(0.6f * kLevel), "C3 . . . G2 . . . C2 - - - - - . .");
-        song.Drum(Drums::Snare(), "xxxxxXXX........", 0.2f * kLevel);
-        song.Drum(SoftKick(), "x.......X.......", 0.6f * kLevel);
-        song.Drum(Drums::Hat(true), "........X.......", 0.5f * kLevel);
+        song.Track(Marimba(0.55f * kSting), "C5 - E5 - G5 - C6 - E6 - - - - - . .");
+        song.Track(Whistle(0.3f * kSting), "C5 - E5 - G5 - C6 - G5+C6+E6 - - - - - . .");
+        song.Track(Bass(0.6f * kSting), "C3 . . . G2 . . . C2 - - - - - . .");
+        // A soft roll: a bright one over the whole band stings the ear.
+        song.Drum(Drums::Snare(), "xxxxxXXX........", 0.1f * kSting);
+        song.Drum(SoftKick(), "x.......X.......", 0.6f * kSting);
+        song.Drum(Drums::Hat(true), "........X.......", 0.35f * kSting);
         return song.ToClip("opening");
     }();
     return clip;
@@ -115,13 +119,20 @@ AudioClipPtr TiptoeLoop() {
         Song song(118);
         song.Track(Pizzicato(0.38f * kLevel),
                    "C5 . E5 . G5 . E5 . | F5 . A5 . C6 . A5 . | G5 . B4 . D5 . G5 . | E5 . C5 . G4 . . . | "
-                   "C5 . E5 . G5 . C6 . | A5 . F5 . A5 . C6 . | B5 . G5 . F5 . D5 . | C5 . G4 . C5 . . . ");
+                   "C5 . E5 . G5 . C6 . | A5 . F5 . A5 . C6 . | B5 . G5 . F5 . D5 . | C5 . G4 . C5 . . . | "
+                   // The middle: minor, climbing back through D to the dominant.
+                   "A4 . C5 . E5 . A5 . | G5 . E5 . B4 . E5 . | F5 . A5 . C6 . A5 . | G5 . F5 . E5 . D5 . | "
+                   "C5 . E5 . A5 . C6 . | A5 . F5 . C5 . F5 . | D5 . F#5 . A5 . C6 . | B5 . A5 . G5 . . . ");
         song.Track(Whistle(0.16f * kLevel),
                    "E5 - - - - - - - | F5 - - - - - - - | D5 - - - G5 - - - | E5 - - - - - . . | "
-                   "G5 - - - - - - - | A5 - - - - - - - | G5 - - - F5 - - - | E5 - - - - - . . ");
+                   "G5 - - - - - - - | A5 - - - - - - - | G5 - - - F5 - - - | E5 - - - - - . . | "
+                   "C5 - - - - - - - | B4 - - - - - - - | A4 - - - C5 - - - | B4 - - - D5 - - - | "
+                   "E5 - - - - - - - | F5 - - - - - - - | F#5 - - - - - - - | G5 - - - - - . . ");
         song.Track(Bass(0.55f * kLevel),
                    "C3 . G2 . C3 . G2 . | F2 . C3 . F2 . C3 . | G2 . D3 . G2 . B2 . | C3 . G2 . E2 . G2 . | "
-                   "C3 . G2 . C3 . E3 . | F2 . C3 . F2 . A2 . | G2 . D3 . G2 . B2 . | C3 . G2 . C3 . . . ");
+                   "C3 . G2 . C3 . E3 . | F2 . C3 . F2 . A2 . | G2 . D3 . G2 . B2 . | C3 . G2 . C3 . . . | "
+                   "A2 . E3 . A2 . E3 . | E2 . B2 . E2 . B2 . | F2 . C3 . F2 . C3 . | G2 . D3 . G2 . B2 . | "
+                   "A2 . E3 . A2 . C3 . | F2 . C3 . F2 . A2 . | D3 . A2 . D3 . F#2 . | G2 . D3 . G2 . B2 . ");
         song.Drum(SoftKick(), "x...x...", 0.5f * kLevel);
         song.Drum(Drums::Clap(), "..x...x.", 0.35f * kLevel);
         song.Drum(Shaker(), ".x.x.x.x", 0.5f * kLevel);
@@ -134,13 +145,20 @@ AudioClipPtr ScamperLoop() {
         Song song(138);
         song.Track(Marimba(0.45f * kLevel),
                    "G5 A5 B5 G5 D6 . B5 . | C6 B5 A5 . E5 . A5 . | F#5 G5 A5 F#5 D5 . A5 . | G5 . D5 . B4 . . . | "
-                   "G5 A5 B5 G5 E6 . D6 . | C6 . E6 . C6 . A5 . | B5 A5 G5 . D5 . F#5 . | G5 . D6 . G5 . . . ");
+                   "G5 A5 B5 G5 E6 . D6 . | C6 . E6 . C6 . A5 . | B5 A5 G5 . D5 . F#5 . | G5 . D6 . G5 . . . | "
+                   // The middle: through E minor, and a run up to the dominant that leads home.
+                   "E5 F#5 G5 E5 B5 . G5 . | C6 B5 A5 . G5 . E5 . | F#5 E5 D5 F#5 A5 . D6 . | B5 . G5 . D5 . . . | "
+                   "E5 G5 B5 E6 D6 . B5 . | C6 . A5 . E5 . A5 . | F#5 A5 D6 . C6 . A5 . | F#5 . D5 . A4 . D5 . ");
         song.Track(Whistle(0.12f * kLevel),
                    "B4 - - - D5 - - - | C5 - - - E5 - - - | A4 - - - C5 - - - | B4 - - - - - . . | "
-                   "B4 - - - G5 - - - | E5 - - - C5 - - - | D5 - - - C5 - - - | B4 - - - - - . . ");
+                   "B4 - - - G5 - - - | E5 - - - C5 - - - | D5 - - - C5 - - - | B4 - - - - - . . | "
+                   "G4 - - - B4 - - - | G4 - - - E5 - - - | F#4 - - - A4 - - - | G4 - - - - - . . | "
+                   "B4 - - - G5 - - - | E5 - - - C5 - - - | D5 - - - F#5 - - - | A5 - - - - - . . ");
         song.Track(Bass(0.55f * kLevel),
                    "G2 . D3 . G2 . D3 . | C3 . G2 . C3 . E3 . | D3 . A2 . D3 . F#2 . | G2 . D3 . G2 . B2 . | "
-                   "G2 . D3 . G2 . B2 . | C3 . G2 . A2 . E2 . | D3 . A2 . D3 . C3 . | G2 . D3 . G2 . . . ");
+                   "G2 . D3 . G2 . B2 . | C3 . G2 . A2 . E2 . | D3 . A2 . D3 . C3 . | G2 . D3 . G2 . . . | "
+                   "E2 . B2 . E2 . B2 . | C3 . G2 . C3 . E3 . | D3 . A2 . D3 . F#2 . | G2 . D3 . G2 . B2 . | "
+                   "E2 . B2 . E2 . G2 . | A2 . E3 . A2 . C3 . | D3 . A2 . D3 . F#2 . | D3 . A2 . D2 . . . ");
         song.Drum(SoftKick(), "x..x..x.", 0.5f * kLevel);
         song.Drum(Woodblock(900), "..x...x.", 0.5f * kLevel);
         song.Drum(Woodblock(1400), ".......x", 0.3f * kLevel);

@@ -20,8 +20,10 @@ std::vector<AudioClipPtr> Pair(const std::string& name, const std::function<Soun
 }
 
 std::vector<AudioClipPtr> LoopPair(const std::string& name, const std::function<Song(float pitch)>& make) {
-    return {CachedLoop(name + " hider", [&] { return make(1); }),
-            CachedLoop(name + " seeker", [&] { return make(kSeekerPitch); })};
+    return {CachedLoop(
+                name + " hider", [&] { return make(1); }, Loudness::kRide),
+            CachedLoop(
+                name + " seeker", [&] { return make(kSeekerPitch); }, Loudness::kRide)};
 }
 
 /// A spring: a sine that glides with a quick wobble.
@@ -148,7 +150,7 @@ std::vector<AudioClipPtr> Train() {
 
 std::vector<AudioClipPtr> TrainEnd() {
     return Pair("train end", [](float pitch) {
-        return Puff(9000, 4000, 0.35f, 0.4f, 0.25f, 63)
+        return Puff(6500, 3000, 0.35f, 0.4f, 0.25f, 63)
             .Add(Bell(1318 * pitch, 0.5f, 0.3f), 0.1f)
             .Add(Bell(1318 * pitch, 0.5f, 0.3f), 0.3f);
     });

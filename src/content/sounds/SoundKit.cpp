@@ -31,13 +31,27 @@ void RemoveOffset(std::span<float> samples, int sampleRate) {
     }
 }
 
-AudioClipPtr Cached(const std::string& name, const std::function<Sound()>& make) {
+/// Turns `samples` to `loudness` decibels, though never so far that the limiter must take more than a little off
+/// the peaks: a sharp tick stays a little quieter rather than be squashed.
+void BringTo(std::span<float> samples, int sampleRate, float loudness) {
+    const float now = Limiter::Loudness(samples, sampleRate);
+    float peak = 0;
+    for (float sample : samples) peak = std::max(peak, std::abs(sample));
+    if (now <= 0 || peak <= 0) return;
+    constexpr float kMostLimiting = 1.5f;  // about 3.5 dB
+    const float gain = std::min(std::pow(10.0f, loudness / 20) / now, Limiter::kCeiling * kMostLimiting / peak);
+    for (float& sample : samples) sample *= gain;
+}
+
+AudioClipPtr Cached(const std::string& name, const std::function<Sound()>& make, float loudness) {
     return CachedClip(name, [&] {
         const Sound sound = make();
         const int rate = AudioClip::kDefaultRate;
         std::vector<float> samples(static_cast<size_t>(std::ceil(sound.Length() * rate)));
         sound.AddTo(samples, rate);
         RemoveOffset(samples, rate);
+        Limiter::Soften(samples, rate, false);
+        BringTo(samples, rate, loudness);
         Limiter::Limit(samples, rate, false);
         Limiter::FadeEdges(samples, rate);
         return AudioClip::FromFloats(name, samples, 1, rate);
@@ -69,9 +83,16 @@ Sound Puff(float from, float to, float hold, float release, float volume, uint64
 }
 
 Sound Bell(float hertz, float ring, float volume) {
+    // The clang of the strike lies above the note; on a high bell it would reach up to a hiss, so it fades out as
+    // the bell goes up, and the highest ring almost pure.
+    const float clang = 1.4f * std::pow(std::min(1.0f, 1200 / hertz), 2.0f);
     return Sound()
-        .Add(
-            Tone(Wave::Sine, hertz).Fm(3.5f, 1.4f, ring * 0.3f).Attack(0.001f).Hold(0.01f).Release(ring).Volume(volume))
+        .Add(Tone(Wave::Sine, hertz)
+                 .Fm(3.5f, clang, ring * 0.3f)
+                 .Attack(0.001f)
+                 .Hold(0.01f)
+                 .Release(ring)
+                 .Volume(volume))
         .Add(Tone(Wave::Sine, hertz * 2.76f).Attack(0.001f).Hold(0.005f).Release(ring * 0.3f).Volume(volume * 0.25f));
 }
 
@@ -106,7 +127,7 @@ Sound Voice(float hertz, float semitones, float seconds, float bright, float vol
                  .Volume(volume * 0.6f));
 }
 
-AudioClipPtr CachedLoop(const std::string& name, const std::function<Song()>& make) {
+AudioClipPtr CachedLoop(const std::string& name, const std::function<Song()>& make, float loudness) {
     return CachedClip(name, [&] {
         const AudioClipPtr loop = make().ToLoop(name);
         // Over a ring the offset is simply the mean; taking it away keeps the seam as it was.
@@ -120,7 +141,10 @@ AudioClipPtr CachedLoop(const std::string& name, const std::function<Song()>& ma
             samples[i] = pcm[i] / 32767.0f - mean;
             peak = std::max(peak, std::abs(samples[i]));
         }
-        if (peak > Limiter::kCeiling) {
+        if (loudness < 0) {
+            BringTo(samples, loop->SampleRate(), loudness);
+            Limiter::Limit(samples, loop->SampleRate(), true);
+        } else if (peak > Limiter::kCeiling) {
             for (float& sample : samples) sample *= Limiter::kCeiling / peak;
         }
         return AudioClip::FromFloats(name, samples, 1, loop->SampleRate());

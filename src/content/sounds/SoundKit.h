@@ -20,11 +20,28 @@ Sound Bell(float hertz, float ring, float volume);
 Sound Blip(float hertz, float semitones, float seconds, float volume);
 /// A vowel on a buzzing voice: a saw through a ringing filter, with a wobble. `bright` is the filter in Hz.
 Sound Voice(float hertz, float semitones, float seconds, float bright, float volume);
-/// The clip made from `make` under `name`, centred on zero, made once for the whole process: synthesis takes a
-/// while.
-AudioClipPtr Cached(const std::string& name, const std::function<Sound()>& make);
-/// The same for a song played as a loop.
-AudioClipPtr CachedLoop(const std::string& name, const std::function<Song()>& make);
+/// How loud clips are made, as the loudness of their loudest twentieth of a second in decibels below full scale.
+/// Sounds of one weight come out as loud as each other, whatever they are made of; the music sits below them all.
+namespace Loudness {
+/// A shot, a hit, a splash, a coin, a build: what the player must hear over everything.
+inline constexpr float kEffect = -14;
+/// The big moments: a win, a catch.
+inline constexpr float kMoment = -12.5f;
+/// A character's voice.
+inline constexpr float kVoice = -15;
+/// Buttons and choices: clear, never sharp.
+inline constexpr float kTouch = -16;
+/// A ride's loop, under the rider's own sounds.
+inline constexpr float kRide = -17;
+/// Footsteps, heard again and again.
+inline constexpr float kStep = -22;
+}  // namespace Loudness
+
+/// The clip made from `make` under `name`, centred on zero, brought to `loudness` and made once for the whole
+/// process: synthesis takes a while.
+AudioClipPtr Cached(const std::string& name, const std::function<Sound()>& make, float loudness = Loudness::kEffect);
+/// The same for a song played as a loop; with no loudness it keeps the song's own level.
+AudioClipPtr CachedLoop(const std::string& name, const std::function<Song()>& make, float loudness = 0);
 /// The same for a clip made some other way.
 AudioClipPtr CachedClip(const std::string& name, const std::function<AudioClipPtr()>& make);
 

@@ -65,7 +65,7 @@ Ref<SceneObject> Point(const CharacterFigures::Figure& figure, std::string_view 
 void Assemble(SceneObject& root, Character& character, const CharacterFigures::Figure& figure, float height,
               bool isUser) {
     root.SetLayer(Layers::kPlayer);
-    FigureLooks::Dress(figure, height);
+    SceneObject& blob = FigureLooks::Dress(figure, height);
     // The model's animation events drive the catch, the carry and a thief's fall.
     SkillAnimTrigger& events = figure.model->Add<SkillAnimTrigger>();
     events.character = &character;
@@ -154,9 +154,9 @@ void Assemble(SceneObject& root, Character& character, const CharacterFigures::F
     character.EmojiHandler = &emotes.Add<::EmojiHandler>();
 
     // The blob under the figure is the shadow the character shows and hides.
-    ::Shadow& shadow = figure.model->Add<::Shadow>();
+    ::Shadow& shadow = blob.Add<::Shadow>();
     shadow.character = &character;
-    shadow.spriteRenderer = figure.model;
+    shadow.spriteRenderer = &blob;
     character.shadow = &shadow;
 }
 

@@ -5,6 +5,8 @@
 #include "content/props/Props.h"
 #include "content/props/Surfaces.h"
 #include "content/screens/ScreenIcons.h"
+#include "content/sounds/CombatSounds.h"
+#include "content/sounds/EffectSound.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/world/WorldFilledImage.h"
@@ -170,14 +172,24 @@ Template Disguise(const PropRecipe& prop, float scale) {
 
 }  // namespace
 
-Template Burst(const char* name, Color color, int count, float speed, float size) {
+Template Burst(const char* name, Color color, int count, float speed, float size, AudioClipPtr sound) {
     return Template(name, [=](SceneObject& root) {
+        if (sound) root.Add<EffectSound>().clip = sound;
         ParticleSystem& particles = Particles(root, color, speed, size);
         particles.duration = 0.2f;
         particles.emissionRate = 0;
         particles.burst = count;
         particles.coneAngle = 80;
         particles.gravityModifier = 0.3f;
+        Vorlen::AutoDestructor& away = root.Add<Vorlen::AutoDestructor>();
+        away.destroyMethod = Vorlen::AutoDestructor::DestroyMethod::PutToPool;
+        away.SetTimeDestroy(kBurstSeconds);
+    });
+}
+
+Template SoundOnly(const char* name, AudioClipPtr sound) {
+    return Template(name, [=](SceneObject& root) {
+        root.Add<EffectSound>().clip = sound;
         Vorlen::AutoDestructor& away = root.Add<Vorlen::AutoDestructor>();
         away.destroyMethod = Vorlen::AutoDestructor::DestroyMethod::PutToPool;
         away.SetTimeDestroy(kBurstSeconds);
@@ -201,6 +213,11 @@ const Template& DisguisePuff() {
 
 const Template& PickUpPuff() {
     static const Template puff = Burst(kPickUpPuff, Palette::kYellow, 16, 5, 0.5f);
+    return puff;
+}
+
+const Template& CoinPuff() {
+    static const Template puff = Burst("FxCoin", Palette::kYellow, 16, 5, 0.5f, CombatSounds::Coin());
     return puff;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "combat/guns/DamagePopup.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Template.h"
 
@@ -18,13 +19,17 @@ inline constexpr const char* kPickUpPuff = "FxPickUp";
 inline constexpr const char* kDamageNumber = "DamagePopup";
 inline constexpr const char* kFuton = "Futon";
 
-/// A burst of particles of that colour, given back to the pool when it has played.
-Template Burst(const char* name, Color color, int count, float speed, float size);
+/// A burst of particles of that colour, given back to the pool when it has played; with a clip, it sounds too.
+Template Burst(const char* name, Color color, int count, float speed, float size, AudioClipPtr sound = {});
+/// Only a sound, played each time it is spawned and given back to the pool when it has died away.
+Template SoundOnly(const char* name, AudioClipPtr sound);
 /// A looping stream that follows a bullet; the bullet gives it back.
 Template Trail(const char* name, Color color);
 
 const Template& DisguisePuff();
 const Template& PickUpPuff();
+/// The pick-up's sparkle with the chink of a coin.
+const Template& CoinPuff();
 const TemplateOf<DamagePopup>& DamageNumber();
 const Template& Futon();
 

@@ -5,6 +5,7 @@
 #include "content/models/Palette.h"
 #include "content/props/Prop.h"
 #include "content/props/Surfaces.h"
+#include "content/sounds/CombatSounds.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/templates/EffectTemplates.h"
 #include "core/GameLayers.h"
@@ -95,14 +96,16 @@ struct BulletLook {
     const char* name;
     Color color;
     float size;
+    /// The firing kind whose sound it makes.
+    int typeShoot;
 };
 
 const std::vector<BulletLook>& Bullets() {
     static const std::vector<BulletLook> bullets{
-        {"BulletRiffle", Palette::kCoral, 0.22f},
-        {"BulletSniper", Surfaces::kSky, 0.18f},
-        {"BulletOther", Palette::kYellow, 0.3f},
-        {"BulletGatling", Surfaces::kPink, 0.2f},
+        {"BulletRiffle", Palette::kCoral, 0.22f, 0},
+        {"BulletSniper", Surfaces::kSky, 0.18f, 2},
+        {"BulletOther", Palette::kYellow, 0.3f, 3},
+        {"BulletGatling", Surfaces::kPink, 0.2f, 1},
     };
     return bullets;
 }
@@ -124,8 +127,10 @@ TemplateOf<Gun> MakeGun(const GunLook& look) {
 TemplateOf<Bullet> MakeBullet(const BulletLook& look) {
     const std::string name = look.name;
     const Template trail = EffectTemplates::Trail((name + "Trail").c_str(), look.color);
-    const Template muzzle = EffectTemplates::Burst((name + "Muzzle").c_str(), Palette::kCream, 6, 3, 0.35f);
-    const Template impact = EffectTemplates::Burst((name + "Impact").c_str(), look.color, 14, 5, look.size * 2);
+    const Template muzzle = EffectTemplates::Burst((name + "Muzzle").c_str(), Palette::kCream, 6, 3, 0.35f,
+                                                   CombatSounds::Shot(look.typeShoot));
+    const Template impact =
+        EffectTemplates::Burst((name + "Impact").c_str(), look.color, 14, 5, look.size * 2, CombatSounds::Hit());
     return TemplateOf<Bullet>(look.name, [trail, muzzle, impact](SceneObject& root) {
         Bullet& bullet = root.Add<Bullet>();
         bullet.projectileParticle = trail;

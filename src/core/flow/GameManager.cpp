@@ -7,6 +7,7 @@
 #include "core/data/TableNode.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/UiController.h"
+#include "core/joysticks/RotationJoystick.h"
 #include "core/level/LevelManager.h"
 #include "core/levels/LevelTable.h"
 #include "core/levels/RoleUlti.h"
@@ -21,6 +22,9 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Joystick.h"
 #include "gameplay/characters/Character.h"
+#include "screens/cards/UILevelChooser.h"
+#include "screens/lobby/UiMainLobby.h"
+#include "screens/lobby/UiResources.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/utilities/SimplePool.h"
@@ -168,6 +172,7 @@ void GameManager::Ready() {
 }
 
 void GameManager::PrepareCurrentLevel() {
+    if (uiController && uiController->UILevelChooser) uiController->UILevelChooser->Show(false, true);
     SetCurrentGameRole(GetRandomGameRole());
     StartCurrentLevel(*LevelData);
 }
@@ -184,6 +189,7 @@ void GameManager::StartCurrentLevel() {
 
 void GameManager::StartCurrentLevel(Quenda::Crandle::LevelData& levelData) {
     LevelData = &levelData;
+    if (uiController && uiController->UiMainLobby) uiController->UiMainLobby->Show(false, true);
     if (currentLevelManager) currentLevelManager->SetupLevel(levelData);
     GameStateController->ChangeState(CurrentLevel() < 2 ? GameState::SHOW_ROLE : GameState::CHOOSE_SKIN);
 }
@@ -279,14 +285,20 @@ bool GameManager::CanPause() const {
 void GameManager::Pause() {
     if (!CanPause()) return;
     Time::SetScale(0);
+    ShowResourceBar(false);
     SetMovementStickEnabled(false);
 }
 
 void GameManager::Resume() {
     Time::SetScale(1);
+    ShowResourceBar(true);
     const int state = CurrentGameState();
     const bool playing = state != static_cast<int>(GameState::LOBBY) && state != static_cast<int>(GameState::END_GAME);
     if (playing) SetMovementStickEnabled(true);
+}
+
+void GameManager::ShowResourceBar(bool shown) {
+    if (uiController && uiController->uiResources) uiController->uiResources->Object().SetActive(shown);
 }
 
 void GameManager::SetMovementStickEnabled(bool enabled) {
@@ -299,6 +311,8 @@ void GameManager::OnAppPause(bool /*paused*/) {
         stick->SetEnabled(false);
         stick->SetEnabled(true);
     }
+    // Nor is the finger on the look pad.
+    RotationJoystick::isPointerDown = false;
 }
 
 void GameManager::ShowInterAds(std::string_view _placement) {

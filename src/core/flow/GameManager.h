@@ -162,6 +162,7 @@ private:
     /// Whether the player still lies short of the sleep pose.
     static bool IsFallingAsleep(const SceneObject& player);
     void SetMovementStickEnabled(bool enabled);
+    void ShowResourceBar(bool shown);
 
     std::unique_ptr<ItemCatalogs> catalogs_;
     bool _isLoadDataDone = false;

@@ -54,7 +54,8 @@ public:
 
     /// Plays a clip once over whatever it plays, at `volumeScale` times its volume.
     void PlayOneShot(AudioClipPtr oneShot, float volumeScale = 1);
-    /// Plays a clip once from a place in the world, with nothing to hold it.
+    /// Plays a clip once from a place in the world, with nothing to hold it: at its full level within 8 units of the
+    /// listener, quieter as one over the distance beyond.
     static void PlayClipAtPoint(AudioClipPtr clip, Vec3 position, float volume = 1, Ref<AudioMixerGroup> output = {});
 
     /// Moves `volume` in a straight line over seconds of audio time, then stops the source if asked.

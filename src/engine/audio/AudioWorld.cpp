@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -21,6 +22,9 @@ float RollOffGain(const AudioSource& source, float distance) {
     return near / std::clamp(distance, near, far);
 }
 
+/// A clip played at a point sounds at its full level this near, in units: about where a camera that follows someone
+/// stands from them, so that what happens to the one followed is heard as loud as a flat effect.
+constexpr float kPointMinDistance = 8;
 constexpr float kPointMaxDistance = 500;
 /// Frame times summed up fall short of a clip's length by a rounding error, in seconds.
 constexpr double kEndSlack = 1e-9;
@@ -53,6 +57,42 @@ void Place(const Hearing& listener, Vec3 offset, float blend, float rollOff, Voi
     lean = glm::length(lean) > 1e-4f ? glm::normalize(lean) : kForward;
     mix.direction = {lean.x, lean.y, -lean.z};
     mix.gain *= glm::mix(1.0f, rollOff, blend);
+}
+
+/// How far ahead the bus looks for the voices' peaks: two frames, so that its turn-down is in place before a burst.
+constexpr double kBusLookAhead = 2.0 / 60;
+/// The share of the way back up to full level that the bus makes each frame: most of it in about a third of a
+/// second, slowly enough not to be heard pumping.
+constexpr float kBusRecovery = 0.05f;
+
+/// The loudest the voices make together over the next moments, summed sample by sample as they will be played.
+/// Voices in the middle reach each channel turned down by the device's panning, so this errs on the safe side.
+float UpcomingPeak(std::span<const VoiceMix> mixes, std::vector<float>& sum) {
+    if (mixes.empty()) return 0;
+    const int frames = static_cast<int>(kBusLookAhead * Audio::kMixRate);
+    sum.assign(static_cast<size_t>(frames), 0.0f);
+    for (const VoiceMix& mix : mixes) {
+        const AudioClip& clip = **mix.clip;
+        if (mix.paused || mix.gain <= 0 || clip.Frames() == 0) continue;
+        const std::vector<int16_t>& samples = clip.Samples();
+        const int channels = clip.Channels();
+        const double step = static_cast<double>(clip.SampleRate()) / Audio::kMixRate * mix.pitch;
+        const double start = mix.position * clip.SampleRate();
+        const float scale = mix.gain / 32767.0f / static_cast<float>(channels);
+        for (int t = 0; t < frames; ++t) {
+            int64_t at = static_cast<int64_t>(start + t * step);
+            if (at >= clip.Frames()) {
+                if (!mix.loop) break;
+                at %= clip.Frames();
+            }
+            int value = 0;
+            for (int c = 0; c < channels; ++c) value += samples[static_cast<size_t>(at * channels + c)];
+            sum[static_cast<size_t>(t)] += value * scale;
+        }
+    }
+    float peak = 0;
+    for (float value : sum) peak = std::max(peak, std::abs(value));
+    return peak;
 }
 
 }  // namespace
@@ -119,9 +159,18 @@ void AudioWorld::SendToDevice(bool held) {
             mix.loop = false;
             const Vec3 offset = voice.point - listener.position;
             const float distance = glm::length(offset);
-            Place(listener, offset, 1, 1 / std::clamp(distance, 1.0f, kPointMaxDistance), mix);
+            Place(listener, offset, 1, kPointMinDistance / std::clamp(distance, kPointMinDistance, kPointMaxDistance),
+                  mix);
         }
     }
+    // The master bus: turned down at once ahead of a peak that the voices would make together above the ceiling,
+    // and back up smoothly once they leave room.
+    if (!held) {
+        const float peak = UpcomingPeak(mixes, busSum);
+        const float wanted = peak > kBusCeiling ? kBusCeiling / peak : 1.0f;
+        busGain = wanted < busGain ? wanted : busGain + (wanted - busGain) * kBusRecovery;
+    }
+    for (VoiceMix& mix : mixes) mix.gain *= busGain;
     if (device) device->Send(mixes, held);
 }
 

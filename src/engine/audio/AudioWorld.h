@@ -59,6 +59,10 @@ struct AudioWorld {
     double owedFrames = 0;
     bool recording = false;
     std::vector<int16_t> recorded;
+    /// The master bus's own turn-down, 1 when the voices together stay under the ceiling.
+    float busGain = 1;
+    /// The voices summed over the moments ahead, kept from frame to frame.
+    std::vector<float> busSum;
 
     AudioWorld();
     ~AudioWorld();
@@ -69,6 +73,9 @@ struct AudioWorld {
     Voice* FindVoice(uint32_t id);
     void EndVoice(uint32_t id);
     void EndVoicesOf(const AudioSource& source);
+
+    /// The most the whole mix may reach: a little under full scale, where the device's own limiter would squash it.
+    static constexpr float kBusCeiling = 0.88f;
 
     void StepFades(float delta);
     void SendToDevice(bool held);

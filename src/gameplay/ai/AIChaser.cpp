@@ -1,6 +1,8 @@
 #include "gameplay/ai/AIChaser.h"
 
 #include "core/cosmetics/PrefabStorage.h"
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
@@ -8,6 +10,7 @@
 #include "gameplay/map/NavMeshHelper.h"
 #include "gameplay/sensors/EmojiHandler.h"
 #include "gameplay/trackers/Warning.h"
+#include "screens/powerups/EyeChase.h"
 
 namespace {
 
@@ -34,7 +37,14 @@ void AIChaser::OnEnter(CharacterBehaviour* /*previous*/) {
     const Template* emoji = storage ? PrefabStorage::RandomOf(storage->ChaseEmojis) : nullptr;
     if (emoji && Character().EmojiHandler) Character().EmojiHandler->SpawnEmoji(*emoji, kChaseEmojiSeconds);
     forward = 0;
-    if (ChasesUser()) ShowWarning(true);
+    if (!ChasesUser()) return;
+    ShowWarning(true);
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    const Ref<SoundData> sounds = SoundData::Instance();
+    if (sound && sounds) {
+        if (const AudioClipPtr clip = sounds->GetCharacterSound(Character().Role()).chase) sound->PlayFxSound(clip);
+    }
+    Quenda::Crandle::EyeChase::Show();
 }
 
 void AIChaser::OnExit(CharacterBehaviour* /*next*/) {

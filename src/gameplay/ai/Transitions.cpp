@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/characters/Enemy.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
 #include "gameplay/ai/AIChaser.h"
@@ -109,7 +110,12 @@ bool ChaseOverTransition::IsConditionFullfilled() {
 }
 
 DadHitedTransition::DadHitedTransition(CharacterBehaviour& start, AIChaser& chaser)
-    : Transition(start, chaser), chaser(&chaser) {}
+    : Transition(start, chaser), chaser(&chaser) {
+    // Every AI seeker is a thief: a hit by the user's gun turns it on the user.
+    if (const Ref<Enemy> thief = Ref<::Character>(&start.Character()).As<Enemy>()) {
+        thief->OnHitByBabyPlayer.Subscribe(this, &DadHitedTransition::OnHitByBabyPlayer);
+    }
+}
 
 void DadHitedTransition::OnHitByBabyPlayer() {
     isHitedOnFrame = true;

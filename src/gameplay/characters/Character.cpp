@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "combat/popups/TowerChoosePopup.h"
+#include "combat/popups/WeaponChoosePopup.h"
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/cosmetics/SkinnedMeshRendererExtenstion.h"
 #include "core/sound/SoundData.h"
@@ -229,6 +231,8 @@ void Character::SetUpMover() {
 
 void Character::Renew(bool resetCollector) {
     if (resetCollector && collector_) collector_->Reset();
+    // The eye power-up switched it off.
+    if (bodyMesh) bodyMesh->allowOcclusionWhenDynamic = true;
     BonusSpeed = 0;
     StopAllSequences();
     isAlive_ = true;
@@ -454,6 +458,9 @@ void Character::Catch() {
         const Ref<SoundData> sounds = SoundData::Instance();
         if (sound && sounds && sounds->fxCatchBaby) sound->PlayFxSound(sounds->fxCatchBaby);
         if (sound && sound->fxSoundFootStep) sound->fxSoundFootStep->Stop();
+        // A caught baby builds nothing more.
+        if (const Ref<WeaponChoosePopup> traps = WeaponChoosePopup::Instance()) traps->ClosePopup();
+        if (const Ref<TowerChoosePopup> towers = TowerChoosePopup::Instance()) towers->ClosePopup();
     }
     if (characterDetector) characterDetector->RemoveCharacter(target);
     if (Anim()) Anim()->SetBool(kIsCaught, true);
@@ -491,12 +498,14 @@ void Character::PutTargetToSleep() {
     if (Anim()) Anim()->SetBool(kIsCaught, false);
     SetIsAttacking(false);
     SetCanMove(true);
-    target->OnPutToSleep.Raise();
 }
 
 void Character::LayFuton(Character& sleeper) {
     const PrefabStorage* storage = PrefabStorage::Instance();
-    if (!storage || !storage->Futon) return;
+    if (!storage || !storage->Futon) {
+        sleeper.OnPutToSleep.Raise();
+        return;
+    }
     const SceneObject& middle = RootMiddleTransform ? *RootMiddleTransform : Object();
     const Vec3 at = NavMeshHelper::ClosestPointOnNavMesh(Object().Position() + middle.Up() * kFutonReach);
     SceneObject& futonObject = storage->Futon.Spawn(at);
@@ -513,5 +522,10 @@ void Character::LayFuton(Character& sleeper) {
         .OnComplete({asleep, [asleep] {
                          if (asleep && asleep->SleepingFX) asleep->SleepingFX->Play();
                      }});
-    Tweens::Rotate(sleeper.Object(), bed->Euler(), kTurnDownSeconds).SetEase(Ease::OutCubic);
+    // The revive offer waits until the sleeper lies still on the futon.
+    Tweens::Rotate(sleeper.Object(), bed->Euler(), kTurnDownSeconds)
+        .SetEase(Ease::OutCubic)
+        .OnComplete({asleep, [asleep] {
+                         if (asleep) asleep->OnPutToSleep.Raise();
+                     }});
 }

@@ -88,7 +88,8 @@ public:
     int RunValue = 0;
     /// At the end of `Renew`.
     Signal<> OnRenew;
-    /// When a seeker has laid this character down asleep: its revive zone opens.
+    /// When a seeker has laid this character down asleep and it has turned to lie on the futon: its revive zone
+    /// opens.
     Signal<> OnPutToSleep;
     bool CanBeTracked = false;
     float crazyHearingRadius = 0;

@@ -17,6 +17,7 @@
 #include "gameplay/world/boxes/HideBox.h"
 #include "gameplay/world/usable/Interactor.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "screens/bubbles/FloatingSpawner.h"
 
 Ref<UiInteractInput> UiInteractInput::Instance;
 
@@ -59,7 +60,7 @@ void UiInteractInput::SetupOnStartLevel() {
 }
 
 void UiInteractInput::SetupOnEndGame() {
-    // The floating offer bubbles' spawner is told to stop here once the HUD has one.
+    if (floatingSpawner) floatingSpawner->endSpawningEvent.Raise();
     Show(actualStartGameBtn, false);
     SetAll(btnWillBlockWhenInteracting, false);
     SetAll(btnWillBlockWhenEndGame, false);

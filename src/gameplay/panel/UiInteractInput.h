@@ -12,11 +12,13 @@ class ActionUI;
 class Button;
 class ButtonTransform;
 class Character;
-class FloatingSpawner;
 class HideBox;
 class IInteractable;
 class Label;
 class UiImage;
+namespace Vorlen::Mothwick {
+class FloatingSpawner;
+}  // namespace Vorlen::Mothwick
 
 /// The part of the in-game HUD through which the user uses the world: a button per ride kind, the hide button
 /// that follows the box's state, the disguise button, the hide-time gauge and a one-line alert. Every use is
@@ -45,7 +47,7 @@ public:
     std::vector<Ref<SceneObject>> btnWillBlockWhenInteracting;
     /// Hidden once the level has ended.
     std::vector<Ref<SceneObject>> btnWillBlockWhenEndGame;
-    Ref<FloatingSpawner> floatingSpawner;
+    Ref<Vorlen::Mothwick::FloatingSpawner> floatingSpawner;
     Ref<Character> player;
     /// The object whose button was shown last. Withdrawing a ride button leaves it set.
     Ref<IInteractable> currentInteractable;

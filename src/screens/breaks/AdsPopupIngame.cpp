@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "combat/popups/TowerChoosePopup.h"
+#include "combat/popups/UpgradeTowerPopup.h"
+#include "combat/popups/WeaponChoosePopup.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
 #include "core/level/LevelManager.h"
@@ -55,6 +58,9 @@ void AdsPopupIngame::Show(bool isShown, bool isHideMain) {
     spun_ = false;
     SetButtonsLive(false);
     SetUpReward();
+    if (const Ref<WeaponChoosePopup> guns = WeaponChoosePopup::Instance()) guns->ClosePopup();
+    if (const Ref<TowerChoosePopup> towers = TowerChoosePopup::Instance()) towers->ClosePopup();
+    if (const Ref<UpgradeTowerPopup> upgrade = UpgradeTowerPopup::Instance()) upgrade->HidePopup();
     if (GameManager::Instance) GameManager::Instance->Pause();
     if (const Ref<UiController> hub = UiController::Instance(); hub && hub->ShopCharacterParent) {
         hub->ShopCharacterParent->SetActive(true);

@@ -1,5 +1,8 @@
 #include "screens/hud/UIGameplay.h"
 
+#include "combat/popups/TowerChoosePopup.h"
+#include "combat/popups/UpgradeTowerPopup.h"
+#include "combat/popups/WeaponChoosePopup.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/joysticks/CanvasController.h"
@@ -77,7 +80,11 @@ void UIGameplay::ShowPopupGamePause(bool active) {
     for (const Ref<SceneObject>& view : gameplayViews) {
         if (view) view->SetActive(!active);
     }
-    // The build popups are to close here once the game has them.
+    if (!active) return;
+    // A build choice left open would wait behind the pause for a spot the player may have left.
+    if (const Ref<WeaponChoosePopup> guns = WeaponChoosePopup::Instance()) guns->ClosePopup();
+    if (const Ref<TowerChoosePopup> towers = TowerChoosePopup::Instance()) towers->ClosePopup();
+    if (const Ref<UpgradeTowerPopup> upgrade = UpgradeTowerPopup::Instance()) upgrade->HidePopup();
 }
 
 }  // namespace Quenda::Crandle

@@ -68,7 +68,7 @@ void UiMainLobby::OnClickPlay() {
 }
 
 void UiMainLobby::OnClickLuckySpin() {
-    // The lucky wheel is not in the game yet: the hub's opening of it goes here.
+    if (const Ref<UiController> hub = UiController::Instance()) hub->OpenLuckyWheel();
     PlayButtonSound();
 }
 

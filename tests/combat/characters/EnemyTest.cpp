@@ -1,6 +1,12 @@
 #include "combat/characters/AnimatorConstant.h"
 #include "combat/support/CombatWorld.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Time.h"
+#include "gameplay/ai/AIChaser.h"
+#include "gameplay/ai/MoverFSM.h"
+#include "gameplay/ai/Transitions.h"
+#include "gameplay/characters/LevelCast.h"
+#include "gameplay/world/usable/Interactor.h"
 
 namespace {
 
@@ -22,6 +28,28 @@ TEST_F(EnemyTest, HitsTakeTheDamageOrHalfAgainOnACriticalHit) {
     EXPECT_EQ(plain + critical, 60) << "every hit is plain or critical";
     EXPECT_GT(critical, 0);
     EXPECT_GT(plain, critical * 4) << "criticals are rare";
+}
+
+TEST_F(EnemyTest, OnlyAHitFromTheBabyTurnsAPatrollingThiefOnTheBaby) {
+    Player& baby = SpawnPlayer();
+    LevelCast::Current().player = &baby;
+    Enemy& thief = SpawnThief();
+    thief.SetRole(Role::Seeker | Role::Daddy);
+    Step();
+    ASSERT_TRUE(thief.Mover());
+    CharacterBehaviour& patrol = *thief.Mover()->MoveBehaviours()[2];
+    DadHitedTransition* hit = nullptr;
+    for (const auto& transition : patrol.transitions) {
+        if (!hit) hit = dynamic_cast<DadHitedTransition*>(transition.get());
+    }
+    ASSERT_TRUE(hit);
+
+    thief.GetDamage(1, false);
+    EXPECT_FALSE(hit->IsConditionFullfilled()) << "a tower's shot";
+    thief.GetDamage(1, true);
+    EXPECT_TRUE(hit->IsConditionFullfilled());
+    EXPECT_EQ(dynamic_cast<AIChaser&>(hit->End()).Target, Ref<Character>(&baby));
+    EXPECT_FALSE(hit->IsConditionFullfilled()) << "once per hit";
 }
 
 TEST_F(EnemyTest, IgnoresHitsWhileCatchingSomeone) {
@@ -116,6 +144,49 @@ TEST_F(EnemyTest, DiesOnceAndTheLastThiefEndsTheLevel) {
     EXPECT_EQ(level->Result, Quenda::LevelResult::Win);
     EXPECT_TRUE(level->Enemies.empty());
     EXPECT_FALSE(last.MotionController()->Enabled());
+}
+
+// A thief held by a trap or a fall must not reach for doors or rides, and a felled one sinks into its collapse.
+TEST_F(EnemyTest, HeldThievesSenseNothingAndTheDeadSink) {
+    Enemy& thief = SpawnThief();
+    Interactor& hands = thief.Object().AddChild("hands").Add<Interactor>();
+    hands.SetCanDetect(true);
+    thief.interactor = &hands;
+    MeshData data;
+    data.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    data.normals = {kForward, kForward, kForward};
+    data.indices = {0, 1, 2};
+    data.blendShapes = {{"collapse", {{0, -1, 0}, {0, -1, 0}, {0, -1, 0}}, {}}};
+    SkinnedMeshRenderer& body =
+        thief.Object().AddChild("body").Add<SkinnedMeshRenderer>(Mesh::Make(data), std::make_shared<Material>());
+    thief.bodyMesh = &body;
+    Step();
+
+    const struct {
+        const char* state;
+        std::function<void()> enter;
+        bool senses;
+    } cases[] = {
+        {"stun", [&] { thief.SetStun(1); }, false},
+        {"fall", [&] { thief.SetFall(1); }, false},
+        {"slow", [&] { thief.SetSlow(1); }, true},
+        {"injure", [&] { thief.SetInjure(1); }, true},
+    };
+    for (const auto& held : cases) {
+        held.enter();
+        EXPECT_EQ(hands.CanDetect(), held.senses) << held.state;
+        Run(1.2);
+        EXPECT_EQ(thief.GetState(), StateEnemy::Normal) << held.state;
+        EXPECT_TRUE(hands.CanDetect()) << "back on its feet after the " << held.state;
+    }
+
+    thief.GetDamage(5000, false);
+    EXPECT_FALSE(hands.CanDetect());
+    Run(1);
+    EXPECT_GT(body.GetBlendShapeWeight(0), 10);
+    EXPECT_LT(body.GetBlendShapeWeight(0), 90) << "the collapse takes its time";
+    Run(1.2);
+    EXPECT_FLOAT_EQ(body.GetBlendShapeWeight(0), 100);
 }
 
 TEST_F(EnemyTest, AThiefMadeWithNoLevelIsInNoListAndEndsNothing) {

@@ -2,6 +2,8 @@
 #include "combat/support/DefenceWorld.h"
 #include "combat/traps/TrapKinds.h"
 #include "engine/ui/world/WorldFilledImage.h"
+#include "gameplay/disguise/Effectable.h"
+#include "gameplay/world/usable/Trapable.h"
 
 namespace {
 
@@ -133,9 +135,26 @@ TEST_F(BuildSpotTest, OnlyOneHoldRunsAtATime) {
 
 TEST_F(BuildSpotTest, AStunTrapFiresOnceAndItsSpotComesBack) {
     TrapSpot& spot = AddTrapSpot<StunTrap>(TrapType::Stun, 2);
-    spot.CallSetRandomTrap();
+    // An AI hider passing by sets it, for free; a seeker cannot.
+    Trapable& adapter = spot.Object().Add<Trapable>();
+    adapter.trapSpot = &spot;
+    spot.trapable = &adapter;
+    const auto passer = [](Role role) -> SceneObject& {
+        SceneObject& root = SceneObject::Create("passer");
+        Character& character = root.Add<Character>();
+        character.SetRole(role);
+        root.Add<Effectable>().character = &character;
+        return root;
+    };
+    EXPECT_FALSE(adapter.Interact(passer(Role::Seeker | Role::Daddy)));
+    EXPECT_TRUE(spot.Object().IsActive());
+    const int gold = game->Profile.GetGold();
+    EXPECT_TRUE(adapter.Interact(passer(Role::Hider | Role::Baby)));
+    EXPECT_FALSE(adapter.CanInteract());
     Step();
     ASSERT_FALSE(spot.Object().IsActive());
+    ASSERT_TRUE(Scenes::FindFirst<StunTrap>()) << "the hider set the spot's trap";
+    EXPECT_EQ(game->Profile.GetGold(), gold) << "for free";
     Enemy& first = SpawnThief(10, 0);
     Enemy& second = SpawnThief(10, 0.5f);
     Step(3);
@@ -143,6 +162,7 @@ TEST_F(BuildSpotTest, AStunTrapFiresOnceAndItsSpotComesBack) {
     EXPECT_EQ(hurt, 1) << "a trap fires once";
     const Enemy& stunned = first.Health() < first.MaxHealth() ? first : second;
     EXPECT_EQ(stunned.GetState(), StateEnemy::Stun);
+    EXPECT_TRUE(adapter.CanInteract()) << "usable again as soon as its trap has fired";
     Run(2.2);
     EXPECT_TRUE(spot.Object().IsActive()) << "the spot comes back after its respawn time";
     EXPECT_EQ(spot.OfferedTrap().trapType, TrapType::Stun);

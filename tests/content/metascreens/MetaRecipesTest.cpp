@@ -1,7 +1,9 @@
 #include <string>
 
+#include "content/defence/DefenceTemplates.h"
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenRecipes.h"
+#include "core/flow/UiController.h"
 #include "core/progress/PlayerDataManager.h"
 #include "core/progress/PowerUpData.h"
 #include "engine/input/Input.h"
@@ -43,10 +45,11 @@ protected:
             wheelTable.ListDataRewrds.push_back(slot);
         }
         data->DataLuckyWheel = &wheelTable;
-        main = ScreenRecipes::BuildAll({nullptr, nullptr, data});
+        hub = SceneObject::Create("UiController").Add<UiController>();
+        main = ScreenRecipes::BuildAll({hub, nullptr, data});
         main.loading->Object().SetActive(false);
         main.notEnoughCoin->Object().SetActive(false);
-        meta = MetaScreenRecipes::BuildAll(*main.canvas, {nullptr, main.hud, main.lobby, nullptr});
+        meta = MetaScreenRecipes::BuildAll(*main.canvas, {hub, main.hud, main.lobby, nullptr});
         Step();
     }
 
@@ -58,6 +61,7 @@ protected:
     }
 
     DataLuckyWheel wheelTable;
+    Ref<UiController> hub;
     PlayerDataManager* data = nullptr;
     MasterScreens main;
     MetaScreens meta;
@@ -106,6 +110,13 @@ TEST_F(MetaRecipesTest, EveryScreenHasItsFieldsWired) {
         {"PopupNoInternet", meta.noInternet && meta.noInternet->Object().IsActive()},
     };
     for (const Case& test : cases) EXPECT_TRUE(test.wired) << test.screen;
+
+    // The break's coins reach the build spots' channel.
+    int refreshed = 0;
+    DefenceTemplates::UpdateRewardEvent().Register(data, [&refreshed] { ++refreshed; });
+    popup.updateRewardEvent.Raise();
+    DefenceTemplates::UpdateRewardEvent().Unregister(data);
+    EXPECT_EQ(refreshed, 1);
 }
 
 TEST_F(MetaRecipesTest, EachNamedButtonReachesItsHandler) {

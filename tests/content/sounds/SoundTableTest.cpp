@@ -157,4 +157,40 @@ TEST_F(SoundTableTest, TheResourceBuildsAWiredPlayerThatStartsTheLobbyTune) {
     EXPECT_LE(mix->Peak(), 1.0f);
 }
 
+TEST_F(SoundTableTest, ABusyFightOverTheMusicStaysBelowTheCeiling) {
+    Audio::Open(AudioOutput::Loopback);
+    DefineSoundResources();
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    ASSERT_TRUE(sound);
+    const Ref<SoundData> data = SoundData::Instance();
+    Step();
+    // In play: the sting, then a loop under the turned-down music group.
+    sound->PlayMusic(false);
+    Run(SoundManager::kStartClipWait + 0.6);
+    sound->SettingMusicIngame(true);
+
+    // Every gun and tower at once, thieves hit and falling, coins, a build, a disguise and a catch, all starting
+    // together again and again: far more than a level makes, and all of it at full strength in the middle.
+    std::vector<AudioClipPtr> fight = CombatClips();
+    for (const AudioClipPtr& clip : {data->fxTransform, data->fxCatchBaby, data->fxWater, data->fxTouchGround,
+                                     data->daddy.chase, data->baby.jump, data->AudioOpenDoor}) {
+        fight.push_back(clip);
+    }
+    sound->PlayBgfxSound(data->AudioTrain[0], true);
+    Audio::StartRecording();
+    for (int volley = 0; volley < 6; ++volley) {
+        for (const AudioClipPtr& clip : fight) sound->PlayFxSound(clip);
+        sound->fxSoundFootStep->clip = data->baby.steps[1];
+        sound->fxSoundFootStep->Play();
+        Run(0.3);
+    }
+    Run(1);
+    const AudioClipPtr mix = Audio::StopRecording();
+    if (const char* keep = std::getenv("TIPTOE_SOUND_DIR")) {
+        WavFile::Write(std::filesystem::path(keep) / "busy fight.wav", *mix);
+    }
+    EXPECT_LE(mix->Peak(), kCeiling) << "the mix clips";
+    EXPECT_GT(mix->Peak(), 0.3f) << "the fight is heard";
+}
+
 }  // namespace

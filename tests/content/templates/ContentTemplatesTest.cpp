@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "gameplay/disguise/Effectable.h"
 #include "gameplay/sensors/CharacterDetector.h"
 #include "gameplay/sensors/NameTag.h"
+#include "gameplay/sensors/Shadow.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -38,6 +40,13 @@ protected:
     ContentTemplatesTest() {
         SceneObject::Create("hub").Add<UiController>();
         SceneObject::Create("level").Add<LevelManager>();
+    }
+
+    /// Some mesh of the figure is drawn.
+    static bool BodyShown(const Character& character) {
+        const std::vector<Ref<SkinnedMeshRenderer>> parts = character.BodyMeshes();
+        return std::any_of(parts.begin(), parts.end(),
+                           [](const Ref<SkinnedMeshRenderer>& part) { return part && part->IsActiveAndEnabled(); });
     }
 };
 
@@ -226,6 +235,8 @@ TEST_F(ContentTemplatesTest, TheCatchAndTheCarryRunOnTheSeekersOwnAnimationEvent
     // Then the hold state starts the carry: the caught baby rides in the seeker's arms.
     Run(1);
     EXPECT_TRUE(hider.IsUnder(father)) << "the carry never began";
+    EXPECT_TRUE(BodyShown(baby)) << "the caught baby is seen in the seeker's arms";
+    EXPECT_FALSE(baby.shadow->Object().IsActiveInHierarchy()) << "without its shadow on the ground";
 }
 
 // A catch whose animation is cut off, or whose seeker dies, must not leave the seeker attacking: the end of a won
@@ -324,6 +335,10 @@ TEST_F(ContentTemplatesTest, AThiefShowsItsNameItsHealthBarAndTheDamageItTakes) 
     thief.GetDamage(thief.MaxHealth() * 2, false);
     EXPECT_FALSE(thief.healthBar->IsActiveAndEnabled()) << "a dead thief shows no bar";
     EXPECT_FALSE(tag.IsActiveAndEnabled()) << "nor its name";
+    EXPECT_FALSE(thief.shadow->Object().IsActiveInHierarchy()) << "nor its shadow";
+    Run(2.1);
+    EXPECT_TRUE(BodyShown(thief)) << "the felled thief lies where it fell";
+    EXPECT_FLOAT_EQ(thief.BodyMesh()->GetBlendShapeWeight(0), 100) << "sunk into its collapse";
 }
 
 }  // namespace

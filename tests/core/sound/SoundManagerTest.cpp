@@ -250,7 +250,9 @@ TEST_F(SoundTest, ButtonsAndTheWheelPlayOverEachOtherAndTheRewardOnlyLogs) {
     sound.PlaySoundButton();
     EXPECT_TRUE(sound.fxSound->IsPlaying());
     const AudioClipPtr mix = Record(0.05);
-    EXPECT_GT(Peak(*mix), 0.7f) << "three one-shots add up";
+    // One tone reaches a channel at about 0.35; three add up, and the master bus keeps them below full scale.
+    EXPECT_GT(Peak(*mix), 0.45f) << "three one-shots add up";
+    EXPECT_LT(Peak(*mix), 0.89f) << "and do not clip";
     Run(0.5);
     EXPECT_FALSE(sound.fxSound->IsPlaying());
 

@@ -1,3 +1,4 @@
+#include "engine/ui/CanvasGroup.h"
 #include "gameplay/ai/AIChaser.h"
 #include "gameplay/ai/AIHider.h"
 #include "gameplay/ai/AINodes.h"
@@ -7,6 +8,7 @@
 #include "gameplay/characters/Collector.h"
 #include "gameplay/map/IInteractable.h"
 #include "gameplay/support/AIWorld.h"
+#include "screens/powerups/EyeChase.h"
 
 namespace {
 
@@ -61,6 +63,34 @@ TEST_F(RoleGraphTest, SeekerWaitsWalksOutPatrolsChasesAndGivesUp) {
     Play(0.1);
     EXPECT_FALSE(IsIn<AIChaser>(seeker));
     EXPECT_TRUE(PlayUntil(5, [&] { return IsIn<AIPatroller>(seeker); }));
+}
+
+TEST_F(RoleGraphTest, OnlyAChaseOfTheUsersCharacterFlashesTheChaseOverlay) {
+    BakeAndMap();
+    SceneObject& overlay = SceneObject::Create("overlay");
+    SceneObject& eye = overlay.AddChild("eye");
+    overlay.Add<Quenda::Crandle::EyeChase>().eye = &eye.Add<CanvasGroup>();
+    eye.SetActive(false);
+    Character& seeker = Spawn(kAISeeker, {-15, 0, -15});
+    Character& hider = Spawn(kAIHider, {20, 0, 20});
+    hider.SetCanMove(false);
+    LevelCast::Current().isActualPlaying = true;
+    LevelCast::Current().player = &hider;
+    ASSERT_TRUE(PlayUntil(10, [&] { return IsIn<AIPatroller>(seeker); }));
+
+    const auto chaseFromNearby = [&] {
+        hider.SetPosition(seeker.Object().Position() + Vec3(6, 0, 0));
+        return PlayUntil(0.5, [&] { return IsIn<AIChaser>(seeker); });
+    };
+    ASSERT_TRUE(chaseFromNearby());
+    EXPECT_FALSE(eye.IsActive()) << "a bot is chased";
+
+    const Vec3 at = seeker.Object().Position();
+    hider.SetPosition({at.x > 0 ? -25.0f : 25.0f, 0, at.z > 0 ? -25.0f : 25.0f});
+    ASSERT_TRUE(PlayUntil(5, [&] { return IsIn<AIPatroller>(seeker); }));
+    hider.IsPlayer = true;
+    ASSERT_TRUE(chaseFromNearby());
+    EXPECT_TRUE(eye.IsActive()) << "the user is chased";
 }
 
 TEST_F(RoleGraphTest, ChaseEndsBeyondOnePointTwoTimesTheRadiusOrWhenTheTargetIsImmortal) {

@@ -1,9 +1,12 @@
+#include "core/cosmetics/PrefabStorage.h"
+#include "core/progress/PlayerDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/characters/CollectibleResource.h"
 #include "gameplay/characters/Collector.h"
+#include "gameplay/characters/Futon.h"
 #include "gameplay/support/AIWorld.h"
 
 namespace {
@@ -46,6 +49,36 @@ TEST_F(CharacterTest, ListenersSeeACaughtHiderStillAliveAndThenItIsNot) {
     EXPECT_FALSE(seeker.IsAttacking());
     EXPECT_TRUE(seeker.CanMove());
     EXPECT_FALSE(seeker.CurrentTarget());
+}
+
+TEST_F(CharacterTest, TheReviveOfferOpensOnlyOnceTheSleeperLiesOnTheFuton) {
+    PrefabStorage props;
+    props.Futon = Template("futon", [](SceneObject& root) {
+        Futon& futon = root.Add<Futon>();
+        futon.model = &root.AddChild("model");
+        futon.babyTransform = &root.AddChild("bed");
+    });
+    PlayerDataManager& data = SceneObject::Create("PlayerDataManager").Add<PlayerDataManager>();
+    data.PrefabStorage = &props;
+
+    Character& seeker = Spawn(kAISeeker, {0, 0, 0});
+    Character& hider = Spawn(kAIHider, {0, 0, 4});
+    seeker.SetCanMove(false);
+    hider.SetCanMove(false);
+    Step();
+    int offers = 0;
+    hider.OnPutToSleep.Subscribe(&hider, [&offers] { ++offers; });
+    seeker.AttackIfFoundTarget();
+    seeker.Catch();
+    seeker.HoldTargetInArm();
+    seeker.PutTargetToSleep();
+    EXPECT_TRUE(seeker.CanMove()) << "the seeker goes on at once";
+    Run(0.9);
+    EXPECT_EQ(offers, 0) << "still turning onto the futon";
+    Run(0.2);
+    EXPECT_EQ(offers, 1);
+    Run(1);
+    EXPECT_EQ(offers, 1);
 }
 
 TEST_F(CharacterTest, RefusedDeathStillSignalsAndFreesTheKiller) {

@@ -14,6 +14,7 @@
 #include "gameplay/world/boxes/HideBox.h"
 #include "gameplay/world/rides/Slide.h"
 #include "platform/EventsFile.h"
+#include "screens/bubbles/FloatingSpawner.h"
 
 namespace {
 
@@ -177,6 +178,16 @@ TEST_F(ActionPanelTest, HideButtonFollowsTheBoxStateAndAlertsDoNotOverlap) {
     EXPECT_FALSE(panel->textLookDoor->Object().IsActive());
     panel->ShowAlertLockDoor(12);
     EXPECT_EQ(panel->textLookDoor->text, "<color=\"red\">Doors</color> unlocks at <color=\"red\">level 12</color>");
+}
+
+TEST_F(ActionPanelTest, TheEndOfALevelStopsTheOfferBubbles) {
+    User(kUserHider);
+    auto& spawner = SceneObject::Create("bubbles").Add<Vorlen::Mothwick::FloatingSpawner>();
+    panel->floatingSpawner = spawner;
+    Step();
+    spawner.isSpawning = true;
+    panel->SetupOnEndGame();
+    EXPECT_FALSE(spawner.isSpawning) << "a new level may offer a bubble again";
 }
 
 /// A chest and a slide that the user's sensor can find, two units off on either side.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/synth/Filter.h"
+
 namespace Limiter {
 namespace {
 
@@ -38,6 +40,36 @@ void Limit(std::span<float> samples, int sampleRate, bool looped, float ceiling)
     for (int i = 0; i < n; ++i) {
         samples[i] = std::clamp(samples[i] * gain[i + kept * n], -ceiling, ceiling);
     }
+}
+
+void Soften(std::span<float> samples, int sampleRate, bool looped, float cutoff) {
+    if (samples.empty()) return;
+    // Two two-pole stages tuned as one four-pole Butterworth: flat below the cutoff, steep above it.
+    Filter first(Filter::Kind::LowPass, 0.5412f);
+    Filter second(Filter::Kind::LowPass, 1.3066f);
+    const auto pass = [&](float sample) {
+        return second.Process(first.Process(sample, cutoff, sampleRate), cutoff, sampleRate);
+    };
+    // A ring goes round once to fill the filters with its end, so that its start follows on from there.
+    if (looped) {
+        for (float sample : samples) pass(sample);
+    }
+    for (float& sample : samples) sample = pass(sample);
+}
+
+float Loudness(std::span<const float> samples, int sampleRate) {
+    const size_t window = std::max<size_t>(1, static_cast<size_t>(sampleRate / 20));
+    const size_t hop = std::max<size_t>(1, window / 4);
+    double loudest = 0;
+    for (size_t start = 0; start < samples.size(); start += hop) {
+        const size_t end = std::min(samples.size(), start + window);
+        double sum = 0;
+        for (size_t i = start; i < end; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+        // A clip shorter than the window counts as that long, with silence after it.
+        loudest = std::max(loudest, sum / window);
+        if (end == samples.size()) break;
+    }
+    return static_cast<float>(std::sqrt(loudest));
 }
 
 void FadeEdges(std::span<float> samples, int sampleRate, float fadeIn, float fadeOut) {

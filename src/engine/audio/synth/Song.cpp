@@ -118,12 +118,14 @@ std::vector<float> Song::Render(int sampleRate, bool looped) const {
 
 AudioClipPtr Song::ToLoop(std::string name, int sampleRate) const {
     std::vector<float> samples = Render(sampleRate, true);
+    Limiter::Soften(samples, sampleRate, true);
     Limiter::Limit(samples, sampleRate, true);
     return AudioClip::FromFloats(std::move(name), samples, 1, sampleRate);
 }
 
 AudioClipPtr Song::ToClip(std::string name, int sampleRate) const {
     std::vector<float> samples = Render(sampleRate, false);
+    Limiter::Soften(samples, sampleRate, false);
     Limiter::Limit(samples, sampleRate, false);
     Limiter::FadeEdges(samples, sampleRate);
     return AudioClip::FromFloats(std::move(name), samples, 1, sampleRate);

@@ -35,6 +35,7 @@ void Sound::AddTo(std::span<float> out, int sampleRate, float gain) const {
 AudioClipPtr Sound::ToClip(std::string name, int sampleRate) const {
     std::vector<float> samples(static_cast<size_t>(std::ceil(Length() * sampleRate)));
     AddTo(samples, sampleRate);
+    Limiter::Soften(samples, sampleRate, false);
     Limiter::Limit(samples, sampleRate, false);
     Limiter::FadeEdges(samples, sampleRate);
     return AudioClip::FromFloats(std::move(name), samples, 1, sampleRate);

@@ -15,7 +15,7 @@ public:
     bool CanInteract() const override { return canInteract; }
     bool Interact(::SceneObject& caller) override;
     Signal<Ref<IInteractable>>& FinishedInteraction() override { return finishedInteraction; }
-    /// Usable again. Nothing in play calls it: the spot sets `canInteract` back when its trap has gone.
+    /// Usable again. Nothing in play calls it: the spot sets `canInteract` back when it comes back.
     void Reset() { canInteract = true; }
 
 protected:

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/sound/SoundData.h"
+#include "core/sound/SoundManager.h"
+#include "playtest/Driver.h"
+#include "playtest/DriverSteps.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using DriverSteps::Answer;
+using DriverSteps::RunUntilButton;
+
+/// Whether the effects channel plays the button sound now.
+bool ClickHeard() {
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    return sound && sound->fxSound->IsPlaying();
+}
+
+TEST(SoundRoadTest, EveryButtonOfTheShopAndTheBackpackIsHeardAsItIsTapped) {
+    playtest::Driver driver({});
+    Answer(driver, "ads fill");
+    Answer(driver, "run 0.3");
+    Answer(driver, "tap Consent.accept");
+    Answer(driver, "run 1.5");
+    Answer(driver, "tap Ad.close");
+    RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 60);
+    Answer(driver, "run 1");
+    ASSERT_FALSE(ClickHeard());
+
+    // Through the shop's tabs and items and out, and into the backpack, each tap heard before the next.
+    for (const char* button :
+         {"NewShopUI.shopButton", "NewShopUI.tabTrap", "NewShopUI.tabTower", "NewTowerShopButton.towerChooseButton#1",
+          "NewShopUI.tabSkin", "NewSkinShopButton.skinChooseButton#1", "NewShopUI.tabGun",
+          "NewWeaponShopButton.weaponChooseButton#1", "NewShopUI.closeButton", "NewBackpackUI.backpackButton",
+          "NewBackpackUI.closeButton"}) {
+        SCOPED_TRACE(button);
+        RunUntilButton(driver, button, 3);
+        Answer(driver, std::string("tap ") + button);
+        EXPECT_TRUE(ClickHeard());
+        Answer(driver, "run 0.6");
+        EXPECT_FALSE(ClickHeard()) << "one short click, not a loop";
+    }
+}
+
+}  // namespace
