@@ -15,6 +15,9 @@ namespace {
 
 RunStatic<PhysicsWorld> theWorld;
 
+/// How far a box in the broadphase reaches past its shape, in units.
+constexpr float kBroadphaseMargin = 0.25f;
+
 /// Shapes thinner than this confuse the solver, in units.
 constexpr float kThinnest = 1e-3f;
 
@@ -214,6 +217,9 @@ const ColliderBody* ListedCollider(const btCollisionObject* object) {
 // PhysicsWorld
 
 PhysicsWorld::PhysicsWorld() {
+    // The broadphase keeps each box this much larger than its shape, so that a character walking a few frames within
+    // it moves no tree nodes and looks for no new pairs. Queries test the shapes themselves, so they find the same.
+    gDbvtMargin = kBroadphaseMargin;
     layerMatrix.fill(~0u);
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<FilteringDispatcher>(configuration.get(), *this);
