@@ -37,6 +37,8 @@ bool Graphics::IsSoftwareRenderer() const {
 }
 
 void Graphics::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
+    // A minimised window can report a drawable of no pixels: there is nothing to draw into.
+    if (size.x <= 0 || size.y <= 0) return;
     renderer_->RenderFrame(size, overlay);
 }
 
