@@ -25,6 +25,8 @@ namespace {
 /// to the top of a sofa or a table.
 constexpr float kVolumeHeight = 1;
 
+}  // namespace
+
 void AddVolume(SceneObject& parent, MapPositionsHandler::Group& group, const Volume& plan) {
     const Vec3 centre((plan.min.x + plan.max.x) / 2, plan.height + kVolumeHeight / 2, (plan.min.y + plan.max.y) / 2);
     SceneObject& object = parent.AddChild(plan.name, centre);
@@ -69,8 +71,6 @@ void BuildMapCameras(SceneObject& parent, LevelManager& level, std::span<const M
         level.mapCameras.push_back(&camera);
     }
 }
-
-}  // namespace
 
 MapPositionsHandler& Fill(LevelManager& level, SceneObject& parent, const Plan& plan) {
     SceneObject& object = level.Object();

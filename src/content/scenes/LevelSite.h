@@ -9,6 +9,7 @@
 #include "gameplay/map/MapPositionsHandler.h"
 
 class LevelManager;
+class PositionSeekeerManager;
 class SceneObject;
 
 /// What turns a built place into a level: the runtime's spawn points, the roaming volumes the AI samples with the
@@ -59,6 +60,15 @@ struct Plan {
     std::span<const MapView> mapViews;
     std::span<const Place> places;
 };
+
+/// A roaming volume under `parent`, in `group`.
+void AddVolume(SceneObject& parent, MapPositionsHandler::Group& group, const Volume& plan);
+
+/// The seekers' start segments under an object named "seeker starts" under `parent`.
+PositionSeekeerManager& BuildSeekerStarts(SceneObject& parent, std::span<const Segment> segments);
+
+/// The lobby views' cameras, switched off, under an object named "map cameras" under `parent`, listed in `level`.
+void BuildMapCameras(SceneObject& parent, LevelManager& level, std::span<const MapView> views);
 
 /// Fills `level` (on its object, named "LevelManager") from the plan: the map positions, the seeker starts, the
 /// spawn points, the characters' templates and the map cameras; the marks go under an object named "places" beside
