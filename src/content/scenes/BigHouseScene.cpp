@@ -336,15 +336,8 @@ const Place kPlaces[] = {
 void PlaceUsables(MapPositionsHandler& map, SceneObject& parent) {
     using namespace WorldTemplates;
     SceneObject& usables = parent.AddChild("usables");
+    LevelSite::PlaceRidesAndHideBoxes(map, usables, kPlaces);
     const auto at = [](const char* name) { return LevelSite::Find(kPlaces, name); };
-    LevelSite::PlaceUsable(map, usables, FerrisWheel(), at("ferris wheel"));
-    LevelSite::PlaceUsable(map, usables, ToyTrain(), at("toy train"));
-    LevelSite::PlaceUsable(map, usables, SlideRide(), at("slide"));
-    LevelSite::PlaceUsable(map, usables, TrampolineRide(), at("trampoline"));
-    const Template* boxes[] = {&HideChest(), &LaundryBasket(), &Cupboard(),
-                               &HideChest(), &LaundryBasket(), &HideChest()};
-    const char* names[] = {"hide box 1", "hide box 2", "hide box 3", "hide box 4", "hide box 5", "hide box 6"};
-    for (size_t i = 0; i < std::size(boxes); ++i) LevelSite::PlaceUsable(map, usables, *boxes[i], at(names[i]));
     LevelSite::PlaceUsable(map, usables, Teddy(), at("toy 1"));
     LevelSite::PlaceUsable(map, usables, Ball(), at("toy 2"));
     LevelSite::PlaceUsable(map, usables, Duck(), at("toy 3"));

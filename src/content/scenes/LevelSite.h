@@ -79,6 +79,10 @@ MapPositionsHandler& Fill(LevelManager& level, SceneObject& parent, const Plan& 
 /// volumes lie nearest. Answers the spawned root.
 SceneObject& PlaceUsable(MapPositionsHandler& map, SceneObject& parent, const Template& made, const Place& place);
 
+/// Places the four rides and the six hide boxes the open levels share at the plan's marks named "ferris wheel",
+/// "toy train", "slide", "trampoline" and "hide box 1" to "hide box 6", under `parent`.
+void PlaceRidesAndHideBoxes(MapPositionsHandler& map, SceneObject& parent, std::span<const Place> places);
+
 /// The mark of that name; throws when there is none, as a recipe's mistake.
 const Place& Find(std::span<const Place> places, const char* name);
 
