@@ -361,15 +361,7 @@ void PlaceSpots(SceneObject& parent) {
     for (const Place& place : kPlaces) {
         if (std::string_view(place.name).starts_with("pick-up spot")) setup.randomPositions.push_back(place.position);
     }
-    setup.gunSpotTemplate = Resources::Find(DefenceTemplates::kGunSpot);
-    setup.bulletSpotTemplate = Resources::Find(DefenceTemplates::kBulletSpot);
-    setup.skinTemplate = Resources::Find(DefenceTemplates::kSkinSpot);
-    setup.goldTemplate = Resources::Find(DefenceTemplates::kGold);
-    setup.isSpawnGunSpot = setup.isSpawnBulletSpot = setup.isSpawnSkin = setup.isSpawnGold = true;
-    setup.randomGunSpotCount = 2;
-    setup.randomBulletSpotCount = 2;
-    setup.randomSkinCount = 1;
-    setup.randomGoldCount = 3;
+    DefenceTemplates::FillScatter(setup, 2, 2, 1, 3);
 }
 
 Vec3 PlaceOf(const char* name) {

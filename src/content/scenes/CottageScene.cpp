@@ -51,15 +51,7 @@ void PlaceSpots(SceneObject& parent) {
             made.Spawn(place.position, FromEuler({0, place.yaw, 0}), &spots).SetName(place.name);
         }
     }
-    setup.gunSpotTemplate = Resources::Find(DefenceTemplates::kGunSpot);
-    setup.bulletSpotTemplate = Resources::Find(DefenceTemplates::kBulletSpot);
-    setup.skinTemplate = Resources::Find(DefenceTemplates::kSkinSpot);
-    setup.goldTemplate = Resources::Find(DefenceTemplates::kGold);
-    setup.isSpawnGunSpot = setup.isSpawnBulletSpot = setup.isSpawnSkin = setup.isSpawnGold = true;
-    setup.randomGunSpotCount = 1;
-    setup.randomBulletSpotCount = 1;
-    setup.randomSkinCount = 1;
-    setup.randomGoldCount = 3;
+    DefenceTemplates::FillScatter(setup, 1, 1, 1, 3);
 }
 
 }  // namespace
