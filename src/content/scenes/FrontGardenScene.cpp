@@ -8,12 +8,12 @@
 #include "content/levels/WalkableMeshBaker.h"
 #include "content/props/Props.h"
 #include "content/scenes/LevelSite.h"
+#include "content/scenes/SceneLook.h"
 #include "content/scenes/Yard.h"
 #include "content/templates/CharacterTemplates.h"
 #include "content/templates/ContentTemplates.h"
 #include "core/GameLayers.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/characters/CharacterProperty.h"
 #include "gameplay/map/MapPositionsHandler.h"
@@ -21,9 +21,6 @@
 namespace FrontGardenScene {
 
 namespace {
-
-/// From high over the south-east, as on every level.
-const Vec3 kTowardSun = Normalized(Vec3(0.7f, 0.9f, -0.62f));
 
 /// The lawn and the fence round it (x, z), a little smaller than the cottage's yard: the lesson needs no loops.
 constexpr Vec2 kLawnMin{-40, -36};
@@ -145,9 +142,7 @@ void BuildLevel(SceneObject& root) {
 
 void Build(Scene& scene) {
     SceneObject& root = scene.AddRoot("front garden level");
-    SceneObject& sun = root.AddChild("sun");
-    sun.Add<Light>();
-    sun.SetForward(-kTowardSun);
+    SceneLook::AddSun(root);
 
     SceneObject& yard = Yard::BuildLawnAndFence(root, kLawnMin, kLawnMax, kFenceMin, kFenceMax);
     BuildGarden(yard);
