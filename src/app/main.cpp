@@ -94,10 +94,12 @@ int main(int argc, char** argv) {
         if (events.quit) break;
         // As on a phone, only leaving the game for another counts as going to the background.
         if (events.minimised && !inBackground) {
+            Log::Info("The window is minimised: the game waits in the background");
             AdNetworkService::ReportAppState(AppState::Background);
             Engine::Suspend();
         }
         if (events.restored && inBackground) {
+            Log::Info("The window is back: the game goes on");
             Engine::Resume();
             AdNetworkService::ReportAppState(AppState::Foreground);
         }

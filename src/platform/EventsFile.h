@@ -34,15 +34,42 @@ public:
                             std::string_view objectName = {}, const std::vector<EventField>* object = nullptr);
 
     void Append(const std::string& line);
-    /// What the file, or memory, holds now, oldest first: for tests and tools.
+    /// What the file, or memory, holds now, oldest first, and then the lines held back: for tests and tools.
     std::vector<std::string> Lines() const;
+
     const std::optional<std::filesystem::path>& File() const { return file_; }
 
-    /// The run's file, in the data folder of the moment it is first asked for. First ask on the main thread.
+    /// The run's file, in the data folder of the moment it is first asked for. First ask on the main thread, once
+    /// the run's store is open.
+    ///
+    /// Its lines tell of coins paid and earned, which the store holds, and a kill must never part the two. So a
+    /// frame's lines are held to its end, saved in the store with what they tell of (under `kUnwrittenKey`), and
+    /// appended to the file once that save has landed; the next start appends them when a kill came between.
     static EventsFile& ForRun();
+    static constexpr const char* kUnwrittenKey = "events_unwritten";
+
+    ~EventsFile();
+    EventsFile(const EventsFile&) = delete;
+    EventsFile& operator=(const EventsFile&) = delete;
 
 private:
+    /// Lines from now on wait for the store, as the run's file does.
+    void KeepWithStore();
+    /// Before the store saves: the frame's lines into it.
+    void Journal();
+    /// Once the store has saved them: the lines to the file.
+    void WriteJournal();
+    /// Appends whole lines to the file, none half written; false when it took none, which the log tells once with
+    /// whether the lines are `kept` to try again. The guard is held.
+    bool Write(const std::string& text, bool kept);
+    bool EndsWith(const std::string& text) const;
+
     mutable std::mutex guard_;
+    bool withStore_ = false;
+    std::vector<std::string> held_;
+    /// Lines saved in the store and not yet in the file.
+    std::string journal_;
+    bool reportedDrop_ = false;
     std::optional<std::filesystem::path> file_;
     std::vector<std::string> memory_;
     bool reportedFailure_ = false;

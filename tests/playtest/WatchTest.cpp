@@ -103,6 +103,8 @@ TEST(WatchTest, LevelsPlaysToAResultAndTheWalletIsHeldToTheEventsAcrossAFullFile
     watch.Look(0.25);
     wallet.AddGold(50, "test");
     wallet.RemoveGold(20, "test");
+    // Events reach the file at the end of the frame, with the save.
+    driver.Step(1);
     watch.Look(0.25);
     EXPECT_EQ(watch.Violations(), std::vector<std::string>());
 
@@ -111,9 +113,12 @@ TEST(WatchTest, LevelsPlaysToAResultAndTheWalletIsHeldToTheEventsAcrossAFullFile
     ASSERT_TRUE(events.File());
     const auto size = static_cast<int64_t>(std::filesystem::file_size(*events.File()));
     events.Append(R"({"kind": "filler", "text": ")" + std::string(EventsFile::kMaxBytes - size - 40, 'x') + "\"}");
+    driver.Step(1);
     watch.Look(0.25);
     wallet.AddGold(3, "test");
+    driver.Step(1);
     wallet.AddGold(4, "test");
+    driver.Step(1);
     ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(*events.File()) += ".old"));
     watch.Look(0.25);
     EXPECT_EQ(watch.Violations(), std::vector<std::string>());

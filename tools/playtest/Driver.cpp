@@ -1,6 +1,7 @@
 #include "playtest/Driver.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -131,6 +132,17 @@ void RegisterBuiltIns() {
         call.answer["medianMs"] = Json(Percentile(frames, 0.5)).dump();
         call.answer["p99Ms"] = Json(Percentile(frames, 0.99)).dump();
         call.answer["maxMs"] = Json(Percentile(frames, 1)).dump();
+    };
+    commands["size"] = [](Driver& driver, Driver::Call& call) {
+        Need(call, 1, "size WIDTHxHEIGHT");
+        Vec2Int size;
+        char rest = 0;
+        if (std::sscanf(call.words[0].c_str(), "%dx%d%c", &size.x, &size.y, &rest) != 2 || size.x < 0 || size.y < 0 ||
+            size.x > 16384 || size.y > 16384) {
+            throw std::runtime_error(fmt::format("not a size: {}", call.words[0]));
+        }
+        driver.Resize(size);
+        driver.Step(1);
     };
     commands["key"] = [](Driver& driver, Driver::Call& call) {
         Need(call, 1, "key NAME");
@@ -448,6 +460,8 @@ void Driver::AddCommand(std::string name, Command command) {
 }
 
 void Driver::DrawFrame() {
+    // A window with no pixels shows nothing, as a minimised one.
+    if (options_.size.x <= 0 || options_.size.y <= 0) return;
     if (!graphics_) {
         // Off screen, the pixels are the same as in a window, with no display needed.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -468,6 +482,15 @@ void Driver::DrawFrame() {
             ParseGraphicsSetting(EngineSettings::Graphics.Get()).value_or(GraphicsSetting::Auto));
     }
     graphics_->RenderFrame(options_.size, &UiSystem::DrawList());
+}
+
+void Driver::Resize(Vec2Int size) {
+    if (size == options_.size) return;
+    options_.size = size;
+    // The window off screen keeps the size it was opened with, so the next picture opens one of the new size.
+    graphics_.reset();
+    window_.reset();
+    Input::SetScreenSize(Vec2(size));
 }
 
 Image Driver::Screen() const {

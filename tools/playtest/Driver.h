@@ -62,6 +62,9 @@ public:
     static void AddCommand(std::string name, Command command);
     /// Opens the window off screen at the first call and draws the current frame, the screens over the scene.
     void DrawFrame();
+    /// As a window resized by its user: the screens lay out again and the next picture has the new size. A size
+    /// of zero across or down is a window with no pixels, as when minimised.
+    void Resize(Vec2Int size);
     /// The frame as last drawn.
     Image Screen() const;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/textures/CairoPaint.h"
 #include "engine/ui/UiKit.h"
 
 namespace SplashArt {
@@ -34,15 +35,6 @@ void Ellipse(cairo_t* cr, double x, double y, double rx, double ry, double turnD
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, kTurn);
     cairo_restore(cr);
-}
-
-void RoundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kTurn / 4, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kTurn / 4);
-    cairo_arc(cr, x + r, y + h - r, r, kTurn / 4, kTurn / 2);
-    cairo_arc(cr, x + r, y + r, r, kTurn / 2, 3 * kTurn / 4);
-    cairo_close_path(cr);
 }
 
 /// A sole and four toes, pointing along `degrees`.
@@ -116,64 +108,39 @@ void DrawScene(cairo_t* cr) {
     cairo_fill(cr);
 
     // The cushion it hides behind, with its tufts.
-    RoundedBox(cr, cx - 250, 300, 500, 150, 60);
+    CairoPaint::RoundRect(cr, cx - 250, 300, 500, 150, 60);
     FillAndOutline(cr, UiKit::kCoral, 8);
     SetColor(cr, UiKit::kInk, 0.35);
     for (int tuft = -1; tuft <= 1; ++tuft) {
         Ellipse(cr, cx + tuft * 150, 375, 7, 7);
         cairo_fill(cr);
     }
-    SetColor(cr, Color(1, 1, 1), 0.45);
-    RoundedBox(cr, cx - 215, 316, 430, 26, 13);
+    SetColor(cr, Color{1, 1, 1}, 0.45);
+    CairoPaint::RoundRect(cr, cx - 215, 316, 430, 26, 13);
     cairo_fill(cr);
 
     // A hand over the cushion's edge, one finger up to the lips.
-    RoundedBox(cr, cx - 8, 258, 16, 62, 8);
+    CairoPaint::RoundRect(cr, cx - 8, 258, 16, 62, 8);
     FillAndOutline(cr, skin, 5);
     Ellipse(cr, cx, 318, 30, 22);
     FillAndOutline(cr, skin, 6);
 }
 
 void DrawBarFill(cairo_t* cr) {
-    RoundedBox(cr, 2, 2, kBarWidth - 4, kBarHeight - 4, (kBarHeight - 4) / 2.0);
+    CairoPaint::RoundRect(cr, 2, 2, kBarWidth - 4, kBarHeight - 4, (kBarHeight - 4) / 2.0);
     SetColor(cr, UiKit::kYellow);
     cairo_fill_preserve(cr);
     SetColor(cr, UiKit::kHoney);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     // A shine along the top.
-    RoundedBox(cr, 22, 9, kBarWidth - 44, 12, 6);
-    SetColor(cr, Color(1, 1, 1), 0.5);
+    CairoPaint::RoundRect(cr, 22, 9, kBarWidth - 44, 12, 6);
+    SetColor(cr, Color{1, 1, 1}, 0.5);
     cairo_fill(cr);
 }
 
 Image Render(int width, int height, void (*draw)(cairo_t*)) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
-    draw(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-
-    // Cairo keeps premultiplied native-endian ARGB words; images are straight RGBA bytes.
-    Image image(width, height);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-        for (int x = 0; x < width; ++x) {
-            const uint32_t argb = row[x];
-            const int a = static_cast<int>(argb >> 24);
-            const auto straight = [a](uint32_t channel) {
-                return static_cast<uint8_t>(a == 0 ? 0 : std::min(255, static_cast<int>(channel * 255 / a)));
-            };
-            image.Set(x, y,
-                      Rgba8{straight((argb >> 16) & 0xFF), straight((argb >> 8) & 0xFF), straight(argb & 0xFF),
-                            static_cast<uint8_t>(a)});
-        }
-    }
-    cairo_surface_destroy(surface);
-    return image;
+    return CairoPaint::Paint(width, height, draw, 1, true);
 }
 
 }  // namespace

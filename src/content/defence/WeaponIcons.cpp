@@ -9,6 +9,7 @@
 
 #include "combat/ui/WeaponSprites.h"
 #include "content/models/Palette.h"
+#include "content/textures/CairoPaint.h"
 #include "engine/render/Image.h"
 
 namespace WeaponIcons {
@@ -25,33 +26,13 @@ constexpr Color kWood = Color::Hex(0xD9945A);
 constexpr Color kLeaf = Color::Hex(0x62CB6E);
 
 using Painter = std::function<void(cairo_t*)>;
-
-void Source(cairo_t* cr, Color color) {
-    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
-}
+using CairoPaint::Circle;
+using CairoPaint::RoundRect;
+using CairoPaint::Source;
 
 /// Fills the path in `color` with the ink rim of the screens' icons.
 void Finish(cairo_t* cr, Color color, double outline = 4) {
-    Source(cr, color);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, outline);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    Source(cr, Palette::kInk);
-    cairo_stroke(cr);
-}
-
-void Circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
+    CairoPaint::FillAndRim(cr, color, Palette::kInk, outline);
 }
 
 void Shine(cairo_t* cr, double x, double y, double w) {
@@ -322,32 +303,7 @@ const std::map<std::string, Painter>& Painters() {
 }
 
 Sprite Render(const std::string& name, const Painter& paint) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPixels, kPixels);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, kUnit, kUnit);
-    paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-
-    Image image(kPixels, kPixels);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < kPixels; ++y) {
-        for (int x = 0; x < kPixels; ++x) {
-            uint32_t argb;
-            std::memcpy(&argb, data + y * stride + x * 4, 4);
-            const uint32_t a = (argb >> 24) & 0xFF;
-            // Cairo keeps colour premultiplied; sprites blend straight colour.
-            const auto straight = [a](uint32_t c) -> uint8_t {
-                return a ? static_cast<uint8_t>(std::min(255u, c * 255 / a)) : 0;
-            };
-            image.Set(x, y,
-                      {straight((argb >> 16) & 0xFF), straight((argb >> 8) & 0xFF), straight(argb & 0xFF),
-                       static_cast<uint8_t>(a)});
-        }
-    }
-    cairo_surface_destroy(surface);
-    return Sprite::Of(std::make_shared<Texture>(std::move(image)), name);
+    return Sprite::Of(std::make_shared<Texture>(CairoPaint::Paint(kPixels, kPixels, paint, kUnit)), name);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/master/Crosshair.h"
 
 #include "combat/ui/AimUI.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -42,6 +43,7 @@ AimUI& Build(SceneObject& canvas) {
     // Under every screen: the pause popup and the result screens cover it.
     root.Object().SetSiblingIndex(0);
     AimUI& aim = root.Object().Add<AimUI>();
+    root.Object().Add<CanvasGroup>().blocksRaycasts = false;
 
     RectTransform& holder = UiSystem::AddElement(root.Object(), "parent");
     holder.Stretch();

@@ -1,5 +1,6 @@
 #include "content/master/MasterScene.h"
 
+#include "combat/ui/AimUI.h"
 #include "content/master/CameraRig.h"
 #include "content/master/ControlsCanvas.h"
 #include "content/master/Crosshair.h"
@@ -21,6 +22,7 @@
 #include "core/progress/PlayerDataManager.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/panel/UiInteractInput.h"
@@ -99,7 +101,7 @@ void Build(Scene& scene) {
     // The end of a level shrinks away any offer bubble still in flight.
     panel.floatingSpawner = metaScreens.bubbles;
     ScreenRecipes::DefencePopups(*screens.canvas, towers, weapons);
-    Crosshair::Build(*screens.canvas);
+    AimUI& aim = Crosshair::Build(*screens.canvas);
 
     ScreenHooks& hooks = scene.AddRoot("ScreenHooks").Add<ScreenHooks>();
     if (screens.showRole) hooks.roleCard = screens.showRole->CanvasGroup();
@@ -108,6 +110,7 @@ void Build(Scene& scene) {
     hooks.stick = controls.canvas->MovementJoystick;
     hooks.stickGroup = controls.stickGroup;
     hooks.jumpGroup = controls.jumpGroup;
+    hooks.crosshair = aim.Object().Get<CanvasGroup>();
 }
 
 }  // namespace MasterScene

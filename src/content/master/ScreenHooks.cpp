@@ -17,6 +17,7 @@ void ScreenHooks::OnFrame() {
     if (!game || !game->GameStateController) return;
     if (!wired_) WireFades();
     ShowControls(stick && stick->Enabled());
+    ShowCrosshair(*game);
 
     // Once for each level scene, which stands complete by the time the game is in its lobby.
     const Ref<LevelManager> level = game->currentLevelManager;
@@ -31,6 +32,15 @@ void ScreenHooks::WireFades() {
     machine.ShowRole()._tween.SetCanvasGroup(roleCard);
     machine.ChooseTrap()._tween.SetCanvasGroup(trapBackpack);
     wired_ = true;
+}
+
+void ScreenHooks::ShowCrosshair(const GameManager& game) {
+    if (!crosshair) return;
+    const Ref<LevelManager> level = game.currentLevelManager;
+    const bool playing = game.GameStateController->HasEnteredAState() &&
+                         game.CurrentGameState() == static_cast<int>(GameState::IN_GAME) && level &&
+                         level->Result == Quenda::LevelResult::NotDecided;
+    crosshair->alpha = playing ? 1.0f : 0.0f;
 }
 
 void ScreenHooks::ShowControls(bool shown) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 class CanvasGroup;
+class GameManager;
 class Joystick;
 class UiMainLobby;
 
@@ -20,6 +21,8 @@ public:
     Ref<Joystick> stick;
     Ref<CanvasGroup> stickGroup;
     Ref<CanvasGroup> jumpGroup;
+    /// The crosshair and its hint: shown only while a level is being played, not under the screens that end it.
+    Ref<CanvasGroup> crosshair;
 
     bool IsWired() const { return wired_; }
 
@@ -29,6 +32,7 @@ protected:
 private:
     void WireFades();
     void ShowControls(bool shown);
+    void ShowCrosshair(const GameManager& game);
 
     bool wired_ = false;
     /// The level whose map the radar has.

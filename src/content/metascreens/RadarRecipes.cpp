@@ -41,6 +41,8 @@ constexpr float kUpperCeiling = 23.5f;
 constexpr float kUpstairs = 6;
 /// Around the farthest hiding places.
 constexpr float kMapMargin = 15;
+/// Behind the map pictures and round them: past the map's edge the radar goes on as lawn, not as an empty frame.
+constexpr Color kMapGround = Color::Hex(0xA9D99A);
 
 Quenda::LevelInfoSO& LevelInfo() {
     static Quenda::LevelInfoSO info;
@@ -92,7 +94,7 @@ Camera& MapCamera(SceneObject& holder, const char* name, Vec2 centre, float exte
     camera.nearClip = kCameraHeight - ceiling;
     camera.farClip = kCameraHeight + 20;
     camera.clearFlags = ClearFlags::SolidColor;
-    camera.backgroundColor = Color::Hex(0xA9D99A);
+    camera.backgroundColor = kMapGround;
     camera.depth = -100;
     camera.targetTexture = std::make_shared<RenderTexture>(pixels, pixels);
     const uint32_t before = camera.targetTexture->Version();
@@ -116,7 +118,7 @@ Quenda::UIRadar& Radar() {
     radar.radius = kRadarRadius;
     radar.levelInfoSO = &LevelInfo();
     UiImage& face = rect.Object().Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
-    face.color = UiKit::kInk.WithAlpha(0.55f);
+    face.color = kMapGround;
     face.raycastTarget = false;
     rect.Object().Add<RectMask>();
 

@@ -183,7 +183,7 @@ void AddHead(ModelBuilder& model, const Look& look) {
     model.Part(std::string(kHead), {look.skin, 0.05f}, {"Head"});
     model.Shape(HeadShape, {Vec3(-1.2f), Vec3(1.25f)}, 0.125f);
     for (const float side : {-1.0f, 1.0f}) model.Mesh(Shapes::Ellipsoid({side * 0.9f, 0, 0}, {0.18f, 0.24f, 0.13f}, 5));
-    model.Paint([](Vec3, Color c) { return c * Color(1, 0.85f, 0.82f, 1); });
+    model.Paint([](Vec3, Color c) { return c * Color{1, 0.85f, 0.82f, 1}; });
     model.Mesh(Shapes::Ellipsoid({0, -0.12f, 0.98f}, {0.2f, 0.18f, 0.22f}, 7));
     model.Paint({});
 

@@ -15,6 +15,8 @@ namespace {
 
 /// Below this share of the view's height a figure is drawn with its coarse meshes.
 constexpr float kFineScreenHeight = 0.22f;
+/// The same for the user's own figure, which the camera follows.
+constexpr float kUserFineScreenHeight = 0.06f;
 /// A blob shadow as wide as the figure is tall, over this.
 constexpr float kShadowPerHeight = 0.4f;
 
@@ -52,12 +54,13 @@ std::vector<Ref<Renderer>> Wear(SceneObject& holder, const Model& model, const s
 
 }  // namespace
 
-SceneObject& Dress(const CharacterFigures::Figure& figure, float height) {
+SceneObject& Dress(const CharacterFigures::Figure& figure, float height, bool isUser) {
     for (const CharacterFigures::Variant& variant : figure.variants) {
         SceneObject& body = *variant.object;
         LodGroup& detail = body.Add<LodGroup>();
         detail.size = height;
-        detail.levels.push_back({kFineScreenHeight, Wear(body.AddChild("Fine"), *variant.fine, figure.bones)});
+        detail.levels.push_back({isUser ? kUserFineScreenHeight : kFineScreenHeight,
+                                 Wear(body.AddChild("Fine"), *variant.fine, figure.bones)});
         detail.levels.push_back({0, Wear(body.AddChild("Coarse"), *variant.coarse, figure.bones)});
     }
     // On an object of its own: the character hides its shadow when it is caught or felled, and its body stays.

@@ -67,8 +67,9 @@ const Made& Make(const PropRecipe& recipe) {
         entry.model.bounds.Include(b.min);
         entry.model.bounds.Include(b.max);
     }
-    entry.fine = DrawnOf(entry.model.fine, entry.model.sheets);
-    entry.coarse = DrawnOf(entry.model.coarse, entry.model.sheets);
+    const std::set<std::string> twoSided = fine.TwoSidedParts();
+    entry.fine = DrawnOf(entry.model.fine, twoSided);
+    entry.coarse = DrawnOf(entry.model.coarse, twoSided);
     return made.emplace(recipe.name, std::move(entry)).first->second;
 }
 

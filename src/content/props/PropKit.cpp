@@ -1,5 +1,7 @@
 #include "content/props/PropKit.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/modelling/MeshEdit.h"
@@ -36,6 +38,17 @@ PropKit& PropKit::Part(const std::string& name, Surface surface) {
 PropKit& PropKit::SheetPart(const std::string& name, Surface surface) {
     sheets_.insert(name);
     return Part(name, std::move(surface));
+}
+
+PropKit& PropKit::FacePart(const std::string& name, Surface surface) {
+    faces_.insert(name);
+    return SheetPart(name, std::move(surface));
+}
+
+std::set<std::string> PropKit::TwoSidedParts() const {
+    std::set<std::string> twoSided;
+    std::ranges::set_difference(sheets_, faces_, std::inserter(twoSided, twoSided.end()));
+    return twoSided;
 }
 
 PropKit& PropKit::At(const Mat4& placement) {

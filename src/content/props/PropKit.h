@@ -32,6 +32,8 @@ public:
     PropKit& Part(const std::string& name, Surface surface);
     /// The same for a part of thin sheets with open edges (curtains, leaves of paper, a picture's print).
     PropKit& SheetPart(const std::string& name, Surface surface);
+    /// A part of open sheets that show their fronts alone: a window's sky, which from outside would stand off the wall.
+    PropKit& FacePart(const std::string& name, Surface surface);
     /// Where the following pieces and solids are described from, in the prop's space.
     PropKit& At(const Mat4& placement);
     PropKit& At(Vec3 position, Vec3 degrees = {});
@@ -61,8 +63,10 @@ public:
     Model Finish();
 
     const std::vector<PropSolid>& Solids() const { return solids_; }
-    /// The parts made with `SheetPart`.
+    /// The parts made with `SheetPart` or `FacePart`: those with open edges.
     const std::set<std::string>& SheetParts() const { return sheets_; }
+    /// The parts made with `SheetPart`, drawn from both sides.
+    std::set<std::string> TwoSidedParts() const;
 
 private:
     /// A piece that is thinned once its shading is baked, as placed in the prop.
@@ -88,4 +92,5 @@ private:
     Occlusion occlusion_;
     std::vector<PropSolid> solids_;
     std::set<std::string> sheets_;
+    std::set<std::string> faces_;
 };

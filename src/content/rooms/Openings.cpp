@@ -12,6 +12,9 @@ namespace {
 constexpr float kFrameWidth = 0.4f;
 /// How far frames stand proud of the wall's faces.
 constexpr float kProud = 0.15f;
+/// How far a window's sky stands outside the wall: within the frame, which hides the lining of the gap from the
+/// grounds.
+constexpr float kSkyOut = 0.1f;
 
 float Smooth(float from, float to, float x) {
     const float t = Clamp01((x - from) / (to - from));
@@ -56,23 +59,32 @@ void Window(PropKit& kit, float width, float sill, float height, float thickness
     // Panes two by two.
     kit.Box({0, middle, 0}, {0.1f, height / 2, 0.12f}, 0.05f).Box({0, middle, 0}, {width / 2, 0.1f, 0.12f}, 0.05f);
 
-    // The sky stands a little outside, pale at the bottom and deeper blue at the top.
-    kit.SheetPart("sky", Glowing(kWhite, 1))
+    // Seen from the grounds, glass in the middle of the wall, a pale sky-blue that catches the light.
+    Surface glass = Glowing(Color::Hex(0xCDEBF7), 0.7f);
+    glass.gloss = 0.5f;
+    kit.FacePart("glass", glass).Piece(MeshEdit::Grid(1, 1, [=](float u, float v, Vec3& p, Vec3& n) {
+        p = {(v - 0.5f) * width, sill + u * height, 0};
+        n = -kForward;
+    }));
+
+    // The sky stands a little outside, pale at the bottom and deeper blue at the top. It faces the room alone: from
+    // outside, its back would stand off the wall as a bare blue board.
+    kit.FacePart("sky", Glowing(kWhite, 1))
         .Paint([=](Vec3 p, Color) {
             return Lerp(Color::Hex(0xE6F8FF), Color::Hex(0x72C8FF), (p.y - sill + 1) / (height + 2));
         })
         .Piece(MeshEdit::Grid(4, 1, [=](float u, float v, Vec3& p, Vec3& n) {
-            p = {(v - 0.5f) * (width + 3), sill - 1 + u * (height + 2), -thickness / 2 - 0.8f};
+            p = {(v - 0.5f) * (width + 3), sill - 1 + u * (height + 2), -thickness / 2 - kSkyOut};
             n = kForward;
         }));
     // Its sides line the gap between the wall and the sky, so that a view along the wall never sees past its edge.
     for (float side : {-1.0f, 1.0f}) {
         kit.Piece(MeshEdit::Grid(4, 1, [=](float u, float v, Vec3& p, Vec3& n) {
-            p = {side * width / 2, sill + u * height, -thickness / 2 - v * 0.8f};
+            p = {side * width / 2, sill + u * height, -thickness / 2 - v * kSkyOut};
             n = -side * kRight;
         }));
         kit.Piece(MeshEdit::Grid(1, 4, [=](float u, float v, Vec3& p, Vec3& n) {
-            p = {(u - 0.5f) * width, side > 0 ? sill + height : sill, -thickness / 2 - v * 0.8f};
+            p = {(u - 0.5f) * width, side > 0 ? sill + height : sill, -thickness / 2 - v * kSkyOut};
             n = -side * kUp;
         }));
     }

@@ -244,7 +244,7 @@ SceneObject& Room::Build() {
                 Openings::Window(kit, opening.width, kWindowSill, kWindowHeight, t);
                 Openings::Window(coarse, opening.width, kWindowSill, kWindowHeight, t);
                 Props::SpawnDetailedPiece(*object_, "window", kit.Finish(), coarse.Finish(), kit.Solids(),
-                                          kit.SheetParts(), at, yaw);
+                                          kit.TwoSidedParts(), at, yaw);
             } else if (opening.kind == OpeningKind::Door) {
                 Openings::DoorFrame(kit, opening.width, kDoorwayHeight, t);
                 Openings::DoorFrame(coarse, opening.width, kDoorwayHeight, t);

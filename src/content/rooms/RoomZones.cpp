@@ -97,6 +97,7 @@ RenderZone& Outdoors(SceneObject& parent, float wallTop) {
     RenderZone& zone = parent.AddChild("outdoors").Add<RenderZone>();
     zone.box = {{-kOutdoorsReach, -kOutdoorsReach, -kOutdoorsReach}, {kOutdoorsReach, wallTop, kOutdoorsReach}};
     zone.outdoors = true;
+    zone.holdsWhatRisesAbove = true;
     zone.seenFromOutside = true;
     return zone;
 }

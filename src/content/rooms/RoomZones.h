@@ -21,7 +21,8 @@ RenderZone& Add(const Room& room);
 /// overlooks the house, and is seen into from below.
 void OpenOntoBalcony(RenderZone& zone, const Room& room, Direction side);
 /// The open air round the rooms, below the walls' tops: from a room it shows only through the doors, and from it the
-/// rooms show only through their doors too. What stands taller than the walls lies in no zone and is always drawn.
+/// rooms show only through their doors too. What rises above the walls out there, hills and tree tops, is of it as
+/// well: a room's view over its walls shows the sky, not the grounds.
 RenderZone& Outdoors(SceneObject& parent, float wallTop);
 
 }  // namespace RoomZones

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/models/Baby.h"
+#include "content/textures/CairoPaint.h"
 #include "core/cosmetics/DataTextureSkin.h"
 #include "engine/math/Color.h"
 #include "screens/base/ScreenSprites.h"
@@ -33,38 +34,18 @@ constexpr Color kLilac = Color::Hex(0xC3A6F0);
 constexpr Color kSkinTone = Color::Hex(0xFFD9BF);
 
 using Painter = std::function<void(cairo_t*)>;
+using CairoPaint::Circle;
+using CairoPaint::RoundRect;
+using CairoPaint::Source;
 
-void Fill(cairo_t* cr, Color color) {
-    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
-}
-
-/// A glossy filled shape with an ink outline: fill, a light top sheen, then the rim.
+/// A filled shape with the screens' ink rim.
 void Finish(cairo_t* cr, Color color, float outline = 5) {
-    Fill(cr, color);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, outline);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    Fill(cr, kInk);
-    cairo_stroke(cr);
-}
-
-void Circle(cairo_t* cr, double x, double y, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
-void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
-    cairo_close_path(cr);
+    CairoPaint::FillAndRim(cr, color, kInk, outline);
 }
 
 /// A highlight in the top left of a round thing.
 void Sheen(cairo_t* cr, double x, double y, double r) {
-    Fill(cr, kWhite.WithAlpha(0.55f));
+    Source(cr, kWhite.WithAlpha(0.55f));
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, 1, 0.6);
@@ -74,32 +55,7 @@ void Sheen(cairo_t* cr, double x, double y, double r) {
 }
 
 Sprite Draw(const std::string& name, const Painter& paint) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPixels, kPixels);
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, kUnit, kUnit);
-    paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-
-    Image image(kPixels, kPixels);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < kPixels; ++y) {
-        for (int x = 0; x < kPixels; ++x) {
-            uint32_t argb;
-            std::memcpy(&argb, data + y * stride + x * 4, 4);
-            const int a = (argb >> 24) & 0xFF;
-            // Cairo keeps colour premultiplied; the screens blend straight colour.
-            const auto straight = [a](uint32_t c) -> uint8_t {
-                return a ? static_cast<uint8_t>(std::min(255u, c * 255 / static_cast<uint32_t>(a))) : 0;
-            };
-            image.Set(x, y,
-                      {straight((argb >> 16) & 0xFF), straight((argb >> 8) & 0xFF), straight(argb & 0xFF),
-                       static_cast<uint8_t>(a)});
-        }
-    }
-    cairo_surface_destroy(surface);
-    return Sprite::Of(std::make_shared<Texture>(std::move(image)), name);
+    return Sprite::Of(std::make_shared<Texture>(CairoPaint::Paint(kPixels, kPixels, paint, kUnit)), name);
 }
 
 void PaintKey(cairo_t* cr, Color color) {
@@ -124,21 +80,21 @@ void PaintBabyFace(cairo_t* cr, Color cap, Color capTrim) {
     Finish(cr, cap);
     Circle(cr, 50, 14, 7);
     Finish(cr, capTrim);
-    Fill(cr, kInk);
+    Source(cr, kInk);
     Circle(cr, 38, 58, 5);
     Circle(cr, 62, 58, 5);
     cairo_fill(cr);
-    Fill(cr, kWhite);
+    Source(cr, kWhite);
     Circle(cr, 39.5, 56.5, 1.8);
     Circle(cr, 63.5, 56.5, 1.8);
     cairo_fill(cr);
-    Fill(cr, kCoral.WithAlpha(0.6f));
+    Source(cr, kCoral.WithAlpha(0.6f));
     Circle(cr, 28, 68, 6);
     Circle(cr, 72, 68, 6);
     cairo_fill(cr);
     cairo_set_line_width(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    Fill(cr, kInk);
+    Source(cr, kInk);
     cairo_arc(cr, 50, 70, 8, M_PI * 0.15, M_PI * 0.85);
     cairo_stroke(cr);
 }
@@ -187,7 +143,7 @@ void PaintSkinPortrait(cairo_t* cr, const BabyLook& look, bool costume) {
         // The curl on the crown.
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_width(cr, 6);
-        Fill(cr, look.hair);
+        Source(cr, look.hair);
         cairo_arc(cr, 50, 14, 7, M_PI * 0.9, M_PI * 2.6);
         cairo_stroke(cr);
     }
@@ -198,26 +154,26 @@ void PaintSkinPortrait(cairo_t* cr, const BabyLook& look, bool costume) {
         cairo_scale(cr, 0.85, 1);
         Circle(cr, 0, 0, 8.5);
         cairo_restore(cr);
-        Fill(cr, kInk);
+        Source(cr, kInk);
         cairo_fill(cr);
         Circle(cr, x, 54.5, 5);
-        Fill(cr, look.eyes);
+        Source(cr, look.eyes);
         cairo_fill(cr);
         Circle(cr, x, 54.5, 2.6);
-        Fill(cr, kInk);
+        Source(cr, kInk);
         cairo_fill(cr);
         Circle(cr, x + 2.4, 48.5, 2.6);
         Circle(cr, x - 2.4, 57, 1.2);
-        Fill(cr, kWhite);
+        Source(cr, kWhite);
         cairo_fill(cr);
         // Brows in the hair's colour.
         cairo_set_line_width(cr, 2.5);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        Fill(cr, look.hair);
+        Source(cr, look.hair);
         cairo_arc(cr, x, 44, 7, M_PI * 1.25, M_PI * 1.75);
         cairo_stroke(cr);
     }
-    Fill(cr, kCoral.WithAlpha(0.55f));
+    Source(cr, kCoral.WithAlpha(0.55f));
     Circle(cr, 29, 64, 6);
     Circle(cr, 71, 64, 6);
     cairo_fill(cr);
@@ -225,13 +181,13 @@ void PaintSkinPortrait(cairo_t* cr, const BabyLook& look, bool costume) {
     cairo_move_to(cr, 42, 66);
     cairo_curve_to(cr, 44, 77, 56, 77, 58, 66);
     cairo_close_path(cr);
-    Fill(cr, Color::Hex(0x8A2442));
+    Source(cr, Color::Hex(0x8A2442));
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 2);
-    Fill(cr, kInk);
+    Source(cr, kInk);
     cairo_stroke(cr);
     Circle(cr, 50, 72.5, 3.2);
-    Fill(cr, Color::Hex(0xFF7D8C));
+    Source(cr, Color::Hex(0xFF7D8C));
     cairo_fill(cr);
 }
 
@@ -259,7 +215,7 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             Finish(cr, kCream);
             Circle(cr, 50, 50, 18);
             Finish(cr, kSky);
-            Fill(cr, kInk);
+            Source(cr, kInk);
             Circle(cr, 50, 50, 8);
             cairo_fill(cr);
             Sheen(cr, 44, 44, 4);
@@ -275,7 +231,7 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             }
             cairo_close_path(cr);
             Finish(cr, kLilac.WithAlpha(0.9f));
-            Fill(cr, kInk);
+            Source(cr, kInk);
             Circle(cr, 40, 46, 5);
             Circle(cr, 60, 46, 5);
             cairo_fill(cr);
@@ -353,7 +309,7 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             }
             Circle(cr, 50, 50, 42);
             cairo_set_line_width(cr, 6);
-            Fill(cr, kInk);
+            Source(cr, kInk);
             cairo_stroke(cr);
             Circle(cr, 50, 50, 9);
             Finish(cr, kCream);
@@ -363,7 +319,7 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             Circle(cr, 50, 52, 40);
             Finish(cr, kCream, 6);
             cairo_set_line_width(cr, 7);
-            Fill(cr, kInk);
+            Source(cr, kInk);
             cairo_move_to(cr, 50, 52);
             cairo_line_to(cr, 50, 26);
             cairo_move_to(cr, 50, 52);
@@ -372,14 +328,14 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             break;
         case Icon::Cross:
             cairo_set_line_width(cr, 22);
-            Fill(cr, kInk);
+            Source(cr, kInk);
             cairo_move_to(cr, 20, 20);
             cairo_line_to(cr, 80, 80);
             cairo_move_to(cr, 80, 20);
             cairo_line_to(cr, 20, 80);
             cairo_stroke_preserve(cr);
             cairo_set_line_width(cr, 12);
-            Fill(cr, kCoral);
+            Source(cr, kCoral);
             cairo_stroke(cr);
             break;
         case Icon::Glow: {
@@ -397,7 +353,7 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             Finish(cr, kYellow, 6);
             Circle(cr, 50, 50, 28);
             cairo_set_line_width(cr, 5);
-            Fill(cr, kHoney);
+            Source(cr, kHoney);
             cairo_stroke(cr);
             Sheen(cr, 36, 34, 9);
             break;
@@ -448,7 +404,7 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             // A backpack with a flap.
             RoundRect(cr, 36, 8, 28, 22, 10);
             cairo_set_line_width(cr, 7);
-            Fill(cr, kInk);
+            Source(cr, kInk);
             cairo_stroke(cr);
             RoundRect(cr, 18, 22, 64, 72, 18);
             Finish(cr, kHoney);
@@ -477,7 +433,7 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             cairo_line_to(cr, 80, 10);
             cairo_line_to(cr, 80, 64);
             cairo_set_line_width(cr, 8);
-            Fill(cr, kInk);
+            Source(cr, kInk);
             cairo_stroke(cr);
             Circle(cr, 24, 76, 13);
             Circle(cr, 70, 66, 13);
@@ -494,7 +450,7 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             cairo_close_path(cr);
             Finish(cr, kCream);
             cairo_set_line_width(cr, 7);
-            Fill(cr, kInk);
+            Source(cr, kInk);
             cairo_arc(cr, 54, 50, 16, -M_PI / 4, M_PI / 4);
             cairo_stroke(cr);
             cairo_arc(cr, 54, 50, 32, -M_PI / 4, M_PI / 4);
@@ -507,7 +463,7 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             RoundRect(cr, 38, 20, 24, 52, 3);
             Finish(cr, kMint, 3);
             cairo_set_line_width(cr, 6);
-            Fill(cr, kInk);
+            Source(cr, kInk);
             for (const double side : {-1.0, 1.0}) {
                 const double x = 50 + side * 30;
                 cairo_move_to(cr, x, 30);
@@ -526,7 +482,7 @@ void PaintToy(cairo_t* cr, const std::string& name) {
         Circle(cr, 50, 52, 40);
         Finish(cr, kCoral);
         cairo_set_line_width(cr, 10);
-        Fill(cr, kYellow);
+        Source(cr, kYellow);
         cairo_arc(cr, 50, 52, 24, M_PI * 0.9, M_PI * 2.1);
         cairo_stroke(cr);
         Sheen(cr, 36, 32, 10);
@@ -544,7 +500,7 @@ void PaintToy(cairo_t* cr, const std::string& name) {
         cairo_line_to(cr, 76, 42);
         cairo_close_path(cr);
         Finish(cr, kHoney, 4);
-        Fill(cr, kInk);
+        Source(cr, kInk);
         Circle(cr, 64, 28, 4);
         cairo_fill(cr);
     } else if (name == "toy-rocket") {
@@ -582,7 +538,7 @@ void PaintToy(cairo_t* cr, const std::string& name) {
         Finish(cr, kHoney);
         Circle(cr, 50, 54, 11);
         Finish(cr, kCream, 3);
-        Fill(cr, kInk);
+        Source(cr, kInk);
         Circle(cr, 39, 40, 4);
         Circle(cr, 61, 40, 4);
         Circle(cr, 50, 51, 4);

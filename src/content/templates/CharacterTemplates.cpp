@@ -65,7 +65,7 @@ Ref<SceneObject> Point(const CharacterFigures::Figure& figure, std::string_view 
 void Assemble(SceneObject& root, Character& character, const CharacterFigures::Figure& figure, float height,
               bool isUser) {
     root.SetLayer(Layers::kPlayer);
-    SceneObject& blob = FigureLooks::Dress(figure, height);
+    SceneObject& blob = FigureLooks::Dress(figure, height, isUser);
     // The model's animation events drive the catch, the carry and a thief's fall.
     SkillAnimTrigger& events = figure.model->Add<SkillAnimTrigger>();
     events.character = &character;

@@ -76,7 +76,9 @@ void IngameAction::OnEnter() {
         });
     }
     // The tracker draws the path to its target on the lesson level, and turns an arrow towards it elsewhere.
+    // Renewing the player hid the tracker's object; play brings it back.
     if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) {
+        tracker->Object().SetActive(true);
         tracker->SetEnabled(true);
         tracker->SetIsExactPosition(level_.As<Quenda::LevelManagerGWTut1>() != nullptr);
     }
@@ -109,7 +111,7 @@ void IngameAction::OnExit() {
         sound->StopBgfxSound();
         sound->SettingMusicIngame(false);
     }
-    if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) tracker->SetEnabled(false);
+    if (const Ref<TargetTracker> tracker = PlayerTracker(level_)) tracker->Object().SetActive(false);
     if (const Ref<UpgradeTowerPopup> upgrade = UpgradeTowerPopup::Instance()) upgrade->Object().SetActive(false);
     level_ = nullptr;
 }

@@ -73,7 +73,6 @@ public:
     int LayerCount() const { return static_cast<int>(layers_.size()); }
     /// -1 when there is none of that name.
     int LayerIndex(std::string_view name) const;
-    float LayerWeight(int layer) const;
     /// Layer 0 always weighs 1.
     void SetLayerWeight(int layer, float weight);
     bool HasState(int layer, int stateHash) const;

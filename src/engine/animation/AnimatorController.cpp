@@ -73,17 +73,6 @@ AnimatorTransition& AnimatorTransition::FadeSeconds(float seconds) {
     return *this;
 }
 
-AnimatorTransition& AnimatorTransition::FadeNormalized(float share) {
-    duration_ = std::max(share, 0.0f);
-    fixedDuration_ = false;
-    return *this;
-}
-
-AnimatorTransition& AnimatorTransition::StartingAt(float normalizedTime) {
-    offset_ = normalizedTime;
-    return *this;
-}
-
 AnimatorTransition& AnimatorTransition::ToSelf(bool allowed) {
     canTransitionToSelf_ = allowed;
     return *this;

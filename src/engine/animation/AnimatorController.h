@@ -47,10 +47,6 @@ public:
     AnimatorTransition& AtExitTime(float normalizedTime);
     /// Fade length in seconds.
     AnimatorTransition& FadeSeconds(float seconds);
-    /// Fade length as a share of the length of the state it leaves.
-    AnimatorTransition& FadeNormalized(float share);
-    /// Where the destination starts, in its normalised time.
-    AnimatorTransition& StartingAt(float normalizedTime);
     /// For transitions from any state: whether it may restart the state that is already playing.
     AnimatorTransition& ToSelf(bool allowed);
 

@@ -16,13 +16,6 @@ AudioMixerGroup& AudioMixer::AddGroup(std::string name, Ref<AudioMixerGroup> par
     return *groups_.emplace_back(new AudioMixerGroup(std::move(name), *this, parent ? parent : Master()));
 }
 
-Ref<AudioMixerGroup> AudioMixer::FindGroup(std::string_view name) const {
-    for (const auto& group : groups_) {
-        if (group->Name() == name) return group.get();
-    }
-    return {};
-}
-
 void AudioMixer::ExposeVolume(std::string parameter, AudioMixerGroup& group) {
     if (&group.Mixer() != this) throw std::invalid_argument("A mixer exposes only its own groups");
     exposed_[std::move(parameter)] = group;

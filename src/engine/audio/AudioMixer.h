@@ -18,8 +18,6 @@ public:
     AudioMixerGroup& Master() const { return *groups_.front(); }
     /// Under `parent`, or under the master when that is none.
     AudioMixerGroup& AddGroup(std::string name, Ref<AudioMixerGroup> parent = {});
-    /// The first group of that name, the master included, or none.
-    Ref<AudioMixerGroup> FindGroup(std::string_view name) const;
 
     /// Lets `SetFloat` and `GetFloat` reach the group's volume, in decibels, by `parameter`.
     void ExposeVolume(std::string parameter, AudioMixerGroup& group);

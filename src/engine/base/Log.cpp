@@ -52,6 +52,8 @@ void Write(Level level, std::string_view text) {
     if (!sink.file.is_open()) return;
     sink.file.clear();
     sink.file << line << std::flush;
+    // A full disk takes no more lines: they go to the terminal rather than nowhere.
+    if (!sink.file && !sink.echo) std::fputs(line.c_str(), stderr);
     sink.fileBytes += line.size();
     if (sink.fileBytes >= kMaxFileBytes) sink.Open();
 }

@@ -56,10 +56,6 @@ float AngleBetween(Quat a, Quat b) {
     return 2 * std::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)) * kRadToDeg;
 }
 
-float SignedAngle(Vec3 a, Vec3 b, Vec3 axis) {
-    return glm::dot(glm::cross(a, b), axis) < 0 ? -AngleBetween(a, b) : AngleBetween(a, b);
-}
-
 Quat FromEuler(Vec3 degrees) {
     const Vec3 radians = degrees * kDegToRad;
     return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);

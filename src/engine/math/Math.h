@@ -73,8 +73,6 @@ inline Vec3 Flat(Vec3 v) {
 
 float AngleBetween(Vec3 a, Vec3 b);
 float AngleBetween(Quat a, Quat b);
-/// Positive when the turn from `a` to `b` is clockwise seen from the tip of `axis`.
-float SignedAngle(Vec3 a, Vec3 b, Vec3 axis);
 
 /// Applied Z, then X, then Y.
 Quat FromEuler(Vec3 degrees);

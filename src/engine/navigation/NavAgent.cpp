@@ -191,17 +191,6 @@ Vec3 NavAgent::Destination() const {
     return IsPlaced() ? motion_->destination : Object().Position();
 }
 
-void NavAgent::ResetPath() {
-    Motion& m = *motion_;
-    m.pendingTarget.reset();
-    if (!IsPlaced() || m.onLink) return;
-    m.corridor.reset(m.corridor.getFirstPoly(), Floats(m.position));
-    m.target = m.position;
-    m.destination = m.position + kUp * baseOffset;
-    m.hasPath = false;
-    m.velocity = m.steering = m.desiredVelocity = {};
-}
-
 float NavAgent::RemainingDistance() const {
     // Finding corners may trim the corridor's start, which changes nothing that is seen from outside.
     Motion& m = *motion_;
@@ -224,10 +213,6 @@ float NavAgent::RemainingDistance() const {
     return distance;
 }
 
-bool NavAgent::PathPending() const {
-    return motion_->pendingTarget.has_value();
-}
-
 bool NavAgent::HasPath() const {
     return IsPlaced() && (motion_->hasPath || motion_->onLink);
 }
@@ -238,10 +223,6 @@ NavPathStatus NavAgent::PathStatus() const {
 
 Vec3 NavAgent::Velocity() const {
     return motion_->velocity;
-}
-
-Vec3 NavAgent::DesiredVelocity() const {
-    return motion_->desiredVelocity;
 }
 
 Vec3 NavAgent::NextPosition() const {

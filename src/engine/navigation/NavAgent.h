@@ -47,21 +47,15 @@ public:
     bool IsStopped() const { return stopped_; }
     /// Holds the agent on its path, or lets it go on.
     void SetIsStopped(bool stopped) { stopped_ = stopped; }
-    /// Drops the path; the agent stays where it is, which becomes its destination.
-    void ResetPath();
     /// Puts the agent and its object on the mesh point nearest to `position`, even while disabled.
     bool Warp(Vec3 position);
 
     /// Along the path; 0 at rest, infinity with no path.
     float RemainingDistance() const;
-    /// A destination asked for while crossing a link waits for its end.
-    bool PathPending() const;
     bool HasPath() const;
     NavPathStatus PathStatus() const;
     /// How fast it moved in the last frame. Exactly zero at rest.
     Vec3 Velocity() const;
-    /// Where it wanted to go, before it steered around others.
-    Vec3 DesiredVelocity() const;
     /// Its own position, base offset included, whether or not it moves the object.
     Vec3 NextPosition() const;
     bool IsOnNavMesh() const;

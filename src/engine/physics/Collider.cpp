@@ -33,10 +33,6 @@ bool Collider::IsMover() const {
     return body_->listed ? body_->controller : dynamic_cast<const CharacterController*>(this) != nullptr;
 }
 
-Ref<Rigidbody> Collider::AttachedRigidbody() const {
-    return body_->rigidbody;
-}
-
 Bounds Collider::WorldBounds() const {
     if (!IsInWorld()) return Bounds::Empty();
     const btBroadphaseProxy* proxy = body_->Active().getBroadphaseHandle();

@@ -42,8 +42,6 @@ public:
     /// The point of the volume nearest to `point`, which is `point` itself when inside. Only convex shapes reach
     /// inside; for a mesh it is the nearest point of its world box.
     Vec3 ClosestPoint(Vec3 point) const;
-    /// The body it moves with, or none.
-    Ref<::Rigidbody> AttachedRigidbody() const;
 
     /// Rigid bodies, character controllers and triggers: what triggers report. The rest stands still for them.
     bool IsMover() const;

@@ -53,10 +53,6 @@ bool Joint::IsLinked() const {
     return link_->constraint != nullptr;
 }
 
-void Joint::Relink() {
-    if (PhysicsWorld* world = PhysicsWorld::IfExists()) world->Unlink(*this);
-}
-
 void PhysicsWorld::LinkPendingJoints() {
     for (Joint* joint : joints) {
         JointLink& link = *joint->link_;

@@ -28,8 +28,6 @@ public:
 
     /// Whether it holds now.
     bool IsLinked() const;
-    /// Takes hold again with the current settings, for changes made while it holds.
-    void Relink();
 
 protected:
     void OnActivated() override;

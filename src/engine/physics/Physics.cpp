@@ -307,10 +307,6 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     }
 }
 
-bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
-    return !PhysicsWorld::Get().LayersMeet(layer1 & 31, layer2 & 31);
-}
-
 void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
     PhysicsWorld& world = PhysicsWorld::Get();
     const std::pair key(std::min(a.body_->serial, b.body_->serial), std::max(a.body_->serial, b.body_->serial));
@@ -326,13 +322,6 @@ bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
 
 Vec3 Physics::Gravity() {
     return PhysicsWorld::Get().gravity;
-}
-
-void Physics::SetGravity(Vec3 gravity) {
-    PhysicsWorld& world = PhysicsWorld::Get();
-    world.gravity = gravity;
-    world.world->setGravity(ToBt(gravity));
-    for (RigidbodyBody* body : world.bodies) body->ApplyGravityFlag();
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask, QueryTriggers triggers) {
@@ -448,10 +437,6 @@ Physics::QueryRun::QueryRun() {
 
 Physics::QueryRun::~QueryRun() {
     if (PhysicsWorld* world = PhysicsWorld::IfExists(); world && --world->queryRuns == 0) world->syncedForRun = false;
-}
-
-void Physics::SyncTransforms() {
-    PhysicsWorld::Get().SyncAll();
 }
 
 void Physics::Step() {

@@ -32,13 +32,11 @@ public:
 
     /// Colliders on the two layers pass through each other, and triggers ignore them. Both ways at once.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
-    static bool GetIgnoreLayerCollision(int layer1, int layer2);
     /// The same for two particular colliders, for as long as both exist.
     static void IgnoreCollision(const Collider& a, const Collider& b, bool ignore = true);
     static bool GetIgnoreCollision(const Collider& a, const Collider& b);
 
     static Vec3 Gravity();
-    static void SetGravity(Vec3 gravity);
 
     // Queries. A ray's direction need not be of unit length; a zero direction finds nothing.
 
@@ -79,9 +77,6 @@ public:
     /// The surfaces of the solid colliders that stand still (no body, no character) on the masked layers, in the
     /// world. Boxes also mark their inside as solid. Balls and capsules come as coarse polyhedra.
     static NavGeometry CollectStaticGeometry(LayerMask mask = LayerMask::All());
-
-    /// Brings every collider to where its object stands. Queries and the step do this themselves.
-    static void SyncTransforms();
 
     /// While one lives, queries bring the colliders to their objects only the first time: for a run of queries with
     /// nothing moved, resized or switched between them. Nests.

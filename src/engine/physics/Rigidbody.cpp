@@ -216,15 +216,6 @@ void Rigidbody::SetVelocity(Vec3 velocity) {
     body_->body->activate(true);
 }
 
-Vec3 Rigidbody::AngularVelocity() const {
-    return ToVec3(body_->body->getAngularVelocity());
-}
-
-void Rigidbody::SetAngularVelocity(Vec3 velocity) {
-    body_->body->setAngularVelocity(ToBt(velocity) * body_->body->getAngularFactor());
-    body_->body->activate(true);
-}
-
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
     AddForceAtPosition(force, ToVec3(body_->body->getCenterOfMassPosition()), mode);
 }
@@ -273,12 +264,4 @@ void Rigidbody::Sleep() {
     body_->body->setLinearVelocity(btVector3(0, 0, 0));
     body_->body->setAngularVelocity(btVector3(0, 0, 0));
     body_->body->setActivationState(ISLAND_SLEEPING);
-}
-
-void Rigidbody::WakeUp() {
-    body_->body->activate(true);
-}
-
-Ref<Collider> Rigidbody::ShapeCollider() const {
-    return body_->shapeOwner ? Ref<Collider>(&body_->shapeOwner->owner) : Ref<Collider>();
 }

@@ -61,9 +61,6 @@ public:
     /// Units per second.
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
-    /// Radians per second about each world axis.
-    Vec3 AngularVelocity() const;
-    void SetAngularVelocity(Vec3 velocity);
 
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
@@ -73,10 +70,6 @@ public:
     /// A body at rest for a while sleeps until something touches it or a force wakes it.
     bool IsSleeping() const;
     void Sleep();
-    void WakeUp();
-
-    /// The collider that gives it its shape, or none.
-    Ref<Collider> ShapeCollider() const;
 
 protected:
     void OnActivated() override;

@@ -79,12 +79,6 @@ Ray Camera::ViewportPointToRay(Vec2 point) const {
     return {orthographic ? Vec3(nearPoint) : Object().Position(), direction};
 }
 
-Ray Camera::ScreenPointToRay(Vec2 pixels) const {
-    const Rect rect = PixelRect();
-    const Vec2 size = glm::max(rect.Size(), Vec2(1));
-    return ViewportPointToRay((pixels - rect.Min()) / size);
-}
-
 bool Camera::InView(const Bounds& bounds, const Mat4& viewProjection) {
     // Outside when all eight corners lie beyond one and the same side of the view.
     int outside[6] = {};

@@ -60,7 +60,6 @@ public:
     /// In pixels from the bottom left of the screen or target.
     Vec3 WorldToScreenPoint(Vec3 point) const;
     Ray ViewportPointToRay(Vec2 point) const;
-    Ray ScreenPointToRay(Vec2 pixels) const;
 
     /// Whether any of the box lies within the view.
     bool Sees(const Bounds& bounds) const { return InView(bounds, ViewProjection()); }

@@ -32,11 +32,9 @@ const std::string& Graphics::RendererName() const {
     return renderer_->rendererName;
 }
 
-bool Graphics::IsSoftwareRenderer() const {
-    return renderer_->software;
-}
-
 void Graphics::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
+    // A minimised window can report a drawable of no pixels: there is nothing to draw into.
+    if (size.x <= 0 || size.y <= 0) return;
     renderer_->RenderFrame(size, overlay);
 }
 

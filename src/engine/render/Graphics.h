@@ -32,7 +32,6 @@ public:
     void SetLook(::Look look);
     /// What the driver calls itself, such as "llvmpipe".
     const std::string& RendererName() const;
-    bool IsSoftwareRenderer() const;
 
     /// Every enabled camera, those with a target texture first, then `overlay`, into a screen of `size` pixels.
     void RenderFrame(Vec2Int size, const DrawList2D* overlay = nullptr);

@@ -111,11 +111,6 @@ Vec2 PropertySheet::GetTextureScale(std::string_view texture) const {
     return {st.x, st.y};
 }
 
-void PropertySheet::SetTextureScale(std::string_view texture, Vec2 scale) {
-    const Vec4 st = TilingOffset(texture);
-    SetVector(std::string(texture) + "_ST", {scale.x, scale.y, st.z, st.w});
-}
-
 void PropertySheet::Overlay(const PropertySheet& other) {
     for (const auto& [id, value] : other.values_) Put(id, value);
 }

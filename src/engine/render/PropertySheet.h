@@ -55,7 +55,6 @@ public:
     Vec2 GetTextureOffset(std::string_view texture) const;
     void SetTextureOffset(std::string_view texture, Vec2 offset);
     Vec2 GetTextureScale(std::string_view texture) const;
-    void SetTextureScale(std::string_view texture, Vec2 scale);
 
     /// What is stored under that number, or null.
     const Value* Find(int id) const;

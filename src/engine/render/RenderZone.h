@@ -19,6 +19,9 @@ public:
     /// Whether it stands for the open air round the other zones, such as the yard round a house: from a view inside
     /// it, every zone's walls show their outsides.
     bool outdoors = false;
+    /// Whether what rises above the box, its middle over the box's footprint, is of the zone too: hills and tree tops
+    /// round a yard, which a view from a room without a ceiling would otherwise see over every wall.
+    bool holdsWhatRisesAbove = false;
     /// Whether a view from inside no zone draws it: the rooms of a house with no roof, seen from above.
     bool seenFromOutside = false;
     /// Points in the object's space through which it looks into whatever zone holds them, just past its walls. Two

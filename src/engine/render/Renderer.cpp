@@ -53,12 +53,6 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int slot) {
     slotBlocks_.emplace_back(slot, block);
 }
 
-bool Renderer::HasPropertyBlock(int slot) const {
-    if (slot < 0) return !block_.IsEmpty();
-    return std::ranges::any_of(slotBlocks_,
-                               [slot](const auto& entry) { return entry.first == slot && !entry.second.IsEmpty(); });
-}
-
 PropertySheet Renderer::OverridesFor(int slot) const {
     PropertySheet overrides;
     overrides.Overlay(block_);

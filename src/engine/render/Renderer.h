@@ -53,7 +53,6 @@ public:
     /// `slot` -1 is the block of the whole renderer, under which each slot's own block lies.
     void GetPropertyBlock(MaterialPropertyBlock& block, int slot = -1) const;
     void SetPropertyBlock(const MaterialPropertyBlock& block, int slot = -1);
-    bool HasPropertyBlock(int slot = -1) const;
     /// The values that override slot's material: the renderer's block, then the slot's.
     virtual PropertySheet OverridesFor(int slot) const;
 

@@ -22,6 +22,12 @@ bool Encloses(const Bounds& outer, const Bounds& inner) {
 
 }  // namespace
 
+Bounds ZoneCulling::Zone::Holding() const {
+    Bounds holding = box;
+    if (holdsWhatRisesAbove) holding.max.y = kInfinity;
+    return holding;
+}
+
 void ZoneCulling::Area::Include(const Area& other) {
     if (other.Empty()) return;
     if (Empty()) {
@@ -46,6 +52,7 @@ void ZoneCulling::BeginView(Vec3 eye, std::optional<Mat4> viewProjection, float 
         zone.seenFromOutside = source.seenFromOutside;
         zone.outdoors = source.outdoors;
         zone.wallsSeenFromEverywhere = source.wallsSeenFromEverywhere;
+        zone.holdsWhatRisesAbove = source.holdsWhatRisesAbove;
         const Mat4& toWorld = source.Object().WorldMatrix();
         for (const Vec3& doorway : source.doorways) zone.doorways.emplace_back(toWorld * Vec4(doorway, 1));
         for (const Bounds& overlook : source.overlooks) zone.overlooks.push_back(overlook.Transformed(toWorld));
@@ -194,9 +201,10 @@ int ZoneCulling::ZoneOf(const Bounds& bounds) const {
     float bestDistance = 0;
     for (int i = 0; i < ZoneCount(); ++i) {
         const Zone& zone = zones_[i];
-        if (!zone.box.Contains(middle)) continue;
-        if (!Encloses({zone.box.min - zone.reach, zone.box.max + zone.reach}, bounds)) continue;
-        const float distance = glm::distance(zone.box.ClosestPoint(middle), middle);
+        const Bounds holding = zone.Holding();
+        if (!holding.Contains(middle)) continue;
+        if (!Encloses({holding.min - zone.reach, holding.max + zone.reach}, bounds)) continue;
+        const float distance = glm::distance(holding.ClosestPoint(middle), middle);
         const bool nearer = best < 0 || distance < bestDistance ||
                             (distance == bestDistance && Volume(zone.box) < Volume(zones_[best].box));
         if (nearer) {

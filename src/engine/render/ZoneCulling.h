@@ -61,6 +61,7 @@ private:
         bool seenFromOutside = false;
         bool outdoors = false;
         bool wallsSeenFromEverywhere = false;
+        bool holdsWhatRisesAbove = false;
         std::vector<Vec3> doorways;
         /// In the world.
         std::vector<Bounds> overlooks;
@@ -68,8 +69,11 @@ private:
 
         /// Whether the boxes, reaches and order match, which is all a renderer's zone depends on.
         bool SameShape(const Zone& other) const {
-            return life == other.life && box.min == other.box.min && box.max == other.box.max && reach == other.reach;
+            return life == other.life && box.min == other.box.min && box.max == other.box.max && reach == other.reach &&
+                   holdsWhatRisesAbove == other.holdsWhatRisesAbove;
         }
+        /// What a renderer's middle must lie in to be of the zone.
+        Bounds Holding() const;
     };
 
     struct Membership {

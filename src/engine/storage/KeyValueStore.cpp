@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/RunStatic.h"
@@ -19,6 +20,11 @@ constexpr double kRetrySeconds = 1;
 struct RunStore {
     std::unique_ptr<KeyValueStore> store;
     double nextTry = 0;
+    struct Companion {
+        std::function<void()> before;
+        std::function<void()> after;
+    };
+    std::vector<Companion> companions;
 };
 
 RunStatic<RunStore> run;
@@ -172,7 +178,16 @@ void KeyValueStore::OpenForRun(const std::filesystem::path& file) {
 }
 
 void KeyValueStore::EndFrame() {
-    if (!run.Exists() || !run->store || !run->store->HasUnsavedChanges()) return;
-    if (Time::SinceLaunch() < run->nextTry) return;
-    if (!run->store->Save()) run->nextTry = Time::SinceLaunch() + kRetrySeconds;
+    if (!run.Exists()) return;
+    for (const RunStore::Companion& companion : run->companions) companion.before();
+    KeyValueStore* store = run->store.get();
+    if (store && store->HasUnsavedChanges() && Time::SinceLaunch() >= run->nextTry && !store->Save()) {
+        run->nextTry = Time::SinceLaunch() + kRetrySeconds;
+    }
+    if (store && store->HasUnsavedChanges()) return;
+    for (const RunStore::Companion& companion : run->companions) companion.after();
+}
+
+void KeyValueStore::AddCompanion(std::function<void()> before, std::function<void()> after) {
+    run->companions.push_back({std::move(before), std::move(after)});
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,6 +68,10 @@ public:
     static void OpenForRun(const std::filesystem::path& file);
     /// Last in every frame: saves the frame's writes as one. After a failure it tries again once a second.
     static void EndFrame();
+    /// For a record kept beside the run's store that must agree with it: at the end of every frame `before` runs
+    /// ahead of the save and may write to the store, and `after` runs once the store holds everything written to
+    /// it. While saving fails `after` waits.
+    static void AddCompanion(std::function<void()> before, std::function<void()> after);
 
 private:
     using Value = std::variant<int64_t, double, std::string>;

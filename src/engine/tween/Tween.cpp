@@ -27,11 +27,6 @@ bool Tween::IsComplete() const {
     return record && record->complete;
 }
 
-float Tween::Elapsed() const {
-    const TweenRecord* record = TweenCore::Find(id_);
-    return record ? static_cast<float>(std::max(0.0, record->elapsed - record->delay)) : 0;
-}
-
 float Tween::Duration() const {
     const TweenRecord* record = TweenCore::Find(id_);
     return record && (record->started || !record->speedBased) ? record->duration : 0;

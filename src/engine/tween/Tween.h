@@ -38,8 +38,6 @@ public:
     /// Active, not paused and not complete.
     bool IsPlaying() const;
     bool IsComplete() const;
-    /// Seconds played since the start, its delay not counted, all loops together.
-    float Elapsed() const;
     /// Seconds of one loop; for a speed-based tween, known once it has started.
     float Duration() const;
 

@@ -111,10 +111,6 @@ Tween LocalMoveX(SceneObject& object, float to, float seconds) {
 Tween LocalMoveY(SceneObject& object, float to, float seconds) {
     return Value(object, TweenChannel::LocalPosition, OnAxis(kY, to), kY, seconds);
 }
-Tween LocalMoveZ(SceneObject& object, float to, float seconds) {
-    return Value(object, TweenChannel::LocalPosition, OnAxis(kZ, to), kZ, seconds);
-}
-
 Tween Jump(SceneObject& object, Vec3 to, float height, int jumps, float seconds) {
     return JumpOn(object, TweenChannel::Position, to, height, jumps, seconds);
 }

@@ -26,7 +26,6 @@ Tween MoveZ(SceneObject& object, float to, float seconds);
 Tween LocalMove(SceneObject& object, Vec3 to, float seconds);
 Tween LocalMoveX(SceneObject& object, float to, float seconds);
 Tween LocalMoveY(SceneObject& object, float to, float seconds);
-Tween LocalMoveZ(SceneObject& object, float to, float seconds);
 /// Hops `jumps` times, each `height` above the straight way, landing on `to`.
 Tween Jump(SceneObject& object, Vec3 to, float height, int jumps, float seconds);
 Tween LocalJump(SceneObject& object, Vec3 to, float height, int jumps, float seconds);

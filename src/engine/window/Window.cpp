@@ -132,11 +132,12 @@ WindowEvents Window::PollEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     Input::SetScreenSize(Vec2(DrawableSize()));
                 } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                    minimised_ = true;
-                    events.minimised = true;
-                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED && minimised_) {
-                    minimised_ = false;
-                    events.restored = true;
+                    iconified_ = true;
+                } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                           event.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    // Some window managers give the window back without a word of restoring it.
+                    iconified_ = false;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -173,6 +174,12 @@ WindowEvents Window::PollEvents() {
             default: break;
         }
     }
+    // A drawable of no pixels, as some systems give a minimised window, counts as minimised too.
+    const Vec2Int now = DrawableSize();
+    const bool wasMinimised = minimised_;
+    minimised_ = iconified_ || now.x <= 0 || now.y <= 0;
+    events.minimised = minimised_ && !wasMinimised;
+    events.restored = wasMinimised && !minimised_;
     return events;
 }
 

@@ -15,6 +15,7 @@ struct WindowOptions {
 /// What happened to the window since the last poll, beyond what went to `Input`.
 struct WindowEvents {
     bool quit = false;
+    /// Iconified, or left with no pixels: the game goes to the background.
     bool minimised = false;
     bool restored = false;
 };
@@ -42,5 +43,8 @@ private:
 
     void* window_ = nullptr;
     void* context_ = nullptr;
+    /// Iconified by the user or the window manager.
+    bool iconified_ = false;
+    /// Iconified, or with no pixels to draw into.
     bool minimised_ = false;
 };

@@ -6,6 +6,7 @@
 #include "gameplay/ai/Transitions.h"
 #include "gameplay/characters/Character.h"
 
+PanicCollectible::PanicCollectible() = default;
 PanicCollectible::~PanicCollectible() = default;
 
 void PanicCollectible::OnCreated() {

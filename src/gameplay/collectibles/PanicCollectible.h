@@ -23,6 +23,7 @@ public:
     Ref<MoveBehaviour> activeMoveBehaviour;
     Ref<NavAgent> navMeshAgent;
 
+    PanicCollectible();
     ~PanicCollectible() override;
 
     void GetCollected(Collector* collector) override;

@@ -4,6 +4,7 @@
 
 #include "core/cosmetics/StandardShaderUtils.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -14,6 +15,37 @@ constexpr float kInsideRadius = 0.2f;
 
 bool IsFadable(const Material& material) {
     return material.ShaderName().starts_with("Universal");
+}
+
+bool DrawsItself(const SceneObject& object) {
+    for (Component* component : object.Components()) {
+        if (dynamic_cast<MeshRenderer*>(component) || dynamic_cast<LodGroup*>(component)) return true;
+    }
+    return false;
+}
+
+/// The object a collider stands for. Furniture keeps its boxes on bare children and its meshes under the piece
+/// itself: a box with nothing drawn on it fades the nearest piece above it that draws.
+SceneObject& DrawnOwner(SceneObject& hit) {
+    for (Ref<SceneObject> object = &hit; object; object = object->Parent()) {
+        if (DrawsItself(*object)) return *object;
+    }
+    return hit;
+}
+
+/// The object's own mesh renderers, and those of every level of its detail group: a piece that switches detail
+/// while faded stays faded.
+void CollectOwn(SceneObject& object, std::vector<Ref<MeshRenderer>>& meshes) {
+    for (Component* component : object.Components()) {
+        if (auto* mesh = dynamic_cast<MeshRenderer*>(component)) meshes.emplace_back(mesh);
+        if (auto* group = dynamic_cast<LodGroup*>(component)) {
+            for (const LodGroup::Level& level : group->levels) {
+                for (const Ref<Renderer>& renderer : level.renderers) {
+                    if (auto* mesh = dynamic_cast<MeshRenderer*>(renderer.Get())) meshes.emplace_back(mesh);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -61,15 +93,10 @@ void OccludedObjectsFader::CollectRenderers(int occluders) {
     for (int index = 0; index < occluders; ++index) {
         const Ref<Collider>& occluder = _colliders[index];
         if (!occluder) continue;
+        SceneObject& owner = DrawnOwner(occluder->Object());
         switch (meshDetectionType) {
-            case MeshDetectionType::OnlyTheObjectThatHits:
-                for (Component* component : occluder->Object().Components()) {
-                    if (auto* mesh = dynamic_cast<MeshRenderer*>(component)) _newMeshes.emplace_back(mesh);
-                }
-                break;
-            case MeshDetectionType::IncludeChildren:
-                occluder->Object().CollectInChildren(_newMeshes, Search::ActiveOnly);
-                break;
+            case MeshDetectionType::OnlyTheObjectThatHits: CollectOwn(owner, _newMeshes); break;
+            case MeshDetectionType::IncludeChildren: owner.CollectInChildren(_newMeshes, Search::ActiveOnly); break;
             default: throw std::out_of_range("meshDetectionType");
         }
     }

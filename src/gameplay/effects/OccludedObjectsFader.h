@@ -16,7 +16,9 @@ class MeshRenderer;
 /// nearly transparent, and fades it back once it no longer hides the player.
 class OccludedObjectsFader : public Component {
 public:
-    /// Which mesh renderers of a found collider fade.
+    /// Which mesh renderers of a found collider fade: those of the object it stands for (the collider's own, or
+    /// the nearest one above a bare collider that draws, with every level of its detail), or those and its
+    /// children's.
     enum class MeshDetectionType : int { OnlyTheObjectThatHits = 0, IncludeChildren = 1 };
 
     MeshDetectionType meshDetectionType = MeshDetectionType::OnlyTheObjectThatHits;

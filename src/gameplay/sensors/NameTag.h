@@ -8,7 +8,8 @@
 class Camera;
 class WorldLabel;
 
-/// The floating name over a character, kept at a fixed world offset above its root and facing the camera.
+/// The floating name over a character, kept at a fixed world offset above its root and facing the camera. Where it
+/// would cover or be covered by a nearer one on screen it fades out, so that a crowd's names stay readable.
 class NameTag : public Component {
 public:
     /// Wired by the character's recipe; the name is drawn in it.
@@ -30,6 +31,11 @@ protected:
     void OnLateFrame() override;
 
 private:
+    /// Where the tag stands this frame, worked out from its root alone: the others read it before they move.
+    Vec3 PlacedPosition() const;
+    /// Whether a tag nearer the camera overlaps this one on screen.
+    bool IsCoveredOnScreen(const Camera& view) const;
+
     std::string text_;
     Color color_{1, 1, 1, 1};
     bool wasVisible_ = false;

@@ -8,6 +8,7 @@
 #include "core/progress/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Profile.h"
+#include "engine/base/Log.h"
 #include "engine/time/Calendar.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
@@ -92,9 +93,16 @@ void LuckyWheel::Init() {
 void LuckyWheel::SetupTimeWaitFreeSpin() {
     const Ref<PlayerDataManager> data = Data();
     if (!data || data->GetFreeSpin()) return;
-    // A stored time that cannot be read means no wait; one in the future waits no longer than a whole wait.
-    const std::optional<Moment> last = Moment::Parse(data->GetTimeLoginSpinFreeWheel());
-    const int64_t since = last ? Calendar::Now() - *last : kFreeSpinWait;
+    // A stored time that cannot be read means no wait. One in the future means the clock went back: the wait
+    // counts from now, once, so that reopening the wheel goes on with it instead of starting it again.
+    const Moment now = Calendar::Now();
+    std::optional<Moment> last = Moment::Parse(data->GetTimeLoginSpinFreeWheel());
+    if (last && now < *last) {
+        Log::Info("The last free spin is stamped later than now ({}); the wait counts from now", last->Text());
+        last = now;
+        data->SetTimeLoginSpinFreeWheel(now.Text());
+    }
+    const int64_t since = last ? now - *last : kFreeSpinWait;
     totalTimeReset = static_cast<float>(std::min<int64_t>(kFreeSpinWait, kFreeSpinWait - since));
     if (totalTimeReset <= 0) {
         totalTimeReset = 0;

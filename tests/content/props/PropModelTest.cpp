@@ -76,6 +76,8 @@ TEST(PropModelTest, EveryPieceIsClosedOrADeliberateSheet) {
     PropKit window(ModelDetail::Fine);
     Openings::Window(window, 5, 3.5f, 5, 0.5f);
     ExpectSolidOrSheet(window.Finish(), window.SheetParts(), "window");
+    // Its sky and glass face one way each: from the grounds the sky's back would stand off the wall as a board.
+    EXPECT_EQ(window.TwoSidedParts(), std::set<std::string>{"curtains"});
     PropKit frame(ModelDetail::Fine);
     Openings::DoorFrame(frame, 6, 9.5f, 0.5f);
     Openings::DoorWing(frame, 6, 9.5f);

@@ -73,6 +73,18 @@ TEST_F(GameFlowTest, HiderOutlastingTheClockWinsTwoSecondsLaterAndStoresTheNextL
     for (const Ref<Character>& character : level->characters) EXPECT_FALSE(character->CanMove());
 }
 
+TEST_F(GameFlowTest, ThePlayersTrackerRunsOnlyWhilePlaying) {
+    Boot();
+    PlayFromLobby();
+    const auto tracker = [this] { return Player()->TargetTracker(); };
+    ASSERT_TRUE(tracker());
+    EXPECT_TRUE(tracker()->IsActiveAndEnabled());
+    EXPECT_FALSE(tracker()->IsExactPosition()) << "the path is drawn on the combat lesson only";
+    RunUntil(kPlaySeconds + 3, [&] { return State() == GameState::END_GAME; });
+    ASSERT_EQ(State(), GameState::END_GAME);
+    EXPECT_FALSE(tracker()->IsActiveAndEnabled());
+}
+
 TEST_F(GameFlowTest, CaptureShowsTheLossOnceTheSleepPoseIsPastEightyAndKeepsTheRecord) {
     Boot();
     PlayFromLobby();

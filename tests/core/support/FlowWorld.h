@@ -16,6 +16,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/time/Time.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/trackers/TargetTracker.h"
 #include "support/EngineTest.h"
 
 /// The game's six build scenes: an empty boot scene, a master scene with the game manager and the progress store,
@@ -81,6 +82,7 @@ protected:
             SceneObject& body = root.AddChild("body");
             body.Add<SkinnedMeshRenderer>();
             character.outline = &body.Add<Outline>();
+            character.targetTracker = &root.AddChild("tracker").Add<TargetTracker>();
         });
         return recipe;
     }

@@ -237,6 +237,34 @@ TEST_F(ZoneCullingTest, WallsShowFromOutsideAndFromOutdoors) {
     EXPECT_TRUE(culling.Draws(card, card.Bounds()));
 }
 
+// A tree top over the yard, higher than the yard's box, beside a closed room.
+TEST_F(ZoneCullingTest, WhatRisesAboveTheYardIsOfTheYardWhenItHoldsIt) {
+    const struct {
+        const char* name;
+        bool holdsWhatRisesAbove;
+        Vec3 eye;
+        bool drawn;
+    } cases[] = {
+        {"of no zone, from the closed room", false, {0, 0, 0}, true},
+        {"of the yard, from the closed room", true, {0, 0, 0}, false},
+        {"of the yard, from the yard", true, {0, 0, 30}, true},
+        {"of the yard, from high above it all", true, {0, 100, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        AddZone("room", {0, 0, 0});
+        RenderZone& yard = SceneObject::Create("yard").Add<RenderZone>();
+        yard.box = {{-200, -5, -200}, {200, 5, 200}};
+        yard.outdoors = yard.seenFromOutside = true;
+        yard.holdsWhatRisesAbove = c.holdsWhatRisesAbove;
+        MeshRenderer& top = AddShape(RoundShapes::Card(2), kCoral, {0, 12, 20});
+        ZoneCulling culling;
+        culling.BeginView(c.eye);
+        EXPECT_EQ(culling.Draws(top, top.Bounds()), c.drawn);
+    }
+}
+
 // A room upstairs over the hall, with a hole in its south wall that overlooks the rooms below, which have no ceilings.
 TEST_F(ZoneCullingTest, AnOverlookSeesOverTheZonesBelowAndIsSeenFromThem) {
     const struct {

@@ -1,9 +1,14 @@
 #include <stdexcept>
 
+#include "core/flow/GameManager.h"
+#include "core/progress/PlayerDataManager.h"
+#include "engine/navigation/NavAgent.h"
 #include "gameplay/characters/Collector.h"
+#include "gameplay/collectibles/BigGoldCollectible.h"
 #include "gameplay/collectibles/Collectible.h"
 #include "gameplay/collectibles/CollectibleContainer.h"
 #include "gameplay/collectibles/CollectibleParameter.h"
+#include "gameplay/collectibles/PanicCollectible.h"
 #include "gameplay/support/AIWorld.h"
 
 namespace {
@@ -97,6 +102,66 @@ TEST_F(CollectiblesTest, AContainerHandsOutAStoredPickUpOfAnEqualKind) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "Collectible prefab not found!");
     }
+}
+
+TEST_F(CollectiblesTest, BigGoldFlashesOnlyForThePlayer) {
+    int flashes = 0;
+    SceneObject::Create("PlayerDataManager").Add<PlayerDataManager>();
+    GameManager& game = SceneObject::Create("GameManager").Add<GameManager>();
+    game.objFxBigGold = Template("big gold", [&flashes](SceneObject&) { ++flashes; });
+    const Template recipe("big gold pick-up",
+                          [](SceneObject& root) { root.Add<BigGoldCollectible>().model = &root.AddChild("model"); });
+    Character& player = Spawn(Role::Hider | Role::Manual | Role::Baby, {0, 0, 0});
+    Character& hider = Spawn(kAIHider, {4, 0, 0});
+    Step();
+
+    for (const auto& [who, flashed] : {std::pair{&hider, 0}, std::pair{&player, 1}}) {
+        flashes = 0;
+        Ref<BigGoldCollectible> gold = recipe.Spawn({2, 0, 0}).Get<BigGoldCollectible>();
+        gold->parameter = std::make_shared<CollectibleParameter>();
+        gold->parameter->containedResourses = {{CollectibleType::Gold, 50, -1, 0}};
+        who->Collector().CollectResource(*gold);
+        EXPECT_FALSE(gold->IsAlive());
+        EXPECT_EQ(flashes, flashed) << (who == &player ? "player" : "AI hider");
+    }
+    Ref<BigGoldCollectible> untaken = recipe.Spawn({2, 0, 0}).Get<BigGoldCollectible>();
+    untaken->GetCollected(nullptr);
+    EXPECT_FALSE(untaken->IsAlive());
+    EXPECT_EQ(flashes, 1) << "taken by nobody";
+}
+
+TEST_F(CollectiblesTest, APanicPickUpRoamsOnlyWhileShownAndComesBackWhereItStands) {
+    BakeAndMap();
+    Character& body = Spawn(kAIHider, {5, 0, 5});
+    const Template recipe("panic pick-up", [&body](SceneObject& root) {
+        PanicCollectible& panic = root.Add<PanicCollectible>();
+        panic.character = &body;
+        panic.model = &root.AddChild("model");
+    });
+    Ref<PanicCollectible> panic = recipe.Spawn({-5, 0, -5}).Get<PanicCollectible>();
+    Step();
+    ASSERT_TRUE(panic->navMeshAgent == body.NavAgent());
+    EXPECT_FALSE(body.NavAgent()->Enabled()) << "off until its first respawn";
+
+    panic->Respawn();
+    EXPECT_TRUE(body.NavAgent()->Enabled());
+    EXPECT_LT(glm::distance(body.NavAgent()->Object().Position(), Vec3(-5, 0, -5)), 1.0f);
+    const Vec3 start = body.Object().Position();
+    for (int frame = 0; frame < 180; ++frame) {
+        panic->OnUpdate();
+        Step();
+    }
+    EXPECT_GT(glm::distance(body.Object().Position(), start), 1.0f) << "it patrols";
+
+    panic->GetCollected(nullptr);
+    EXPECT_FALSE(panic->IsAlive());
+    EXPECT_FALSE(body.NavAgent()->Enabled());
+    const Vec3 taken = body.Object().Position();
+    for (int frame = 0; frame < 60; ++frame) {
+        panic->OnUpdate();
+        Step();
+    }
+    EXPECT_LT(glm::distance(body.Object().Position(), taken), 0.01f) << "a taken pick-up stands still";
 }
 
 }  // namespace

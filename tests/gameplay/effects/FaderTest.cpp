@@ -1,5 +1,6 @@
 #include "core/cosmetics/StandardShaderUtils.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/effects/OccludedObjectsFader.h"
 #include "support/EngineTest.h"
@@ -73,6 +74,28 @@ TEST_F(FaderTest, FiveCollidersAroundThePlayerLeaveNoRoomForTheRaysHits) {
     Run(0.4);
     EXPECT_FLOAT_EQ(Of(*wall).Color().a, 1);
     for (const Ref<MeshRenderer>& crate : around) EXPECT_NEAR(Of(*crate).Color().a, 0.1f, 1e-3f);
+}
+
+TEST_F(FaderTest, APieceFadesByTheBareBoxUnderItAtEveryDetailAndItsNeighbourStays) {
+    // A sofa as furniture is built: detail levels on children, the box on a bare child of its own.
+    const auto sofa = [](float x) {
+        SceneObject& piece = SceneObject::Create("sofa");
+        piece.SetPosition({x, 0, -3});
+        LodGroup& detail = piece.Add<LodGroup>();
+        for (const char* level : {"fine", "coarse"}) {
+            MeshRenderer& mesh =
+                piece.AddChild(level).Add<MeshRenderer>(nullptr, std::make_shared<Material>(Material::kLit));
+            detail.levels.push_back({0, {&mesh}});
+        }
+        piece.AddChild("solid", {0, 1.5f, 0}).Add<BoxCollider>().size = {3, 2, 1};
+        return std::vector<Ref<MeshRenderer>>{piece.Child(0).Get<MeshRenderer>(), piece.Child(1).Get<MeshRenderer>()};
+    };
+    const std::vector<Ref<MeshRenderer>> hiding = sofa(0);
+    const std::vector<Ref<MeshRenderer>> aside = sofa(8);
+    fader->PlayerTransform = player;
+    Run(0.4);
+    for (const Ref<MeshRenderer>& level : hiding) EXPECT_NEAR(Of(*level).Color().a, 0.1f, 1e-3f);
+    for (const Ref<MeshRenderer>& level : aside) EXPECT_FLOAT_EQ(Of(*level).Color().a, 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/ai/MoverFSM.h"
+#include "gameplay/player/ManualBehaviour.h"
 #include "gameplay/player/ManualMover.h"
 #include "gameplay/support/AIWorld.h"
 
@@ -79,6 +80,19 @@ TEST_F(ControlsTest, TheStickWalksTheBabyRelativeToTheCamera) {
     stick->Hold({1, 0});
     Play(0.5);
     EXPECT_LT(baby->Object().Position().z, at.z - 5) << "right of an eastward camera is south";
+}
+
+TEST_F(ControlsTest, AManualNodeWalksTheBabyAsItsOwnMoverDoes) {
+    FaceEast();
+    ManualBehaviour node(*baby);
+    stick->Hold({0, 1});
+    for (int frame = 0; frame < 60; ++frame) {
+        node.Update();
+        Step();
+    }
+    const Vec3 at = baby->Object().Position();
+    EXPECT_NEAR(at.x, 12, 1) << "the stick's forward is the camera's, at the player's speed";
+    EXPECT_NEAR(at.z, 0, 0.1f);
 }
 
 TEST_F(ControlsTest, SmallPushesAreIgnoredAndKeysPushTheStick) {

@@ -4,12 +4,14 @@
 #include "core/wallet/Profile.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/bubbles/FloatingElement.h"
 #include "screens/bubbles/FloatingSpawner.h"
 #include "screens/bubbles/PopupEarnCoin.h"
+#include "screens/bubbles/PopupHide.h"
 #include "screens/shop/ShopWorld.h"
 
 namespace {
@@ -129,6 +131,30 @@ TEST_F(BubbleTest, TheEarnCoinPopupPaysForEveryVideoWhileItStaysOpen) {
         EXPECT_EQ(::Profile().GetGold(), 100 * video);
         EXPECT_TRUE(popup.Object().IsActive());
     }
+}
+
+TEST_F(BubbleTest, TheHidePopupRunsItsActionForAVideoAndOnlyThen) {
+    Quenda::Garrowen::PopupHide& popup = MetaScreenRecipes::HideOffer();
+    Step(2);
+    EXPECT_FALSE(popup.Object().IsActive());
+    int hidden = 0;
+    const Tracked owner;
+    for (Ref<Button> leave : {popup.passButton, popup.closeButton}) {
+        popup.showHidePopup.Raise(Callback<>(&owner, [&hidden] { ++hidden; }));
+        EXPECT_TRUE(popup.Object().IsActive());
+        Run(Quenda::Garrowen::PopupHide::kScaleSeconds + 0.05);
+        EXPECT_FLOAT_EQ(popup.container->LocalScale().x, 1);
+        leave->Click();
+        EXPECT_FALSE(popup.Object().IsActive());
+    }
+    EXPECT_EQ(hidden, 0) << "passed up, nothing is hidden";
+
+    popup.showHidePopup.Raise(Callback<>(&owner, [&hidden] { ++hidden; }));
+    popup.hideButton->Click();
+    WatchVideo();
+    EXPECT_EQ(hidden, 1);
+    Run(Quenda::Garrowen::PopupHide::kScaleSeconds + 0.05);
+    EXPECT_FALSE(popup.Object().IsActive()) << "it shrinks away after the reward";
 }
 
 }  // namespace

@@ -156,6 +156,49 @@ TEST_F(MetaScreensTest, FreeSpinWaitReadsTheStoredTimeSafely) {
     }
 }
 
+// A clock set back a day, with the wheel opened and closed now and then: the wait is one whole wait from the
+// first opening, not a whole wait again at every opening.
+TEST_F(MetaScreensTest, AClockSetBackMakesTheFreeSpinWaitOnceAndNotForever) {
+    data->SetFreeSpin(false);
+    data->SetTimeLoginSpinFreeWheel((Calendar::Now() + Moment::kSecondsPerDay).Text());
+    LuckyWheel& wheel = MakeWheel();
+    int waited = 0;
+    for (const int later : {0, 600, 900}) {
+        Calendar::Set(Calendar::Now() + later);
+        waited += later;
+        wheel.Show(true, true);
+        SCOPED_TRACE(waited);
+        EXPECT_FALSE(wheel.btnFreeSpin->interactable);
+        EXPECT_NEAR(wheel.totalTimeReset, LuckyWheel::kFreeSpinWait - waited, 2);
+        wheel.Show(false, true);
+    }
+    Calendar::Set(Calendar::Now() + 301);
+    wheel.Show(true, true);
+    EXPECT_TRUE(wheel.btnFreeSpin->interactable) << "the wait ends half an hour after it was found in the future";
+}
+
+// The daily video spins with the clock set back across midnight and forward again: the day already refilled is
+// not refilled again, and the next one is.
+TEST_F(MetaScreensTest, AClockSetBackAndForwardRefillsTheVideoSpinsOnceADay) {
+    Calendar::Set(*Moment::Parse("2027-01-10 00:10:00"));
+    data->SetTimeLoginSpinVideo("2027-01-09 12:00:00");
+    LuckyWheel& wheel = MakeWheel();
+    const struct {
+        const char* now;
+        bool refilled;
+    } openings[] = {{"2027-01-10 00:10:00", true},
+                    {"2027-01-09 23:50:00", false},
+                    {"2027-01-10 00:20:00", false},
+                    {"2027-01-11 00:01:00", true}};
+    for (const auto& [now, refilled] : openings) {
+        data->SetNumberWatchDailyVideo(0);
+        Calendar::Set(*Moment::Parse(now));
+        wheel.Show(true, true);
+        EXPECT_EQ(data->GetNumberWatchDailyVideo() > 0, refilled) << now;
+        wheel.Show(false, true);
+    }
+}
+
 TEST_F(MetaScreensTest, VideoSpinsRefillOnANewDay) {
     data->SetNumberWatchDailyVideo(1);
     data->SetTimeLoginSpinVideo(Calendar::Now().Text());

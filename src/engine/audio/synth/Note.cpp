@@ -24,8 +24,4 @@ float Hertz(std::string_view name) {
     return 440 * std::pow(2.0f, fromA4 / 12.0f);
 }
 
-float Transpose(float hertz, float semitones) {
-    return hertz * std::pow(2.0f, semitones / 12);
-}
-
 }  // namespace Note

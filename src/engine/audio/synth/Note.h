@@ -7,7 +7,5 @@ namespace Note {
 
 /// Throws `std::invalid_argument` for what is no note name.
 float Hertz(std::string_view name);
-/// `semitones` above (or below) a pitch.
-float Transpose(float hertz, float semitones);
 
 }  // namespace Note

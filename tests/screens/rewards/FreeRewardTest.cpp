@@ -1,0 +1,93 @@
+#include "content/metascreens/MetaScreenRecipes.h"
+#include "core/flow/UiController.h"
+#include "core/progress/PlayerDataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
+#include "screens/rewards/ItemFreeReward.h"
+#include "screens/rewards/PopupRewardEndGame.h"
+#include "screens/rewards/RewardEndGame.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// The progress store, the hub with the reward dialog, and a spin track to stand milestone markers on.
+class FreeRewardTest : public EngineTest {
+protected:
+    FreeRewardTest() {
+        data = &SceneObject::Create("PlayerDataManager").Add<PlayerDataManager>();
+        hub = &SceneObject::Create("UiController").Add<UiController>();
+        SceneObject& canvas = UiSystem::CreateCanvas("Screens");
+        hub->PopupRewardEndGame = MetaScreenRecipes::RewardDialog(canvas);
+        track = &UiSystem::AddElement(canvas, "track").Object();
+        Step();
+    }
+
+    static Quenda::RewardEndGame Entry(Quenda::TypeEquipment type, int id, int spins) {
+        Quenda::RewardEndGame entry;
+        entry.Type = type;
+        entry.Id = id;
+        entry.NumberWin = spins;
+        entry.NumberCoinReplace = 300;
+        return entry;
+    }
+
+    Ref<PlayerDataManager> data;
+    Ref<UiController> hub;
+    Ref<SceneObject> track;
+};
+
+TEST_F(FreeRewardTest, AMilestoneHandsOutItsItemOnceTheSpinsReachIt) {
+    data->SetNumberWatchVideoSpin(4);
+    struct Case {
+        int spins;
+        bool owned;
+        bool opens;
+        bool pending;
+    };
+    const Case cases[] = {
+        {5, false, false, true},  // not reached yet
+        {4, true, false, false},  // already owned: done, nothing more given
+        {3, false, true, false},  // reached: the dialog opens and the item is unlocked
+    };
+    int id = 10;
+    for (const Case& c : cases) {
+        const Quenda::RewardEndGame entry = Entry(Quenda::TypeEquipment::Skin, ++id, c.spins);
+        if (c.owned) data->SetUnlockSkin(entry.Type, entry.Id);
+        hub->PopupRewardEndGame->Show(false, true);
+        ItemFreeReward& marker = MetaScreenRecipes::FreeRewardMarker(*track);
+        Step();
+        marker.Init(entry);
+        EXPECT_EQ(marker.txtNumberSpin->text, std::to_string(c.spins));
+        EXPECT_EQ(hub->PopupRewardEndGame->IsShow(), c.opens) << c.spins;
+        EXPECT_EQ(data->GetUnlockSkin(entry.Type, entry.Id), !c.pending) << c.spins;
+        EXPECT_EQ(marker.icon->Object().IsActive(), c.pending);
+        EXPECT_EQ(marker.imgBg->sprite.texture, marker.listSprBg[c.pending ? 1 : 0].texture);
+        const Vec2 at = marker.Get<RectTransform>()->anchoredPosition;
+        EXPECT_FLOAT_EQ(at.x, marker.WidthBar * static_cast<float>(c.spins) / 10);
+        EXPECT_FLOAT_EQ(at.y, 10);
+        if (c.opens) {
+            EXPECT_EQ(hub->PopupRewardEndGame->reward.Id, entry.Id);
+            EXPECT_TRUE(hub->PopupRewardEndGame->btnClaim->Object().IsActive()) << "a prize to claim, not to watch";
+            EXPECT_FALSE(hub->PopupRewardEndGame->btnVideo->Object().IsActive());
+        }
+    }
+}
+
+TEST_F(FreeRewardTest, ADialogAlreadyShownKeepsItsReward) {
+    hub->OpenPopupReward(Entry(Quenda::TypeEquipment::Hat, 3, 0), TypeDialogReward::LUCKY_WHEEL);
+    ASSERT_TRUE(hub->PopupRewardEndGame->IsShow());
+    hub->OpenPopupReward(Entry(Quenda::TypeEquipment::Skin, 7, 0), TypeDialogReward::END_GAME);
+    EXPECT_EQ(hub->PopupRewardEndGame->reward.Id, 3);
+    EXPECT_TRUE(hub->PopupRewardEndGame->btnClaim->Object().IsActive());
+
+    hub->PopupRewardEndGame->Show(false, true);
+    hub->OpenPopupReward(Entry(Quenda::TypeEquipment::Skin, 7, 0), TypeDialogReward::END_GAME);
+    EXPECT_EQ(hub->PopupRewardEndGame->reward.Id, 7);
+    EXPECT_TRUE(hub->PopupRewardEndGame->btnVideo->Object().IsActive());
+    EXPECT_FALSE(hub->PopupRewardEndGame->btnClaim->Object().IsActive());
+}
+
+}  // namespace
