@@ -13,7 +13,6 @@ namespace {
 
 using namespace CharacterParts;
 using Sdf::Ellipsoid;
-using Sdf::MirrorX;
 using Sdf::SmoothIntersect;
 using Sdf::SmoothUnion;
 using Sdf::TaperedCapsule;
