@@ -59,6 +59,7 @@ CameraPose FreeLookCamera::ComputePose(float seconds, bool snap) {
 
     const Vec3 aim = lookAt ? lookAt->Position() : target;
     const Vec3 wanted = target - lag_ + OrbitOffset();
+    collision.followed = follow;
     const Vec3 position = collision.Resolve(aim, wanted, seconds, snap);
     // Pulled right onto the target, it keeps facing the way the orbit would have it face.
     const Vec3 view = aim - position;
