@@ -23,6 +23,7 @@
 #include "combat/guns/Bullet.h"
 #include "core/camera/CameraController.h"
 #include "core/level/LevelManager.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Joystick.h"
@@ -42,13 +43,26 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// Milliseconds of processor time that this thread has had: unlike the wall clock, the machine's other work leaves
-/// it nearly alone.
-double ThreadCpuMs() {
+/// Milliseconds of processor time that this thread, or the whole process, has had: unlike the wall clock, the
+/// machine's other work leaves it nearly alone.
+double ClockMs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+double ThreadCpuMs() {
+    return ClockMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// One drawn frame of the fight.
+struct DrawnFrame {
+    double wallMs = 0;
+    double mainThreadCpuMs = 0;
+    double processCpuMs = 0;
+    double residentMiB = 0;
+    Graphics::Stats stats;
+};
 
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
@@ -147,9 +161,15 @@ public:
         for (int frame = 0; frame < frames; ++frame) {
             Aim(frame);
             const double cpuBefore = ThreadCpuMs();
+            const double processBefore = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
             driver_.Step(1, draw);
-            cpuMs_ += ThreadCpuMs() - cpuBefore;
+            const double cpuAfter = ThreadCpuMs();
+            cpuMs_ += cpuAfter - cpuBefore;
             ms.push_back(driver_.LastStepMs());
+            if (const Graphics* graphics = Graphics::Current(); draw && graphics) {
+                drawn_.push_back({ms.back(), cpuAfter - cpuBefore, ClockMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore,
+                                  StatusKiB("self", "VmRSS") / 1024, graphics->LastFrame()});
+            }
             shootingFrames_ += Scenes::FindAll<Bullet>().empty() ? 0 : 1;
             const Ref<LevelManager> level = LevelManager::Instance;
             fightingFrames_ += level && level->isActualPlaying ? 1 : 0;
@@ -181,6 +201,7 @@ public:
     /// Processor time of this thread in the fight's steps so far; drawing's other threads are not in it.
     double CpuMs() const { return cpuMs_; }
     int ShootingFrames() const { return shootingFrames_; }
+    const std::vector<DrawnFrame>& Drawn() const { return drawn_; }
     int FightingFrames() const { return fightingFrames_; }
 
 private:
@@ -206,6 +227,7 @@ private:
     }
 
     playtest::Driver& driver_;
+    std::vector<DrawnFrame> drawn_;
     double cpuMs_ = 0;
     int shootingFrames_ = 0;
     int fightingFrames_ = 0;
@@ -308,6 +330,64 @@ void TimeLivingRoom(int frames, std::vector<Row>& rows) {
                     fmt::format("p99 {}", Ms(Percentile(room.mainThreadCpuMs, 0.99)))});
 }
 
+/// Where the drawn fight's time goes: this thread's and the renderer's threads' processor time, the draws, and what
+/// the slowest frames did besides.
+void DescribeDrawn(const std::vector<DrawnFrame>& frames, std::vector<Row>& rows) {
+    if (frames.empty()) return;
+    const auto figure = [&frames](auto of) {
+        std::vector<double> values;
+        values.reserve(frames.size());
+        for (const DrawnFrame& frame : frames) values.push_back(of(frame));
+        return values;
+    };
+    const std::vector<double> process = figure([](const DrawnFrame& f) { return f.processCpuMs; });
+    const std::vector<double> main = figure([](const DrawnFrame& f) { return f.mainThreadCpuMs; });
+    const std::vector<double> issue = figure([](const DrawnFrame& f) { return f.stats.issueMs; });
+    const std::vector<double> wait = figure([](const DrawnFrame& f) { return f.stats.waitMs; });
+    const std::vector<double> draws = figure([](const DrawnFrame& f) { return f.stats.drawCalls; });
+    const std::vector<double> triangles = figure([](const DrawnFrame& f) { return f.stats.triangles; });
+    const std::vector<double> streamed = figure([](const DrawnFrame& f) { return f.stats.streamedBytes; });
+    rows.push_back({"frame: main thread CPU, median", Ms(Percentile(main, 0.5)), "-", true,
+                    fmt::format("p99 {}; of it choosing and handing over the draws, median {}, p99 {}",
+                                Ms(Percentile(main, 0.99)), Ms(Percentile(issue, 0.5)), Ms(Percentile(issue, 0.99)))});
+    rows.push_back({"frame: process CPU, median", Ms(Percentile(process, 0.5)), "-", true,
+                    fmt::format("p99 {}; the renderer's threads included; waiting for the frame before, median {}, "
+                                "p99 {}",
+                                Ms(Percentile(process, 0.99)), Ms(Percentile(wait, 0.5)), Ms(Percentile(wait, 0.99)))});
+    rows.push_back({"frame: draws and triangles, median", fmt::format("{:.0f}", Percentile(draws, 0.5)), "-", true,
+                    fmt::format("{:.0f} triangles; at most {:.0f} draws, {:.0f} triangles; {:.0f} KiB streamed a "
+                                "frame",
+                                Percentile(triangles, 0.5), Percentile(draws, 1), Percentile(triangles, 1),
+                                Percentile(streamed, 0.5) / 1024)});
+    int uploads = 0;
+    size_t uploadBytes = 0;
+    int programs = 0;
+    int uploadingFrames = 0;
+    for (const DrawnFrame& frame : frames) {
+        uploads += frame.stats.uploads;
+        uploadBytes += frame.stats.uploadBytes;
+        programs += frame.stats.programsBuilt;
+        uploadingFrames += frame.stats.uploads + frame.stats.programsBuilt > 0 ? 1 : 0;
+    }
+    rows.push_back({"frame: uploads in the fight", fmt::format("{}", uploads), "-", true,
+                    fmt::format("{:.0f} KiB in {} frames; {} programs built", static_cast<double>(uploadBytes) / 1024,
+                                uploadingFrames, programs)});
+}
+
+/// One line a drawn frame, for a closer look at the slow ones.
+void WriteFrames(const fs::path& file, const std::vector<DrawnFrame>& frames) {
+    std::ofstream out(file);
+    out << "frame wall_ms main_cpu_ms process_cpu_ms issue_ms wait_ms draws triangles shadow_draws uploads "
+           "upload_bytes streamed_bytes programs resident_mib\n";
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const DrawnFrame& f = frames[i];
+        out << fmt::format("{} {:.2f} {:.2f} {:.2f} {:.2f} {:.2f} {} {} {} {} {} {} {} {:.1f}\n", i, f.wallMs,
+                           f.mainThreadCpuMs, f.processCpuMs, f.stats.issueMs, f.stats.waitMs, f.stats.drawCalls,
+                           f.stats.triangles, f.stats.shadowDraws, f.stats.uploads, f.stats.uploadBytes,
+                           f.stats.streamedBytes, f.stats.programsBuilt, f.residentMiB);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -331,11 +411,19 @@ int main(int argc, char** argv) {
     bool simulationOnly = false;
     app.add_flag("--simulation-only", simulationOnly,
                  "Only the fight without drawing, for a profiler: no drawn frames, level change, launch or size");
+    bool drawnOnly = false;
+    app.add_flag("--drawn-only", drawnOnly, "Only the drawn fight, for a profiler: its rows and the peak memory");
+    fs::path framesFile;
+    app.add_option("--frames-file", framesFile, "Writes the drawn fight's figures there, one line a frame");
     CLI11_PARSE(app, argc, argv);
+    if (drawnOnly && simulationOnly) {
+        std::fprintf(stderr, "game_bench: --drawn-only and --simulation-only exclude each other\n");
+        return 2;
+    }
 
     std::vector<Row> rows;
     const int frames = playtest::Driver::FramesIn(seconds);
-    if (!simulationOnly) TimeLivingRoom(frames, rows);
+    if (!simulationOnly && !drawnOnly) TimeLivingRoom(frames, rows);
     if (roomOnly) {
         PrintTable(rows);
         return 0;
@@ -371,71 +459,87 @@ int main(int argc, char** argv) {
                 {"frame 1280x720, low look, software: median", Ms(median), "20 ms (aim 16.7)", median <= 20, ""});
             rows.push_back({"frame 1280x720, low look, software: 99th pct", Ms(p99), "33 ms", p99 <= 33,
                             fmt::format("max {}", Ms(Percentile(drawn, 1)))});
+            DescribeDrawn(bench.Drawn(), rows);
+            if (!framesFile.empty()) WriteFrames(framesFile, bench.Drawn());
         }
-
-        const double cpuBefore = bench.CpuMs();
-        const std::vector<double> simulated = bench.Fight(frames, false);
-        const double cpuMs = bench.CpuMs() - cpuBefore;
-        const double simulatedMiB = StatusKiB("self", "VmRSS") / 1024;
-        double wallMs = 0;
-        for (const double ms : simulated) wallMs += ms;
-        const double rate = wallMs > 0 ? seconds * 1000 / wallMs : 0;
-        rows.push_back({"simulation without drawing", fmt::format("{:.0f} s/s", rate), "100 s/s", rate >= 100,
-                        fmt::format("slowest step {}; by processor time {:.0f} s/s", Ms(Percentile(simulated, 1)),
-                                    cpuMs > 0 ? seconds * 1000 / cpuMs : 0)});
-
-        const int thievesAfter = Bench::Characters().second;
-        const Json fought = bench.Answer("state");
-        std::printf(
-            "After the fight: state %s, %d of %d thieves standing, their health %.0f of %.0f, %d of %d frames "
-            "with a bullet in flight, %d in play, %d faults\n",
-            fought["state"].dump().c_str(), thievesAfter, thieves, Bench::ThiefHealth(), healthBefore,
-            bench.ShootingFrames(), simulationOnly ? frames : 2 * frames, bench.FightingFrames(),
-            fought["faults"].get<int>());
-
-        if (!simulationOnly) {
-            // The level change: a win, then from the result screen's button, behind the cover, to the next lobby.
-            if (fought["state"] == "IN_GAME") bench.Answer("key K");
-            const auto onward = [](const Json& s) {
-                return Bench::Has(s["buttons"], "UiWin.btnCollectGold") || Bench::Has(s["buttons"], "UiLose.btnRetry");
-            };
-            const Json ended = bench.RunUntil(onward, 10);
-            if (onward(ended)) {
-                const bool won = Bench::Has(ended["buttons"], "UiWin.btnCollectGold");
-                bench.Answer(won ? "tap UiWin.btnCollectGold" : "tap UiLose.btnRetry");
-                // As the game would show it: a frame lasts its own time, or 1/60 s when it is done sooner.
-                double shown = 0;
-                double slowest = 0;
-                int stepped = 0;
-                std::optional<double> lobbyAt;
-                Json state = bench.Answer("state");
-                while (stepped < 60 * 30 && !Bench::Has(state["buttons"], "UiMainLobby.btnTapToPlay")) {
-                    driver.Step(1, true);
-                    ++stepped;
-                    shown += std::max(playtest::Driver::kFrame, driver.LastStepMs() / 1000);
-                    slowest = std::max(slowest, driver.LastStepMs());
-                    state = bench.Answer("state");
-                    if (!lobbyAt && state["state"] == "LOBBY") lobbyAt = shown;
-                }
-                rows.push_back(
-                    {"level change, behind its cover", fmt::format("{:.2f} s", shown), "1 s", shown <= 1,
-                     fmt::format("from the {} screen's button to the play button, to scene {}; the lobby "
-                                 "state at {:.2f} s; slowest frame {}",
-                                 won ? "win" : "lose", state["scene"].dump(), lobbyAt.value_or(-1), Ms(slowest))});
-            } else {
-                rows.push_back({"level change, behind its cover", "-", "1 s", false, "no result screen came"});
-            }
-
+        if (drawnOnly) {
             const double peak = StatusKiB("self", "VmHWM") / 1024;
             rows.push_back({"peak memory, software renderer included", fmt::format("{:.0f} MiB", peak), "250 MiB",
                             peak <= 250,
-                            fmt::format("VmHWM of this process: game, driver and llvmpipe; resident {:.0f} MiB "
-                                        "set up, {:.0f} after drawing, {:.0f} after simulating",
-                                        setUpMiB, drawnMiB, simulatedMiB)});
+                            fmt::format("the drawn fight alone; resident {:.0f} MiB set up, {:.0f} after drawing",
+                                        setUpMiB, drawnMiB)});
+        }
+
+        if (!drawnOnly) {
+            const double cpuBefore = bench.CpuMs();
+            const std::vector<double> simulated = bench.Fight(frames, false);
+            const double cpuMs = bench.CpuMs() - cpuBefore;
+            const double simulatedMiB = StatusKiB("self", "VmRSS") / 1024;
+            double wallMs = 0;
+            for (const double ms : simulated) wallMs += ms;
+            const double rate = wallMs > 0 ? seconds * 1000 / wallMs : 0;
+            rows.push_back({"simulation without drawing", fmt::format("{:.0f} s/s", rate), "100 s/s", rate >= 100,
+                            fmt::format("slowest step {}; by processor time {:.0f} s/s", Ms(Percentile(simulated, 1)),
+                                        cpuMs > 0 ? seconds * 1000 / cpuMs : 0)});
+
+            const int thievesAfter = Bench::Characters().second;
+            const Json fought = bench.Answer("state");
+            std::printf(
+                "After the fight: state %s, %d of %d thieves standing, their health %.0f of %.0f, %d of %d frames "
+                "with a bullet in flight, %d in play, %d faults\n",
+                fought["state"].dump().c_str(), thievesAfter, thieves, Bench::ThiefHealth(), healthBefore,
+                bench.ShootingFrames(), simulationOnly ? frames : 2 * frames, bench.FightingFrames(),
+                fought["faults"].get<int>());
+
+            if (!simulationOnly) {
+                // The level change: a win, then from the result screen's button, behind the cover, to the next lobby.
+                if (fought["state"] == "IN_GAME") bench.Answer("key K");
+                const auto onward = [](const Json& s) {
+                    return Bench::Has(s["buttons"], "UiWin.btnCollectGold") ||
+                           Bench::Has(s["buttons"], "UiLose.btnRetry");
+                };
+                const Json ended = bench.RunUntil(onward, 10);
+                if (onward(ended)) {
+                    const bool won = Bench::Has(ended["buttons"], "UiWin.btnCollectGold");
+                    bench.Answer(won ? "tap UiWin.btnCollectGold" : "tap UiLose.btnRetry");
+                    // As the game would show it: a frame lasts its own time, or 1/60 s when it is done sooner.
+                    double shown = 0;
+                    double slowest = 0;
+                    int stepped = 0;
+                    std::optional<double> lobbyAt;
+                    Json state = bench.Answer("state");
+                    while (stepped < 60 * 30 && !Bench::Has(state["buttons"], "UiMainLobby.btnTapToPlay")) {
+                        driver.Step(1, true);
+                        ++stepped;
+                        shown += std::max(playtest::Driver::kFrame, driver.LastStepMs() / 1000);
+                        slowest = std::max(slowest, driver.LastStepMs());
+                        state = bench.Answer("state");
+                        if (!lobbyAt && state["state"] == "LOBBY") lobbyAt = shown;
+                    }
+                    rows.push_back(
+                        {"level change, behind its cover", fmt::format("{:.2f} s", shown), "1 s", shown <= 1,
+                         fmt::format("from the {} screen's button to the play button, to scene {}; the lobby "
+                                     "state at {:.2f} s; slowest frame {}",
+                                     won ? "win" : "lose", state["scene"].dump(), lobbyAt.value_or(-1), Ms(slowest))});
+                } else {
+                    rows.push_back({"level change, behind its cover", "-", "1 s", false, "no result screen came"});
+                }
+
+                const double peak = StatusKiB("self", "VmHWM") / 1024;
+                rows.push_back({"peak memory, software renderer included", fmt::format("{:.0f} MiB", peak), "250 MiB",
+                                peak <= 250,
+                                fmt::format("VmHWM of this process: game, driver and llvmpipe; resident {:.0f} MiB "
+                                            "set up, {:.0f} after drawing, {:.0f} after simulating",
+                                            setUpMiB, drawnMiB, simulatedMiB)});
+            }
         }
     }
     std::error_code ignored;
     fs::remove_all(data, ignored);
+    if (drawnOnly) {
+        PrintTable(rows);
+        return 0;
+    }
     if (simulationOnly) {
         std::printf("\n%s: %s (%s)\n", rows.back().figure.c_str(), rows.back().measured.c_str(),
                     rows.back().note.c_str());

@@ -8,6 +8,7 @@
 
 #include "combat/characters/Enemy.h"
 #include "combat/guns/HitBox.h"
+#include "core/cosmetics/StandardShaderUtils.h"
 #include "core/level/LevelManager.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -460,10 +461,18 @@ void CountOccluded(Seen& seen, OccludedObjectsFader& fader) {
     fader.Check();
     const auto hit = Physics::Linecast(fader.PlayerTransform->Position(), fader.Object().Position(), fader.layerMask,
                                        QueryTriggers::Ignore);
-    if (hit && hit->collider && hit->collider->Object().Get<MeshRenderer>()) {
-        ++seen.occluded;
-        seen.faded += !fader._newMaterials.empty();
+    const Ref<MeshRenderer> mesh = hit && hit->collider ? hit->collider->Object().Get<MeshRenderer>() : nullptr;
+    if (!mesh) return;
+    bool faded = false;
+    bool seeThrough = true;
+    for (const MaterialPtr& material : mesh->Materials()) {
+        faded |= fader._newMaterials.contains(material);
+        seeThrough &= material && StandardShaderUtils::IsTransparency(*material);
     }
+    // A pane that is see-through in its own right, such as a window, is left as it is.
+    if (!faded && seeThrough) return;
+    ++seen.occluded;
+    seen.faded += faded;
 }
 
 /// The camera keeps out of walls, so a wall seldom stands in its way by itself: for one look it is put behind the

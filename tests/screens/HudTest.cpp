@@ -112,7 +112,7 @@ TEST_F(HudTest, TheLastSecondsTurnRedOncePerChange) {
     clock.SetLayout(6);
     EXPECT_EQ(clock.txtTime->color, kWhite);
     clock.SetLayout(4);
-    EXPECT_EQ(clock.txtTime->color, Color(1, 0, 0, 1));
+    EXPECT_EQ(clock.txtTime->color, (Color{1, 0, 0, 1}));
     EXPECT_TRUE(Tweens::IsTweening(clock.txtTime->Object()));
     Tweens::Kill(clock.txtTime->Object());
     clock.SetLayout(3.9f);

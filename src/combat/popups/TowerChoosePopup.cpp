@@ -1,8 +1,6 @@
 #include "combat/popups/TowerChoosePopup.h"
 
 #include "combat/popups/ChoiceRule.h"
-#include "services/utilities/SimplePool.h"
-#include "services/utilities/VorlenExtensions.h"
 
 void TowerChoosePopup::OnCreated() {
     Singleton<TowerChoosePopup>::OnCreated();
@@ -17,41 +15,18 @@ void TowerChoosePopup::OnDisposed() {
 }
 
 void TowerChoosePopup::OnStarted() {
-    if (towerDataSo && buttonTemplate) {
-        for (const TowerData& tower : towerDataSo->towerDatas) {
-            const Ref<TowerChooseButton> button = SimplePool::Spawn(buttonTemplate);
-            if (!button) continue;
-            if (content) button->Object().SetParent(content, false);
-            button->Init(tower);
-            button->Object().SetActive(false);
-            towerChooseButtons_.push_back(button);
-        }
-    }
+    if (towerDataSo) towerChooseButtons_ = SpawnChoiceButtons(buttonTemplate, towerDataSo->towerDatas, content);
     Show(false);
 }
 
 void TowerChoosePopup::ShowPopup(Ref<TowerSpot> spot) {
     currentTowerSpot_ = spot;
     Show(true);
-    _listHave.clear();
-    _listDontHave.clear();
-    _listShow.clear();
-    for (const Ref<TowerChooseButton>& button : towerChooseButtons_) {
-        if (!button) continue;
-        if (_needForceLoadData) button->LoadData();
-        button->Setup();
-        (button->Count() < 1 ? _listDontHave : _listHave).push_back(button);
-        button->Object().SetActive(false);
-    }
+    _listShow = SortChoices(
+        towerChooseButtons_, _needForceLoadData, [](const TowerChooseButton&) { return true; }, _listHave,
+        _listDontHave);
     _needForceLoadData = false;
-    Vorlen::VorlenExtensions::Shuffle(_listHave);
-    Vorlen::VorlenExtensions::Shuffle(_listDontHave);
-    _listShow = PickChoices(_listHave, _listDontHave);
-    for (const Ref<TowerChooseButton>& button : _listShow) {
-        SceneObject& object = button->Object();
-        if (const Ref<SceneObject> parent = object.Parent()) object.SetSiblingIndex(parent->ChildCount());
-        object.SetActive(true);
-    }
+    for (const Ref<TowerChooseButton>& button : _listShow) ShowChoice(button->Object());
 }
 
 void TowerChoosePopup::ClosePopup() {
@@ -61,12 +36,8 @@ void TowerChoosePopup::ClosePopup() {
 
 void TowerChoosePopup::Show(bool shown) {
     Object().SetActive(shown);
-    for (const Ref<SceneObject>& object : showObjects) {
-        if (object) object->SetActive(shown);
-    }
-    for (const Ref<SceneObject>& object : hideObjects) {
-        if (object) object->SetActive(!shown);
-    }
+    SetAllActive(showObjects, shown);
+    SetAllActive(hideObjects, !shown);
     if (shown) return;
     for (const Ref<TowerChooseButton>& button : towerChooseButtons_) {
         if (button) button->Object().SetActive(false);

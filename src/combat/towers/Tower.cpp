@@ -4,6 +4,7 @@
 #include "combat/characters/Enemy.h"
 #include "combat/characters/Player.h"
 #include "combat/spots/PlayCheck.h"
+#include "combat/towers/TowerBullet.h"
 #include "combat/towers/TowerDetector.h"
 #include "core/helpers/Extension.h"
 #include "engine/animation/Animator.h"
@@ -12,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "services/utilities/SimplePool.h"
 
 void Tower::SetTargetEnemy(Ref<Enemy> enemy) {
     if (enemy && enemy != targetEnemy_) _fireRate = 0;
@@ -173,4 +175,15 @@ void Tower::OnContact(Ref<Collider> other) {
 
 void Tower::OnContactEnd(Ref<Collider> other) {
     if (other && other->Object().Get<Player>()) showUpgradeTowerEvent.Raise(nullptr);
+}
+
+Ref<TowerBullet> Tower::Launch(const Template& made, const SceneObject& muzzle, float damage) const {
+    const Ref<Enemy> target = TargetEnemy();
+    if (!made || !target || !target->IsAlive()) return {};
+    SceneObject& shot = SimplePool::Spawn(made, muzzle.Position(), muzzle.Rotation());
+    const Ref<TowerBullet> bullet = shot.Get<TowerBullet>();
+    if (!bullet) return {};
+    bullet->Enemy = target;
+    bullet->Damage = damage;
+    return bullet;
 }

@@ -4,11 +4,13 @@
 #include "core/catalogs/TowerData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/scene/Template.h"
 
 class Animator;
 class Enemy;
 class ParticleSystem;
 class Player;
+class TowerBullet;
 class TowerDetector;
 
 /// A defence built on a tower spot. An attack tower turns its aiming part toward the first living thief in range and,
@@ -92,6 +94,9 @@ protected:
     void RaycastAlong(Vec3 direction);
     /// The point the target is aimed at: its tower shoot point, or its feet.
     static Vec3 ShootPointOf(const Enemy& enemy);
+    /// Spawns a projectile of `made` at `muzzle`, sent at the target to hurt it by `damage`, for the caller to set
+    /// moving. None without a projectile or a living target: a shot with nobody to fly to would hang in the air.
+    Ref<TowerBullet> Launch(const Template& made, const SceneObject& muzzle, float damage) const;
 
     /// Seconds to the next attack.
     float _fireRate = 0;

@@ -4,7 +4,6 @@
 #include "combat/characters/Enemy.h"
 #include "combat/towers/TowerBullet.h"
 #include "engine/animation/Animator.h"
-#include "services/utilities/SimplePool.h"
 
 void TowerGun::Init(const TowerData& data) {
     Tower::Init(data);
@@ -43,14 +42,8 @@ void TowerGun::Shoot() {
 }
 
 void TowerGun::Release(SceneObject& muzzle, float damage) {
-    // A shot with nobody to fly to would hang in the air for ever.
-    const Ref<Enemy> target = TargetEnemy();
-    if (!bullet_ || !target || !target->IsAlive()) return;
-    SceneObject& shot = SimplePool::Spawn(bullet_, muzzle.Position(), muzzle.Rotation());
-    const Ref<TowerBullet> bullet = shot.Get<TowerBullet>();
+    const Ref<TowerBullet> bullet = Launch(bullet_, muzzle, damage);
     if (!bullet) return;
-    bullet->Enemy = target;
-    bullet->Damage = damage;
     bullet->SetMove(CurrentTowerData().speedBullet, glm::distance(muzzle.Position(), _hitPoint));
 }
 

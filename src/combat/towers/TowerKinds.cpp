@@ -5,7 +5,6 @@
 #include "combat/characters/Player.h"
 #include "combat/towers/TowerBullets.h"
 #include "engine/animation/Animator.h"
-#include "services/utilities/SimplePool.h"
 
 void TowerThrow::Init(const TowerData& data) {
     Tower::Init(data);
@@ -24,14 +23,9 @@ void TowerThrow::CallAnimation(bool isOn) {
 }
 
 void TowerThrow::Throw() {
-    const Ref<Enemy> target = TargetEnemy();
-    if (!bullet_ || !target || !target->IsAlive()) return;
-    SceneObject& muzzle = bulletSpawn ? *bulletSpawn : Object();
-    SceneObject& shot = SimplePool::Spawn(bullet_, muzzle.Position(), muzzle.Rotation());
-    const Ref<TowerBullet> bullet = shot.Get<TowerBullet>();
+    const SceneObject& muzzle = bulletSpawn ? *bulletSpawn : Object();
+    const Ref<TowerBullet> bullet = Launch(bullet_, muzzle, CurrentTowerData().Damage);
     if (!bullet) return;
-    bullet->Enemy = target;
-    bullet->Damage = CurrentTowerData().Damage;
     if (const Ref<TowerBulletThrow> arc = bullet.As<TowerBulletThrow>()) arc->SetStartPosition(muzzle.Position());
     bullet->SetMove(_hitPoint.y - muzzle.Position().y, glm::distance(muzzle.Position(), _hitPoint));
 }
@@ -43,14 +37,9 @@ void TowerStraightWay::Init(const TowerData& data) {
 
 void TowerStraightWay::Attack(Vec3 point) {
     CallAnimation(true);
-    const Ref<Enemy> target = TargetEnemy();
-    if (!bullet_ || !target || !target->IsAlive()) return;
-    SceneObject& muzzle = bulletSpawn ? *bulletSpawn : Object();
-    SceneObject& shot = SimplePool::Spawn(bullet_, muzzle.Position(), muzzle.Rotation());
-    const Ref<TowerBullet> bullet = shot.Get<TowerBullet>();
+    const SceneObject& muzzle = bulletSpawn ? *bulletSpawn : Object();
+    const Ref<TowerBullet> bullet = Launch(bullet_, muzzle, CurrentTowerData().Damage);
     if (!bullet) return;
-    bullet->Enemy = target;
-    bullet->Damage = CurrentTowerData().Damage;
     bullet->SetMove(CurrentTowerData().speedBullet, glm::distance(muzzle.Position(), point));
 }
 

@@ -39,7 +39,7 @@ constexpr float kLoadingSeconds = 5;
 void Glow(SceneObject& canvas, Vec2 at, float size, float alpha) {
     RectTransform& spot = UiSystem::AddElement(canvas, "Glow");
     spot.Place({0.5f, 0.5f}, at, Vec2(size));
-    spot.Object().Add<UiImage>(KitSprites::Disk()).color = Color(1, 1, 1, alpha);
+    spot.Object().Add<UiImage>(KitSprites::Disk()).color = Color{1, 1, 1, alpha};
 }
 
 void BuildSplash() {

@@ -115,7 +115,7 @@ void DrawScene(cairo_t* cr) {
         Ellipse(cr, cx + tuft * 150, 375, 7, 7);
         cairo_fill(cr);
     }
-    SetColor(cr, Color(1, 1, 1), 0.45);
+    SetColor(cr, Color{1, 1, 1}, 0.45);
     CairoPaint::RoundRect(cr, cx - 215, 316, 430, 26, 13);
     cairo_fill(cr);
 
@@ -135,7 +135,7 @@ void DrawBarFill(cairo_t* cr) {
     cairo_stroke(cr);
     // A shine along the top.
     CairoPaint::RoundRect(cr, 22, 9, kBarWidth - 44, 12, 6);
-    SetColor(cr, Color(1, 1, 1), 0.5);
+    SetColor(cr, Color{1, 1, 1}, 0.5);
     cairo_fill(cr);
 }
 

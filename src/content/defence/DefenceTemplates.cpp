@@ -1,5 +1,6 @@
 #include "content/defence/DefenceTemplates.h"
 
+#include "combat/spots/MapSetup.h"
 #include "content/defence/DefenceTemplatesDetail.h"
 #include "content/defence/WeaponIcons.h"
 #include "engine/physics/SphereCollider.h"
@@ -25,6 +26,18 @@ std::vector<std::string>& Registered() {
     return names;
 }
 }  // namespace
+
+void FillScatter(MapSetup& setup, int guns, int bullets, int skins, int gold) {
+    setup.gunSpotTemplate = Resources::Find(kGunSpot);
+    setup.bulletSpotTemplate = Resources::Find(kBulletSpot);
+    setup.skinTemplate = Resources::Find(kSkinSpot);
+    setup.goldTemplate = Resources::Find(kGold);
+    setup.isSpawnGunSpot = setup.isSpawnBulletSpot = setup.isSpawnSkin = setup.isSpawnGold = true;
+    setup.randomGunSpotCount = guns;
+    setup.randomBulletSpotCount = bullets;
+    setup.randomSkinCount = skins;
+    setup.randomGoldCount = gold;
+}
 
 const std::vector<std::string>& Names() {
     return Registered();

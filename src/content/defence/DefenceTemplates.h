@@ -7,6 +7,8 @@
 #include "engine/base/EventChannel.h"
 #include "engine/scene/Template.h"
 
+class MapSetup;
+
 /// The templates of the home defence, under the names the catalogs and levels look them up by: a tower of every
 /// kind with its operator, the tower projectiles, a trap of every kind, the build and pick-up spots, coins and the
 /// baby's magnet. Towers, traps and projectiles go by their catalog names.
@@ -29,6 +31,9 @@ const VoidEvent& UpdateRewardEvent();
 
 /// Every tower raises this to open its upgrade popup (with the tower) or close it (with none): the popup listens.
 const TowerEvent& ShowUpgradeTowerEvent();
+
+/// Points a level's scatter at the pick-up spots' and coins' templates, each to be scattered so many times.
+void FillScatter(MapSetup& setup, int guns, int bullets, int skins, int gold);
 
 /// Names of everything `Define` registers.
 const std::vector<std::string>& Names();

@@ -1,26 +1,22 @@
 #include "content/levels/CottageLevel.h"
 
 #include "content/scenes/CottagePlan.h"
+#include "content/scenes/LevelSite.h"
 #include "content/templates/CharacterTemplates.h"
 #include "content/templates/ContentTemplates.h"
-#include "core/GameLayers.h"
 #include "core/level/LevelManager.h"
-#include "engine/camera/VirtualCamera.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "gameplay/map/MapPositionsHandler.h"
 #include "gameplay/map/PositionSeekeerManager.h"
-#include "gameplay/map/PositionSeekerStartGame.h"
 
 namespace CottageLevel {
 
 namespace {
 
 using namespace CottagePlan;
+using LevelSite::MapView;
+using LevelSite::Segment;
 
-/// Roaming volumes reach this high over the floor: a point drawn in one is snapped to the floor beneath it, never to
-/// the top of a sofa or a table.
-constexpr float kVolumeHeight = 1;
 /// Volumes keep off the walls and the fence by this much.
 constexpr float kVolumeInset = 2;
 /// The slide's corner of the back yard, which no volume covers: west of its chute's end, north of its side.
@@ -38,12 +34,6 @@ const CharacterPosition kCharacterPositions[] = {
 
 /// The seekers' start segments: two by the south fence facing the house, one in the west yard. Each has open lawn
 /// for `kSeekerClearAhead` before it.
-struct Segment {
-    const char* name;
-    Vec3 start;
-    float yaw;
-    float size;
-};
 const Segment kSeekerSegments[] = {
     {"south-west start", {-50, 0, -52}, 0, 12},
     {"south-east start", {38, 0, -52}, 0, 12},
@@ -51,28 +41,11 @@ const Segment kSeekerSegments[] = {
 };
 
 /// Lobby views: each frames the house from above, lit by the sun, the hills behind.
-struct MapView {
-    const char* name;
-    Vec3 position;
-    Vec3 lookAt;
-    float fieldOfView;
-};
 const MapView kMapViews[] = {
     {"front view", {55, 62, -92}, {0, 0, 12}, 34},
     {"back view", {-62, 66, 104}, {0, 0, 14}, 34},
     {"over the house", {-6, 96, -46}, {0, 0, 16}, 42},
 };
-
-void AddVolume(SceneObject& parent, MapPositionsHandler::Group& group, const char* name, Vec2 min, Vec2 max) {
-    SceneObject& object = parent.AddChild(name, Vec3((min.x + max.x) / 2, kVolumeHeight / 2, (min.y + max.y) / 2));
-    object.SetLayer(Layers::kSensor);
-    BoxCollider& volume = object.Add<BoxCollider>();
-    volume.isTrigger = true;
-    volume.size = {max.x - min.x, kVolumeHeight, max.y - min.y};
-    // Only sampled by their bounds: they take no part in the physics.
-    volume.SetEnabled(false);
-    group.boxColliders.push_back(&volume);
-}
 
 MapPositionsHandler& BuildMapPositions(SceneObject& parent) {
     SceneObject& object = parent.AddChild("map positions");
@@ -81,59 +54,29 @@ MapPositionsHandler& BuildMapPositions(SceneObject& parent) {
 
     MapPositionsHandler::Group house;
     const Vec2 half = Vec2(kRoomWidth, kRoomDepth) / 2.0f - Vec2(in);
-    AddVolume(object, house, "living room", kLivingRoom - half, kLivingRoom + half);
+    LevelSite::AddVolume(object, house, {"living room", kLivingRoom - half, kLivingRoom + half});
     // The kitchen's table, chairs and counters stand out of its volumes: their tops are no place to look for anyone.
-    AddVolume(object, house, "kitchen by the counter", {kKitchen.x - half.x, 0.5f}, {kKitchen.x + half.x, 8});
-    AddVolume(object, house, "kitchen by the doorway", {5.5f, kKitchen.y - half.y}, {10, 0.5f});
-    AddVolume(object, house, "nursery", kNursery - half, kNursery + half);
+    LevelSite::AddVolume(object, house,
+                         {"kitchen by the counter", {kKitchen.x - half.x, 0.5f}, {kKitchen.x + half.x, 8}});
+    LevelSite::AddVolume(object, house, {"kitchen by the doorway", {5.5f, kKitchen.y - half.y}, {10, 0.5f}});
+    LevelSite::AddVolume(object, house, {"nursery", kNursery - half, kNursery + half});
     // The bed's top is out of the bedroom's volumes too.
-    AddVolume(object, house, "bedroom by the doorways", kBedroom - half, {kBedroom.x + half.x, 29});
-    AddVolume(object, house, "bedroom by the wardrobe", {7, 29}, {14, 36});
+    LevelSite::AddVolume(object, house, {"bedroom by the doorways", kBedroom - half, {kBedroom.x + half.x, 29}});
+    LevelSite::AddVolume(object, house, {"bedroom by the wardrobe", {7, 29}, {14, 36}});
     map.groups.push_back(house);
 
     MapPositionsHandler::Group yard;
     const Vec2 fenceMin = kFenceMin + Vec2(in), fenceMax = kFenceMax - Vec2(in);
-    AddVolume(object, yard, "front yard", fenceMin, {fenceMax.x, kHouseSouth - in});
+    LevelSite::AddVolume(object, yard, {"front yard", fenceMin, {fenceMax.x, kHouseSouth - in}});
     // The slide stands in the back yard's east end: its chute is no place to look for anyone.
-    AddVolume(object, yard, "back yard", {fenceMin.x, kHouseNorth + in}, {kSlideWest, fenceMax.y});
-    AddVolume(object, yard, "back yard behind the slide", {kSlideWest, kSlideNorth}, fenceMax);
-    AddVolume(object, yard, "west yard", {fenceMin.x, kHouseSouth - in}, {kHouseWest - in, kHouseNorth + in});
-    AddVolume(object, yard, "east yard", {kHouseEast + in, kHouseSouth - in}, {fenceMax.x, kHouseNorth + in});
+    LevelSite::AddVolume(object, yard, {"back yard", {fenceMin.x, kHouseNorth + in}, {kSlideWest, fenceMax.y}});
+    LevelSite::AddVolume(object, yard, {"back yard behind the slide", {kSlideWest, kSlideNorth}, fenceMax});
+    LevelSite::AddVolume(object, yard,
+                         {"west yard", {fenceMin.x, kHouseSouth - in}, {kHouseWest - in, kHouseNorth + in}});
+    LevelSite::AddVolume(object, yard,
+                         {"east yard", {kHouseEast + in, kHouseSouth - in}, {fenceMax.x, kHouseNorth + in}});
     map.groups.push_back(yard);
     return map;
-}
-
-PositionSeekeerManager& BuildSeekerStarts(SceneObject& parent) {
-    SceneObject& object = parent.AddChild("seeker starts");
-    PositionSeekeerManager& starts = object.Add<PositionSeekeerManager>();
-    starts.spacing = kSeekerSpacing;
-    for (const Segment& plan : kSeekerSegments) {
-        SceneObject& root = object.AddChild(plan.name);
-        root.SetPosition(plan.start);
-        root.SetEuler({0, plan.yaw, 0});
-        PositionSeekerStartGame& segment = root.Add<PositionSeekerStartGame>();
-        segment.Size = plan.size;
-        const Vec3 end = root.PointToWorld({plan.size, 0, 0});
-        segment.StartPos = &root.AddChild("start");
-        segment.EndPos = &root.AddChild("end");
-        segment.EndPos->SetPosition(end);
-        starts.rootPositions.push_back(&segment);
-    }
-    return starts;
-}
-
-void BuildMapCameras(SceneObject& parent, LevelManager& level) {
-    SceneObject& cameras = parent.AddChild("map cameras");
-    for (const MapView& view : kMapViews) {
-        SceneObject& object = cameras.AddChild(view.name);
-        object.SetPosition(view.position);
-        object.LookAt(view.lookAt);
-        VirtualCamera& camera = object.Add<VirtualCamera>();
-        camera.fieldOfView = view.fieldOfView;
-        // The lobby turns one on; play turns them all off again.
-        camera.SetEnabled(false);
-        level.mapCameras.push_back(&camera);
-    }
 }
 
 void BuildPlaces(SceneObject& parent) {
@@ -181,11 +124,11 @@ LevelManager& Build(SceneObject& parent) {
     SceneObject& object = parent.AddChild("LevelManager");
     LevelManager& level = object.Add<LevelManager>();
     level.MapPositionsHandler = &BuildMapPositions(object);
-    level.PositionSeekeerManager = &BuildSeekerStarts(object);
+    level.PositionSeekeerManager = &LevelSite::BuildSeekerStarts(object, kSeekerSegments);
     level.characterPositions.assign(std::begin(kCharacterPositions), std::end(kCharacterPositions));
     level.charactersContainer = CharacterTemplates::Container();
     level.characterProperties = ContentTemplates::CharacterTunings();
-    BuildMapCameras(object, level);
+    LevelSite::BuildMapCameras(object, level, kMapViews);
     BuildPlaces(parent);
     return level;
 }

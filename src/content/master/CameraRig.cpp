@@ -18,6 +18,9 @@ constexpr float kFieldOfView = 50;
 constexpr float kNearClip = 0.2f;
 /// The yard's hills close every view well inside this.
 constexpr float kFarClip = 400;
+/// Units the camera keeps from anyone's capsule: the thieves' arms, hats and bellies reach well outside theirs, and
+/// nearer than this one of them fills half the view.
+constexpr float kBodyMargin = 2;
 
 }  // namespace
 
@@ -25,6 +28,7 @@ CameraController& Build() {
     SceneObject& rig = SceneObject::Create("Orbit");
     FreeLookCamera& orbit = rig.Add<FreeLookCamera>();
     orbit.yAxis.value = CameraController::kStartHeight;
+    orbit.collision.bodyMargin = kBodyMargin;
 
     SceneObject& eye = SceneObject::Create("Main Camera");
     Camera& camera = eye.Add<Camera>();

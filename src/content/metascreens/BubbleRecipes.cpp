@@ -107,10 +107,7 @@ Quenda::Garrowen::PopupEarnCoin& EarnCoin() {
     Place(pass, {0.5f, 0}, {220, 65});
     pass.NameBy(popup, "passButton");
     popup.passButton = pass;
-    Button& close = UiKit::CloseButton(card, "closeButton");
-    Place(close, {1, 1}, {30, 30});
-    close.NameBy(popup, "closeButton");
-    popup.closeButton = close;
+    popup.closeButton = CornerClose(card, popup, "closeButton");
     // Active at load: it hides itself when created.
     return popup;
 }
@@ -132,10 +129,7 @@ Quenda::Garrowen::PopupHide& HideOffer() {
     Place(pass, {0.5f, 0}, {220, 65});
     pass.NameBy(popup, "passButton");
     popup.passButton = pass;
-    Button& close = UiKit::CloseButton(card, "closeButton");
-    Place(close, {1, 1}, {30, 30});
-    close.NameBy(popup, "closeButton");
-    popup.closeButton = close;
+    popup.closeButton = CornerClose(card, popup, "closeButton");
     // Active at load: it hides itself when created.
     return popup;
 }

@@ -88,9 +88,7 @@ UISetting& Settings(SceneObject& canvas) {
     setting.sprSounds = faces;
     setting.sprVibration = faces;
 
-    Button& close = UiKit::CloseButton(card, "btnClose");
-    Place(close, {1, 1}, {30, 30});
-    close.NameBy(setting, "btnClose");
+    Button& close = CornerClose(card, setting, "btnClose");
     close.onClick.Subscribe(&setting, &UISetting::Close);
     root.SetActive(false);
     return setting;

@@ -88,10 +88,7 @@ Quenda::UI::PopupChestKey& ChestKey(SceneObject& canvas) {
     Place(done, {0, 0}, {50, 190});
     done.NameBy(popup, "btnDone");
     popup.btnDone = done;
-    Button& close = UiKit::CloseButton(card, "btnClose");
-    Place(close, {1, 1}, {30, 30});
-    close.NameBy(popup, "btnClose");
-    popup.btnClose = close;
+    popup.btnClose = CornerClose(card, popup, "btnClose");
     root.SetActive(false);
     return popup;
 }
@@ -121,10 +118,7 @@ PopupRewardEndGame& RewardDialog(SceneObject& canvas) {
     Place(claim, {0.5f, 0}, {0, 40});
     claim.NameBy(popup, "btnClaim");
     popup.btnClaim = claim;
-    Button& close = UiKit::CloseButton(card, "btnClose");
-    Place(close, {1, 1}, {30, 30});
-    close.NameBy(popup, "btnClose");
-    popup.btnClose = close;
+    popup.btnClose = CornerClose(card, popup, "btnClose");
     root.SetActive(false);
     return popup;
 }
@@ -157,9 +151,7 @@ PopupShowRewards& ShowRewards(SceneObject& canvas, const DataRewardEndGame* ladd
     popup.txtProcessReward = UiKit::Title(card, "txtProcessReward", "0%", 60);
     popup.txtProcessReward->Rect()->Place({0.5f, 0}, {0, 40}, {400, 90});
 
-    Button& close = UiKit::CloseButton(card, "btnClose");
-    Place(close, {1, 1}, {30, 30});
-    close.NameBy(popup, "btnClose");
+    Button& close = CornerClose(card, popup, "btnClose");
     close.onClick.Subscribe(&popup, &PopupShowRewards::OnBackPressed);
     root.SetActive(false);
     return popup;

@@ -236,10 +236,7 @@ NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin) {
         shop.buttonValues.push_back(value);
         x += 215;
     }
-    Button& close = UiKit::CloseButton(card, "closeButton", 120);
-    Place(close, {1, 1}, {30, 30});
-    close.NameBy(shop, "closeButton");
-    shop.closeButton = close;
+    shop.closeButton = CornerClose(card, shop, "closeButton", 120);
 
     // The chosen item: its picture, name and two info rows, and the ways to get it on the right.
     shop.itemShow = ItemPicture(card);
@@ -284,10 +281,7 @@ NewBackpackUI& GunBackpack(const WeaponDataSO* weapons) {
     NewBackpackUI& backpack = root.Add<NewBackpackUI>();
     backpack.weaponDataSo = weapons;
     SceneObject& card = Card(root, "MY GUNS", 700);
-    Button& close = UiKit::CloseButton(card, "closeButton", 120);
-    Place(close, {1, 1}, {30, 30});
-    close.NameBy(backpack, "closeButton");
-    backpack.closeButton = close;
+    backpack.closeButton = CornerClose(card, backpack, "closeButton", 120);
 
     backpack.itemShow = ItemPicture(card);
     backpack.nameItemText = UiKit::Title(card, "nameItemText", "", 64);

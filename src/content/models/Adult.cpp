@@ -13,31 +13,9 @@ namespace {
 
 using namespace CharacterParts;
 using Sdf::Ellipsoid;
-using Sdf::MirrorX;
 using Sdf::SmoothIntersect;
 using Sdf::SmoothUnion;
 using Sdf::TaperedCapsule;
-
-constexpr Vec3 kHeadCentre{0, 5.35f, 0.35f};
-
-Vec3 Shoulder(float side) {
-    return {side * 0.95f, 4.1f, 0};
-}
-Vec3 Elbow(float side) {
-    return {side * 1.8f, 3.3f, 0.25f};
-}
-Vec3 Wrist(float side) {
-    return {side * 1.72f, 3.95f, 1.1f};
-}
-Vec3 Hip(float side) {
-    return {side * 0.5f, 2.1f, 0};
-}
-Vec3 Knee(float side) {
-    return {side * 0.62f, 1.2f, 0.2f};
-}
-Vec3 Ankle(float side) {
-    return {side * 0.65f, 0.45f, -0.05f};
-}
 
 enum class Hat { None, Fedora, Floppy };
 enum class Hair { Short, Bun, None };
@@ -204,7 +182,7 @@ void AddHead(ModelBuilder& model, const Look& look) {
     model.Part(std::string(kHead), {look.skin, 0.05f}, {"Head"});
     model.Shape(HeadShape, {Vec3(-1.2f), Vec3(1.25f)}, 0.125f);
     for (const float side : {-1.0f, 1.0f}) model.Mesh(Shapes::Ellipsoid({side * 0.9f, 0, 0}, {0.18f, 0.24f, 0.13f}, 5));
-    model.Paint([](Vec3, Color c) { return c * Color(1, 0.85f, 0.82f, 1); });
+    model.Paint([](Vec3, Color c) { return c * Color{1, 0.85f, 0.82f, 1}; });
     model.Mesh(Shapes::Ellipsoid({0, -0.12f, 0.98f}, {0.2f, 0.18f, 0.22f}, 7));
     model.Paint({});
 

@@ -20,6 +20,27 @@ enum class Kind {
     Beggar,
 };
 
+/// Where the limbs bend in the rest pose every adult shares, by side (-1 left, 1 right), and the middle of the head.
+inline constexpr Vec3 kHeadCentre{0, 5.35f, 0.35f};
+inline Vec3 Shoulder(float side) {
+    return {side * 0.95f, 4.1f, 0};
+}
+inline Vec3 Elbow(float side) {
+    return {side * 1.8f, 3.3f, 0.25f};
+}
+inline Vec3 Wrist(float side) {
+    return {side * 1.72f, 3.95f, 1.1f};
+}
+inline Vec3 Hip(float side) {
+    return {side * 0.5f, 2.1f, 0};
+}
+inline Vec3 Knee(float side) {
+    return {side * 0.62f, 1.2f, 0.2f};
+}
+inline Vec3 Ankle(float side) {
+    return {side * 0.65f, 0.45f, -0.05f};
+}
+
 /// The bone tree every adult shares. Its anchors are named in CharacterParts.
 Rig BuildRig();
 

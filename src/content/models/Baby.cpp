@@ -12,7 +12,6 @@ namespace Baby {
 namespace {
 
 using namespace CharacterParts;
-using Sdf::Capsule;
 using Sdf::Ellipsoid;
 using Sdf::MirrorX;
 using Sdf::SmoothUnion;

@@ -15,6 +15,13 @@ namespace Thief {
 namespace {
 
 using namespace CharacterParts;
+using Adult::Ankle;
+using Adult::Elbow;
+using Adult::Hip;
+using Adult::kHeadCentre;
+using Adult::Knee;
+using Adult::Shoulder;
+using Adult::Wrist;
 using Sdf::Capsule;
 using Sdf::Ellipsoid;
 using Sdf::SmoothIntersect;
@@ -32,27 +39,6 @@ constexpr Color kMask = Color::Hex(0x2E2B48);
 /// Stripes a unit of height.
 constexpr float kStripeScale = 1.55f;
 constexpr float kHeadScale = 1.12f;
-constexpr Vec3 kHeadCentre{0, 5.35f, 0.35f};
-
-Vec3 Shoulder(float side) {
-    return {side * 0.95f, 4.1f, 0};
-}
-Vec3 Elbow(float side) {
-    return {side * 1.8f, 3.3f, 0.25f};
-}
-Vec3 Wrist(float side) {
-    return {side * 1.72f, 3.95f, 1.1f};
-}
-Vec3 Hip(float side) {
-    return {side * 0.5f, 2.1f, 0};
-}
-Vec3 Knee(float side) {
-    return {side * 0.62f, 1.2f, 0.2f};
-}
-Vec3 Ankle(float side) {
-    return {side * 0.65f, 0.45f, -0.05f};
-}
-
 /// Head space: the middle of the head at the origin, before its scale.
 float HeadShape(Vec3 p) {
     return SmoothUnion(Ellipsoid(p, {0, 0.2f, 0}, {0.9f, 0.95f, 0.85f}),

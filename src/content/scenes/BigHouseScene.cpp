@@ -336,15 +336,8 @@ const Place kPlaces[] = {
 void PlaceUsables(MapPositionsHandler& map, SceneObject& parent) {
     using namespace WorldTemplates;
     SceneObject& usables = parent.AddChild("usables");
+    LevelSite::PlaceRidesAndHideBoxes(map, usables, kPlaces);
     const auto at = [](const char* name) { return LevelSite::Find(kPlaces, name); };
-    LevelSite::PlaceUsable(map, usables, FerrisWheel(), at("ferris wheel"));
-    LevelSite::PlaceUsable(map, usables, ToyTrain(), at("toy train"));
-    LevelSite::PlaceUsable(map, usables, SlideRide(), at("slide"));
-    LevelSite::PlaceUsable(map, usables, TrampolineRide(), at("trampoline"));
-    const Template* boxes[] = {&HideChest(), &LaundryBasket(), &Cupboard(),
-                               &HideChest(), &LaundryBasket(), &HideChest()};
-    const char* names[] = {"hide box 1", "hide box 2", "hide box 3", "hide box 4", "hide box 5", "hide box 6"};
-    for (size_t i = 0; i < std::size(boxes); ++i) LevelSite::PlaceUsable(map, usables, *boxes[i], at(names[i]));
     LevelSite::PlaceUsable(map, usables, Teddy(), at("toy 1"));
     LevelSite::PlaceUsable(map, usables, Ball(), at("toy 2"));
     LevelSite::PlaceUsable(map, usables, Duck(), at("toy 3"));
@@ -368,15 +361,7 @@ void PlaceSpots(SceneObject& parent) {
     for (const Place& place : kPlaces) {
         if (std::string_view(place.name).starts_with("pick-up spot")) setup.randomPositions.push_back(place.position);
     }
-    setup.gunSpotTemplate = Resources::Find(DefenceTemplates::kGunSpot);
-    setup.bulletSpotTemplate = Resources::Find(DefenceTemplates::kBulletSpot);
-    setup.skinTemplate = Resources::Find(DefenceTemplates::kSkinSpot);
-    setup.goldTemplate = Resources::Find(DefenceTemplates::kGold);
-    setup.isSpawnGunSpot = setup.isSpawnBulletSpot = setup.isSpawnSkin = setup.isSpawnGold = true;
-    setup.randomGunSpotCount = 2;
-    setup.randomBulletSpotCount = 2;
-    setup.randomSkinCount = 1;
-    setup.randomGoldCount = 3;
+    DefenceTemplates::FillScatter(setup, 2, 2, 1, 3);
 }
 
 Vec3 PlaceOf(const char* name) {

@@ -9,9 +9,9 @@
 #include "content/levels/WalkableMeshBaker.h"
 #include "content/scenes/Cottage.h"
 #include "content/scenes/CottageFixtures.h"
+#include "content/scenes/SceneLook.h"
 #include "content/scenes/Yard.h"
 #include "core/GameLayers.h"
-#include "engine/render/Light.h"
 #include "engine/render/LodGroup.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -20,8 +20,6 @@ namespace CottageScene {
 
 namespace {
 
-/// From high over the south-east, as in the game's pictures: the house's walls cast their shade north-west.
-const Vec3 kTowardSun = Normalized(Vec3(0.7f, 0.9f, -0.62f));
 /// A whole house and yard stand in a lobby view, so props keep their fine meshes only when they fill this much of the
 /// view's height; beyond the fence they never do.
 constexpr float kFineScreenHeight = 0.35f;
@@ -51,24 +49,14 @@ void PlaceSpots(SceneObject& parent) {
             made.Spawn(place.position, FromEuler({0, place.yaw, 0}), &spots).SetName(place.name);
         }
     }
-    setup.gunSpotTemplate = Resources::Find(DefenceTemplates::kGunSpot);
-    setup.bulletSpotTemplate = Resources::Find(DefenceTemplates::kBulletSpot);
-    setup.skinTemplate = Resources::Find(DefenceTemplates::kSkinSpot);
-    setup.goldTemplate = Resources::Find(DefenceTemplates::kGold);
-    setup.isSpawnGunSpot = setup.isSpawnBulletSpot = setup.isSpawnSkin = setup.isSpawnGold = true;
-    setup.randomGunSpotCount = 1;
-    setup.randomBulletSpotCount = 1;
-    setup.randomSkinCount = 1;
-    setup.randomGoldCount = 3;
+    DefenceTemplates::FillScatter(setup, 1, 1, 1, 3);
 }
 
 }  // namespace
 
 void Build(Scene& scene) {
     SceneObject& root = scene.AddRoot("cottage level");
-    SceneObject& sun = root.AddChild("sun");
-    sun.Add<Light>();
-    sun.SetForward(-kTowardSun);
+    SceneLook::AddSun(root);
 
     Cottage::Build(root);
     Yard::Build(root);

@@ -7,22 +7,19 @@
 #include "content/levels/LessonMarkers.h"
 #include "content/levels/WalkableMeshBaker.h"
 #include "content/props/Props.h"
+#include "content/scenes/LevelSite.h"
+#include "content/scenes/SceneLook.h"
 #include "content/scenes/Yard.h"
 #include "content/templates/CharacterTemplates.h"
 #include "content/templates/ContentTemplates.h"
 #include "core/GameLayers.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/map/MapPositionsHandler.h"
 
 namespace FrontGardenScene {
 
 namespace {
-
-/// From high over the south-east, as on every level.
-const Vec3 kTowardSun = Normalized(Vec3(0.7f, 0.9f, -0.62f));
 
 /// The lawn and the fence round it (x, z), a little smaller than the cottage's yard: the lesson needs no loops.
 constexpr Vec2 kLawnMin{-40, -36};
@@ -45,18 +42,11 @@ constexpr int kThiefCameraPriority = 20;
 constexpr Color kWalkColor = Color::Hex(0x39D7FF);
 constexpr Color kTowerColor = Color::Hex(0xFFC83A);
 
-/// Roaming volumes reach this high over the lawn and keep this far off the fence.
-constexpr float kVolumeHeight = 1;
+/// Roaming volumes keep this far off the fence.
 constexpr float kVolumeInset = 3;
 
-struct MapView {
-    const char* name;
-    Vec3 position;
-    Vec3 lookAt;
-    float fieldOfView;
-};
 /// Both stand over the south lawn, clear of its trees, and look across the picnic and the swing to the hills.
-const MapView kMapViews[] = {
+const LevelSite::MapView kMapViews[] = {
     {"front view", {12, 16, -34}, {-3, 0, 10}, 42},
     {"corner view", {-26, 18, -30}, {2, 0, 12}, 42},
 };
@@ -92,30 +82,9 @@ MapPositionsHandler& BuildMapPositions(SceneObject& parent) {
     SceneObject& object = parent.AddChild("map positions");
     MapPositionsHandler& map = object.Add<MapPositionsHandler>();
     MapPositionsHandler::Group lawn;
-    const Vec2 min = kFenceMin + Vec2(kVolumeInset), max = kFenceMax - Vec2(kVolumeInset);
-    SceneObject& volumeObject =
-        object.AddChild("lawn", Vec3((min.x + max.x) / 2, kVolumeHeight / 2, (min.y + max.y) / 2));
-    volumeObject.SetLayer(Layers::kSensor);
-    BoxCollider& volume = volumeObject.Add<BoxCollider>();
-    volume.isTrigger = true;
-    volume.size = {max.x - min.x, kVolumeHeight, max.y - min.y};
-    volume.SetEnabled(false);
-    lawn.boxColliders.push_back(&volume);
+    LevelSite::AddVolume(object, lawn, {"lawn", kFenceMin + Vec2(kVolumeInset), kFenceMax - Vec2(kVolumeInset)});
     map.groups.push_back(lawn);
     return map;
-}
-
-void BuildMapCameras(SceneObject& parent, LevelManager& level) {
-    SceneObject& cameras = parent.AddChild("map cameras");
-    for (const MapView& view : kMapViews) {
-        SceneObject& object = cameras.AddChild(view.name);
-        object.SetPosition(view.position);
-        object.LookAt(view.lookAt);
-        VirtualCamera& camera = object.Add<VirtualCamera>();
-        camera.fieldOfView = view.fieldOfView;
-        camera.SetEnabled(false);
-        level.mapCameras.push_back(&camera);
-    }
 }
 
 /// The lesson's tower spot, under the tower marker so that it shows with it. It offers the catalog's first tower.
@@ -141,7 +110,7 @@ void BuildLevel(SceneObject& root) {
     level.characterProperties = ContentTemplates::CharacterTunings();
     level.daddyTutorialTemplate = CharacterTemplates::TutorialThief();
     level.playerShootEvent = ContentTemplates::RunChannels().playerShoot;
-    BuildMapCameras(object, level);
+    LevelSite::BuildMapCameras(object, level, kMapViews);
 
     SceneObject& lesson = root.AddChild("lesson");
     level.SeekerTargetStart = &lesson.AddChild("thief target", kThiefTarget);
@@ -168,9 +137,7 @@ void BuildLevel(SceneObject& root) {
 
 void Build(Scene& scene) {
     SceneObject& root = scene.AddRoot("front garden level");
-    SceneObject& sun = root.AddChild("sun");
-    sun.Add<Light>();
-    sun.SetForward(-kTowardSun);
+    SceneLook::AddSun(root);
 
     SceneObject& yard = Yard::BuildLawnAndFence(root, kLawnMin, kLawnMax, kFenceMin, kFenceMax);
     BuildGarden(yard);

@@ -66,7 +66,7 @@ void Stairs(SceneObject& parent, const char* name, Vec3 bottom, Vec3 top, float 
         MeshEdit::Append(treads, block);
         solids.push_back({glm::translate(Mat4(1), centre), half});
     }
-    ShadeBySide(treads, kTread, kRiserShade * Color(0.92f, 0.88f, 0.96f, 1));
+    ShadeBySide(treads, kTread, kRiserShade * Color{0.92f, 0.88f, 0.96f, 1});
     solids.push_back(SlopeSolid(bottom, top, width, kSlopeThickness));
 
     Model model;
@@ -85,7 +85,7 @@ void Stairs(SceneObject& parent, const char* name, Vec3 bottom, Vec3 top, float 
             MeshEdit::Append(
                 bar, Shapes::Tube([&](float s) { return foot + Vec3(0, s * reach, 0); }, Shapes::Constant(0.1f), 2, 5));
         }
-        ShadeBySide(bar, kRail, kRail * Color(0.85f, 0.8f, 0.92f, 1));
+        ShadeBySide(bar, kRail, kRail * Color{0.85f, 0.8f, 0.92f, 1});
         model.parts.push_back({"banister", Plain(), std::move(bar)});
     }
     Props::SpawnPiece(parent, name, model, solids);
@@ -98,7 +98,7 @@ void Deck(SceneObject& parent, const char* name, Vec2 min, Vec2 max, float heigh
     MeshData slab = Panels::Box(centre, half, 1.5f);
     const float tile = HouseTextures::TileSize(Flooring::Planks);
     for (const Vec3& p : slab.positions) slab.uvs.push_back(Vec2(p.x, p.z) / tile);
-    ShadeBySide(slab, kWhite, Color(0.8f, 0.76f, 0.86f, 1));
+    ShadeBySide(slab, kWhite, Color{0.8f, 0.76f, 0.86f, 1});
     Model model;
     model.parts.push_back({"planks", Plain(HouseTextures::Floor(Flooring::Planks)), std::move(slab)});
     Props::SpawnPiece(parent, name, model, {{glm::translate(Mat4(1), centre), half}});
@@ -112,7 +112,7 @@ void Railing(SceneObject& parent, const char* name, Vec3 from, Vec3 to) {
         const Vec3 foot = Lerp(from, to, static_cast<float>(post) / static_cast<float>(posts));
         MeshEdit::Append(rail, Shapes::Tube([&](float s) { return foot + up * s; }, Shapes::Constant(0.1f), 2, 5));
     }
-    ShadeBySide(rail, kRail, kRail * Color(0.85f, 0.8f, 0.92f, 1));
+    ShadeBySide(rail, kRail, kRail * Color{0.85f, 0.8f, 0.92f, 1});
     Model model;
     model.parts.push_back({"railing", Plain(), std::move(rail)});
     const Vec3 centre = (from + to) * 0.5f + up * 0.5f;
@@ -147,7 +147,7 @@ void GardenWall(SceneObject& parent, const char* name, Vec2 from, Vec2 to, float
             MeshEdit::Append(stones, stone);
         }
     }
-    ShadeBySide(stones, kStone, kStone * Color(0.8f, 0.76f, 0.9f, 1));
+    ShadeBySide(stones, kStone, kStone * Color{0.8f, 0.76f, 0.9f, 1});
     Model model;
     model.parts.push_back({"stones", Plain(), std::move(stones)});
     Props::SpawnPiece(parent, name, model, {{transform, {kThickness / 2, height / 2, length / 2}}});

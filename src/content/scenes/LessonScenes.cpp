@@ -5,6 +5,7 @@
 #include "content/levels/WalkableMeshBaker.h"
 #include "content/master/MasterScene.h"
 #include "content/props/Props.h"
+#include "content/scenes/SceneLook.h"
 #include "content/scenes/Yard.h"
 #include "content/templates/CharacterTemplates.h"
 #include "content/templates/ContentTemplates.h"
@@ -15,7 +16,6 @@
 #include "core/level/LevelManagerTutorial2.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/map/MapPositionsHandler.h"
 #include "gameplay/world/boxes/HideBox.h"
@@ -26,7 +26,6 @@ namespace {
 
 using LevelDefinition = Quenda::Crandle::LevelData;
 
-const Vec3 kTowardSun = Normalized(Vec3(0.7f, 0.9f, -0.62f));
 constexpr Vec2 kLawnMin{-32, -28};
 constexpr Vec2 kLawnMax{32, 28};
 constexpr Vec2 kFenceMin{-28, -24};
@@ -66,9 +65,7 @@ void BuildGarden(SceneObject& yard) {
 /// The lawn, fence, garden, hills, sun and walkable mesh shared by both lessons.
 SceneObject& BuildPlace(Scene& scene, const char* name, const char* meshKey) {
     SceneObject& root = scene.AddRoot(name);
-    SceneObject& sun = root.AddChild("sun");
-    sun.Add<Light>();
-    sun.SetForward(-kTowardSun);
+    SceneLook::AddSun(root);
     SceneObject& yard = Yard::BuildLawnAndFence(root, kLawnMin, kLawnMax, kFenceMin, kFenceMax);
     BuildGarden(yard);
     Yard::BuildHorizon(root, kLawnMin, kLawnMax);

@@ -6,6 +6,7 @@
 
 #include "content/templates/CharacterTemplates.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/world/WorldTemplates.h"
 #include "core/GameLayers.h"
 #include "core/level/LevelManager.h"
 #include "engine/camera/VirtualCamera.h"
@@ -25,6 +26,8 @@ namespace {
 /// Roaming volumes reach this high over their floor: a point drawn in one is snapped to the floor beneath it, never
 /// to the top of a sofa or a table.
 constexpr float kVolumeHeight = 1;
+
+}  // namespace
 
 void AddVolume(SceneObject& parent, MapPositionsHandler::Group& group, const Volume& plan) {
     const Vec3 centre((plan.min.x + plan.max.x) / 2, plan.height + kVolumeHeight / 2, (plan.min.y + plan.max.y) / 2);
@@ -70,8 +73,6 @@ void BuildMapCameras(SceneObject& parent, LevelManager& level, std::span<const M
         level.mapCameras.push_back(&camera);
     }
 }
-
-}  // namespace
 
 MapPositionsHandler& Fill(LevelManager& level, SceneObject& parent, const Plan& plan) {
     SceneObject& object = level.Object();
@@ -120,6 +121,19 @@ SceneObject& PlaceUsable(MapPositionsHandler& map, SceneObject& parent, const Te
     }
     if (best) best->effectors.insert(best->effectors.end(), usable.begin(), usable.end());
     return root;
+}
+
+void PlaceRidesAndHideBoxes(MapPositionsHandler& map, SceneObject& parent, std::span<const Place> places) {
+    using namespace WorldTemplates;
+    const auto at = [places](const char* name) { return Find(places, name); };
+    PlaceUsable(map, parent, FerrisWheel(), at("ferris wheel"));
+    PlaceUsable(map, parent, ToyTrain(), at("toy train"));
+    PlaceUsable(map, parent, SlideRide(), at("slide"));
+    PlaceUsable(map, parent, TrampolineRide(), at("trampoline"));
+    const Template* boxes[] = {&HideChest(), &LaundryBasket(), &Cupboard(),
+                               &HideChest(), &LaundryBasket(), &HideChest()};
+    const char* names[] = {"hide box 1", "hide box 2", "hide box 3", "hide box 4", "hide box 5", "hide box 6"};
+    for (size_t i = 0; i < std::size(boxes); ++i) PlaceUsable(map, parent, *boxes[i], at(names[i]));
 }
 
 const Place& Find(std::span<const Place> places, const char* name) {

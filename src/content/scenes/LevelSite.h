@@ -9,6 +9,7 @@
 #include "gameplay/map/MapPositionsHandler.h"
 
 class LevelManager;
+class PositionSeekeerManager;
 class SceneObject;
 
 /// What turns a built place into a level: the runtime's spawn points, the roaming volumes the AI samples with the
@@ -60,6 +61,15 @@ struct Plan {
     std::span<const Place> places;
 };
 
+/// A roaming volume under `parent`, in `group`.
+void AddVolume(SceneObject& parent, MapPositionsHandler::Group& group, const Volume& plan);
+
+/// The seekers' start segments under an object named "seeker starts" under `parent`.
+PositionSeekeerManager& BuildSeekerStarts(SceneObject& parent, std::span<const Segment> segments);
+
+/// The lobby views' cameras, switched off, under an object named "map cameras" under `parent`, listed in `level`.
+void BuildMapCameras(SceneObject& parent, LevelManager& level, std::span<const MapView> views);
+
 /// Fills `level` (on its object, named "LevelManager") from the plan: the map positions, the seeker starts, the
 /// spawn points, the characters' templates and the map cameras; the marks go under an object named "places" beside
 /// it. Answers the roaming groups' handler, for the usable things to join.
@@ -68,6 +78,10 @@ MapPositionsHandler& Fill(LevelManager& level, SceneObject& parent, const Plan& 
 /// Spawns `made` at a mark of the plan, under `parent`, and lists its usable objects with the roaming group whose
 /// volumes lie nearest. Answers the spawned root.
 SceneObject& PlaceUsable(MapPositionsHandler& map, SceneObject& parent, const Template& made, const Place& place);
+
+/// Places the four rides and the six hide boxes the open levels share at the plan's marks named "ferris wheel",
+/// "toy train", "slide", "trampoline" and "hide box 1" to "hide box 6", under `parent`.
+void PlaceRidesAndHideBoxes(MapPositionsHandler& map, SceneObject& parent, std::span<const Place> places);
 
 /// The mark of that name; throws when there is none, as a recipe's mistake.
 const Place& Find(std::span<const Place> places, const char* name);

@@ -7,7 +7,6 @@
 #include "content/scenes/LevelSite.h"
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Yard.h"
-#include "content/world/WorldTemplates.h"
 #include "core/level/LevelManagerSpeedRun.h"
 #include "engine/scene/Scene.h"
 
@@ -151,17 +150,7 @@ const Place kPlaces[] = {
 };
 
 void PlaceUsables(MapPositionsHandler& map, SceneObject& parent) {
-    using namespace WorldTemplates;
-    SceneObject& usables = parent.AddChild("usables");
-    const auto at = [](const char* name) { return LevelSite::Find(kPlaces, name); };
-    LevelSite::PlaceUsable(map, usables, FerrisWheel(), at("ferris wheel"));
-    LevelSite::PlaceUsable(map, usables, ToyTrain(), at("toy train"));
-    LevelSite::PlaceUsable(map, usables, SlideRide(), at("slide"));
-    LevelSite::PlaceUsable(map, usables, TrampolineRide(), at("trampoline"));
-    const Template* boxes[] = {&HideChest(), &LaundryBasket(), &Cupboard(),
-                               &HideChest(), &LaundryBasket(), &HideChest()};
-    const char* names[] = {"hide box 1", "hide box 2", "hide box 3", "hide box 4", "hide box 5", "hide box 6"};
-    for (size_t i = 0; i < std::size(boxes); ++i) LevelSite::PlaceUsable(map, usables, *boxes[i], at(names[i]));
+    LevelSite::PlaceRidesAndHideBoxes(map, parent.AddChild("usables"), kPlaces);
 }
 
 }  // namespace

@@ -188,10 +188,7 @@ NotEnoughCoinPopup& NotEnoughCoin() {
     Place(pass, {0.5f, 0}, {0, 40});
     pass.NameBy(popup, "passButton");
     popup.passButton = pass;
-    Button& close = UiKit::CloseButton(card, "closeButton");
-    Place(close, {1, 1}, {30, 30});
-    close.NameBy(popup, "closeButton");
-    popup.closeButton = close;
+    popup.closeButton = CornerClose(card, popup, "closeButton");
     canvas.SetActive(true);
     ClickSounds(canvas);
     return popup;

@@ -70,4 +70,11 @@ void Place(Button& button, Vec2 anchor, Vec2 position) {
     rect->Place(anchor, position, rect->sizeDelta);
 }
 
+Button& CornerClose(SceneObject& card, const Tracked& holder, const std::string& field, float size) {
+    Button& close = UiKit::CloseButton(card, field, size);
+    Place(close, {1, 1}, {30, 30});
+    close.NameBy(holder, field);
+    return close;
+}
+
 }  // namespace ScreenParts

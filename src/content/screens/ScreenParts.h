@@ -10,6 +10,7 @@ class Button;
 class Label;
 class RectTransform;
 class SceneObject;
+class Tracked;
 class UiImage;
 
 /// The pieces the screen recipes share, on top of the kit: where things sit, icons, dims and icon buttons.
@@ -31,5 +32,7 @@ Button& RoundButton(SceneObject& parent, std::string name, ScreenIcons::Icon ico
 /// The words of a kit button.
 Label& LabelOf(Button& button);
 void Place(Button& button, Vec2 anchor, Vec2 position);
+/// A card's close button, in its top right corner, named as `holder`'s field `field`.
+Button& CornerClose(SceneObject& card, const Tracked& holder, const std::string& field, float size = 110);
 
 }  // namespace ScreenParts

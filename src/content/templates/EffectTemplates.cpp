@@ -44,7 +44,7 @@ Sprite RoundBar() {
                 const float px = std::clamp(x + 0.5f, radius + 1, kWidth - radius - 1);
                 const float distance = glm::distance(Vec2(x + 0.5f, y + 0.5f), Vec2(px, kHeight / 2.0f)) - radius;
                 const float coverage = Clamp01(0.5f - distance);
-                image.Set(x, y, {255, 255, 255, static_cast<uint8_t>(coverage * 255 + 0.5f)});
+                image.Set(x, y, {255, 255, 255, Rgba8::Channel(coverage)});
             }
         }
         return Sprite::Of(std::make_shared<Texture>(std::move(image), Texture::Filter::Linear), "round bar");

@@ -11,24 +11,11 @@ namespace HouseTextures {
 
 namespace {
 
+using ProceduralTextures::Draw;
+using ProceduralTextures::SmoothStep;
+
 Color Mix(Color a, Color b, float t) {
     return a + (b - a) * Clamp01(t);
-}
-
-float Smooth(float from, float to, float x) {
-    const float t = Clamp01((x - from) / (to - from));
-    return t * t * (3 - 2 * t);
-}
-
-Image Draw(int size, const std::function<Color(Vec2 uv)>& colorAt) {
-    Image image(size, size);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const Vec2 uv = (Vec2(x, y) + 0.5f) / static_cast<float>(size);
-            image.Set(x, y, Rgba8::From(colorAt(uv).WithAlpha(1)));
-        }
-    }
-    return image;
 }
 
 /// Upright stripes: the kit draws its stripes across, and wallpaper hangs them down.
@@ -49,14 +36,14 @@ Image Dots(int size, Color ground, Color dot) {
             const Vec2 off = glm::abs(uv - at);
             d = std::min(d, glm::length(glm::min(off, 1.0f - off)));
         }
-        return Mix(dot, ground, Smooth(0.085f, 0.095f, d));
+        return Mix(dot, ground, SmoothStep(0.085f, 0.095f, d));
     });
 }
 
 Image Checks(int size, Color ground, Color band) {
     return Draw(size, [&](Vec2 uv) {
         // Gingham: bands both ways, darker where they cross.
-        const auto in = [](float v) { return Smooth(0.23f, 0.25f, std::abs(std::fmod(v * 2, 1.0f) - 0.5f)); };
+        const auto in = [](float v) { return SmoothStep(0.23f, 0.25f, std::abs(std::fmod(v * 2, 1.0f) - 0.5f)); };
         const float across = in(uv.x);
         const float down = in(uv.y);
         return Mix(ground, band, 0.5f * (across + down) + 0.3f * across * down);
@@ -69,7 +56,7 @@ Image Tiles(int size, Color light, Color dark, Color grout) {
         const Vec2 inCell = glm::fract(cell);
         const bool odd = (static_cast<int>(cell.x) + static_cast<int>(cell.y)) % 2 != 0;
         const float edge = std::min(std::min(inCell.x, 1 - inCell.x), std::min(inCell.y, 1 - inCell.y));
-        return Mix(grout, odd ? dark : light, Smooth(0.02f, 0.05f, edge));
+        return Mix(grout, odd ? dark : light, SmoothStep(0.02f, 0.05f, edge));
     });
 }
 

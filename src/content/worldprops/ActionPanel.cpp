@@ -1,5 +1,10 @@
 #include "content/worldprops/ActionPanel.h"
 
+#include "combat/ui/ActionUI.h"
+#include "content/templates/ContentTemplates.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +29,60 @@ Button& RideButton(UiInteractInput& panel, const char* name, const char* text, V
     button.Object().Get<RectTransform>()->Place(kRightBottom, at, kRideButton);
     button.NameBy(panel, name);
     return button;
+}
+
+/// Left of the jump button's top and under its bottom: the roll beside the jump, the gun and its bullets in the
+/// corner below, the reload beside them.
+constexpr Vec2 kRollSpot{-480, 450};
+constexpr Vec2 kRollButton{170, 170};
+constexpr Vec2 kGunSpot{-200, 58};
+constexpr Vec2 kGunPanel{300, 92};
+constexpr Vec2 kReloadSpot{-480, 58};
+constexpr Vec2 kReloadButton{180, 84};
+
+/// The gun panel: roll with its cooldown shade, reload, and the picture and bullet count of the gun in hand.
+ActionUI& GunPanel(UiInteractInput& panel) {
+    SceneObject& parent = panel.Object();
+    RectTransform& root = UiSystem::AddElement(parent, "ActionUI");
+    root.Stretch();
+    ActionUI& gunPanel = root.Object().Add<ActionUI>();
+    gunPanel.rollEvent = ContentTemplates::RunChannels().roll;
+    gunPanel.reloadEvent = ContentTemplates::RunChannels().reload;
+
+    Button& roll = UiKit::BigButton(root.Object(), "rollButton", "ROLL", UiKit::kCoral, kRollButton);
+    roll.Object().Get<RectTransform>()->Place(kRightBottom, kRollSpot, kRollButton);
+    roll.NameBy(gunPanel, "rollButton");
+    roll.onClick.Subscribe(&gunPanel, &ActionUI::Roll);
+    gunPanel.rollButton = roll;
+    UiImage& shade = UiKit::Panel(roll.Object(), "fadeImage", kRollButton);
+    shade.color = Color::Hex(0x3A2238, 0.6f);
+    shade.type = UiImage::Type::Filled;
+    shade.fillMethod = UiImage::FillMethod::Radial360;
+    shade.raycastTarget = false;
+    shade.Object().SetActive(false);
+    gunPanel.fadeImage = shade;
+
+    UiImage& card = UiKit::Panel(root.Object(), "gun", kGunPanel);
+    card.Object().Get<RectTransform>()->Place(kRightBottom, kGunSpot, kGunPanel);
+    card.color = Color::Hex(0x3A2238, 0.45f);
+    card.raycastTarget = false;
+    // Nothing shows until a gun is in hand: the picture starts clear.
+    static const Sprite clear = Sprite::Of(std::make_shared<const Texture>(Image(1, 1)), "clear");
+    RectTransform& pictureRect = UiSystem::AddElement(card.Object(), "weaponImage");
+    pictureRect.Place({0, 0.5f}, {14, 0}, {110, 80});
+    UiImage& picture = pictureRect.Object().Add<UiImage>(clear);
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    gunPanel.weaponImage = picture;
+    Label& count = UiKit::Text(card.Object(), "magazineText", "", 44, {170, 80});
+    count.Object().Get<RectTransform>()->Place({1, 0.5f}, {-14, 0}, {160, 80});
+    gunPanel.magazineText = count;
+
+    Button& reload = UiKit::BigButton(root.Object(), "reloadButton", "RELOAD", UiKit::kHoney, kReloadButton);
+    reload.Object().Get<RectTransform>()->Place(kRightBottom, kReloadSpot, kReloadButton);
+    reload.NameBy(gunPanel, "reloadButton");
+    gunPanel.reloadButton = reload;
+    return gunPanel;
 }
 
 }  // namespace
@@ -79,6 +138,8 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
     start.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, 200}, {380, 136});
     start.NameBy(panel, "actualStartGameBtn");
     panel.actualStartGameBtn = &start;
+
+    panel.actionUI = GunPanel(panel);
 
     Label& alert = UiKit::Title(root.Object(), "textLookDoor", "", 56);
     alert.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -290}, {1400, 90});

@@ -31,7 +31,11 @@ constexpr float kRounding = 1e-3f;
 void CameraController::OnAwake() {
     if (!CameraBrain) CameraBrain = Get<::CameraBrain>();
     if (!camera) camera = Get<::Camera>();
-    if (FreeLookCamera) FreeLookCamera->collision.collideAgainst = ~kPassThrough;
+    if (FreeLookCamera) {
+        FreeLookCamera->collision.collideAgainst = ~kPassThrough;
+        // People may walk across the view, but the camera never stands inside one.
+        FreeLookCamera->collision.keepOutOf = LayerMask::Of(Layers::kPlayer);
+    }
 }
 
 void CameraController::SetTargetFollow(Ref<SceneObject> follow) {

@@ -39,6 +39,8 @@ void StartRecording() {
     AudioWorld& world = AudioWorld::Get();
     world.recording = true;
     world.recorded.clear();
+    // Unheard, the mix was not rendered: the voices start again where the engine's clock has them.
+    if (world.device && world.device->IsLoopback()) world.device->StopAll();
 }
 
 bool IsRecording() {
@@ -62,14 +64,9 @@ void Step(double seconds) {
     world.owedFrames += seconds * kMixRate;
     const int frames = static_cast<int>(std::floor(world.owedFrames));
     world.owedFrames -= frames;
-    if (world.recording) {
-        Render(frames, world.recorded);
-    } else if (Output() == AudioOutput::Loopback) {
-        // Mixed all the same, so that the sources stand where a recording begun later expects them.
-        static std::vector<int16_t> unheard;
-        unheard.clear();
-        Render(frames, unheard);
-    }
+    // A loopback mix that nobody records is left unrendered: nothing hears it, and the voices keep their time in the
+    // engine's clock.
+    if (world.recording) Render(frames, world.recorded);
 
     if (!held) world.AdvanceVoices(seconds);
 }

@@ -143,6 +143,22 @@ void AudioDevice::Send(std::span<const VoiceMix> voices, bool held) {
     if (processUpdates_) processUpdates_();
 }
 
+void AudioDevice::StopAll() {
+    alcMakeContextCurrent(context_);
+    for (const auto& [id, playing] : playing_) {
+        alSourceStop(playing.source);
+        alSourcei(playing.source, AL_BUFFER, 0);
+        spare_.push_back(playing.source);
+    }
+    playing_.clear();
+    // A stopped voice fades out from the gain it was last mixed at, which for an unrendered mix may be long gone:
+    // that fade is mixed away here, unheard, so that nothing of it reaches what is rendered next.
+    if (loopback_ && render_) {
+        mix_.resize(static_cast<size_t>(kFadeFrames) * kChannels);
+        render_(device_, mix_.data(), kFadeFrames);
+    }
+}
+
 void AudioDevice::Render(int frames, std::vector<int16_t>& into) {
     if (!loopback_ || frames <= 0) return;
     mix_.resize(static_cast<size_t>(frames) * kChannels);

@@ -17,6 +17,8 @@ class AudioDevice {
 public:
     static constexpr int kRate = 48000;
     static constexpr int kChannels = 2;
+    /// Longer than the fade the mixer gives a voice that stops.
+    static constexpr int kFadeFrames = 4096;
 
     /// The system's sound output, or null when there is none.
     static std::unique_ptr<AudioDevice> OpenPlayback();
@@ -31,6 +33,8 @@ public:
 
     /// Brings the device's sources in line with this frame's voices. While `held`, all of them wait.
     void Send(std::span<const VoiceMix> voices, bool held);
+    /// Stops every source; the next Send starts each voice again at its own position.
+    void StopAll();
     /// Appends the next `frames` of a loopback mix, two channels interleaved.
     void Render(int frames, std::vector<int16_t>& into);
 

@@ -6,6 +6,14 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+/// Units along the line within which a body already touches the ball at the target.
+constexpr float kStartsTouching = 1e-3f;
+
+}  // namespace
 
 Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap) {
     const float length = glm::distance(target, wanted);
@@ -43,13 +51,41 @@ Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap
 
     // Kept as the shortfall rather than as a distance, so that with nothing in the way the easing has no say in
     // where the camera stands and cannot lag behind the orbit.
-    const float blocked = length - ClearDistance(target, direction, length);
+    const float blocked = length - OutOfBodies(target, direction, ClearDistance(target, direction, length));
     if (snap || blocked >= pullIn_ || easeOutTime <= 0) {
         pullIn_ = blocked;
     } else {
         pullIn_ = blocked + (pullIn_ - blocked) * std::exp(-seconds / easeOutTime);
     }
     return target + direction * std::max(length - pullIn_, 0.0f);
+}
+
+float CameraCollision::OutOfBodies(Vec3 target, Vec3 direction, float distance) const {
+    if (keepOutOf == LayerMask{} || distance <= 0) return distance;
+    // Nearest first. A body the ball already touches at the target (the target's own, or one close beside it) is no
+    // help to stand in front of: it is passed over.
+    const std::vector<RaycastHit> hits =
+        Physics::SphereCastAll({target, direction}, bodyMargin, distance, keepOutOf, QueryTriggers::Ignore);
+    // Drawn in before the nearest body the camera's ball overlaps; there it may touch one standing nearer still.
+    for (size_t step = 0; step < hits.size(); ++step) {
+        const std::vector<Ref<Collider>> around =
+            Physics::OverlapSphere(target + direction * distance, bodyMargin, keepOutOf, QueryTriggers::Ignore);
+        const auto inside = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& hit) {
+            return hit.distance > kStartsTouching && hit.distance < distance && hit.collider &&
+                   hit.collider->Object().Tag() != ignoreTag && !HoldsFollowed(hit.collider->Object()) &&
+                   std::find(around.begin(), around.end(), hit.collider) != around.end();
+        });
+        if (inside == hits.end()) break;
+        distance = inside->distance;
+    }
+    return distance;
+}
+
+bool CameraCollision::HoldsFollowed(const SceneObject& body) const {
+    for (Ref<SceneObject> at = followed; at; at = at->Parent()) {
+        if (&*at == &body) return true;
+    }
+    return false;
 }
 
 std::vector<Vec2> CameraCollision::Turns() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/LayerMask.h"
@@ -14,10 +15,21 @@
 /// else (under a low roof) tipped down; with none, the way that leaves the most. Once the way is clear again it eases
 /// back onto the orbit. Triggers, colliders whose objects carry
 /// `ignoreTag`, and colliders no bigger than `ignoreSmallerThan` across let it through.
+///
+/// Bodies on the `keepOutOf` layers (people walking about) may cross the line without moving the camera, which would
+/// jerk it in and out each time someone passes; but the camera never stands inside one: it is drawn in to just in
+/// front of it, and eases back out once it has gone.
+class SceneObject;
+
 class CameraCollision {
 public:
     bool enabled = true;
     LayerMask collideAgainst = LayerMask::All();
+    LayerMask keepOutOf = {};
+    /// Units the camera keeps from a body on those layers: wider than its ball, so that nobody fills half the view.
+    float bodyMargin = 1;
+    /// Whom the camera follows: the bodies it belongs to, or that hold it, never keep the camera out.
+    Ref<SceneObject> followed;
     std::string ignoreTag = "IgnoreCameraCollider";
     /// Of the swept ball, in units: room enough that the near plane stays out of the wall.
     float radius = 0.5f;
@@ -50,6 +62,11 @@ private:
     bool Blocks(const RaycastHit& hit) const;
     /// How far along the line from the target the camera may stand, or `length` when nothing blocks it.
     float ClearDistance(Vec3 target, Vec3 direction, float length) const;
+    /// How far along the line the camera may stand, at most `distance`, with its ball out of every body it would
+    /// otherwise stand in.
+    float OutOfBodies(Vec3 target, Vec3 direction, float distance) const;
+    /// Whether `body` is the followed object or one of those it hangs from.
+    bool HoldsFollowed(const SceneObject& body) const;
     /// The ways tried, in order: each a swing round the vertical and a tip up, in degrees.
     std::vector<Vec2> Turns() const;
     /// `direction` swung by `turn.x` and tipped up by `turn.y` degrees, short of straight up or down.

@@ -59,6 +59,7 @@ CameraPose FreeLookCamera::ComputePose(float seconds, bool snap) {
 
     const Vec3 aim = lookAt ? lookAt->Position() : target;
     const Vec3 wanted = target - lag_ + OrbitOffset();
+    collision.followed = follow;
     Vec3 from = aim;
     if (body) from = {body->Position().x, aim.y, body->Position().z};
     const Vec3 position = collision.Resolve(from, wanted, seconds, snap);

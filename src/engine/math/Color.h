@@ -30,10 +30,13 @@ struct Rgba8 {
     uint8_t b = 0;
     uint8_t a = 0;
 
-    static constexpr Rgba8 From(Color c) {
-        const auto channel = [](float v) { return static_cast<uint8_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255 + 0.5f); };
-        return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    /// A channel from 0 to 1, clamped, to the nearest of 0 to 255.
+    static constexpr uint8_t Channel(float v) {
+        // Non-negative by the clamp, so adding a half and truncating rounds to nearest.
+        return static_cast<uint8_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
     }
+
+    static constexpr Rgba8 From(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
     constexpr Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
     constexpr bool operator==(const Rgba8&) const = default;
 };

@@ -13,10 +13,7 @@ Color Mix(Color a, Color b, float t) {
     return a + (b - a) * t;
 }
 
-float Smooth(float from, float to, float x) {
-    const float t = Clamp01((x - from) / (to - from));
-    return t * t * (3 - 2 * t);
-}
+}  // namespace
 
 Image Draw(int size, const std::function<Color(Vec2 uv)>& colorAt) {
     Image image(size, size);
@@ -29,25 +26,23 @@ Image Draw(int size, const std::function<Color(Vec2 uv)>& colorAt) {
     return image;
 }
 
-}  // namespace
-
 Image Stripes(int size, Color a, Color b, int bands, float share) {
     return Draw(size, [&](Vec2 uv) {
         const float f = std::fmod(uv.y * bands, 1.0f);
         // Distance from the middle of band `a`, in band widths; soft over a fortieth of a band.
         const float edge = std::abs(f - 0.5f) - (1 - share) / 2;
-        return Mix(a, b, Smooth(-0.015f, 0.015f, edge));
+        return Mix(a, b, SmoothStep(-0.015f, 0.015f, edge));
     });
 }
 
 Image StarWallpaper(int size, Color ground, Color stripe, Color star, Color middle) {
     return Draw(size, [&](Vec2 uv) {
-        Color c = Mix(ground, stripe, Smooth(0.24f, 0.25f, std::abs(uv.x - 0.5f)));
+        Color c = Mix(ground, stripe, SmoothStep(0.24f, 0.25f, std::abs(uv.x - 0.5f)));
         for (Vec2 at : {Vec2(0.5f, 0.25f), Vec2(0, 0.75f), Vec2(1, 0.75f)}) {
             const Vec2 d = uv - at;
             const float petals = glm::length(d) - 0.07f - 0.02f * std::cos(5 * std::atan2(d.x, d.y));
-            c = Mix(star, c, Smooth(-0.004f, 0.004f, petals));
-            c = Mix(middle, c, Smooth(0.022f, 0.03f, glm::length(d)));
+            c = Mix(star, c, SmoothStep(-0.004f, 0.004f, petals));
+            c = Mix(middle, c, SmoothStep(0.022f, 0.03f, glm::length(d)));
         }
         return c;
     });
@@ -65,7 +60,7 @@ Image WoodPlanks(int size, Color light, Color dark, Color seam, int rows) {
         c = c * (1 + 0.03f * std::sin(uv.y * 330 + 5 * grain));
         const float across = std::min(std::fmod(uv.y * rows, 1.0f), 1 - std::fmod(uv.y * rows, 1.0f));
         const float along = std::min(x - plank, 1 - (x - plank)) * 4;
-        return Mix(seam, c, Smooth(0.008f, 0.04f, std::min(across, along)));
+        return Mix(seam, c, SmoothStep(0.008f, 0.04f, std::min(across, along)));
     });
 }
 

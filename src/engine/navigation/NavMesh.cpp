@@ -43,6 +43,14 @@ bool NavMesh::Bake(const NavGeometry& geometry, std::span<const NavLink> links, 
     return world.HasMesh();
 }
 
+bool NavMesh::UseBaked(const std::string& cacheKey) {
+    NavWorld& world = NavWorld::Get();
+    const auto cached = world.cache.find(cacheKey);
+    if (cached == world.cache.end()) return false;
+    world.Use(cached->second);
+    return true;
+}
+
 bool NavMesh::BakeWithSceneLinks(const NavGeometry& geometry, std::span<const NavLink> links,
                                  const std::string& cacheKey, const NavBakeSettings& settings) {
     std::vector<NavLink> all(links.begin(), links.end());

@@ -17,6 +17,9 @@ public:
     /// The same, with the links of every `OffMeshLink` in the open scenes added to `links`.
     static bool BakeWithSceneLinks(const NavGeometry& geometry, std::span<const NavLink> links,
                                    const std::string& cacheKey, const NavBakeSettings& settings = {});
+    /// Puts in use the mesh already baked under `cacheKey` in this run, when there is one, so that a scene loaded
+    /// again need not gather its geometry. False when none was baked under that key.
+    static bool UseBaked(const std::string& cacheKey);
     /// Takes the mesh out of use. The cache keeps it for the rest of the run.
     static void Clear();
     static bool IsBaked();

@@ -8,11 +8,15 @@
 #include "engine/base/RunStatic.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/ShapeContact.h"
 #include "engine/render/MeshData.h"
 
 namespace {
 
 RunStatic<PhysicsWorld> theWorld;
+
+/// How far a box in the broadphase reaches past its shape, in units.
+constexpr float kBroadphaseMargin = 0.25f;
 
 /// Shapes thinner than this confuse the solver, in units.
 constexpr float kThinnest = 1e-3f;
@@ -95,6 +99,11 @@ bool Touching(PhysicsWorld& world, ColliderBody& a, ColliderBody& b) {
     const btCollisionShape* shape1 = first.getCollisionShape();
     const btCollisionShape* shape2 = second.getCollisionShape();
     if (shape1->isConvex() && shape2->isConvex()) {
+        // Balls, capsules and boxes mostly settle by closed forms, at a hundredth of the solver's cost.
+        if (const std::optional<bool> touch =
+                ConvexShapesTouch(*shape1, first.getWorldTransform(), *shape2, second.getWorldTransform())) {
+            return *touch;
+        }
         // The solver measures the shapes without their margins: round shapes are their cores then.
         btGjkEpaSolver2::sResults result;
         const bool apart = btGjkEpaSolver2::Distance(
@@ -188,7 +197,8 @@ void ColliderBody::Sync() {
                                          : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
     if (rigidbody) {
-        moved = true;
+        // The report sees whether the body's step moved it.
+        moved = moved || rebuilt;
         return;
     }
     const uint32_t now = owner.Object().TransformVersion();
@@ -207,6 +217,9 @@ const ColliderBody* ListedCollider(const btCollisionObject* object) {
 // PhysicsWorld
 
 PhysicsWorld::PhysicsWorld() {
+    // The broadphase keeps each box this much larger than its shape, so that a character walking a few frames within
+    // it moves no tree nodes and looks for no new pairs. Queries test the shapes themselves, so they find the same.
+    gDbvtMargin = kBroadphaseMargin;
     layerMatrix.fill(~0u);
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher = std::make_unique<FilteringDispatcher>(configuration.get(), *this);
@@ -408,7 +421,11 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
 
     sweep.clear();
     for (ColliderBody* collider : colliders) {
-        if (collider->owner.IsMover()) sweep.push_back(collider);
+        if (!collider->owner.IsMover()) continue;
+        sweep.push_back(collider);
+        if (collider->rigidbody && !(collider->Active().getWorldTransform() == collider->reportedPose)) {
+            collider->moved = true;
+        }
     }
     const auto minX = [](const ColliderBody* c) { return c->Active().getBroadphaseHandle()->m_aabbMin.x(); };
     std::ranges::sort(sweep, [&](const ColliderBody* a, const ColliderBody* b) {
@@ -448,7 +465,10 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     std::sort(freshContacts.begin(), freshContacts.end());
     std::sort(freshTested.begin(), freshTested.end());
     tested.swap(freshTested);
-    for (ColliderBody* collider : sweep) collider->moved = collider->rigidbody != nullptr;
+    for (ColliderBody* collider : sweep) {
+        collider->moved = false;
+        if (collider->rigidbody) collider->reportedPose = collider->Active().getWorldTransform();
+    }
 
     reports.clear();
     size_t was = 0;

@@ -57,6 +57,8 @@ struct ColliderBody {
     uint32_t version = 0;
     /// Its shape or pose changed since the last trigger report, so what it touched then says nothing of now.
     bool moved = true;
+    /// Where its body stood at the last trigger report: a body that has not moved since changes no contact.
+    btTransform reportedPose = btTransform::getIdentity();
     bool trigger = false;
     /// Its owner is a character controller, which the world moves as a kinematic object; found once on listing.
     bool controller = false;

@@ -18,6 +18,20 @@ public:
     struct Stats {
         int drawCalls = 0;
         int triangles = 0;
+        /// Of the draws above, those into the sun's shadow map.
+        int shadowDraws = 0;
+        /// Meshes and textures sent to the driver for the first time or anew, and their bytes; streamed shapes and
+        /// the screens' quads not included.
+        int uploads = 0;
+        size_t uploadBytes = 0;
+        /// Bytes of vertices and indices streamed for shapes made afresh each frame, and for the screens' quads.
+        size_t streamedBytes = 0;
+        /// Shader programs built, each the first time it is needed.
+        int programsBuilt = 0;
+        /// Milliseconds spent choosing what to draw and handing it to the driver, and then waiting for the driver
+        /// to finish the frame before: the one is this thread's work, the other the renderer's falling behind.
+        double issueMs = 0;
+        double waitMs = 0;
     };
 
     explicit Graphics(GraphicsSetting setting = GraphicsSetting::Auto);

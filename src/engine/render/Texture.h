@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/render/Image.h"
@@ -28,15 +30,52 @@ public:
     void Replace(Image image) {
         image_ = std::move(image);
         ++version_;
+        changes_.clear();
     }
     /// Changes each time the pixels do.
     uint32_t Version() const { return version_; }
 
+    /// Rows from the top, `first` to `first + count`.
+    struct Rows {
+        int first = 0;
+        int count = 0;
+    };
+    /// For drawing into the pixels where they are; `Changed` then names the rows that changed.
+    Image& EditPixels() { return image_; }
+    void Changed(Rows rows) {
+        ++version_;
+        if (changes_.size() == kChangesKept) changes_.erase(changes_.begin());
+        changes_.push_back({version_, rows});
+    }
+    /// The rows that changed since `version`, all of them when that is not known: what a copy of the pixels taken
+    /// at `version` needs to catch up.
+    Rows ChangedSince(uint32_t version) const {
+        const bool known =
+            version == version_ || (!changes_.empty() && changes_.front().version <= version + 1 && version < version_);
+        if (!known) return {0, image_.height};
+        int first = image_.height;
+        int end = 0;
+        for (const Change& change : changes_) {
+            if (change.version <= version) continue;
+            first = std::min(first, change.rows.first);
+            end = std::max(end, change.rows.first + change.rows.count);
+        }
+        return end > first ? Rows{first, end - first} : Rows{};
+    }
+
 private:
+    struct Change {
+        uint32_t version = 0;
+        Rows rows;
+    };
+    static constexpr size_t kChangesKept = 8;
+
     Image image_;
     Filter filter_;
     Wrap wrap_;
     uint32_t version_ = 1;
+    /// The last few changes made by `Changed`, oldest first.
+    std::vector<Change> changes_;
 };
 
 /// A picture cut from a texture, for the screens and for flat things in the world.

@@ -27,7 +27,7 @@ struct Moment {
 
     Moment operator+(int64_t laterBySeconds) const { return {seconds + laterBySeconds}; }
     int64_t operator-(Moment earlier) const { return seconds - earlier.seconds; }
-    auto operator<=>(const Moment&) const = default;
+    auto operator<=>(const Moment&) const = default;  // NOLINT(modernize-use-nullptr): clang-tidy 14 misreads it
 };
 
 /// The run's wall clock. It is the device's until it is set; from then on it moves with the run's real time.

@@ -18,7 +18,9 @@ enum class Alignment {
 /// The share of the spare room left before the content: x from the left, y from the top.
 inline Vec2 SpareBefore(Alignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 /// Room kept free inside a box's edges.

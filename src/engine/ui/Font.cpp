@@ -31,13 +31,17 @@ struct Font::Face {
     int pixelSize = 0;
 };
 
+/// Glyphs are drawn straight into the page's texture; the rows drawn into since the last flush are then all that the
+/// renderer uploads again.
 struct Font::Page {
-    Image pixels{kPageSize, kPageSize, {255, 255, 255, 0}};
-    std::shared_ptr<Texture> texture = std::make_shared<Texture>(pixels, Texture::Filter::Linear);
+    std::shared_ptr<Texture> texture =
+        std::make_shared<Texture>(Image(kPageSize, kPageSize, {255, 255, 255, 0}), Texture::Filter::Linear);
     int shelfY = 0;
     int shelfHeight = 0;
     int x = 0;
-    bool dirty = false;
+    /// Rows from the top not flushed yet; none while `dirtyEnd` is not past `dirtyFirst`.
+    int dirtyFirst = kPageSize;
+    int dirtyEnd = 0;
 };
 
 Font& Font::Default() {
@@ -144,12 +148,14 @@ void Font::Pack(GlyphImage& glyph, int width, int height, const uint8_t* coverag
     }
     const int left = page->x + kGap;
     const int top = page->shelfY + kGap;
+    Image& pixels = page->texture->EditPixels();
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) page->pixels.Set(left + x, top + y, {255, 255, 255, coverage[y * pitch + x]});
+        for (int x = 0; x < width; ++x) pixels.Set(left + x, top + y, {255, 255, 255, coverage[y * pitch + x]});
     }
     page->x += w;
     page->shelfHeight = std::max(page->shelfHeight, h);
-    page->dirty = true;
+    page->dirtyFirst = std::min(page->dirtyFirst, top);
+    page->dirtyEnd = std::max(page->dirtyEnd, top + height);
     constexpr auto kSize = static_cast<float>(kPageSize);
     glyph.texture = page->texture;
     glyph.uv = {static_cast<float>(left) / kSize, static_cast<float>(top) / kSize, static_cast<float>(width) / kSize,
@@ -158,8 +164,9 @@ void Font::Pack(GlyphImage& glyph, int width, int height, const uint8_t* coverag
 
 void Font::Flush() {
     for (const std::unique_ptr<Page>& page : pages_) {
-        if (!page->dirty) continue;
-        page->texture->Replace(page->pixels);
-        page->dirty = false;
+        if (page->dirtyEnd <= page->dirtyFirst) continue;
+        page->texture->Changed({page->dirtyFirst, page->dirtyEnd - page->dirtyFirst});
+        page->dirtyFirst = kPageSize;
+        page->dirtyEnd = 0;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/UiImage.h"
 
+#include "engine/ui/RadialFill.h"
 #include "engine/ui/UiPainter.h"
 
 namespace {
@@ -107,34 +108,8 @@ void UiImage::DrawSliced(UiPainter& painter, ::Rect area, Color color) const {
 void UiImage::DrawRadial(UiPainter& painter, ::Rect area, Color color) const {
     const ::Rect uv = SpriteUv();
     const Vec2 center = area.Center();
-    const Vec2 half = area.Size() * 0.5f;
-    if (half.x <= 0 || half.y <= 0) return;
-    constexpr float kOriginAngles[4] = {-90, 0, 90, 180};
-    const float start = kOriginAngles[std::clamp(fillOrigin, 0, 3)];
-    const float sweep = Clamp01(fillAmount) * 360;
-    const float turn = fillClockwise ? -1.0f : 1.0f;
-
-    // The boundary is straight between corners, so the fan must have a point at each corner it passes.
-    std::vector<float> steps{0};
-    for (const Vec2& corner : {half, Vec2(-half.x, half.y), -half, Vec2(half.x, -half.y)}) {
-        const float angle = std::atan2(corner.y, corner.x) * kRadToDeg;
-        const float along = Wrap((angle - start) * turn, 360);
-        if (along > 0 && along < sweep) steps.push_back(along);
-    }
-    steps.push_back(sweep);
-    std::sort(steps.begin(), steps.end());
-
-    const auto edgeAt = [&](float along) {
-        const float radians = (start + along * turn) * kDegToRad;
-        const Vec2 direction(std::cos(radians), std::sin(radians));
-        const float reach = std::min(std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : kInfinity,
-                                     std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : kInfinity);
-        return center + direction * reach;
-    };
-    for (size_t i = 0; i + 1 < steps.size(); ++i) {
-        if (steps[i + 1] - steps[i] <= 0) continue;
-        const Vec2 a = edgeAt(steps[i]);
-        const Vec2 b = edgeAt(steps[i + 1]);
+    for (const auto& [a, b] :
+         RadialFillSlices(center, area.Size() * 0.5f, fillOrigin, Clamp01(fillAmount), fillClockwise)) {
         // A triangle as a quad with two corners at one place; either winding draws.
         const std::array<Vec2, 4> corners{center, a, b, b};
         std::array<Vec2, 4> uvs;

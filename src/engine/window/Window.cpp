@@ -1,7 +1,10 @@
 #include "engine/window/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -15,6 +18,17 @@ namespace {
 
 /// The mouse is the finger with this id; real fingers count from 1.
 constexpr int kMouseFinger = 0;
+/// Rasterising threads that a software renderer may start. Its one thread that shades vertices and sorts triangles
+/// into tiles is the game's own and sets the pace: at 1280 x 720 this many finish a frame before that thread has the
+/// next one ready, and more only contend with it, and with whatever else the machine runs, for the cores.
+constexpr unsigned kSoftwareRasterThreads = 6;
+
+/// Asks the software renderer for no more threads than it can use, unless the user has chosen a number. It reads
+/// the setting once, when the first context is made.
+void LimitSoftwareRasterThreads() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, kSoftwareRasterThreads)).c_str(), 0);
+}
 
 int openWindows = 0;
 
@@ -45,6 +59,7 @@ SDL_Window* Handle(void* window) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    LimitSoftwareRasterThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = fmt::format("No display to open a window on: {}", SDL_GetError());
         return nullptr;

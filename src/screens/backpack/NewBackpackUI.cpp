@@ -1,29 +1,18 @@
 #include "screens/backpack/NewBackpackUI.h"
 
-#include <algorithm>
-
 #include "core/catalogs/WeaponSave.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
 #include "screens/backpack/NewWeaponBackpackButton.h"
-#include "screens/base/ScreenSprites.h"
-#include "services/utilities/SimplePool.h"
+#include "screens/base/ItemRow.h"
 
 namespace Quenda::Garrowen {
 
 namespace {
 
 const std::vector<WeaponData> kNoWeapons;
-
-void ShowInfo(const Ref<UiImage>& icon, const Ref<Label>& text, const ItemInfo& info) {
-    if (icon) {
-        icon->Object().SetActive(info.isShowIcon);
-        if (info.isShowIcon) icon->sprite = ScreenSprites::Find(info.icon);
-    }
-    if (text) text->text = info.info;
-}
 
 }  // namespace
 
@@ -54,19 +43,7 @@ void NewBackpackUI::Init() {
 }
 
 void NewBackpackUI::SpawnWeaponBackpackButton(const std::vector<WeaponData>& list) {
-    // As in the shop: the pool's queue may name buttons of ours already, and each is listed once.
-    while (prefabNewWeaponButton && NewWeaponBackpackButtons.size() < list.size()) {
-        SceneObject& object = SimplePool::Spawn(static_cast<const Template&>(prefabNewWeaponButton), false);
-        const Ref<NewWeaponBackpackButton> button = object.Get<NewWeaponBackpackButton>();
-        if (!button) break;
-        if (std::find(NewWeaponBackpackButtons.begin(), NewWeaponBackpackButtons.end(), button) !=
-            NewWeaponBackpackButtons.end())
-            continue;
-        if (contentBackpack) object.SetParent(contentBackpack, false);
-        object.SetLocalPosition({});
-        object.SetLocalScale(1);
-        NewWeaponBackpackButtons.push_back(button);
-    }
+    ItemRow::Grow(NewWeaponBackpackButtons, prefabNewWeaponButton, list.size(), contentBackpack);
     ReturnAllButtons();
 }
 
@@ -80,25 +57,19 @@ void NewBackpackUI::ChangeUpgradeIcon() {
 }
 
 void NewBackpackUI::ShowBackpackUI() {
-    for (const Ref<SceneObject>& object : uisHideWhenShow) {
-        if (object) object->SetActive(false);
-    }
+    ItemRow::SetActive(uisHideWhenShow, false);
     Object().SetActive(true);
     Setup();
 }
 
 void NewBackpackUI::HideBackpackUI() {
     ReturnAllButtons();
-    for (const Ref<SceneObject>& object : uisHideWhenShow) {
-        if (object) object->SetActive(true);
-    }
+    ItemRow::SetActive(uisHideWhenShow, true);
     Object().SetActive(false);
 }
 
 void NewBackpackUI::ReturnAllButtons() {
-    for (const Ref<NewWeaponBackpackButton>& button : NewWeaponBackpackButtons) {
-        if (button) SimplePool::Despawn(button->Object());
-    }
+    ItemRow::Hide(NewWeaponBackpackButtons);
 }
 
 void NewBackpackUI::Setup() {
@@ -108,10 +79,7 @@ void NewBackpackUI::Setup() {
 
 void NewBackpackUI::ShowWeaponBackpackButton(const std::vector<WeaponData>& list) {
     SpawnWeaponBackpackButton(list);
-    for (size_t i = 0; i < list.size() && i < NewWeaponBackpackButtons.size(); ++i) {
-        NewWeaponBackpackButtons[i]->Object().SetActive(true);
-        NewWeaponBackpackButtons[i]->Init(list[i]);
-    }
+    ItemRow::Show(NewWeaponBackpackButtons, list);
     if (list.empty() || NewWeaponBackpackButtons.empty()) return;
     NewWeaponBackpackButtons[0]->SetupInfoBackpack();
     currentIndex = 0;
@@ -153,9 +121,9 @@ void NewBackpackUI::SetupInfoItem(Sprite image, std::string name, ItemInfo level
                                   ItemInfo subInfo) {
     if (itemShow) itemShow->sprite = std::move(image);
     if (nameItemText) nameItemText->text = std::move(name);
-    ShowInfo(levelInfoImage, levelInfoText, levelInfo);
-    ShowInfo(mainInfoImage, mainInfoText, mainInfo);
-    ShowInfo(subInfoImage, subInfoText, subInfo);
+    ItemRow::ShowInfo(levelInfoImage, levelInfoText, levelInfo);
+    ItemRow::ShowInfo(mainInfoImage, mainInfoText, mainInfo);
+    ItemRow::ShowInfo(subInfoImage, subInfoText, subInfo);
 }
 
 void NewBackpackUI::SetupBackpackButton(std::string upgradeText, std::string useText, Action upgradeAction,
@@ -169,9 +137,7 @@ void NewBackpackUI::SetupBackpackButton(std::string upgradeText, std::string use
 }
 
 void NewBackpackUI::AddListenerOrDisable(Ref<Button> button, Action action) {
-    if (!button) return;
-    button->Object().SetActive(static_cast<bool>(action));
-    if (action) button->onClick.Subscribe(this, [action] { action(); });
+    ItemRow::AddListenerOrDisable(this, button, std::move(action));
 }
 
 void NewBackpackUI::UpdateGunUsing(Ref<NewWeaponBackpackButton> weaponButton) {

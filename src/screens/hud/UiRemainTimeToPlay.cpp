@@ -35,6 +35,6 @@ void UiRemainTimeToPlay::SetLayout(float time) {
 
 void UiRemainTimeToPlay::RunFxOverTime() {
     if (!txtTime) return;
-    txtTime->color = Color(1, 0, 0, 1);
+    txtTime->color = Color{1, 0, 0, 1};
     Tweens::PunchScale(txtTime->Object(), Vec3(1.2f), 0.2f, 5, 1);
 }

@@ -13,10 +13,6 @@ class RectTransform;
 class SceneObject;
 class UiImage;
 
-namespace Quenda::Crandle {
-class Player;
-}
-
 namespace Quenda {
 
 /// The in-game minimap from level 2 on: the level's top view turned with the player, the upper floor faded in while

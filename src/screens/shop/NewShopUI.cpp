@@ -1,6 +1,5 @@
 #include "screens/shop/NewShopUI.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "core/catalogs/SkinSave.h"
@@ -9,11 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
-#include "screens/base/ScreenSprites.h"
+#include "screens/base/ItemRow.h"
 #include "screens/shop/NewSkinShopButton.h"
 #include "screens/shop/NewTowerShopButton.h"
 #include "screens/shop/NewWeaponShopButton.h"
-#include "services/utilities/SimplePool.h"
 
 namespace Quenda::Garrowen {
 
@@ -23,43 +21,11 @@ const std::vector<WeaponData> kNoWeapons;
 const std::vector<SkinData> kNoSkins;
 const std::vector<TowerData> kNoTowers;
 
-/// Grows the row to `wanted` buttons from the pool. The pool's queue can still name buttons of ours that were put
-/// on show by activation, or that were queued twice; those are skipped, so each button stands in the row once.
-template <class T>
-void Grow(std::vector<Ref<T>>& buttons, const TemplateOf<T>& prefab, size_t wanted, Ref<SceneObject> parent) {
-    if (!prefab) return;
-    while (buttons.size() < wanted) {
-        SceneObject& object = SimplePool::Spawn(static_cast<const Template&>(prefab), false);
-        const Ref<T> button = object.Get<T>();
-        if (!button) return;
-        if (std::find(buttons.begin(), buttons.end(), button) != buttons.end()) continue;
-        if (parent) object.SetParent(parent, false);
-        object.SetLocalPosition({});
-        object.SetLocalScale(1);
-        buttons.push_back(button);
-    }
-}
-
-template <class T>
-void Hide(const std::vector<Ref<T>>& buttons) {
-    for (const Ref<T>& button : buttons) {
-        if (button) SimplePool::Despawn(button->Object());
-    }
-}
-
 template <class T>
 void Choose(const std::vector<Ref<T>>& buttons, const Ref<T>& chosen) {
     for (const Ref<T>& button : buttons) {
         if (button) button->UpdateChose(button == chosen);
     }
-}
-
-void ShowInfo(const Ref<UiImage>& icon, const Ref<Label>& text, const ItemInfo& info) {
-    if (icon) {
-        icon->Object().SetActive(info.isShowIcon);
-        if (info.isShowIcon) icon->sprite = ScreenSprites::Find(info.icon);
-    }
-    if (text) text->text = info.info;
 }
 
 }  // namespace
@@ -105,40 +71,36 @@ void NewShopUI::Init() {
 }
 
 void NewShopUI::SpawnWeaponShopButton(const std::vector<WeaponData>& list) {
-    Grow(NewWeaponShopButtons, prefabNewWeaponButton, list.size(), contentShop);
-    Hide(NewWeaponShopButtons);
+    ItemRow::Grow(NewWeaponShopButtons, prefabNewWeaponButton, list.size(), contentShop);
+    ItemRow::Hide(NewWeaponShopButtons);
 }
 
 void NewShopUI::SpawnSkinShopButton(const std::vector<SkinData>& list) {
-    Grow(NewSkinShopButtons, prefabNewSkinButton, list.size(), contentShop);
-    Hide(NewSkinShopButtons);
+    ItemRow::Grow(NewSkinShopButtons, prefabNewSkinButton, list.size(), contentShop);
+    ItemRow::Hide(NewSkinShopButtons);
 }
 
 void NewShopUI::SpawnTowerShopButton(const std::vector<TowerData>& list) {
-    Grow(NewTowerShopButtons, prefabNewTowerButton, list.size(), contentShop);
-    Hide(NewTowerShopButtons);
+    ItemRow::Grow(NewTowerShopButtons, prefabNewTowerButton, list.size(), contentShop);
+    ItemRow::Hide(NewTowerShopButtons);
 }
 
 void NewShopUI::ShowShopUI() {
-    for (const Ref<SceneObject>& object : uisHideWhenShow) {
-        if (object) object->SetActive(false);
-    }
+    ItemRow::SetActive(uisHideWhenShow, false);
     Object().SetActive(true);
     Setup(ShopTabType::Gun);
 }
 
 void NewShopUI::HideShopUI() {
     ReturnAllButtons();
-    for (const Ref<SceneObject>& object : uisHideWhenShow) {
-        if (object) object->SetActive(true);
-    }
+    ItemRow::SetActive(uisHideWhenShow, true);
     Object().SetActive(false);
 }
 
 void NewShopUI::ReturnAllButtons() {
-    Hide(NewWeaponShopButtons);
-    Hide(NewSkinShopButtons);
-    Hide(NewTowerShopButtons);
+    ItemRow::Hide(NewWeaponShopButtons);
+    ItemRow::Hide(NewSkinShopButtons);
+    ItemRow::Hide(NewTowerShopButtons);
 }
 
 void NewShopUI::Setup(ShopTabType type) {
@@ -162,10 +124,7 @@ void NewShopUI::UpdateTabButton(ShopTabType type) {
 
 void NewShopUI::ShowWeaponShopButton(const std::vector<WeaponData>& list) {
     SpawnWeaponShopButton(list);
-    for (size_t i = 0; i < list.size() && i < NewWeaponShopButtons.size(); ++i) {
-        NewWeaponShopButtons[i]->Object().SetActive(true);
-        NewWeaponShopButtons[i]->Init(list[i]);
-    }
+    ItemRow::Show(NewWeaponShopButtons, list);
     if (list.empty() || NewWeaponShopButtons.empty()) return;
     NewWeaponShopButtons[0]->SetupInfoShop();
     UpdateChooseButton(NewWeaponShopButtons[0], nullptr, nullptr);
@@ -173,10 +132,7 @@ void NewShopUI::ShowWeaponShopButton(const std::vector<WeaponData>& list) {
 
 void NewShopUI::ShowSkinShopButton(const std::vector<SkinData>& list) {
     SpawnSkinShopButton(list);
-    for (size_t i = 0; i < list.size() && i < NewSkinShopButtons.size(); ++i) {
-        NewSkinShopButtons[i]->Object().SetActive(true);
-        NewSkinShopButtons[i]->Init(list[i]);
-    }
+    ItemRow::Show(NewSkinShopButtons, list);
     if (list.empty() || NewSkinShopButtons.empty()) return;
     NewSkinShopButtons[0]->SetupInfoShop();
     UpdateChooseButton(nullptr, NewSkinShopButtons[0], nullptr);
@@ -184,10 +140,7 @@ void NewShopUI::ShowSkinShopButton(const std::vector<SkinData>& list) {
 
 void NewShopUI::ShowTowerShopButton(const std::vector<TowerData>& list) {
     SpawnTowerShopButton(list);
-    for (size_t i = 0; i < list.size() && i < NewTowerShopButtons.size(); ++i) {
-        NewTowerShopButtons[i]->Object().SetActive(true);
-        NewTowerShopButtons[i]->Init(list[i]);
-    }
+    ItemRow::Show(NewTowerShopButtons, list);
     if (list.empty() || NewTowerShopButtons.empty()) return;
     NewTowerShopButtons[0]->SetupInfoShop();
     UpdateChooseButton(nullptr, nullptr, NewTowerShopButtons[0]);
@@ -203,12 +156,12 @@ void NewShopUI::UpdateChooseButton(Ref<NewWeaponShopButton> weaponButton, Ref<Ne
 void NewShopUI::SetupInfoItem(Sprite image, std::string name, ItemInfo mainInfo) {
     if (itemShow) itemShow->sprite = std::move(image);
     if (nameItemText) nameItemText->text = std::move(name);
-    ShowInfo(mainInfoImage, mainInfoText, mainInfo);
+    ItemRow::ShowInfo(mainInfoImage, mainInfoText, mainInfo);
 }
 
 void NewShopUI::SetupShopInfo(ItemInfo subInfo, std::string buyText, std::string rewardText,
                               std::optional<std::string> countReward, Action buyAction, Action rewardBuyAction) {
-    ShowInfo(subInfoImage, subInfoText, subInfo);
+    ItemRow::ShowInfo(subInfoImage, subInfoText, subInfo);
     if (countRewardText) {
         countRewardText->Object().SetActive(countReward.has_value());
         if (countReward) countRewardText->text = *countReward;
@@ -227,9 +180,7 @@ void NewShopUI::SetupShopInfo(ItemInfo subInfo, std::string buyText, std::string
 }
 
 void NewShopUI::AddListenerOrDisable(Ref<Button> button, Action action) {
-    if (!button) return;
-    button->Object().SetActive(static_cast<bool>(action));
-    if (action) button->onClick.Subscribe(this, [action] { action(); });
+    ItemRow::AddListenerOrDisable(this, button, std::move(action));
 }
 
 void NewShopUI::UpdateGunUsing(Ref<NewWeaponShopButton> weaponButton) {

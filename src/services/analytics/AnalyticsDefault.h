@@ -21,7 +21,7 @@ public:
     /// The revenue plug-in; none when the object has no child, and forwarding then does nothing.
     Ref<IAnalyticsRevenue> analyticsRevenue;
     /// The values sent with forwarded ad names.
-    const std::map<std::string, std::string> emptyStringDictionary;
+    const std::map<std::string, std::string> emptyStringDictionary{};
 
     void OnCreated() override;
     void OnStarted() override;

@@ -7,17 +7,12 @@
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/progress/PlayerDataManager.h"
-#include "engine/input/Input.h"
 #include "engine/physics/SphereCollider.h"
-#include "platform/ads/AdScreen.h"
-#include "platform/consent/ConsentService.h"
-#include "platform/consent/LocalConsent.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/IronSourceController.h"
+#include "support/LocalAds.h"
 
 /// The combat yard with the game in play: a game manager standing in IN_GAME, the wallet, and the ad services over
 /// the local cards, so that spots can be paid for with coins or by watching a video.
-class DefenceWorld : public CombatWorld {
+class DefenceWorld : public WithLocalAds<CombatWorld> {
 protected:
     DefenceWorld() {
         Scenes::AddToBuild("boot", [](Scene&) {});
@@ -29,27 +24,6 @@ protected:
         Step(2);
         game->GameStateController->ChangeState(GameState::IN_GAME);
         BootAds();
-    }
-
-    void BootAds() {
-        Input::SetScreenSize({1280, 720});
-        AdScreen::ForRun().SetFill(AdFill::Fill);
-        SceneObject& object = SceneObject::Create("Ads");
-        object.AddChild("Mediation").Add<IronSourceController>();
-        ads = &object.Add<Vorlen::AdManager>();
-        Step();
-        ads->Init();
-        Step(2);
-        auto& consent = dynamic_cast<LocalConsent&>(ConsentService::Default());
-        if (consent.IsFormUp()) consent.Accept();
-        Run(0.5);
-    }
-
-    /// Watches the rewarded card to its end and closes it.
-    void WatchVideo() {
-        Run(AdScreen::kRewardAfter + 0.1);
-        AdScreen::ForRun().Close();
-        Step(3);
     }
 
     void SetGold(int gold) {
@@ -72,6 +46,5 @@ protected:
     }
 
     Ref<GameManager> game;
-    Ref<Vorlen::AdManager> ads;
     VoidEvent updateRewardEvent;
 };

@@ -13,6 +13,7 @@
 #include "engine/render/RenderZone.h"
 #include "engine/window/Window.h"
 #include "support/OffscreenScreen.h"
+#include "support/ViewShot.h"
 #include "support/ZoneViews.h"
 
 namespace {
@@ -61,23 +62,8 @@ SceneObject& Stand(const char* name, Vec3 at, float yaw, float height, int skin 
 
 class CottageRenderTest : public CottageTest {
 protected:
-    /// Draws from `eye` toward `lookAt`, saves the picture as NAME.png into $TIPTOE_RENDER_SHOTS when it is set, and
-    /// answers the triangles drawn.
-    int Shoot(Camera& camera, const std::string& name, Vec3 eye, Vec3 lookAt, float fieldOfView) {
-        Graphics& graphics = *OffscreenScreen::Shared().graphics;
-        camera.Object().SetPosition(eye);
-        camera.Object().LookAt(lookAt);
-        camera.fieldOfView = fieldOfView;
-        graphics.RenderFrame(kSize);
-        const Image picture = graphics.ReadScreen(kSize);
-        if (const char* folder = std::getenv("TIPTOE_RENDER_SHOTS"))
-            picture.SavePng(std::filesystem::path(folder) / ("cottage-" + name + ".png"));
-        // The top corners show sky or hills, never the clear colour of a void.
-        for (int x : {4, kSize.x - 5}) {
-            const Color corner = picture.At(x, 4).ToColor();
-            EXPECT_GT(corner.r + corner.g + corner.b, 1.2f) << name << ": a dark corner at the top";
-        }
-        return graphics.LastFrame().triangles;
+    static int Shoot(Camera& camera, const std::string& name, Vec3 eye, Vec3 lookAt, float fieldOfView) {
+        return ShootView(camera, "cottage-" + name, eye, lookAt, fieldOfView);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "engine/window/Window.h"
 #include "support/EngineTest.h"
 #include "support/OffscreenScreen.h"
+#include "support/ViewShot.h"
 #include "support/ZoneViews.h"
 
 namespace {
@@ -71,20 +72,8 @@ const struct {
 
 class LevelScenesRenderTest : public EngineTest {
 protected:
-    int Shoot(Camera& camera, const std::string& name, Vec3 eye, Vec3 lookAt, float fieldOfView) {
-        Graphics& graphics = *OffscreenScreen::Shared().graphics;
-        camera.Object().SetPosition(eye);
-        camera.Object().LookAt(lookAt);
-        camera.fieldOfView = fieldOfView;
-        graphics.RenderFrame(kSize);
-        const Image picture = graphics.ReadScreen(kSize);
-        if (const char* folder = std::getenv("TIPTOE_RENDER_SHOTS"))
-            picture.SavePng(std::filesystem::path(folder) / (name + ".png"));
-        for (int x : {4, kSize.x - 5}) {
-            const Color corner = picture.At(x, 4).ToColor();
-            EXPECT_GT(corner.r + corner.g + corner.b, 1.2f) << name << ": a dark corner at the top";
-        }
-        return graphics.LastFrame().triangles;
+    static int Shoot(Camera& camera, const std::string& name, Vec3 eye, Vec3 lookAt, float fieldOfView) {
+        return ShootView(camera, name, eye, lookAt, fieldOfView);
     }
 };
 

@@ -310,7 +310,7 @@ TEST_F(ContentTemplatesTest, AThiefShowsItsNameItsHealthBarAndTheDamageItTakes) 
     ASSERT_TRUE(thief.nameTag && thief.nameTag->txtNameTag);
     const WorldLabel& tag = *thief.nameTag->txtNameTag;
     EXPECT_EQ(tag.Text(), "Burglar Bob");
-    EXPECT_EQ(tag.textColor, Color(1, 0, 0, 1)) << "a seeker's name is red";
+    EXPECT_EQ(tag.textColor, (Color{1, 0, 0, 1})) << "a seeker's name is red";
     EXPECT_TRUE(tag.billboard);
 
     ASSERT_TRUE(thief.healthBar && thief.healthBarBackground);

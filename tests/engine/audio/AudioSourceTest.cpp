@@ -127,6 +127,42 @@ TEST_F(AudioTest, TheLoopbackMixIsTheSameTwice) {
     }
 }
 
+TEST_F(AudioTest, ARecordingBegunLateHearsEachVoiceWhereTheClockHasIt) {
+    // Silent for 0.4 s, then a tone: played unheard for 0.6 s, a loop and a one-shot are both in their tones.
+    std::vector<float> samples(kRate);
+    for (int i = kRate * 4 / 10; i < kRate; ++i) samples[i] = 0.4f * std::sin(0.06f * static_cast<float>(i));
+    const AudioClipPtr late = AudioClip::FromFloats("late", samples);
+    for (const bool looped : {true, false}) {
+        SCOPED_TRACE(looped ? "loop" : "one-shot");
+        Restart();
+        Audio::Open(AudioOutput::Loopback);
+        AudioSource& source = SourceAt("speaker");
+        if (looped) {
+            source.clip = late;
+            source.loop = true;
+            source.Play();
+        } else {
+            source.PlayOneShot(late);
+        }
+        Run(0.6);
+        const AudioClipPtr mix = Record(0.2);
+        EXPECT_GT(Peak(*mix, 0, 0, kRate / 20), 0.1f) << "the recording began at the clip's start";
+        EXPECT_GT(Peak(*mix, 0, kRate / 10, kRate / 5), 0.1f);
+    }
+
+    // Quietened while unheard, a voice is silent in the next recording: nothing of how it last sounded is left.
+    Restart();
+    Audio::Open(AudioOutput::Loopback);
+    AudioSource& hum = SourceAt("speaker");
+    hum.clip = Sine(480, 48);
+    hum.loop = true;
+    hum.Play();
+    EXPECT_GT(Peak(*Record(0.2), 0), 0.1f);
+    hum.volume = 0;
+    Run(0.5);
+    EXPECT_LT(Peak(*Record(0.2), 0), 1e-3f);
+}
+
 TEST_F(AudioTest, AClipPlayedWhileTheGameIsSuspendedWaits) {
     Audio::Open(AudioOutput::Loopback);
     AudioSource& source = SourceAt("speaker");

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "engine/camera/CameraFixture.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -289,6 +292,45 @@ TEST_F(CameraCollisionTest, AHeadThatPokesIntoAWallTheBodyTouchesDoesNotTakeTheC
         EXPECT_LT(eye.x, 1 - orbit.collision.radius + 0.05f)
             << "neither in the wall nor behind it, heading " << heading;
         EXPECT_FALSE(Physics::CheckSphere(eye, orbit.collision.radius * 0.9f)) << "heading " << heading;
+    }
+}
+
+TEST_F(CameraCollisionTest, NeverStandsInsideABodyThoughBodiesMayCrossTheLine) {
+    constexpr int kBodies = 6;
+    orbit.collision.collideAgainst = ~LayerMask::Of(kBodies);
+    orbit.collision.keepOutOf = LayerMask::Of(kBodies);
+    const auto body = [](Vec3 at) -> SceneObject& {
+        SceneObject& object = SceneObject::Create("body");
+        object.SetPosition(at);
+        object.SetLayer(kBodies);
+        object.Add<BoxCollider>().size = {1.5f, 3, 1.5f};
+        return object;
+    };
+
+    SceneObject& behind = body(clear + Vec3(0, -0.5f, 0.3f));
+    Step();
+    EXPECT_GT(Shown().z, clear.z + 1) << "drawn in front of one standing where the camera would";
+    EXPECT_FALSE(Physics::CheckSphere(Shown(), orbit.collision.bodyMargin * 0.9f, LayerMask::Of(kBodies)));
+    EXPECT_TRUE(IsNear(brain.Object().Forward(), glm::normalize(head.Position() - clear)));
+    behind.SetActive(false);
+    Run(3);
+    EXPECT_TRUE(IsNear(Shown(), clear, 1e-2f)) << "and back out once it has gone";
+
+    const std::pair<const char*, std::function<void()>> passers[] = {
+        {"one crossing the line",
+         [&] {
+             body({0, 3.5f, -5});
+         }},
+        {"the body the head belongs to",
+         [&] {
+             SceneObject& own = body(clear + Vec3(0, -0.5f, 0.3f));
+             head.SetParent(own);
+         }},
+    };
+    for (const auto& [name, place] : passers) {
+        place();
+        Step(2);
+        EXPECT_TRUE(IsNear(Shown(), clear, 1e-2f)) << name;
     }
 }
 

@@ -39,9 +39,19 @@ TEST_F(NavMeshTest, BakesOnceARunAndTakesTheSameKeyFromTheCache) {
     NavHit hit;
     EXPECT_FALSE(NavMesh::SamplePosition({}, 10, hit));
 
+    // Taken from the cache by its key alone, with no geometry gathered; a key never baked has nothing.
+    EXPECT_FALSE(NavMesh::UseBaked("shed"));
+    EXPECT_FALSE(NavMesh::IsBaked());
+    EXPECT_TRUE(NavMesh::UseBaked("house"));
+    EXPECT_TRUE(NavMesh::IsBaked());
+    EXPECT_EQ(NavMesh::BakeMilliseconds(), baked);
+    EXPECT_TRUE(NavMesh::UseBaked("empty"));
+    EXPECT_FALSE(NavMesh::IsBaked());
+
     // A new run bakes anew.
     Restart();
     EXPECT_FALSE(NavMesh::IsBaked());
+    EXPECT_FALSE(NavMesh::UseBaked("house"));
     EXPECT_FALSE(NavMesh::Bake(NavGeometry{}, {}, "house"));
 }
 

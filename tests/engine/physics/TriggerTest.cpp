@@ -154,6 +154,103 @@ TEST_F(TriggerTest, TellsTouchingFromNearlyTouchingByShape) {
     EXPECT_THAT(log.Take(), ElementsAre("enter ball"));
 }
 
+TEST_F(TriggerTest, TellsTouchingFromNearlyTouchingForEachPairOfShapes) {
+    // A zone at the origin and a visitor just inside or just outside its reach, by face, side, end, edge and corner.
+    // A box's edges and corners are rounded by its margin of 0.04: a 2 wide box turned 45 degrees reaches 1.3976 along
+    // X, not 1.4142.
+    enum class Kind { Ball, Capsule, Box };
+    struct Shape {
+        Kind kind;
+        Vec3 position;
+        Vec3 euler{0};
+        float radius = 0.5f;
+        Vec3 size{1};
+        int direction = 1;
+    };
+    struct Case {
+        const char* name;
+        Shape zone;
+        Shape visitor;
+        bool touches;
+    };
+    const Shape ball{Kind::Ball, {0, 0, 0}, {0, 0, 0}, 1};
+    const Shape capsuleX{Kind::Capsule, {0, 0, 0}, {0, 0, 0}, 0.5f, {3, 0, 0}, 0};
+    const Shape cube{Kind::Box, {0, 0, 0}, {0, 0, 0}, 0, {2, 2, 2}};
+    const Shape turnedCube{Kind::Box, {0, 0, 0}, {0, 45, 0}, 0, {2, 2, 2}};
+    const auto at = [](Shape shape, Vec3 position, Vec3 euler = Vec3(0)) {
+        shape.position = position;
+        shape.euler = euler;
+        return shape;
+    };
+    const Shape smallBall{Kind::Ball, {}, {}, 0.5f};
+    const Shape capsuleY{Kind::Capsule, {}, {}, 0.5f, {2, 0, 0}, 1};
+    const Shape capsuleZ{Kind::Capsule, {}, {}, 0.5f, {3, 0, 0}, 2};
+    const Shape smallCube{Kind::Box, {}, {}, 0, {1, 1, 1}};
+    const Case cases[] = {
+        {"ball, ball", ball, at(smallBall, {1.48f, 0, 0}), true},
+        {"ball, ball apart", ball, at(smallBall, {1.52f, 0, 0}), false},
+        {"capsule's side, ball", capsuleX, at(smallBall, {0.3f, 0.98f, 0}), true},
+        {"capsule's side, ball apart", capsuleX, at(smallBall, {0.3f, 1.02f, 0}), false},
+        {"capsule's end, ball", capsuleX, at(smallBall, {1.98f, 0, 0}), true},
+        {"capsule's end, ball apart", capsuleX, at(smallBall, {2.02f, 0, 0}), false},
+        {"crossed capsules", capsuleX, at(capsuleZ, {0.4f, 0.98f, -0.3f}), true},
+        {"crossed capsules apart", capsuleX, at(capsuleZ, {0.4f, 1.02f, -0.3f}), false},
+        {"capsules end to end", capsuleX, at(capsuleX, {2.98f, 0, 0}), true},
+        {"capsules end to end apart", capsuleX, at(capsuleX, {3.02f, 0, 0}), false},
+        {"box's face, ball", cube, at(smallBall, {0.2f, 0.3f, 1.48f}), true},
+        {"box's face, ball apart", cube, at(smallBall, {0.2f, 0.3f, 1.52f}), false},
+        {"box's edge, ball", turnedCube, at(smallBall, {1.87f, 0, 0}), true},
+        {"box's edge, ball apart", turnedCube, at(smallBall, {1.93f, 0, 0}), false},
+        {"box's face, capsule", cube, at(capsuleY, {0.5f, 0.4f, 1.48f}), true},
+        {"box's face, capsule apart", cube, at(capsuleY, {0.5f, 0.4f, 1.52f}), false},
+        {"box's edge, capsule", turnedCube, at(capsuleY, {1.87f, 0.4f, 0}), true},
+        {"box's edge, capsule apart", turnedCube, at(capsuleY, {1.93f, 0.4f, 0}), false},
+        {"capsule through a box", cube, at(capsuleX, {0, 0.5f, 0.5f}), true},
+        {"boxes face to face", cube, at(smallCube, {1.48f, 0.2f, 0}), true},
+        {"boxes face to face apart", cube, at(smallCube, {1.52f, 0.2f, 0}), false},
+        {"box's face, box's edge", cube, at(smallCube, {1.67f, 0, 0}, {0, 45, 0}), true},
+        {"box's face, box's edge apart", cube, at(smallCube, {1.72f, 0, 0}, {0, 45, 0}), false},
+        {"boxes one inside the other", cube, at(smallCube, {0.3f, 0, 0}, {20, 30, 40}), true},
+        {"tilted box within its inner ball", cube, at(smallCube, {1.45f, 0.3f, 0.1f}, {35, 20, 50}), true},
+        {"tilted box beyond its outer ball", cube, at(smallCube, {1.92f, 0.3f, 0.1f}, {35, 20, 50}), false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Restart();
+        const auto make = [](const std::string& name, const Shape& shape) -> Collider& {
+            SceneObject& object = SceneObject::Create(name);
+            object.SetPosition(shape.position);
+            object.SetEuler(shape.euler);
+            Collider* collider = nullptr;
+            if (shape.kind == Kind::Ball) {
+                auto& sphere = object.Add<SphereCollider>();
+                sphere.radius = shape.radius;
+                collider = &sphere;
+            } else if (shape.kind == Kind::Capsule) {
+                auto& capsule = object.Add<CapsuleCollider>();
+                capsule.radius = shape.radius;
+                capsule.height = shape.size.x;
+                capsule.direction = shape.direction;
+                collider = &capsule;
+            } else {
+                auto& box = object.Add<BoxCollider>();
+                box.size = shape.size;
+                collider = &box;
+            }
+            collider->isTrigger = true;
+            return *collider;
+        };
+        ContactLog& log = make("zone", test.zone).Object().Add<ContactLog>();
+        make("visitor", test.visitor);
+        Step();
+        if (test.touches) {
+            EXPECT_THAT(log.Take(), ElementsAre("enter visitor"));
+        } else {
+            EXPECT_THAT(log.Take(), IsEmpty());
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "engine/input/Input.h"
@@ -174,6 +175,71 @@ TEST_F(RenderTest, TextureOffsetsMoveTheTexture) {
     const Image moved = Draw();
     EXPECT_TRUE(IsAbout(moved.At(kSize / 2 - 6, kSize / 2), Rgba8::From(kMint)));
     EXPECT_TRUE(IsAbout(moved.At(kSize / 2 + 6, kSize / 2), Rgba8::From(kCoral)));
+}
+
+TEST_F(RenderTest, RowsDrawnIntoATextureShowOnceMarkedChangedAndTheRestStays) {
+    AddCamera();
+    constexpr int kRows = 4;
+    Image bands(kRows, kRows);
+    for (int y = 0; y < kRows; ++y) {
+        for (int x = 0; x < kRows; ++x) bands.Set(x, y, Rgba8::From(y < kRows / 2 ? kCoral : kMint));
+    }
+    const auto texture = std::make_shared<Texture>(bands, Texture::Filter::Nearest);
+    MeshRenderer& card = AddShape(RoundShapes::Card(1), kWhite, {0, 0, 3});
+    card.Material()->SetMainTexture(texture);
+    // The card is some 28 pixels high: one sample within each of the texture's rows, from the top.
+    const auto rowsOf = [](const Image& image) {
+        std::vector<Rgba8> rows;
+        for (int dy : {-11, -4, 3, 10}) rows.push_back(image.At(kSize / 2, kSize / 2 + dy));
+        return rows;
+    };
+    const auto expect = [&](const Image& image, std::vector<Color> colours, const char* when) {
+        const std::vector<Rgba8> rows = rowsOf(image);
+        for (int y = 0; y < kRows; ++y) EXPECT_TRUE(IsAbout(rows[y], Rgba8::From(colours[y]))) << when << ", row " << y;
+    };
+    expect(Draw(), {kCoral, kCoral, kMint, kMint}, "first drawn");
+
+    for (int x = 0; x < kRows; ++x) texture->EditPixels().Set(x, 0, Rgba8::From(kInk));
+    expect(Draw(), {kCoral, kCoral, kMint, kMint}, "drawn into, not marked yet");
+    texture->Changed({0, 1});
+    expect(Draw(), {kInk, kCoral, kMint, kMint}, "the top row marked");
+
+    // Two changes before the next frame go up together.
+    for (int x = 0; x < kRows; ++x) texture->EditPixels().Set(x, 2, Rgba8::From(kWhite));
+    texture->Changed({2, 1});
+    for (int x = 0; x < kRows; ++x) texture->EditPixels().Set(x, 3, Rgba8::From(kCoral));
+    texture->Changed({3, 1});
+    expect(Draw(), {kInk, kCoral, kWhite, kCoral}, "two rows marked apart");
+
+    texture->Replace(bands);
+    expect(Draw(), {kCoral, kCoral, kMint, kMint}, "replaced whole");
+}
+
+TEST(TextureTest, KnowsTheRowsChangedSinceAVersionOrSaysAll) {
+    Texture texture(Image(8, 32));
+    const uint32_t start = texture.Version();
+    texture.Changed({4, 2});
+    const uint32_t afterFirst = texture.Version();
+    texture.Changed({10, 3});
+    struct Case {
+        uint32_t since;
+        int first;
+        int count;
+    };
+    for (const Case& c : {Case{start, 4, 9}, Case{afterFirst, 10, 3}, Case{texture.Version(), 0, 0},
+                          Case{start - 1, 0, 32}, Case{texture.Version() + 1, 0, 32}}) {
+        const Texture::Rows rows = texture.ChangedSince(c.since);
+        EXPECT_EQ(rows.first, c.first) << "since " << c.since;
+        EXPECT_EQ(rows.count, c.count) << "since " << c.since;
+    }
+    // Only the last few changes are kept; a replacement forgets them all.
+    const uint32_t beforeMany = texture.Version();
+    for (int i = 0; i < 20; ++i) texture.Changed({i, 1});
+    EXPECT_EQ(texture.ChangedSince(beforeMany).count, 32);
+    EXPECT_EQ(texture.ChangedSince(texture.Version() - 2).first, 18);
+    const uint32_t beforeReplace = texture.Version();
+    texture.Replace(Image(8, 32));
+    EXPECT_EQ(texture.ChangedSince(beforeReplace).count, 32);
 }
 
 TEST_F(RenderTest, OutlinesDrawADarkRimAroundCharactersOnly) {

@@ -7,16 +7,12 @@
 #include "core/wallet/Profile.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
-#include "platform/ads/AdScreen.h"
-#include "platform/consent/ConsentService.h"
-#include "platform/consent/LocalConsent.h"
-#include "services/ads/AdManager.h"
-#include "services/ads/IronSourceController.h"
 #include "support/EngineTest.h"
+#include "support/LocalAds.h"
 
 /// The wallet, the ad services over the local cards, and small catalogs: two guns (the first owned, the second 200
 /// coins or 3 videos), four traps, one special trap, two towers and three skins (the first owned and worn).
-class ShopWorld : public EngineTest {
+class ShopWorld : public WithLocalAds<EngineTest> {
 protected:
     ShopWorld() {
         Input::SetScreenSize({1280, 720});
@@ -28,23 +24,7 @@ protected:
         skins.skins = {Skin(1, 0, true), Skin(2, 500, false), Skin(3, 700, false)};
         SaveData{&skins, &weapons, &towers}.Load();
         Step();
-        AdScreen::ForRun().SetFill(AdFill::Fill);
-        SceneObject& object = SceneObject::Create("Ads");
-        object.AddChild("Mediation").Add<IronSourceController>();
-        ads = &object.Add<Vorlen::AdManager>();
-        Step();
-        ads->Init();
-        Step(2);
-        auto& consent = dynamic_cast<LocalConsent&>(ConsentService::Default());
-        if (consent.IsFormUp()) consent.Accept();
-        Run(0.5);
-    }
-
-    /// Watches the rewarded card to its end and closes it.
-    void WatchVideo() {
-        Run(AdScreen::kRewardAfter + 0.1);
-        AdScreen::ForRun().Close();
-        Step(3);
+        BootAds();
     }
 
     static void SetGold(int gold) {
@@ -100,5 +80,4 @@ protected:
     WeaponDataSO weapons;
     TowerDataSO towers;
     SkinDataSO skins;
-    Ref<Vorlen::AdManager> ads;
 };

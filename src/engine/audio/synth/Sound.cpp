@@ -5,13 +5,13 @@
 #include "engine/audio/synth/Limiter.h"
 
 Sound& Sound::Add(Tone tone, float at) {
-    layers_.push_back({std::move(tone), std::max(at, 0.0f), 1});
+    layers_.push_back({tone, std::max(at, 0.0f), 1});
     return *this;
 }
 
 Sound& Sound::Then(Tone tone, float gap) {
     const float at = layers_.empty() ? 0 : layers_.back().at + layers_.back().tone.Held();
-    return Add(std::move(tone), at + gap);
+    return Add(tone, at + gap);
 }
 
 Sound& Sound::Add(const Sound& other, float at, float gain) {

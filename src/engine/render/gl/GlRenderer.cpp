@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 
 #include "engine/base/Log.h"
@@ -117,6 +119,11 @@ GlRenderer::GlRenderer(GraphicsSetting setting) {
                           reinterpret_cast<const void*>(offsetof(DrawList2D::Vertex, color)));
     glBindVertexArray(0);
 
+    glFrontFace(GL_CW);
+}
+
+void GlRenderer::EnsureShadowMap() {
+    if (shadowFramebuffer_) return;
     glGenTextures(1, &shadowTexture_);
     glBindTexture(GL_TEXTURE_2D, shadowTexture_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize);
@@ -130,16 +137,14 @@ GlRenderer::GlRenderer(GraphicsSetting setting) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glFrontFace(GL_CW);
 }
 
 GlRenderer::~GlRenderer() {
     if (lastFrameDone_) glDeleteSync(lastFrameDone_);
     Free(multisampled_);
     Free(target_);
-    glDeleteFramebuffers(1, &shadowFramebuffer_);
-    glDeleteTextures(1, &shadowTexture_);
+    if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
+    if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
     glDeleteVertexArrays(1, &emptyVertexArray_);
     glDeleteVertexArrays(1, &overlayVertexArray_);
     glDeleteBuffers(1, &overlayVertices_);
@@ -157,6 +162,7 @@ GlProgram& GlRenderer::SurfaceProgram(int variant) {
         if (variant & kPremultiply) defines += "#define PREMULTIPLY\n";
         if (variant & kUntextured) defines += "#define UNTEXTURED\n";
         program = std::make_unique<GlProgram>(Shaders::kSurfaceVertex, Shaders::kSurfaceFragment, defines);
+        ++stats.programsBuilt;
         program->Use();
         program->Set("uTexture", 0);
         program->Set("uShadowMap", 1);
@@ -205,6 +211,8 @@ void GlRenderer::EnsureFrameBuffer(FrameBuffer& buffer, Vec2Int size, int sample
 }
 
 void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     stats = {};
     resources_->Sweep();
     std::vector<Ref<Camera>> cameras = Scenes::FindAll<Camera>();
@@ -240,17 +248,23 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     if (overlay && !overlay->IsEmpty()) DrawOverlay(*overlay, size);
+    stats.uploads = resources_->uploads;
+    stats.uploadBytes = resources_->uploadBytes;
+    stats.streamedBytes += resources_->streamedBytes;
     // Hands the frame's commands to the driver. A window's swap does it too, but nothing swaps off screen, and a
     // software renderer then keeps every frame's commands and the buffers that they read.
     const GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
     // One frame in flight while the next is made, as a swap chain would allow: a software renderer would otherwise
     // queue frame after frame, each holding its own copy of the vertices it draws, when drawing falls behind.
+    const Clock::time_point issued = Clock::now();
     if (lastFrameDone_) {
         glClientWaitSync(lastFrameDone_, 0, GL_TIMEOUT_IGNORED);
         glDeleteSync(lastFrameDone_);
     }
     lastFrameDone_ = done;
+    stats.issueMs = std::chrono::duration<double, std::milli>(issued - start).count();
+    stats.waitMs = std::chrono::duration<double, std::milli>(Clock::now() - issued).count();
 }
 
 void GlRenderer::RenderToTarget(Camera& camera) {
@@ -318,14 +332,20 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
         }
     }
 
+    // Sorted, so that each of the scene's renderers is looked up in them quickly.
+    for (std::vector<const Renderer*>* list : {&hidden, &outlinedOnly, &notOutlined}) std::ranges::sort(*list);
+    const auto holds = [](const std::vector<const Renderer*>& list, const Renderer* renderer) {
+        return std::ranges::binary_search(list, renderer);
+    };
+
     std::vector<Item> items;
     const ViewPoint point{view.eye, view.rotation};
     const float outlineWidth = RenderSettings::Current().outlineWidth;
     for (const Ref<Renderer>& ref : Scenes::FindAll<Renderer>()) {
         Renderer* renderer = ref.Get();
         if (!renderer->IsActiveAndEnabled() || !camera.cullingMask.Has(renderer->Object().Layer())) continue;
-        const bool surface = std::ranges::find(hidden, renderer) == hidden.end();
-        if (!surface && std::ranges::find(outlinedOnly, renderer) == outlinedOnly.end()) continue;
+        const bool surface = !holds(hidden, renderer);
+        if (!surface && !holds(outlinedOnly, renderer)) continue;
         // The loose box first: a body out of view is not bent just to find that out.
         if (!Camera::InView(renderer->CullingBounds(), view.viewProjection)) continue;
         const Bounds bounds = renderer->Bounds();
@@ -347,7 +367,7 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
                             (renderer->outline == OutlineKind::Prop && currentLook == ::Look::High);
             base.outlineWidth = outlineWidth;
         }
-        if (surface && base.outlined && std::ranges::find(notOutlined, renderer) != notOutlined.end()) {
+        if (surface && base.outlined && holds(notOutlined, renderer)) {
             base.outlined = false;
         }
         if (!surface && !base.outlined) continue;
@@ -401,6 +421,9 @@ Mat4 GlRenderer::FitShadow(const std::vector<Item>& items, Vec3 towardLight) con
 }
 
 void GlRenderer::DrawShadowMap(const View& view) {
+    // Made when first needed: the low look never draws shadows, and a software renderer holds the map's texels in
+    // memory from the start.
+    EnsureShadowMap();
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glDisable(GL_SCISSOR_TEST);
@@ -428,6 +451,7 @@ void GlRenderer::DrawShadowMap(const View& view) {
         const RenderShape shape = renderer.Shape(point);
         depthProgram_->Set("uModel", shape.matrix);
         Draw(shape);
+        ++stats.shadowDraws;
     }
 }
 
@@ -448,13 +472,13 @@ void GlRenderer::DrawSky(const View& view) {
     ++stats.drawCalls;
 }
 
-void GlRenderer::Draw(const RenderShape& shape) {
+void GlRenderer::Draw(const RenderShape& shape, bool once) {
     const GlGeometry* geometry = nullptr;
     if (shape.mesh) {
         if (shape.mesh->Data().indices.empty()) return;
         geometry = &resources_->Upload(shape.mesh);
     } else if (shape.transient && !shape.transient->indices.empty()) {
-        geometry = &resources_->Stream(*shape.transient);
+        geometry = &resources_->Stream(*shape.transient, once);
     } else {
         return;
     }
@@ -600,7 +624,7 @@ void GlRenderer::DrawBlobShadows(const View& view) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
     SetCull(CullMode::Back);
-    Draw({nullptr, &discs, Mat4(1)});
+    Draw({nullptr, &discs, Mat4(1)}, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -619,6 +643,7 @@ void GlRenderer::DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer) 
     const Sun sun = FindSun();
     // The near plane's corners lie within twice its distance while the view spans up to 120 degrees corner to corner.
     zones_.BeginView(view.eye, view.viewProjection, 2 * camera.nearClip);
+    resources_->BeginView();
     std::vector<Item> items = Collect(view);
     view.shadows = look == ::Look::High && sun.shadows;
     if (view.shadows) {
@@ -689,6 +714,7 @@ void GlRenderer::DrawOverlay(const DrawList2D& list, Vec2Int size) {
                  list.vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
                  list.indices.data(), GL_STREAM_DRAW);
+    stats.streamedBytes += list.vertices.size() * sizeof(DrawList2D::Vertex) + list.indices.size() * sizeof(uint32_t);
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
     for (const DrawList2D::Batch& batch : list.batches) {

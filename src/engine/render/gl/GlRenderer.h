@@ -80,13 +80,15 @@ private:
     Sun FindSun() const;
     Mat4 FitShadow(const std::vector<Item>& items, Vec3 towardLight) const;
     void DrawShadowMap(const View& view);
+    void EnsureShadowMap();
     void DrawSky(const View& view);
     void DrawSurface(const Item& item, const View& view, const Sun& sun);
     void DrawOutline(const Item& item, const View& view);
     void DrawSeeThrough(const Item& item, const View& view);
     void DrawBlobShadows(const View& view);
     void DrawOverlay(const DrawList2D& list, Vec2Int size);
-    void Draw(const RenderShape& shape);
+    /// `once` for a shape that lives only for this draw.
+    void Draw(const RenderShape& shape, bool once = false);
 
     GlProgram& SurfaceProgram(int variant);
     void EnsureFrameBuffer(FrameBuffer& buffer, Vec2Int size, int samples, bool colorIsTexture);

@@ -26,6 +26,20 @@ void Upload(const Image& image, Texture::Filter filter, Texture::Wrap wrap, GLui
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat);
 }
 
+/// Only `rows` of an image uploaded before at the same size.
+void UploadRows(const Image& image, Texture::Rows rows, Texture::Filter filter, GLuint texture) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const size_t row = static_cast<size_t>(image.width) * 4;
+    std::vector<uint8_t> flipped(row * static_cast<size_t>(rows.count));
+    for (int y = 0; y < rows.count; ++y) {
+        std::copy_n(&image.rgba[(rows.first + y) * row], row, &flipped[(rows.count - 1 - y) * row]);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - rows.first - rows.count, image.width, rows.count, GL_RGBA,
+                    GL_UNSIGNED_BYTE, flipped.data());
+    if (filter == Texture::Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 }  // namespace
 
 GlResources::GlResources() {
@@ -41,6 +55,7 @@ GlResources::~GlResources() {
     for (auto& [mesh, entry] : meshes_) Free(entry.geometry);
     for (auto& [texture, entry] : textures_) glDeleteTextures(1, &entry.texture);
     Free(stream_);
+    for (GlGeometry& geometry : viewStreams_) Free(geometry);
     glDeleteTextures(1, &white_);
 }
 
@@ -60,7 +75,7 @@ void GlResources::Define(GlGeometry& geometry) {
     glBindVertexArray(0);
 }
 
-void GlResources::Fill(GlGeometry& geometry, const MeshData& data, GLenum usage) {
+size_t GlResources::Fill(GlGeometry& geometry, const MeshData& data, GLenum usage) {
     std::vector<float> interleaved;
     interleaved.reserve(data.positions.size() * kFloatsPerVertex);
     for (size_t v = 0; v < data.positions.size(); ++v) {
@@ -78,6 +93,7 @@ void GlResources::Fill(GlGeometry& geometry, const MeshData& data, GLenum usage)
                  data.indices.data(), usage);
     geometry.indexCount = static_cast<GLsizei>(data.indices.size());
     glBindVertexArray(0);
+    return interleaved.size() * sizeof(float) + data.indices.size() * sizeof(uint32_t);
 }
 
 void GlResources::Free(GlGeometry& geometry) {
@@ -97,14 +113,33 @@ const GlGeometry& GlResources::Upload(const MeshPtr& mesh) {
         glGenBuffers(1, &entry.geometry.vertices);
         glGenBuffers(1, &entry.geometry.indices);
         Define(entry.geometry);
-        Fill(entry.geometry, mesh->Data(), GL_STATIC_DRAW);
+        uploadBytes += Fill(entry.geometry, mesh->Data(), GL_STATIC_DRAW);
+        ++uploads;
     }
     return entry.geometry;
 }
 
-const GlGeometry& GlResources::Stream(const MeshData& data) {
-    Fill(stream_, data, GL_STREAM_DRAW);
-    return stream_;
+const GlGeometry& GlResources::Stream(const MeshData& data, bool once) {
+    if (once) {
+        streamedBytes += Fill(stream_, data, GL_STREAM_DRAW);
+        return stream_;
+    }
+    const auto [found, added] = streamedInView_.try_emplace(&data, streamedInView_.size());
+    if (added) {
+        if (found->second == viewStreams_.size()) {
+            GlGeometry& geometry = viewStreams_.emplace_back();
+            glGenVertexArrays(1, &geometry.vertexArray);
+            glGenBuffers(1, &geometry.vertices);
+            glGenBuffers(1, &geometry.indices);
+            Define(geometry);
+        }
+        streamedBytes += Fill(viewStreams_[found->second], data, GL_STREAM_DRAW);
+    }
+    return viewStreams_[found->second];
+}
+
+void GlResources::BeginView() {
+    streamedInView_.clear();
 }
 
 GLuint GlResources::Bind(const std::shared_ptr<const Texture>& texture) {
@@ -116,16 +151,32 @@ GLuint GlResources::Bind(const std::shared_ptr<const Texture>& texture) {
     const bool stale = entry.source.owner_before(texture) || texture.owner_before(entry.source) ||
                        entry.source.expired() || entry.version != texture->Version();
     if (stale) {
-        if (!entry.texture) glGenTextures(1, &entry.texture);
+        const Image& pixels = texture->Pixels();
+        const bool sameSource = entry.texture && !entry.source.expired() && !entry.source.owner_before(texture) &&
+                                !texture.owner_before(entry.source);
+        const Texture::Rows rows = texture->ChangedSince(entry.version);
+        if (sameSource && entry.size == Vec2Int(pixels.width, pixels.height) && rows.count < pixels.height) {
+            // A few rows drawn into, such as new glyphs on a font's page: only those go up.
+            if (rows.count > 0) UploadRows(pixels, rows, texture->Filtering(), entry.texture);
+            uploadBytes += static_cast<size_t>(pixels.width) * 4 * static_cast<size_t>(rows.count);
+        } else {
+            if (!entry.texture) glGenTextures(1, &entry.texture);
+            ::Upload(pixels, texture->Filtering(), texture->Wrapping(), entry.texture);
+            uploadBytes += pixels.rgba.size();
+        }
         entry.source = texture;
         entry.version = texture->Version();
-        ::Upload(texture->Pixels(), texture->Filtering(), texture->Wrapping(), entry.texture);
+        entry.size = {pixels.width, pixels.height};
+        ++uploads;
     }
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     return entry.texture;
 }
 
 void GlResources::Sweep() {
+    uploads = 0;
+    uploadBytes = 0;
+    streamedBytes = 0;
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second.source.expired()) {
             Free(it->second.geometry);

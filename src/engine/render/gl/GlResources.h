@@ -27,13 +27,22 @@ public:
     ~GlResources();
 
     const GlGeometry& Upload(const MeshPtr& mesh);
-    /// Into one buffer that every transient shape reuses: valid until the next call.
-    const GlGeometry& Stream(const MeshData& data);
+    /// A shape made for this view, streamed into a buffer of its own the first time it is drawn in the view, and
+    /// drawn from that buffer again after: a body and its outline go up once. The shape must stay as it is until
+    /// `BeginView`. With `once`, into a buffer that the next such call reuses.
+    const GlGeometry& Stream(const MeshData& data, bool once = false);
+    /// Forgets the shapes streamed so far.
+    void BeginView();
     /// White for none.
     GLuint Bind(const std::shared_ptr<const Texture>& texture);
     GLuint White() const { return white_; }
     /// Frees what nothing uses any more.
     void Sweep();
+
+    /// Counted since the last sweep.
+    int uploads = 0;
+    size_t uploadBytes = 0;
+    size_t streamedBytes = 0;
 
 private:
     struct MeshEntry {
@@ -43,15 +52,19 @@ private:
     struct TextureEntry {
         std::weak_ptr<const Texture> source;
         uint32_t version = 0;
+        Vec2Int size{0};
         GLuint texture = 0;
     };
 
-    static void Fill(GlGeometry& geometry, const MeshData& data, GLenum usage);
+    static size_t Fill(GlGeometry& geometry, const MeshData& data, GLenum usage);
     static void Free(GlGeometry& geometry);
     static void Define(GlGeometry& geometry);
 
     std::unordered_map<const Mesh*, MeshEntry> meshes_;
     std::unordered_map<const Texture*, TextureEntry> textures_;
     GlGeometry stream_;
+    /// Buffers for the view's shapes, the first `streamedInView_.size()` of them in use.
+    std::vector<GlGeometry> viewStreams_;
+    std::unordered_map<const MeshData*, size_t> streamedInView_;
     GLuint white_ = 0;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/RadialFill.h"
+
 namespace {
 
 /// The sprite's rectangle in its plane and the texture coordinates at its corners.
@@ -36,34 +38,12 @@ void AddRadial(MeshData& mesh, const Frame& frame, int origin, float amount, boo
     const Vec2 half = frame.size * 0.5f;
     if (half.x <= 0 || half.y <= 0) return;
     const Vec2 center = frame.low + half;
-    constexpr float kOriginAngles[4] = {-90, 0, 90, 180};
-    const float start = kOriginAngles[std::clamp(origin, 0, 3)];
-    const float sweep = amount * 360;
-    const float turn = clockwise ? -1.0f : 1.0f;
-
-    // The edge is straight between corners, so the fan needs a point at each corner it passes.
-    std::vector<float> steps{0};
-    for (const Vec2& corner : {half, Vec2(-half.x, half.y), -half, Vec2(half.x, -half.y)}) {
-        const float along = Wrap((std::atan2(corner.y, corner.x) * kRadToDeg - start) * turn, 360);
-        if (along > 0 && along < sweep) steps.push_back(along);
-    }
-    steps.push_back(sweep);
-    std::sort(steps.begin(), steps.end());
-
-    const auto edgeAt = [&](float along) {
-        const float radians = (start + along * turn) * kDegToRad;
-        const Vec2 direction(std::cos(radians), std::sin(radians));
-        const float reach = std::min(std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : kInfinity,
-                                     std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : kInfinity);
-        return center + direction * reach;
-    };
     const auto middle = static_cast<uint32_t>(mesh.positions.size());
     AddPoint(mesh, frame, center, color);
-    for (size_t i = 0; i + 1 < steps.size(); ++i) {
-        if (steps[i + 1] - steps[i] <= 0) continue;
+    for (const auto& [a, b] : RadialFillSlices(center, half, origin, amount, clockwise)) {
         const auto first = static_cast<uint32_t>(mesh.positions.size());
-        AddPoint(mesh, frame, edgeAt(steps[i]), color);
-        AddPoint(mesh, frame, edgeAt(steps[i + 1]), color);
+        AddPoint(mesh, frame, a, color);
+        AddPoint(mesh, frame, b, color);
         // Wound to face -Z, as the whole sprite does, whichever way the fill turns.
         if (clockwise) {
             mesh.indices.insert(mesh.indices.end(), {middle, first, first + 1});

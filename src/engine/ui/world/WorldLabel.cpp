@@ -19,12 +19,12 @@ void Blend(Image& image, int x, int y, Color color, float coverage) {
     const float total = alpha + below;
     const auto mix = [&](uint8_t under, float over) {
         const float value = (over * alpha + under / 255.0f * below) / total;
-        return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+        return Rgba8::Channel(value);
     };
     pixel[0] = mix(pixel[0], color.r);
     pixel[1] = mix(pixel[1], color.g);
     pixel[2] = mix(pixel[2], color.b);
-    pixel[3] = static_cast<uint8_t>(std::clamp(total, 0.0f, 1.0f) * 255 + 0.5f);
+    pixel[3] = Rgba8::Channel(total);
 }
 
 /// Copies a glyph's coverage from its atlas, tinted, with its top left at `topLeft` in image rows from the top.

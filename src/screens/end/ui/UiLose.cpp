@@ -22,7 +22,7 @@ void UiLose::Show(bool isShown, bool isHideMain) {
     tween.Kill();
     if (btnRetry) btnRetry->interactable = false;
     if (txtRetry) {
-        txtRetry->color = Color(1, 1, 1, 0);
+        txtRetry->color = Color{1, 1, 1, 0};
         UiTweens::Alpha(*txtRetry, 0.8f, 0.5f).SetDelay(kRetryDelaySeconds).OnComplete({this, [this] {
                                                                                             if (btnRetry)
                                                                                                 btnRetry->interactable =
