@@ -467,3 +467,30 @@ TEST(PickUpRoadTest, ASleepingHiderIsWokenByItsRingAfterAVideo) {
 }
 
 }  // namespace
+
+TEST(GunPanelRoadTest, TheRollButtonRollsTheBabyAndCoolsDownAndReloadFillsTheMagazine) {
+    playtest::Driver driver({});
+    IntoPlay(driver, 2, 300);
+    const Ref<Player> baby = User();
+    ASSERT_TRUE(baby && baby->playerAction);
+    const Ref<Gun> gun = baby->playerAction->CurrentWeapon().As<Gun>();
+    ASSERT_TRUE(gun);
+    Json state = Answer(driver, "state");
+    ASSERT_TRUE(Has(state["buttons"], "ActionUI.rollButton")) << state.dump();
+    ASSERT_TRUE(Has(state["buttons"], "ActionUI.reloadButton")) << state.dump();
+    // The panel shows the bullets of the gun in hand, endless in reserve for the first gun.
+    EXPECT_TRUE(std::any_of(state["texts"].begin(), state["texts"].end(), [](const Json& text) {
+        return text.get<std::string>().find("∞") != std::string::npos;
+    })) << state.dump();
+
+    Answer(driver, "tap ActionUI.rollButton");
+    EXPECT_TRUE(baby->IsRolling());
+    // The button cools down for ten seconds, then takes taps again.
+    EXPECT_FALSE(Has(Answer(driver, "state")["buttons"], "ActionUI.rollButton"));
+    EXPECT_TRUE(Has(DriverSteps::RunUntilButton(driver, "ActionUI.rollButton", 12)["buttons"], "ActionUI.rollButton"));
+
+    gun->SetCurrentMagazine(0);
+    Answer(driver, "tap ActionUI.reloadButton");
+    EXPECT_EQ(gun->CurrentMagazine(), gun->WeaponData().magazine);
+    EXPECT_EQ(Answer(driver, "state")["faults"], 0);
+}

@@ -757,10 +757,11 @@ std::vector<std::string> GrowthBetweenLevels(const std::vector<Bot::Played>& lev
                 "at the most in the plays before the last third",
                 now, i + 1, all[i]->displayLevel, most);
         });
-    for (const auto& [scene, plays] : ofScene) {
+    for (const auto& entry : ofScene) {
+        const auto& plays = entry.second;
         check(
             plays, [](const Bot::Played& played) { return played.heapBytes; }, kHeapSlack,
-            [scene = scene, &plays](size_t i, double now, double most) {
+            [scene = entry.first, &plays](size_t i, double now, double most) {
                 return fmt::format(
                     "growth: {:.1f} MiB of heap at the start of level {} in scene {}, {:.1f} MiB at "
                     "the most in its plays before the last third",

@@ -1,5 +1,6 @@
 #include "content/master/MasterScene.h"
 
+#include "combat/ui/ActionUI.h"
 #include "combat/ui/AimUI.h"
 #include "content/master/CameraRig.h"
 #include "content/master/ControlsCanvas.h"
@@ -110,6 +111,7 @@ void Build(Scene& scene) {
     hooks.stick = controls.canvas->MovementJoystick;
     hooks.stickGroup = controls.stickGroup;
     hooks.jumpGroup = controls.jumpGroup;
+    if (panel.actionUI) hooks.gunGroup = panel.actionUI->Object().Add<CanvasGroup>();
     hooks.crosshair = aim.Object().Get<CanvasGroup>();
 }
 

@@ -44,7 +44,7 @@ void ScreenHooks::ShowCrosshair(const GameManager& game) {
 }
 
 void ScreenHooks::ShowControls(bool shown) {
-    for (const Ref<CanvasGroup>& group : {stickGroup, jumpGroup}) {
+    for (const Ref<CanvasGroup>& group : {stickGroup, jumpGroup, gunGroup}) {
         if (!group) continue;
         group->alpha = shown ? 1.0f : 0.0f;
         group->interactable = shown;

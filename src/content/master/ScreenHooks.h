@@ -17,10 +17,11 @@ public:
     Ref<CanvasGroup> roleCard;
     Ref<CanvasGroup> trapBackpack;
     Ref<UiMainLobby> lobby;
-    /// The stick and the jump button: faded out and untouchable while the stick is off.
+    /// The stick, the jump button and the gun panel: faded out and untouchable while the stick is off.
     Ref<Joystick> stick;
     Ref<CanvasGroup> stickGroup;
     Ref<CanvasGroup> jumpGroup;
+    Ref<CanvasGroup> gunGroup;
     /// The crosshair and its hint: shown only while a level is being played, not under the screens that end it.
     Ref<CanvasGroup> crosshair;
 

@@ -24,7 +24,8 @@ void PopupChooseRole::OnCreated() {
     const float from = first ? -first->sizeDelta.x : 0;
     Ref<HorizontalLayoutGroup> row = roleGroup;
     // Whole seconds: five buttons open over two.
-    const float seconds = static_cast<float>(group.ChildCount() / 2);
+    const int wholeSeconds = group.ChildCount() / 2;
+    const float seconds = static_cast<float>(wholeSeconds);
     roleTween =
         Tweens::To(
             group, [row] { return row->spacing; }, [row](float spacing) { row->spacing = spacing; }, 0.0f, seconds)

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-namespace _00_Travane::Scripts {
+namespace _00_Travane::Scripts {  // NOLINT(bugprone-reserved-identifier): the namespace's given name
 
 /// The first-run overlay: the HUD and the sticks stay away until the first touch.
 class UITutorial : public Component {
