@@ -492,13 +492,28 @@ int main(int argc, char** argv) {
                 fought["faults"].get<int>());
 
             if (!simulationOnly) {
-                // The level change: a win, then from the result screen's button, behind the cover, to the next lobby.
-                if (fought["state"] == "IN_GAME") bench.Answer("key K");
+                // The level change: from the result screen's button, behind the cover, to the next lobby.
+                // A loss: its retry goes straight back to the lobby, where a win opens the rewards first.
+                if (fought["state"] == "IN_GAME") bench.Answer("key L");
                 const auto onward = [](const Json& s) {
                     return Bench::Has(s["buttons"], "UiWin.btnCollectGold") ||
                            Bench::Has(s["buttons"], "UiLose.btnRetry");
                 };
-                const Json ended = bench.RunUntil(onward, 10);
+                // A break may fall due before the result shows: its offer is turned down, as a player in a hurry
+                // would.
+                Json ended = bench.Answer("state");
+                for (int i = 0; i < 40 && !onward(ended); ++i) {
+                    for (const Json& button : ended["buttons"]) {
+                        const std::string name = button.get<std::string>();
+                        const std::string field = name.substr(name.rfind('.') + 1);
+                        if (name == "Ad.close" || field.rfind("btnNo", 0) == 0) {
+                            bench.Answer("tap " + name);
+                            break;
+                        }
+                    }
+                    bench.Answer("run 0.25");
+                    ended = bench.Answer("state");
+                }
                 if (onward(ended)) {
                     const bool won = Bench::Has(ended["buttons"], "UiWin.btnCollectGold");
                     bench.Answer(won ? "tap UiWin.btnCollectGold" : "tap UiLose.btnRetry");
