@@ -78,6 +78,16 @@ TEST(WatchTest, FindsObjectsOrHeapThatKeepGrowingFromLevelToLevel) {
              return stepped;
          }(),
          0},
+        {"two screens made the first time they are needed, in four plays",
+         [&] {
+             std::vector<playtest::Bot::Played> stepped = plays(4, 3, 1101, 0, 70, 0);
+             stepped[1].lastingObjects += 25;
+             stepped[2].lastingObjects += 25;
+             stepped[3].lastingObjects += 48;
+             return stepped;
+         }(),
+         0},
+        {"objects left over by every level, in six plays", plays(6, 5, 1000, 12, 85, 0), 1},
         {"a level ended before any play began", join({unplayed}, plays(3, 5, 1040, 0, 85, 0)), 0},
     };
     for (const Case& c : cases) {

@@ -719,14 +719,15 @@ std::vector<std::string> GrowthBetweenLevels(const std::vector<Bot::Played>& lev
     // levels; so does the heap where a scene is played again, once its meshes and sounds are made. Growth is a rise
     // that goes on: the middle third of the plays holds more than the first third did at the most, and the last
     // third more than the first two, give or take a little. A single step, such as a screen made the first time it
-    // is needed, is not. The objects of the level's own scene go with it, and differ from level to level.
+    // is needed, is not; nor are two such steps in a handful of plays, so it takes two plays a third to tell. The
+    // objects of the level's own scene go with it, and differ from level to level.
     constexpr double kObjectSlack = 10;
     constexpr double kHeapSlack = 4 << 20;
     constexpr double kShare = 0.01;
     std::vector<std::string> findings;
     const auto check = [&findings](const std::vector<const Bot::Played*>& plays, auto value, double slack,
                                    const auto& describe) {
-        if (plays.size() < 3) return;
+        if (plays.size() < 6) return;
         const size_t early = plays.size() - plays.size() / 3;
         const size_t first = early / 2;
         double most = 0;
