@@ -156,7 +156,12 @@ btTransform ColliderBody::Pose() const {
 
 bool ColliderBody::RefreshShape() {
     const ColliderShape wanted = owner.Shape();
-    const Vec3 scale = glm::abs(owner.Object().WorldScale());
+    const SceneObject& at = owner.Object();
+    // Most colliders, most of the time: neither the fields nor the object changed since the last look.
+    const uint32_t now = at.TransformVersion();
+    if (shape && now == scaleVersion && wanted == built) return false;
+    const Vec3 scale = glm::abs(at.WorldScale());
+    scaleVersion = now;
     if (shape && wanted == built && scale == builtScale) return false;
     built = wanted;
     builtScale = scale;
