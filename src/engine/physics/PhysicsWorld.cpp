@@ -127,7 +127,7 @@ void Notify(SceneObject& object, ColliderBody& self, Collider& other, int kind) 
     for (size_t i = 0; i < object.Components().size(); ++i) {
         if (!alive || !selfAlive || !otherAlive || !self.listed || !other.IsInWorld()) return;
         Component& component = *object.Components()[i];
-        if (!component.IsCreated() || !component.Life().IsAlive()) continue;
+        if (!component.HearsContacts() || !component.IsCreated() || !component.Life().IsAlive()) continue;
         Faults::Guard(typeid(component), [&] {
             if (kind == kEnter) component.OnContact(otherAlive);
             if (kind == kStay) component.OnContactStay(otherAlive);

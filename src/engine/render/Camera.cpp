@@ -29,14 +29,13 @@ bool Camera::AnyActive(const std::function<bool(const Camera&)>& test) {
 }
 
 Ref<Camera> Camera::Main() {
-    // Asked many times a frame: the tagged ones alone are put in order, and there is mostly one.
+    // Asked many times a frame: only those that can be the answer are put in order, and there is mostly one.
     const std::vector<Ref<Camera>> tagged = Cameras().Active(
         [](const Camera& camera) { return camera.Enabled() && camera.Object().Tag() == kMainCameraTag; });
     if (!tagged.empty()) return tagged.front();
-    for (const Ref<Camera>& camera : AllActive()) {
-        if (!camera->targetTexture) return camera;
-    }
-    return {};
+    const std::vector<Ref<Camera>> onScreen =
+        Cameras().Active([](const Camera& camera) { return camera.Enabled() && !camera.targetTexture; });
+    return onScreen.empty() ? Ref<Camera>() : onScreen.front();
 }
 
 Rect Camera::PixelRect() const {
