@@ -206,6 +206,43 @@ TEST_F(CameraCollisionTest, TheFloorKeepsALowCameraAboveIt) {
     EXPECT_LT(glm::distance(Shown(), head.Position()), glm::length(orbit.OrbitOffset()));
 }
 
+TEST_F(CameraCollisionTest, ALowCameraIsKeptOutFromUnderATableUnlessItsTargetIsUnderItToo) {
+    // A table's top 9 by 5.5, its underside 3.18 high, on legs too thin to stop the camera.
+    const auto table = [](Vec3 centre, Vec3 size) {
+        SceneObject& top = SceneObject::Create("table top");
+        top.SetPosition(centre);
+        top.Add<BoxCollider>().size = size;
+        for (const float x : {-4.0f, 4.0f}) {
+            SceneObject& leg = SceneObject::Create("leg");
+            leg.SetPosition({centre.x + x, 1.6f, centre.z});
+            leg.Add<BoxCollider>().size = {0.3f, 3.2f, 0.3f};
+        }
+        return &top;
+    };
+    const auto underTheTop = [](Vec3 eye) { return Physics::Raycast({eye, kUp}, 3).has_value(); };
+    head.SetPosition({0, 2.5f, 0});
+    orbit.yAxis.value = 0;  // low, behind the head: under the table
+    SceneObject* top = table({0, 3.4f, -5}, {9, 0.44f, 5.5f});
+    Run(1);
+    EXPECT_FALSE(underTheTop(Shown())) << Shown().y << ", " << Shown().z;
+    EXPECT_GE(glm::distance(Shown(), head.Position()), orbit.collision.minDistance - 1e-3f) << "over the top instead";
+    EXPECT_FALSE(Physics::CheckSphere(Shown(), orbit.collision.radius * 0.9f));
+
+    top->DestroyNow();
+    orbit.collision.headroom = 0;
+    top = table({0, 3.4f, -5}, {9, 0.44f, 5.5f});
+    Run(2);
+    EXPECT_TRUE(underTheTop(Shown())) << "a headroom of 0 lets it under";
+
+    // Hiding under a long table, the head is seen from under it too.
+    top->DestroyNow();
+    orbit.collision.headroom = 2;
+    table({0, 3.4f, -5}, {9, 0.44f, 16});
+    head.SetPosition({0, 2.5f, -2});
+    Run(2);
+    EXPECT_TRUE(IsNear(Shown(), head.Position() + orbit.OrbitOffset(), 1e-2f)) << Shown().y << ", " << Shown().z;
+}
+
 /// Walls, floor and ceiling round a room `inner` wide inside, its floor at 0, every piece 1 thick.
 static void Room(Vec3 inner) {
     const Vec3 half = inner * 0.5f;
