@@ -1,0 +1,61 @@
+#include "core/camera/EndOfLevelView.h"
+
+#include <limits>
+
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameState.h"
+#include "core/level/LevelManager.h"
+#include "core/levels/Role.h"
+#include "engine/camera/FramingCamera.h"
+#include "gameplay/characters/Character.h"
+
+void EndOfLevelView::OnLateFrame() {
+    if (!view) return;
+    // Read from the flow itself, which has a state before its machine has entered one.
+    const Ref<GameManager> game = GameManager::Instance;
+    const bool ended =
+        game && game->GameStateController && game->GameStateController->CurrentGameState() == GameState::END_GAME;
+    if (!ended) {
+        if (framing_) view->SetEnabled(false);
+        framing_ = false;
+        return;
+    }
+    if (framing_ || !LevelManager::Instance || !LevelManager::Instance->player) return;
+    Frame(*LevelManager::Instance);
+}
+
+void EndOfLevelView::Frame(const LevelManager& level) {
+    const Ref<Character> player = level.player;
+    view->subjects = {&player->Object()};
+    view->facing = &player->Object();
+    const bool caught = player->IsCaught || !player->IsAlive();
+    if (level.Result == Quenda::LevelResult::Lose && caught) {
+        if (const Ref<Character> catcher = Catcher(level, *player)) {
+            view->subjects.emplace_back(&catcher->Object());
+            // The catcher holds the baby in front of it.
+            view->facing = &catcher->Object();
+        }
+    }
+    view->SetEnabled(true);
+    framing_ = true;
+}
+
+Ref<Character> EndOfLevelView::Catcher(const LevelManager& level, const Character& player) const {
+    const bool playerSeeks = HasRole(player.Role(), Role::Seeker);
+    Ref<Character> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const Ref<Character>& other : level.characters) {
+        if (!other || &*other == &player || !other->IsAlive() || HasRole(other->Role(), Role::Seeker) == playerSeeks) {
+            continue;
+        }
+        const float distance = glm::distance(other->Object().Position(), player.Object().Position());
+        if (distance > reach) continue;
+        if (other->CurrentTarget() && &*other->CurrentTarget() == &player) return other;
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = other;
+        }
+    }
+    return nearest;
+}

@@ -1,0 +1,134 @@
+#include "engine/camera/FramingCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+/// How much each wish weighs in the choice of a heading: room in the scenery above all, then the front of whom it
+/// faces, then subjects seen side by side, and a little the shorter swing.
+constexpr float kRoomWeight = 3;
+constexpr float kFrontWeight = 1;
+constexpr float kApartWeight = 1;
+constexpr float kNearWeight = 0.25f;
+/// Units apart at which subjects count as standing apart, rather than one holding the other.
+constexpr float kApart = 1.5f;
+
+/// The heading, as an orbit counts it, of a way out from the aim point.
+float HeadingOf(Vec3 outward) {
+    return std::atan2(-outward.x, -outward.z) * kRadToDeg;
+}
+
+/// From -180 to 180.
+float Wrapped(float degrees) {
+    return std::remainder(degrees, 360.0f);
+}
+
+Vec3 FlatNormal(Vec3 v) {
+    return Normalized(Vec3(v.x, 0, v.z));
+}
+
+}  // namespace
+
+Vec3 FramingCamera::Outward(float heading, float pitch) {
+    const float down = pitch * kDegToRad;
+    return AroundAxis(heading, kUp) * Vec3(0, std::sin(down), -std::cos(down));
+}
+
+bool FramingCamera::Middle(Vec3& middle) const {
+    Vec3 sum(0);
+    int count = 0;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (!subject) continue;
+        sum += subject->Position();
+        ++count;
+    }
+    if (count == 0) return false;
+    middle = sum / static_cast<float>(count);
+    return true;
+}
+
+void FramingCamera::Settle(Vec3 aim) {
+    std::vector<Vec3> standing;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (subject) standing.push_back(subject->Position());
+    }
+    float span = 0;
+    Vec3 apart(0);
+    for (size_t i = 0; i < standing.size(); ++i) {
+        for (size_t j = i + 1; j < standing.size(); ++j) {
+            const Vec3 between(standing[j].x - standing[i].x, 0, standing[j].z - standing[i].z);
+            if (glm::length(between) > span) {
+                span = glm::length(between);
+                apart = Normalized(between);
+            }
+        }
+    }
+    // A baby held in the arms does not widen the picture.
+    distance_ = std::clamp(distance + std::max(span - kApart, 0.0f), distance, std::max(distance, maxDistance));
+
+    const Ref<SceneObject> front = facing ? facing : (subjects.empty() ? Ref<SceneObject>() : subjects.front());
+    const Vec3 forward = front ? FlatNormal(front->Forward()) : Vec3(0);
+    float best = -1e9f;
+    const int tried = std::max(headings, 1);
+    for (int i = 0; i < tried; ++i) {
+        const float heading = -180 + 360.0f * static_cast<float>(i) / static_cast<float>(tried);
+        const Vec3 out = Outward(heading, pitch);
+        const Vec3 flat = FlatNormal(out);
+        float score = kRoomWeight * collision.ClearDistance(aim, out, distance_) / distance_;
+        if (forward != Vec3(0)) {
+            const float off = std::acos(std::clamp(glm::dot(flat, forward), -1.0f, 1.0f)) * kRadToDeg;
+            score += kFrontWeight * std::cos((off - sideAngle) * kDegToRad);
+        }
+        if (span > kApart) score += kApartWeight * (1 - glm::dot(flat, apart) * glm::dot(flat, apart));
+        score += kNearWeight * std::cos(Wrapped(heading - fromHeading_) * kDegToRad);
+        if (score > best) {
+            best = score;
+            heading_ = heading;
+        }
+    }
+}
+
+CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
+    Vec3 middle;
+    if (!Middle(middle)) return last_;
+    const Vec3 aim = middle + kUp * aimHeight;
+    const Quat offset = AroundAxis(screenOffset, kUp);
+
+    if (snap) {
+        // From the view as it stands, so that the cut to this camera does not show.
+        swung_ = swingSeconds;
+        if (const Ref<Camera> main = Camera::Main()) {
+            const Vec3 out = main->Object().Position() - aim;
+            if (SqrLength(out) > 1e-4f) {
+                fromHeading_ = HeadingOf(out);
+                fromPitch_ = std::asin(std::clamp(out.y / glm::length(out), -1.0f, 1.0f)) * kRadToDeg;
+                fromDistance_ = glm::length(out);
+                fromRotation_ = main->Object().Rotation();
+                swung_ = 0;
+            }
+        }
+        Settle(aim);
+    } else {
+        swung_ += seconds;
+    }
+
+    const float t = swingSeconds > 0 ? Clamp01(swung_ / swingSeconds) : 1;
+    // Eased at both ends.
+    const float along = t * t * (3 - 2 * t);
+    const float heading = fromHeading_ + Wrapped(heading_ - fromHeading_) * along;
+    const float down = along >= 1 ? pitch : Lerp(fromPitch_, pitch, along);
+    const float away = along >= 1 ? distance_ : Lerp(fromDistance_, distance_, along);
+    const Vec3 position = collision.Resolve(aim, aim + Outward(heading, down) * away, seconds, snap);
+    const Vec3 view = aim - position;
+    Quat rotation = offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(heading, down));
+    if (along < 1) rotation = Slerp(fromRotation_, rotation, along);
+
+    Object().SetPosition(position);
+    Object().SetRotation(rotation);
+    last_ = {position, rotation, fieldOfView};
+    return last_;
+}
