@@ -25,9 +25,9 @@ constexpr float kFarClip = 400;
 constexpr float kBodyMargin = 2;
 /// Over the orbit, which it takes the view from while it shows.
 constexpr int kEndOfLevelPriority = 20;
-/// Degrees the end-of-level view turns right of the figures it frames: they stand a little left of a third of the way
+/// Degrees the end-of-level view turns right of the figures it frames: on a wide screen they stand a fifth of the way
 /// across, beside the result panel rather than behind it.
-constexpr float kEndOfLevelOffset = 20;
+constexpr float kEndOfLevelOffset = 30;
 /// Units from the figures and over their middle: an adult 7 tall with a baby in its arms fills half the height.
 constexpr float kEndOfLevelDistance = 13;
 constexpr float kEndOfLevelAim = 2.5f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +15,10 @@ constexpr float kRoomWeight = 3;
 constexpr float kFrontWeight = 1;
 constexpr float kApartWeight = 1;
 constexpr float kNearWeight = 0.25f;
+constexpr float kSightWeight = 2;
+/// Units over the floor the subjects stand on at which the view must see each of them: low, for a baby held in the
+/// arms is soon laid down at its catcher's feet, where furniture in the way would hide it.
+constexpr float kSightHeight = 1;
 /// Units apart at which subjects count as standing apart, rather than one holding the other.
 constexpr float kApart = 1.5f;
 
@@ -58,6 +63,8 @@ void FramingCamera::Settle(Vec3 aim) {
     }
     float span = 0;
     Vec3 apart(0);
+    float floor = std::numeric_limits<float>::max();
+    for (const Vec3& at : standing) floor = std::min(floor, at.y);
     for (size_t i = 0; i < standing.size(); ++i) {
         for (size_t j = i + 1; j < standing.size(); ++j) {
             const Vec3 between(standing[j].x - standing[i].x, 0, standing[j].z - standing[i].z);
@@ -78,7 +85,16 @@ void FramingCamera::Settle(Vec3 aim) {
         const float heading = -180 + 360.0f * static_cast<float>(i) / static_cast<float>(tried);
         const Vec3 out = Outward(heading, pitch);
         const Vec3 flat = FlatNormal(out);
-        float score = kRoomWeight * collision.ClearDistance(aim, out, distance_) / distance_;
+        const float room = collision.ClearDistance(aim, out, distance_);
+        float score = kRoomWeight * room / distance_;
+        const Vec3 eye = aim + out * room;
+        float seen = 0;
+        for (const Vec3& at : standing) {
+            const Vec3 low(at.x, floor + kSightHeight, at.z);
+            const float length = glm::distance(low, eye);
+            seen += length > 1e-3f ? collision.ClearDistance(low, (eye - low) / length, length) / length : 1;
+        }
+        score += kSightWeight * seen / static_cast<float>(standing.size());
         if (forward != Vec3(0)) {
             const float off = std::acos(std::clamp(glm::dot(flat, forward), -1.0f, 1.0f)) * kRadToDeg;
             score += kFrontWeight * std::cos((off - sideAngle) * kDegToRad);
@@ -95,7 +111,10 @@ void FramingCamera::Settle(Vec3 aim) {
 CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     Vec3 middle;
     if (!Middle(middle)) return last_;
-    const Vec3 aim = middle + kUp * aimHeight;
+    // The height is kept from when it settled: a baby laid down from the arms would otherwise lower the view into
+    // what it made room over.
+    if (snap) aimY_ = middle.y + aimHeight;
+    const Vec3 aim(middle.x, aimY_, middle.z);
     const Quat offset = AroundAxis(screenOffset, kUp);
 
     if (snap) {

@@ -7,8 +7,9 @@
 
 /// Frames a few subjects for a still moment, such as the end of a round: when it goes live it picks the heading round
 /// them that shows `facing` from its front and a little to a side, sees subjects who stand apart side by side rather
-/// than one behind the other, and leaves room in the scenery; then it swings there round them from the view as it
-/// stood, and keeps them in frame while they move. It moves itself from that view, so the brain cuts to it.
+/// than one behind the other, leaves room in the scenery and sees each of them low down past the furniture; then it
+/// swings there round them from the view as it stood, and keeps them in frame while they move. It moves itself from
+/// that view, so the brain cuts to it.
 class FramingCamera : public VirtualCamera {
 public:
     /// Whom it frames; those that are gone are left out. With none it holds its last view.
@@ -53,6 +54,7 @@ private:
 
     float heading_ = 0;
     float distance_ = 0;
+    float aimY_ = 0;
     /// The view it swings from: heading, pitch and distance round the aim point, and the way it looked.
     float fromHeading_ = 0;
     float fromPitch_ = 0;
