@@ -28,7 +28,8 @@ void EndOfLevelView::OnLateFrame() {
 void EndOfLevelView::Frame(const LevelManager& level) {
     const Ref<Character> player = level.player;
     view->subjects = {&player->Object()};
-    view->facing = &player->Object();
+    // An armed baby turns to look the way the view looks: shown from the front, it would turn its back at once.
+    view->facing = nullptr;
     const bool caught = player->IsCaught || !player->IsAlive();
     if (level.Result == Quenda::LevelResult::Lose && caught) {
         if (const Ref<Character> catcher = Catcher(level, *player)) {

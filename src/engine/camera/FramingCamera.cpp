@@ -77,8 +77,7 @@ void FramingCamera::Settle(Vec3 aim) {
     // A baby held in the arms does not widen the picture.
     distance_ = std::clamp(distance + std::max(span - kApart, 0.0f), distance, std::max(distance, maxDistance));
 
-    const Ref<SceneObject> front = facing ? facing : (subjects.empty() ? Ref<SceneObject>() : subjects.front());
-    const Vec3 forward = front ? FlatNormal(front->Forward()) : Vec3(0);
+    const Vec3 forward = facing ? FlatNormal(facing->Forward()) : Vec3(0);
     float best = -1e9f;
     const int tried = std::max(headings, 1);
     for (int i = 0; i < tried; ++i) {

@@ -6,15 +6,16 @@
 #include "engine/camera/VirtualCamera.h"
 
 /// Frames a few subjects for a still moment, such as the end of a round: when it goes live it picks the heading round
-/// them that shows `facing` from its front and a little to a side, sees subjects who stand apart side by side rather
-/// than one behind the other, leaves room in the scenery and sees each of them low down past the furniture; then it
-/// swings there round them from the view as it stood, and keeps them in frame while they move. It moves itself from
+/// them that shows `facing` (if any) from its front and a little to a side, sees subjects who stand apart side by side
+/// rather than one behind the other, leaves room in the scenery and sees each of them low down past the furniture; then
+/// it swings there round them from the view as it stood, and keeps them in frame while they move. It moves itself from
 /// that view, so the brain cuts to it.
 class FramingCamera : public VirtualCamera {
 public:
     /// Whom it frames; those that are gone are left out. With none it holds its last view.
     std::vector<Ref<SceneObject>> subjects;
-    /// Whose front the view prefers; the first subject when none.
+    /// Whose front the view prefers. With none it keeps as near the heading it swings from as the room allows: for
+    /// one who turns to look the way the view looks, whose front no view would keep.
     Ref<SceneObject> facing;
     /// Units over the subjects' middle that the view aims at.
     float aimHeight = 3;

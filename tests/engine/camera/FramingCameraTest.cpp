@@ -94,6 +94,21 @@ TEST_F(FramingCameraTest, PicksAWayWithRoomWhenAWallStandsInFront) {
     EXPECT_GT(std::abs(Out().x), 0.5f) << "from a side rather than from behind";
 }
 
+TEST_F(FramingCameraTest, WithNobodyToFaceItKeepsTheWayItCameFromUnlessAWallStandsThere) {
+    framing.facing = nullptr;
+    Frame();
+    EXPECT_GT(glm::dot(Out(), Vec3(0, 0, -1)), std::cos(glm::radians(10.0f))) << "still behind them";
+
+    framing.SetEnabled(false);
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition({0, 5, -4.5f});
+    wall.Add<BoxCollider>().size = {60, 10, 1};
+    Step();
+    Frame();
+    EXPECT_GT(glm::distance(Shown(), Aim()), framing.distance * 0.9f) << "round to where there is room";
+    EXPECT_LT(glm::dot(Out(), Vec3(0, 0, -1)), 0.5f);
+}
+
 TEST_F(FramingCameraTest, HoldsItsLastViewWhenItsSubjectsAreGone) {
     Frame();
     const Vec3 last = Shown();
