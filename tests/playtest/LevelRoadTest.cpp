@@ -447,6 +447,9 @@ TEST(LevelRoadTest, ACaughtBabyIsLaidOnAFutonAndARevivedOneWinsWhenTheTimeIsUp) 
         const Json won = RunUntilState(driver, "END_GAME", 5);
         EXPECT_EQ(won["result"], "Win") << won.dump();
         EXPECT_FALSE(level->Enemies.empty());
+        const Ref<VirtualCamera> cheering = gameplay->CameraBrain->ActiveVirtualCamera();
+        ASSERT_TRUE(cheering && cheering->Object().Get<FramingCamera>()) << "the winner is framed too";
+        EXPECT_EQ(cheering->Object().Get<FramingCamera>()->subjects.size(), 1u) << "alone";
         EXPECT_GT(CollectTheWin(driver), 0);
         const Json next = Answer(driver, "state");
         EXPECT_EQ(next["displayLevel"], 3);
