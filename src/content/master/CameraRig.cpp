@@ -23,6 +23,9 @@ constexpr float kFarClip = 400;
 /// Units the camera keeps from anyone's capsule: the thieves' arms, hats and bellies reach well outside theirs, and
 /// nearer than this one of them fills half the view.
 constexpr float kBodyMargin = 2;
+/// Units the orbit may trail the baby by: a little more than a run at full speed leaves, so that a roll, three times
+/// as fast, keeps the baby near its size on screen rather than shrinking it to catch up afterwards.
+constexpr float kMaxLag = 3;
 /// Over the orbit, which it takes the view from while it shows.
 constexpr int kEndOfLevelPriority = 20;
 /// Degrees the end-of-level view turns right of the figures it frames: on a wide screen they stand a fifth of the way
@@ -39,6 +42,7 @@ CameraController& Build() {
     FreeLookCamera& orbit = rig.Add<FreeLookCamera>();
     orbit.yAxis.value = CameraController::kStartHeight;
     orbit.collision.bodyMargin = kBodyMargin;
+    orbit.maxLag = kMaxLag;
 
     SceneObject& eye = SceneObject::Create("Main Camera");
     Camera& camera = eye.Add<Camera>();

@@ -84,6 +84,15 @@ TEST_F(FreeLookCameraTest, TrailsATargetAtSteadySpeedByASteadyOffset) {
     EXPECT_LT(largestChange, 1e-3f) << "the view shakes";
     EXPECT_TRUE(IsNear(settled, orbit.OrbitOffset() - walker.velocity * orbit.followDamping, 1e-2f))
         << "it trails by the speed times the damping";
+
+    // A dash three times as fast trails by no more than the most it may.
+    orbit.maxLag = glm::length(walker.velocity) * orbit.followDamping * 1.5f;
+    walker.velocity *= 3.0f;
+    for (int i = 0; i < 60; ++i) {
+        const Vec3 now = offset();
+        EXPECT_LE(glm::distance(now, orbit.OrbitOffset()), orbit.maxLag + 1e-3f) << "frame " << i;
+    }
+    EXPECT_NEAR(glm::distance(offset(), orbit.OrbitOffset()), orbit.maxLag, 1e-2f);
 }
 
 TEST_F(FreeLookCameraTest, TurnsWithItsAxesAtOnceEvenWhenDamped) {
