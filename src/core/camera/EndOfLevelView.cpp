@@ -12,17 +12,21 @@
 
 void EndOfLevelView::OnLateFrame() {
     if (!view) return;
-    // Read from the flow itself, which has a state before its machine has entered one.
+    // Read from the flow itself, which has a state before its machine has entered one. From the moment the result
+    // is known: the delayed end leaves the thief seconds to carry the baby off, back to the view.
     const Ref<GameManager> game = GameManager::Instance;
-    const bool ended =
-        game && game->GameStateController && game->GameStateController->CurrentGameState() == GameState::END_GAME;
+    const GameState state =
+        game && game->GameStateController ? game->GameStateController->CurrentGameState() : GameState::LOBBY;
+    const Ref<LevelManager> level = LevelManager::Instance;
+    const bool decided = level && level->Result != Quenda::LevelResult::NotDecided;
+    const bool ended = state == GameState::END_GAME || (state == GameState::IN_GAME && decided);
     if (!ended) {
         if (framing_) view->SetEnabled(false);
         framing_ = false;
         return;
     }
-    if (framing_ || !LevelManager::Instance || !LevelManager::Instance->player) return;
-    Frame(*LevelManager::Instance);
+    if (framing_ || !level || !level->player) return;
+    Frame(*level);
 }
 
 void EndOfLevelView::Frame(const LevelManager& level) {

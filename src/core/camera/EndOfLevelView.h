@@ -6,7 +6,7 @@ class Character;
 class FramingCamera;
 class LevelManager;
 
-/// Shows why a level ended: once its result is up, the user's character is framed clear of the walls, with the one
+/// Shows why a level ended: once its result is known, the user's character is framed clear of the walls, with the one
 /// who caught it on a loss seen from the front, rather than from behind, where the catcher's back hides the baby in
 /// its arms. The orbit goes on following underneath; it takes the view back when the level is revived or left.
 class EndOfLevelView : public Component {

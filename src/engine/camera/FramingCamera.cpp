@@ -110,24 +110,28 @@ void FramingCamera::Settle(Vec3 aim) {
 CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     Vec3 middle;
     if (!Middle(middle)) return last_;
-    // The height is kept from when it settled: a baby laid down from the arms would otherwise lower the view into
-    // what it made room over.
-    if (snap) aimY_ = middle.y + aimHeight;
+    const bool strayed = !snap && glm::length(Flat(middle - settledMiddle_)) > resettleDistance;
+    if (snap || strayed) {
+        // The height is kept from then on: a baby laid down from the arms would otherwise lower the view into what
+        // it made room over.
+        aimY_ = middle.y + aimHeight;
+        settledMiddle_ = middle;
+    }
     const Vec3 aim(middle.x, aimY_, middle.z);
     const Quat offset = AroundAxis(screenOffset, kUp);
 
-    if (snap) {
-        // From the view as it stands, so that the cut to this camera does not show.
+    if (snap || strayed) {
+        // From the view as it stands, so that neither the cut to this camera nor a new choice shows.
         swung_ = swingSeconds;
-        if (const Ref<Camera> main = Camera::Main()) {
-            const Vec3 out = main->Object().Position() - aim;
-            if (SqrLength(out) > 1e-4f) {
-                fromHeading_ = HeadingOf(out);
-                fromPitch_ = std::asin(std::clamp(out.y / glm::length(out), -1.0f, 1.0f)) * kRadToDeg;
-                fromDistance_ = glm::length(out);
-                fromRotation_ = main->Object().Rotation();
-                swung_ = 0;
-            }
+        const Ref<Camera> main = Camera::Main();
+        const Vec3 from = strayed ? last_.position : (main ? main->Object().Position() : aim);
+        const Vec3 out = from - aim;
+        if (SqrLength(out) > 1e-4f) {
+            fromHeading_ = HeadingOf(out);
+            fromPitch_ = std::asin(std::clamp(out.y / glm::length(out), -1.0f, 1.0f)) * kRadToDeg;
+            fromDistance_ = glm::length(out);
+            fromRotation_ = strayed ? last_.rotation : main->Object().Rotation();
+            swung_ = 0;
         }
         Settle(aim);
     } else {

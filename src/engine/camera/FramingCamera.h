@@ -33,6 +33,9 @@ public:
     float screenOffset = 0;
     /// Seconds of the swing from the view as it stood.
     float swingSeconds = 1.2f;
+    /// Units the subjects may walk from where the view settled before it chooses again, swinging from where it
+    /// stands: the room it chose there may be gone.
+    float resettleDistance = 4;
     /// Headings tried round the subjects: this many, evenly spread.
     int headings = 24;
     CameraCollision collision;
@@ -56,6 +59,7 @@ private:
     float heading_ = 0;
     float distance_ = 0;
     float aimY_ = 0;
+    Vec3 settledMiddle_{0};
     /// The view it swings from: heading, pitch and distance round the aim point, and the way it looked.
     float fromHeading_ = 0;
     float fromPitch_ = 0;

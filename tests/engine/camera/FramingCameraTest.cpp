@@ -109,6 +109,25 @@ TEST_F(FramingCameraTest, WithNobodyToFaceItKeepsTheWayItCameFromUnlessAWallStan
     EXPECT_LT(glm::dot(Out(), Vec3(0, 0, -1)), 0.5f);
 }
 
+TEST_F(FramingCameraTest, ChoosesAgainWhenTheFiguresWalkOffToWhereItsWayHasNoRoom) {
+    // Ahead of where the thief walks to, and only there, a wall 5 in front of it.
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition({30, 5, 5.5f});
+    wall.Add<BoxCollider>().size = {30, 10, 1};
+    framing.subjects = {thief};
+    baby.SetPosition(thief.Position());
+    Frame();
+    ASSERT_GT(Out().z, 0.5f) << "in front, where there is room at first";
+    thief.Add<Walker>().velocity = {10, 0, 0};
+    Run(3);
+    thief.Get<Walker>()->velocity = Vec3(0);
+    Run(framing.swingSeconds + 0.5f);
+    ASSERT_GT(thief.Position().x, 25);
+    const Vec3 aim = thief.Position() + kUp * framing.aimHeight;
+    EXPECT_GT(glm::distance(Shown(), aim), framing.distance * 0.9f) << "not squeezed against the wall";
+    EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
+}
+
 TEST_F(FramingCameraTest, HoldsItsLastViewWhenItsSubjectsAreGone) {
     Frame();
     const Vec3 last = Shown();
