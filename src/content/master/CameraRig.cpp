@@ -62,12 +62,13 @@ CameraController& Build() {
     FramingCamera& ending = SceneObject::Create("End of level").Add<FramingCamera>();
     ending.priority = kEndOfLevelPriority;
     ending.fieldOfView = orbit.fieldOfView;
-    ending.screenOffset = kEndOfLevelOffset;
     ending.distance = kEndOfLevelDistance;
     ending.aimHeight = kEndOfLevelAim;
     ending.collision.collideAgainst = ~CameraController::kPassThrough;
     ending.SetEnabled(false);
-    eye.Add<EndOfLevelView>().view = ending;
+    EndOfLevelView& endOfLevel = eye.Add<EndOfLevelView>();
+    endOfLevel.view = ending;
+    endOfLevel.resultScreenOffset = kEndOfLevelOffset;
     return controller;
 }
 

@@ -25,6 +25,7 @@ void EndOfLevelView::OnLateFrame() {
         framing_ = false;
         return;
     }
+    view->screenOffset = state == GameState::END_GAME ? resultScreenOffset : 0;
     if (framing_ || !level || !level->player) return;
     Frame(*level);
 }

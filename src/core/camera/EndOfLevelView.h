@@ -14,6 +14,9 @@ public:
     Ref<FramingCamera> view;
     /// Units within which an opponent of a caught user's character counts as the one who caught it.
     float reach = 20;
+    /// Degrees the view turns from the figures once the result screen is up, to stand them beside its panel. Before
+    /// that, while the controls still show at the sides, they stand in the middle.
+    float resultScreenOffset = 0;
 
 protected:
     void OnLateFrame() override;

@@ -16,6 +16,8 @@ constexpr float kFrontWeight = 1;
 constexpr float kApartWeight = 1;
 constexpr float kNearWeight = 0.25f;
 constexpr float kSightWeight = 2;
+/// Seconds for a change of the screen offset to close most of the way.
+constexpr float kOffsetEase = 0.35f;
 /// Units over the floor the subjects stand on at which the view must see each of them: low, for a baby held in the
 /// arms is soon laid down at its catcher's feet, where furniture in the way would hide it.
 constexpr float kSightHeight = 1;
@@ -118,7 +120,8 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
         settledMiddle_ = middle;
     }
     const Vec3 aim(middle.x, aimY_, middle.z);
-    const Quat offset = AroundAxis(screenOffset, kUp);
+    offset_ = snap ? screenOffset : screenOffset + (offset_ - screenOffset) * std::exp(-seconds / kOffsetEase);
+    const Quat offset = AroundAxis(offset_, kUp);
 
     if (snap || strayed) {
         // From the view as it stands, so that neither the cut to this camera nor a new choice shows.

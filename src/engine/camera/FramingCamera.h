@@ -29,7 +29,7 @@ public:
     /// view would hide what it holds behind what it holds it with.
     float sideAngle = 35;
     /// Degrees the view is turned to the right of its aim, so that the subjects stand left of the middle of the
-    /// screen (clear of a panel there).
+    /// screen (clear of a panel there). A change is eased in.
     float screenOffset = 0;
     /// Seconds of the swing from the view as it stood.
     float swingSeconds = 1.2f;
@@ -59,6 +59,7 @@ private:
     float heading_ = 0;
     float distance_ = 0;
     float aimY_ = 0;
+    float offset_ = 0;
     Vec3 settledMiddle_{0};
     /// The view it swings from: heading, pitch and distance round the aim point, and the way it looked.
     float fromHeading_ = 0;

@@ -72,6 +72,13 @@ TEST_F(FramingCameraTest, TurnsAwaySoTheFiguresStandLeftOfTheMiddle) {
     const Vec3 right = brain.Object().Right();
     EXPECT_LT(glm::dot(toAim, right), -0.2f) << "the aim is left of where it looks";
     EXPECT_NEAR(glm::dot(toAim, brain.Object().Forward()), std::cos(glm::radians(20.0f)), 1e-2f);
+
+    framing.screenOffset = 0;
+    Step();
+    const float eased = glm::dot(glm::normalize(Aim() - Shown()), brain.Object().Forward());
+    EXPECT_LT(eased, 0.999f) << "a change is eased in, not cut";
+    Run(2);
+    EXPECT_GT(glm::dot(glm::normalize(Aim() - Shown()), brain.Object().Forward()), 0.9999f);
 }
 
 TEST_F(FramingCameraTest, SeesFiguresThatStandApartSideBySideFromFurtherOff) {
