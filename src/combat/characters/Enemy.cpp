@@ -159,7 +159,10 @@ void Enemy::SetFall(float time) {
 }
 
 void Enemy::ShowFxFall() {
-    if (fxFall) fxFall->SetActive(true);
+    if (!fxFall) return;
+    // Off first: the dust and its sound play as the effect comes on, and it is still on from the last fall.
+    fxFall->SetActive(false);
+    fxFall->SetActive(true);
 }
 
 void Enemy::SetDead() {

@@ -25,7 +25,7 @@ public:
     /// Filled to the share of health left.
     Ref<WorldFilledImage> healthBar;
     Ref<SceneObject> slowEffect;
-    /// Shown when a fall hits the ground.
+    /// Shown, and started again, each time a fall hits the ground.
     Ref<SceneObject> fxFall;
     /// Nothing uses it.
     Ref<::RagdollController> ragdollController;

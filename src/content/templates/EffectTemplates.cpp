@@ -274,6 +274,9 @@ Ref<SceneObject> FallDust(SceneObject& parent, Vec3 at) {
     particles.emissionRate = 0;
     particles.burst = 20;
     particles.coneAngle = 85;
+    // The bump and the thief's cry, each time the fall throws it down.
+    dust.Add<EffectSound>().clip = CombatSounds::ThiefFall();
+    dust.AddChild("Ouch").Add<EffectSound>().clip = CombatSounds::Ouch();
     dust.SetActive(false);
     return &dust;
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "combat/characters/AnimatorConstant.h"
 #include "combat/guns/Bullet.h"
 #include "combat/spots/GoldCollect.h"
 #include "combat/support/DefenceWorld.h"
@@ -11,6 +12,7 @@
 #include "content/defence/DefenceTemplates.h"
 #include "content/sounds/EffectSound.h"
 #include "content/sounds/SoundResources.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/GunTemplates.h"
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/sound/SoundManager.h"
@@ -105,6 +107,22 @@ TEST_F(CombatSoundsTest, EveryShotHitBuildCatchAndCoinSoundsAsItsEffectComesOn) 
     sound->fxSound->Stop();
     SimplePool::Spawn(bullet->muzzleParticle, {}, {});
     EXPECT_FALSE(sound->fxSound->IsPlaying());
+}
+
+TEST_F(CombatSoundsTest, AThiefCriesOutEachTimeAFallThrowsItDown) {
+    Enemy& thief = SpawnThief();
+    thief.fxFall = EffectTemplates::FallDust(thief.Object(), {});
+    Step();
+    for (int fall = 0; fall < 3; ++fall) {
+        SCOPED_TRACE(fall);
+        sound->fxSound->Stop();
+        thief.SetFall(0);
+        // The fall's clip meets the ground on its way down.
+        thief.ShowFxFall();
+        EXPECT_TRUE(sound->fxSound->IsPlaying());
+        Run(AnimatorConstant::DurationFall + 0.5f);
+        ASSERT_EQ(thief.GetState(), StateEnemy::Normal);
+    }
 }
 
 }  // namespace
