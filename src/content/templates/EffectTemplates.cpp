@@ -84,10 +84,11 @@ void BuildDamageNumber(SceneObject& root) {
 
 // The little models, each made once a run.
 
+/// A sleeper is laid with its hips on the futon's point and its head toward -Z, where the pillow is.
 void BuildFutonMat(PropKit& kit) {
     kit.Part("mat", Surfaces::Matte(Palette::kMint)).Box({0, 0.15f, 0}, {1.3f, 0.15f, 2.1f}, 0.12f);
-    kit.Part("pillow", Surfaces::Matte(Palette::kCream)).Box({0, 0.35f, 1.5f}, {0.9f, 0.18f, 0.45f}, 0.15f);
-    kit.Part("quilt", Surfaces::Matte(Palette::kYellow)).Box({0, 0.36f, -0.4f}, {1.25f, 0.08f, 1.4f}, 0.06f);
+    kit.Part("pillow", Surfaces::Matte(Palette::kCream)).Box({0, 0.35f, -1.5f}, {0.9f, 0.18f, 0.45f}, 0.15f);
+    kit.Part("quilt", Surfaces::Matte(Palette::kYellow)).Box({0, 0.36f, 0.4f}, {1.25f, 0.08f, 1.4f}, 0.06f);
 }
 
 /// A speech bubble with its sign, facing -Z.
