@@ -143,4 +143,28 @@ TEST_F(FigurePosesTest, AnAimedGunPointsAheadFromTheRightHand) {
     EXPECT_GT(gun.Position().x, 0) << "in the right hand";
 }
 
+TEST_F(FigurePosesTest, ACheeringBabyThrowsItsHandsUpClearOfItsHead) {
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        Restart();
+        SetUp();
+        const CharacterFigures::Figure baby = Baby(SceneObject::Create("baby"), "Idle");
+        baby.animator->SetInt("VictoryValue", kind);
+        baby.animator->SetTrigger("Victory");
+        Run(0.3);
+        const SceneObject& hand = *baby.model->Find(CharacterParts::kGunHold);
+        const SceneObject& neck = *baby.model->Find("Head");
+        float highest = -1;
+        float nearest = 10;
+        for (int step = 0; step < 24; ++step) {
+            Run(0.05);
+            const Vec3 head = neck.Position() + neck.Up() * 0.65f;
+            highest = std::max(highest, hand.Position().y - baby.model->Find("Spine")->Position().y);
+            nearest = std::min(nearest, glm::length(hand.Position() - head));
+        }
+        EXPECT_GT(highest, 0.3f) << "up, above the chest";
+        EXPECT_GT(nearest, 0.9f) << "never inside the head";
+    }
+}
+
 }  // namespace
