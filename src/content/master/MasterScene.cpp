@@ -11,6 +11,7 @@
 #include "content/screens/ScreenRecipes.h"
 #include "content/sounds/SoundResources.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/worldprops/ActionPanel.h"
 #include "content/worldprops/LevelTemplates.h"
 #include "core/camera/CameraController.h"
@@ -61,6 +62,8 @@ void Build(Scene& scene) {
     GameManager& game = scene.AddRoot("GameManager").Add<GameManager>();
     MetaTables::Fill(data);
     game.collectiblePrefabs = LevelTemplates::PickUps();
+    game.fxWinPrefab = EffectTemplates::WinConfetti();
+    game.objFxBigGold = EffectTemplates::BigGoldBurst();
     const SkinDataSO* skins = nullptr;
     const WeaponDataSO* weapons = nullptr;
     const TowerDataSO* towers = nullptr;

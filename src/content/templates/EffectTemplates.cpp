@@ -223,6 +223,28 @@ const Template& CoinPuff() {
     return puff;
 }
 
+const Template& BigGoldBurst() {
+    static const Template burst = Burst("FxBigGold", Palette::kYellow, 36, 7, 0.8f, CombatSounds::Reward());
+    return burst;
+}
+
+const Template& WinConfetti() {
+    static const Template confetti("FxWin", [](SceneObject& root) {
+        // Three colours of paper, thrown up and out, drifting down over the winner below.
+        for (const Color color : {Palette::kCoral, Palette::kMint, Palette::kYellow}) {
+            ParticleSystem& paper = Particles(root.AddChild("Confetti"), color, 9, 0.45f);
+            paper.duration = 0.3f;
+            paper.emissionRate = 0;
+            paper.burst = 40;
+            paper.coneAngle = 70;
+            paper.gravityModifier = 0.25f;
+            paper.startLifetime = 2.5f;
+            paper.endSize = 0.35f;
+        }
+    });
+    return confetti;
+}
+
 const TemplateOf<DamagePopup>& DamageNumber() {
     static const TemplateOf<DamagePopup> number(kDamageNumber, BuildDamageNumber);
     return number;
@@ -315,7 +337,8 @@ std::vector<Template> DisguiseProps() {
 }
 
 void Define() {
-    for (const Template& effect : {DisguisePuff(), PickUpPuff(), Template(DamageNumber()), Futon()}) {
+    for (const Template& effect :
+         {DisguisePuff(), PickUpPuff(), BigGoldBurst(), WinConfetti(), Template(DamageNumber()), Futon()}) {
         Resources::Define(effect.Name(), effect);
     }
     for (const auto& set :

@@ -99,6 +99,7 @@ TEST_F(CombatSoundsTest, EveryShotHitBuildCatchAndCoinSoundsAsItsEffectComesOn) 
     const Ref<GoldCollect> gold = coin.Get<GoldCollect>();
     ASSERT_TRUE(gold && gold->prefabStorage);
     Sounds(gold->prefabStorage->FxPickUp, *sound, "a coin taken");
+    Sounds(EffectTemplates::BigGoldBurst(), *sound, "a heap of gold taken");
 
     // Once the level is lost, a gun still firing at a thief behind the end screen is not heard.
     ASSERT_EQ(LevelManager::Instance, level);
