@@ -151,7 +151,7 @@ void Enemy::SetFall(float time) {
     if (enemyState_ != StateEnemy::Fall) {
         SetState(StateEnemy::Fall, false, false);
         if (aliveAnimator) {
-            aliveAnimator->Play(AnimatorConstant::SlipHashed);
+            aliveAnimator->CrossFadeInFixedTime(AnimatorConstant::SlipHashed, kPoseFadeSeconds);
             aliveAnimator->SetSpeed(AnimatorConstant::DurationFall / time);
         }
     }
@@ -167,7 +167,7 @@ void Enemy::ShowFxFall() {
 
 void Enemy::SetDead() {
     SetIsAlive(false);
-    if (aliveAnimator) aliveAnimator->Play(AnimatorConstant::DieHashed);
+    if (aliveAnimator) aliveAnimator->CrossFadeInFixedTime(AnimatorConstant::DieHashed, kPoseFadeSeconds);
     const Ref<LevelManager> level = LevelManager::Instance;
     Character::Die(level ? Ref<Character>(level->Baby) : Ref<Character>());
     ActiveName(false);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "combat/characters/AnimatorConstant.h"
 #include "combat/guns/HitBox.h"
 #include "combat/guns/PlayerAction.h"
 #include "content/animators/CharacterAnimation.h"
@@ -298,6 +299,30 @@ TEST_F(ContentTemplatesTest, ACatchThatCannotGoOnLetsTheSeekerGo) {
         baby.Object().Destroy();
         Step();
     }
+}
+
+TEST_F(ContentTemplatesTest, ARunningThiefFallsAndDiesWithoutSnappingUprightFirst) {
+    EffectTemplates::Define();
+    Enemy& thief = *CharacterTemplates::Thief().Spawn();
+    Step();
+    Animator& body = *thief.aliveAnimator;
+    body.SetBool("Run", true);
+    Run(0.5);
+    thief.SetFall(0);
+    Step();
+    EXPECT_TRUE(body.IsInTransition(0) && body.NextStateInfo(0).IsName(CharacterAnimation::kSlipState))
+        << "the run fades into the slip";
+    Run(0.2);
+    EXPECT_TRUE(body.CurrentStateInfo(0).IsName(CharacterAnimation::kSlipState));
+    Run(0.6);
+    EXPECT_TRUE(thief.fxFall->IsActive()) << "the back still meets the ground";
+
+    Run(AnimatorConstant::DurationFall);
+    body.SetBool("Run", true);
+    Run(0.5);
+    thief.GetDamage(thief.MaxHealth() * 2, false);
+    Step();
+    EXPECT_TRUE(body.IsInTransition(0) && body.NextStateInfo(0).IsName(CharacterAnimation::kDeadState));
 }
 
 // The thief's name, health and the damage it takes all stand over its head in the world.
