@@ -9,6 +9,7 @@
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/metascreens/MetaTables.h"
 #include "content/screens/ScreenRecipes.h"
+#include "content/sounds/RewardJingle.h"
 #include "content/sounds/SoundResources.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/templates/EffectTemplates.h"
@@ -79,7 +80,9 @@ void Build(Scene& scene) {
         // The manager reads the tables again in its creation step and stops the game there, saying why.
     }
 
-    SoundManagerTemplate().SpawnUnder(scene.AddRoot("Sound"));
+    SceneObject& sound = scene.AddRoot("Sound");
+    SoundManagerTemplate().SpawnUnder(sound);
+    sound.Add<RewardJingle>();
 
     CameraController& camera = CameraRig::Build();
     game.mainCamera = camera;

@@ -11,11 +11,13 @@
 #include "combat/traps/Trap.h"
 #include "content/defence/DefenceTemplates.h"
 #include "content/sounds/EffectSound.h"
+#include "content/sounds/RewardJingle.h"
 #include "content/sounds/SoundResources.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/GunTemplates.h"
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/sound/SoundManager.h"
+#include "core/wallet/Profile.h"
 #include "services/utilities/SimplePool.h"
 
 namespace {
@@ -124,6 +126,24 @@ TEST_F(CombatSoundsTest, AThiefCriesOutEachTimeAFallThrowsItDown) {
         Run(AnimatorConstant::DurationFall + 0.5f);
         ASSERT_EQ(thief.GetState(), StateEnemy::Normal);
     }
+}
+
+TEST_F(CombatSoundsTest, CoinsGainedOutsidePlayAreHeardAndCoinsSpentAreNot) {
+    SceneObject::Create("jingle").Add<RewardJingle>();
+    Step();
+    const auto heard = [this](auto change) {
+        sound->fxSound->Stop();
+        change();
+        return sound->fxSound->IsPlaying();
+    };
+    ::Profile wallet;
+    ASSERT_TRUE(level->isActualPlaying);
+    EXPECT_FALSE(heard([&] { wallet.AddGold(50, "test"); })) << "a coin picked up in play chinks on its own";
+    level->Result = Quenda::LevelResult::Win;
+    EXPECT_TRUE(heard([&] { wallet.AddGold(100, "end_game"); })) << "the end of a level pays out";
+    EXPECT_FALSE(heard([&] { wallet.RemoveGold(30, "shop"); }));
+    EXPECT_FALSE(heard([&] { wallet.AddGold(0, "test"); })) << "nothing gained";
+    EXPECT_TRUE(heard([&] { wallet.AddGold(10, "wheel"); }));
 }
 
 }  // namespace
