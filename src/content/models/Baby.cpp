@@ -20,8 +20,9 @@ using Sdf::TaperedCapsule;
 
 constexpr Vec3 kHeadCentre{0, 2.15f, 0.03f};
 constexpr Color kBlush = Color::Hex(0xFF8585);
-/// Degrees the right forearm is swung in about the body's up axis when aiming.
-constexpr float kAimTurn = 100;
+/// Degrees the gun is turned against the right forearm, about the body's up axis. The forearm swings in by about 100
+/// when aiming; a little less leaves the gun pointing less far out at the side while the baby runs.
+constexpr float kAimTurn = 85;
 
 Vec3 Shoulder(float side) {
     return {side * 0.5f, 1.24f, 0.06f};
