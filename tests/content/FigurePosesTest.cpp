@@ -14,31 +14,21 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
-#include "engine/window/Window.h"
 #include "gameplay/characters/Futon.h"
 #include "support/EngineTest.h"
+#include "support/OffscreenScreen.h"
 
 namespace {
 
-constexpr Vec2Int kSize{960, 540};
-
-/// One offscreen window for the process: closing an offscreen context leaves the driver's allocations behind.
-Graphics* SharedGraphics() {
-    static Graphics* graphics = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        static Window* window = Window::Open({"poses", kSize, false}, error).release();
-        return window ? new Graphics(GraphicsSetting::Low) : nullptr;
-    }();
-    return graphics;
-}
+constexpr Vec2Int kSize = OffscreenScreen::kSize;
 
 class FigurePosesTest : public EngineTest {
 protected:
     void SetUp() override {
-        graphics = SharedGraphics();
-        ASSERT_TRUE(graphics) << "no offscreen window to draw into";
-        graphics->SetLook(Look::Low);
+        // The poses are measured whether or not they can be drawn.
+        folder = std::getenv("TIPTOE_RENDER_SHOTS");
+        if (folder) graphics = OffscreenScreen::Shared().graphics;
+        if (graphics) graphics->SetLook(Look::Low);
         Input::SetScreenSize(Vec2(kSize));
         SceneObject& sun = SceneObject::Create("sun");
         sun.Add<Light>();
@@ -67,10 +57,9 @@ protected:
         Camera& lens = camera.Add<Camera>();
         lens.fieldOfView = 40;
         lens.backgroundColor = Color::Hex(0xFFF6E8);
-        const char* folder = std::getenv("TIPTOE_RENDER_SHOTS");
         for (int i = 0; i < frames; ++i) {
             Run(step);
-            if (!folder) continue;
+            if (!graphics) continue;
             graphics->RenderFrame(kSize);
             char file[128];
             std::snprintf(file, sizeof file, "%s-%02d.png", name.c_str(), i);
@@ -78,6 +67,7 @@ protected:
         }
     }
 
+    const char* folder = nullptr;
     Graphics* graphics = nullptr;
 };
 
