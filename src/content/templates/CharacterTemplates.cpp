@@ -4,6 +4,8 @@
 #include "combat/guns/DamagePopup.h"
 #include "combat/guns/HitBox.h"
 #include "combat/guns/PlayerAction.h"
+#include "content/animators/StrideKeeper.h"
+#include "content/clips/BabyClips.h"
 #include "content/defence/DefenceTemplates.h"
 #include "content/models/CharacterFigures.h"
 #include "content/models/CharacterParts.h"
@@ -196,6 +198,10 @@ void BuildBaby(SceneObject& root) {
     Disguise(root, player, figure);
     BabyFeelings(root, player);
     player.hand = Point(figure, CharacterParts::kGunHold);
+    StrideKeeper& stride = root.Add<StrideKeeper>();
+    stride.character = &player;
+    stride.animator = figure.animator;
+    stride.clipSpeed = BabyClips::kRunSpeed;
 
     SceneObject& tracker = root.AddChild("TargetTracker", {0, 0.2f, 0});
     TargetTracker& arrows = tracker.Add<TargetTracker>();

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "combat/characters/AnimatorConstant.h"
+#include "combat/characters/Player.h"
 #include "combat/guns/HitBox.h"
 #include "combat/guns/PlayerAction.h"
 #include "content/animators/CharacterAnimation.h"
+#include "content/clips/BabyClips.h"
 #include "content/templates/CharacterTemplates.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/templates/EffectTemplates.h"
@@ -27,6 +29,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/world/WorldFilledImage.h"
 #include "engine/ui/world/WorldLabel.h"
+#include "gameplay/characters/CharacterProperty.h"
 #include "gameplay/characters/Futon.h"
 #include "gameplay/disguise/Effectable.h"
 #include "gameplay/sensors/CharacterDetector.h"
@@ -299,6 +302,20 @@ TEST_F(ContentTemplatesTest, ACatchThatCannotGoOnLetsTheSeekerGo) {
         baby.Object().Destroy();
         Step();
     }
+}
+
+TEST_F(ContentTemplatesTest, TheUsersRunsKeepPaceWithItsTunedAndSprintingSpeed) {
+    Player& baby = *CharacterTemplates::Baby().Spawn();
+    auto tuning = std::make_shared<CharacterProperty>();
+    tuning->playerSpeed = 14;
+    baby.CharacterProperty = tuning;
+    baby.SetCanMove(true);
+    Step(2);
+    const float paced = baby.aliveAnimator->GetFloat("Speed");
+    EXPECT_NEAR(paced * BabyClips::kRunSpeed, 14, 0.01f) << "feet planted at the level's speed";
+    baby.BonusSpeed = 4;
+    Step(2);
+    EXPECT_NEAR(baby.aliveAnimator->GetFloat("Speed") * BabyClips::kRunSpeed, 18, 0.01f) << "and at a sprint's";
 }
 
 TEST_F(ContentTemplatesTest, ARunningThiefFallsAndDiesWithoutSnappingUprightFirst) {
