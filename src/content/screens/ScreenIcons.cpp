@@ -191,6 +191,105 @@ void PaintSkinPortrait(cairo_t* cr, const BabyLook& look, bool costume) {
     cairo_fill(cr);
 }
 
+/// A fat arrow springing up off two dashes of the ground.
+void PaintJump(cairo_t* cr) {
+    cairo_move_to(cr, 50, 6);
+    cairo_line_to(cr, 88, 46);
+    cairo_line_to(cr, 65, 46);
+    cairo_line_to(cr, 65, 70);
+    cairo_line_to(cr, 35, 70);
+    cairo_line_to(cr, 35, 46);
+    cairo_line_to(cr, 12, 46);
+    cairo_close_path(cr);
+    Finish(cr, kCream);
+    RoundRect(cr, 30, 79, 40, 8, 4);
+    Finish(cr, kCream, 4);
+    RoundRect(cr, 40, 91, 20, 7, 3.5);
+    Finish(cr, kCream, 4);
+}
+
+/// A ball going round its own arrow: the tumble that dodges.
+void PaintRoll(cairo_t* cr) {
+    constexpr double kCentre = 52;
+    constexpr double kOuter = 40;
+    constexpr double kInner = 25;
+    constexpr double kFrom = -0.2 * M_PI;
+    constexpr double kTo = 1.3 * M_PI;
+    const auto at = [](double radius, double angle, double& x, double& y) {
+        x = kCentre + radius * std::cos(angle);
+        y = kCentre + radius * std::sin(angle);
+    };
+    double x = 0;
+    double y = 0;
+    cairo_new_path(cr);
+    cairo_arc(cr, kCentre, kCentre, kOuter, kFrom, kTo);
+    at(kOuter + 9, kTo, x, y);
+    cairo_line_to(cr, x, y);
+    at((kOuter + kInner) / 2, kTo + 0.55, x, y);
+    cairo_line_to(cr, x, y);
+    at(kInner - 9, kTo, x, y);
+    cairo_line_to(cr, x, y);
+    cairo_arc_negative(cr, kCentre, kCentre, kInner, kTo, kFrom);
+    cairo_close_path(cr);
+    Finish(cr, kCream);
+    Circle(cr, kCentre, kCentre, 12);
+    Finish(cr, kYellow, 4);
+    Sheen(cr, kCentre - 4, kCentre - 4, 3.5);
+}
+
+/// A toy block with a baby's eyes peeking out of it, and the sparkle of the change.
+void PaintDisguise(cairo_t* cr) {
+    RoundRect(cr, 14, 30, 62, 62, 12);
+    Finish(cr, kYellow);
+    RoundRect(cr, 24, 40, 42, 42, 8);
+    Finish(cr, kHoney, 3);
+    for (const double x : {36.0, 55.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, x, 60);
+        cairo_scale(cr, 0.8, 1);
+        Circle(cr, 0, 0, 9);
+        cairo_restore(cr);
+        Finish(cr, kWhite, 3);
+        Source(cr, kInk);
+        Circle(cr, x + 2, 62, 4.5);
+        cairo_fill(cr);
+    }
+    // A four-pointed twinkle off the block's corner.
+    cairo_new_path(cr);
+    for (int i = 0; i < 8; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 4;
+        const double r = i % 2 ? 5 : 18;
+        cairo_line_to(cr, 78 + r * std::cos(a), 22 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    Finish(cr, kCream, 4);
+}
+
+/// A hand with its finger down on the glass, and the ring of the touch round the tip.
+void PaintFinger(cairo_t* cr) {
+    cairo_set_line_width(cr, 4);
+    Source(cr, kCream);
+    cairo_arc(cr, 47, 14, 12, M_PI * 0.9, M_PI * 2.1);
+    cairo_stroke(cr);
+    Source(cr, kCream.WithAlpha(0.6f));
+    cairo_arc(cr, 47, 14, 20, M_PI * 0.95, M_PI * 2.05);
+    cairo_stroke(cr);
+    RoundRect(cr, 22, 50, 58, 44, 16);
+    Finish(cr, kSkinTone);
+    RoundRect(cr, 12, 54, 20, 30, 10);
+    Finish(cr, kSkinTone);
+    RoundRect(cr, 38, 12, 19, 56, 9.5);
+    Finish(cr, kSkinTone);
+    // The folded fingers' knuckles.
+    cairo_set_line_width(cr, 3.5);
+    Source(cr, kInk);
+    for (const double x : {62.0, 72.0}) {
+        cairo_move_to(cr, x, 54);
+        cairo_line_to(cr, x, 64);
+    }
+    cairo_stroke(cr);
+}
+
 void PaintIcon(cairo_t* cr, Icon icon) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     switch (icon) {
@@ -474,6 +573,10 @@ void PaintIcon(cairo_t* cr, Icon icon) {
                 cairo_stroke(cr);
             }
             break;
+        case Icon::Jump: PaintJump(cr); break;
+        case Icon::Roll: PaintRoll(cr); break;
+        case Icon::Disguise: PaintDisguise(cr); break;
+        case Icon::Finger: PaintFinger(cr); break;
     }
 }
 

@@ -35,7 +35,11 @@ enum class Icon {
     Cart,
     Music,
     Sound,
-    Shake
+    Shake,
+    Jump,
+    Roll,
+    Disguise,
+    Finger
 };
 
 Sprite Get(Icon icon);

@@ -1,5 +1,7 @@
 #include "content/screens/ScreenParts.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/KitSprites.h"
 #include "engine/ui/Label.h"
@@ -49,6 +51,13 @@ Button& IconButton(SceneObject& parent, std::string name, ScreenIcons::Icon icon
     words->sizeDelta = {-(side + size.y * 0.3f) - 24, -24};
     words->anchoredPosition = {(side + size.y * 0.3f) / 2, 5};
     return button;
+}
+
+UiImage& IconFace(Button& button, ScreenIcons::Icon icon, float share) {
+    LabelOf(button).text.clear();
+    const Vec2 size = button.Get<RectTransform>()->sizeDelta;
+    // Raised a little, as the words were: the lip takes the bottom of the face.
+    return IconImage(button.Object(), "icon", icon, {0.5f, 0.5f}, {0, 5}, std::min(size.x, size.y) * share);
 }
 
 Button& RoundButton(SceneObject& parent, std::string name, ScreenIcons::Icon icon, Color color, float size) {

@@ -1,6 +1,7 @@
 #include "content/worldprops/ActionPanel.h"
 
 #include "combat/ui/ActionUI.h"
+#include "content/screens/ScreenParts.h"
 #include "content/templates/ContentTemplates.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -53,6 +54,7 @@ ActionUI& GunPanel(UiInteractInput& panel) {
     roll.Object().Get<RectTransform>()->Place(kRightBottom, kRollSpot, kRollButton);
     roll.NameBy(gunPanel, "rollButton");
     roll.onClick.Subscribe(&gunPanel, &ActionUI::Roll);
+    ScreenParts::IconFace(roll, ScreenIcons::Icon::Roll);
     gunPanel.rollButton = roll;
     UiImage& shade = UiKit::Panel(roll.Object(), "fadeImage", kRollButton);
     shade.color = Color::Hex(0x3A2238, 0.6f);
@@ -110,6 +112,7 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
     disguise.Object().Get<RectTransform>()->Place(kRightBottom, kDisguiseSpot, kDisguiseButton);
     SceneObject& disguiseObject = disguise.Object();
     disguiseObject.SetActive(false);
+    ScreenParts::IconFace(disguise, ScreenIcons::Icon::Disguise);
     ButtonTransform& transform = disguiseObject.Add<ButtonTransform>();
     transform.button = &disguise;
     disguise.NameBy(transform, "button");
