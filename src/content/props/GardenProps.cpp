@@ -74,8 +74,7 @@ void BuildBush(PropKit& kit) {
     kit.Part("leaves", Glossy(Color::Hex(0x6ACF72), 0.05f));
     Foliage(kit, {{0, 1.1f, 0, 1.4f}, {1.2f, 0.9f, 0.2f, 1.1f}, {-1.1f, 0.9f, -0.2f, 1.15f}, {0.2f, 1.9f, 0.1f, 1.0f}},
             0.18f);
-    // As big as the leaves: the camera's fader finds the bush by this box wherever the leaves hide the player.
-    kit.Solid({0, 1.45f, 0}, {2.25f, 1.45f, 1.35f});
+    kit.Solid({0, 1.2f, 0}, {2, 1.2f, 1.3f});
 }
 
 void BuildGrass(PropKit& kit) {
