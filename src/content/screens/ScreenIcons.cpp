@@ -290,6 +290,105 @@ void PaintFinger(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+/// A ladder up and the chute curling down from it.
+void PaintSlide(cairo_t* cr) {
+    for (const double x : {14.0, 30.0}) {
+        RoundRect(cr, x, 16, 7, 78, 3.5);
+        Finish(cr, kCoral, 4);
+    }
+    for (const double y : {32.0, 52.0, 72.0}) {
+        RoundRect(cr, 16, y, 18, 6, 3);
+        Finish(cr, kCoral, 3);
+    }
+    cairo_move_to(cr, 30, 14);
+    cairo_curve_to(cr, 62, 14, 60, 74, 94, 76);
+    cairo_line_to(cr, 94, 92);
+    cairo_curve_to(cr, 50, 92, 50, 32, 30, 30);
+    cairo_close_path(cr);
+    Finish(cr, kYellow);
+}
+
+/// A toy engine with its cab, chimney and two wheels.
+void PaintTrain(cairo_t* cr) {
+    RoundRect(cr, 20, 22, 14, 22, 4);
+    Finish(cr, kInk.WithAlpha(0.8f), 4);
+    RoundRect(cr, 52, 18, 34, 40, 6);
+    Finish(cr, kSky);
+    RoundRect(cr, 60, 26, 18, 16, 3);
+    Finish(cr, kCream, 3);
+    RoundRect(cr, 10, 40, 78, 34, 8);
+    Finish(cr, kCoral);
+    for (const double x : {28.0, 68.0}) {
+        Circle(cr, x, 80, 12);
+        Finish(cr, kYellow);
+        Circle(cr, x, 80, 4);
+        Finish(cr, kInk, 2);
+    }
+}
+
+/// The big wheel on its stand, gondolas round the rim.
+void PaintBigWheel(cairo_t* cr) {
+    constexpr double kX = 50;
+    constexpr double kY = 44;
+    constexpr double kRim = 34;
+    cairo_set_line_width(cr, 8);
+    Source(cr, kInk);
+    cairo_move_to(cr, 24, 94);
+    cairo_line_to(cr, kX, kY);
+    cairo_line_to(cr, 76, 94);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 4);
+    Source(cr, kCream);
+    cairo_move_to(cr, 24, 94);
+    cairo_line_to(cr, kX, kY);
+    cairo_line_to(cr, 76, 94);
+    cairo_stroke(cr);
+    Circle(cr, kX, kY, kRim);
+    Circle(cr, kX, kY, kRim - 7);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Finish(cr, kCream, 4);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    const Color cars[] = {kCoral, kMint, kYellow};
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * M_PI / 3 + M_PI / 6;
+        const double x = kX + kRim * std::cos(a);
+        const double y = kY + kRim * std::sin(a);
+        RoundRect(cr, x - 8, y - 5, 16, 14, 4);
+        Finish(cr, cars[i % 3], 3);
+    }
+    Circle(cr, kX, kY, 7);
+    Finish(cr, kHoney, 3);
+}
+
+/// A ball springing off a trampoline's bed.
+void PaintBounce(cairo_t* cr) {
+    cairo_set_line_width(cr, 7);
+    Source(cr, kInk);
+    for (const double x : {22.0, 78.0}) {
+        cairo_move_to(cr, x, 70);
+        cairo_line_to(cr, x + (x < 50 ? -6 : 6), 94);
+    }
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 50, 68);
+    cairo_scale(cr, 1, 0.3);
+    Circle(cr, 0, 0, 42);
+    cairo_restore(cr);
+    Finish(cr, kSky);
+    Circle(cr, 50, 28, 14);
+    Finish(cr, kYellow);
+    Sheen(cr, 45, 23, 4);
+    cairo_set_line_width(cr, 4);
+    Source(cr, kCream);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, 50 + side * 22, 22);
+        cairo_line_to(cr, 50 + side * 30, 16);
+        cairo_move_to(cr, 50 + side * 24, 34);
+        cairo_line_to(cr, 50 + side * 33, 34);
+    }
+    cairo_stroke(cr);
+}
+
 void PaintIcon(cairo_t* cr, Icon icon) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     switch (icon) {
@@ -577,6 +676,10 @@ void PaintIcon(cairo_t* cr, Icon icon) {
         case Icon::Roll: PaintRoll(cr); break;
         case Icon::Disguise: PaintDisguise(cr); break;
         case Icon::Finger: PaintFinger(cr); break;
+        case Icon::Slide: PaintSlide(cr); break;
+        case Icon::Train: PaintTrain(cr); break;
+        case Icon::BigWheel: PaintBigWheel(cr); break;
+        case Icon::Bounce: PaintBounce(cr); break;
     }
 }
 

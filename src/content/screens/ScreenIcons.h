@@ -39,7 +39,11 @@ enum class Icon {
     Jump,
     Roll,
     Disguise,
-    Finger
+    Finger,
+    Slide,
+    Train,
+    BigWheel,
+    Bounce
 };
 
 Sprite Get(Icon icon);
