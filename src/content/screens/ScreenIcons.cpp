@@ -269,23 +269,24 @@ void PaintDisguise(cairo_t* cr) {
 void PaintFinger(cairo_t* cr) {
     cairo_set_line_width(cr, 4);
     Source(cr, kCream);
-    cairo_arc(cr, 47, 14, 12, M_PI * 0.9, M_PI * 2.1);
+    cairo_arc(cr, 38, 14, 12, M_PI * 0.9, M_PI * 2.1);
     cairo_stroke(cr);
     Source(cr, kCream.WithAlpha(0.6f));
-    cairo_arc(cr, 47, 14, 20, M_PI * 0.95, M_PI * 2.05);
+    cairo_arc(cr, 38, 14, 20, M_PI * 0.95, M_PI * 2.05);
     cairo_stroke(cr);
-    RoundRect(cr, 22, 50, 58, 44, 16);
+    RoundRect(cr, 22, 48, 62, 46, 16);
     Finish(cr, kSkinTone);
-    RoundRect(cr, 12, 54, 20, 30, 10);
+    // The thumb tucked in low on the pointing side, the index finger up beside it.
+    RoundRect(cr, 10, 60, 22, 26, 11);
     Finish(cr, kSkinTone);
-    RoundRect(cr, 38, 12, 19, 56, 9.5);
+    RoundRect(cr, 29, 12, 19, 56, 9.5);
     Finish(cr, kSkinTone);
-    // The folded fingers' knuckles.
+    // The three folded fingers' knuckles.
     cairo_set_line_width(cr, 3.5);
     Source(cr, kInk);
-    for (const double x : {62.0, 72.0}) {
-        cairo_move_to(cr, x, 54);
-        cairo_line_to(cr, x, 64);
+    for (const double x : {58.0, 68.0, 77.0}) {
+        cairo_move_to(cr, x, 52);
+        cairo_line_to(cr, x, 62);
     }
     cairo_stroke(cr);
 }
