@@ -74,16 +74,11 @@ Vec3 NameTag::PlacedPosition() const {
 }
 
 NameTag::ScreenBox NameTag::BoxOn(const Camera& view) const {
-    const BoxKey key{view.Life(),
-                     view.Object().TransformVersion(),
-                     view.fieldOfView,
-                     view.nearClip,
-                     view.farClip,
-                     view.orthographicSize,
-                     view.orthographic,
-                     view.PixelRect(),
-                     txtNameTag->Size(),
-                     PlacedPosition()};
+    const BoxKey key{view.Life(),        view.Object().TransformVersion(),
+                     view.fieldOfView,   view.nearClip,
+                     view.farClip,       view.orthographicSize,
+                     view.orthographic,  view.PixelRect(),
+                     txtNameTag->Size(), PlacedPosition()};
     if (!boxKnown_ || !(key == boxKey_)) {
         box_ = BoxOf(view, *txtNameTag, key.at);
         boxKey_ = key;
