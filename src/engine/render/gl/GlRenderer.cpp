@@ -489,22 +489,52 @@ void GlRenderer::Draw(const RenderShape& shape, bool once) {
     stats.triangles += geometry->indexCount / 3;
 }
 
+int GlRenderer::SurfaceVariant(const Material& material, const PropertySheet::TexturePtr& texture, bool shadows) const {
+    int variant = 0;
+    if (material.IsUnlit()) variant |= kUnlit;
+    if (look == ::Look::Low) variant |= kVertexLit;
+    if (shadows && !(variant & (kUnlit | kVertexLit))) variant |= kShadows;
+    if (material.IsKeywordEnabled("_ALPHATEST_ON")) variant |= kAlphaTest;
+    if (material.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) variant |= kPremultiply;
+    // A surface of one colour needs no texel: the white that stands in for its texture multiplies by one.
+    if (!texture || texture->Pixels().IsEmpty()) variant |= kUntextured;
+    return variant;
+}
+
+void GlRenderer::Prepare() {
+    const Sun sun = FindSun();
+    const bool shadows = look == ::Look::High && sun.shadows;
+    for (const Ref<Renderer>& ref : Scenes::FindAll<Renderer>()) {
+        const Renderer& renderer = *ref;
+        // Meshes made for each view, such as bent bodies, are streamed as they are drawn.
+        if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
+            meshRenderer && meshRenderer->mesh && !meshRenderer->mesh->Data().indices.empty()) {
+            resources_->Upload(meshRenderer->mesh);
+        }
+        const std::vector<MaterialPtr>& materials = renderer.SharedMaterials();
+        for (int slot = 0; slot < static_cast<int>(materials.size()); ++slot) {
+            if (!materials[slot]) continue;
+            PropertySheet values = *materials[slot];
+            const PropertySheet overrides = renderer.OverridesFor(slot);
+            if (!overrides.IsEmpty()) values.Overlay(overrides);
+            const PropertySheet::TexturePtr texture = values.GetTexture(Material::kMainTex);
+            resources_->Bind(texture);
+            SurfaceProgram(SurfaceVariant(*materials[slot], texture, shadows && renderer.receiveShadows));
+        }
+    }
+    // The blob shadows' program, for the first blob that comes into view.
+    SurfaceProgram(kUnlit);
+}
+
 void GlRenderer::DrawSurface(const Item& item, const View& view, const Sun& sun) {
     const Material& material = *item.material;
     PropertySheet values = material;
     const PropertySheet overrides = item.renderer->OverridesFor(item.slot);
     if (!overrides.IsEmpty()) values.Overlay(overrides);
 
-    int variant = 0;
-    if (material.IsUnlit()) variant |= kUnlit;
-    if (look == ::Look::Low) variant |= kVertexLit;
-    if (view.shadows && item.renderer->receiveShadows && !(variant & (kUnlit | kVertexLit))) variant |= kShadows;
-    if (material.IsKeywordEnabled("_ALPHATEST_ON")) variant |= kAlphaTest;
-    if (material.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) variant |= kPremultiply;
     const PropertySheet::TexturePtr texture = values.GetTexture(Material::kMainTex);
-    // A surface of one colour needs no texel: the white that stands in for its texture multiplies by one.
-    if (!texture || texture->Pixels().IsEmpty()) variant |= kUntextured;
-    GlProgram& program = SurfaceProgram(variant);
+    GlProgram& program =
+        SurfaceProgram(SurfaceVariant(material, texture, view.shadows && item.renderer->receiveShadows));
     program.Use();
 
     const RenderSettings& settings = RenderSettings::Current();

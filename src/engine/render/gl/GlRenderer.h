@@ -31,6 +31,7 @@ public:
 
     void RenderFrame(Vec2Int size, const DrawList2D* overlay);
     void RenderToTarget(Camera& camera);
+    void Prepare();
     Image ReadPixels(Rect pixels) const;
 
 private:
@@ -91,6 +92,9 @@ private:
     void Draw(const RenderShape& shape, bool once = false);
 
     GlProgram& SurfaceProgram(int variant);
+    /// Which surface program draws the material in this look; `shadows` when the view draws them and the renderer
+    /// receives them.
+    int SurfaceVariant(const Material& material, const PropertySheet::TexturePtr& texture, bool shadows) const;
     void EnsureFrameBuffer(FrameBuffer& buffer, Vec2Int size, int samples, bool colorIsTexture);
     static void Free(FrameBuffer& buffer);
 
