@@ -4,6 +4,7 @@
 #include "content/scenes/CottagePlan.h"
 #include "content/textures/HouseTextures.h"
 #include "engine/modelling/MeshEdit.h"
+#include "engine/modelling/Simplify.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Yard {
@@ -15,6 +16,10 @@ using namespace CottagePlan;
 constexpr int kGrassTufts = 18;
 /// The lawn darkens this close to the house, where the walls shade it, in units.
 constexpr float kWallShadeReach = 4;
+/// Thinning the lawn: where its shade is even, its cells become triangles this long at most. Its edges stay, so the
+/// meadow and the floors still meet it vertex for vertex.
+constexpr float kLawnLongestEdge = 48;
+constexpr float kLawnShadeTolerance = 0.01f;
 
 bool UnderHouse(Vec2 cellMin, Vec2 cellMax) {
     const auto inside = [&](Vec2 lo, Vec2 hi) {
@@ -55,6 +60,9 @@ MeshData LawnMesh(Vec2 yardMin, Vec2 yardMax, bool house) {
         }
     }
     MeshEdit::OrientByNormals(lawn);
+    // One flat sheet: its texture points follow its positions, so the big triangles show the same grass.
+    MeshEdit::Weld(lawn);
+    MeshEdit::SimplifyShaded(lawn, 0.01f, kLawnLongestEdge, kLawnShadeTolerance);
     return lawn;
 }
 
@@ -96,13 +104,17 @@ void Sweep(MeshData& mesh, float x0, float x1, std::initializer_list<Vec2> outli
     }
 }
 
-/// One side of the fence, `length` along x from its middle: square pickets with pointed tops, facing +Z. The
-/// kit's rounded fence is too fine for a yard's whole round: this one costs some 16 triangles a picket.
-MeshData FenceSide(float length) {
+/// Pickets a stretch of fence: each stretch is drawn on its own, so that a view along the fence draws only the
+/// stretches it can see.
+constexpr int kPicketsAStretch = 24;
+
+/// Pickets `first` to `last` (one past) of one side of the fence, `length` along x from its middle: square pickets
+/// with pointed tops, facing +Z, and the rails behind them. The kit's rounded fence is too fine for a yard's whole
+/// round: this one costs some 16 triangles a picket.
+MeshData FenceStretch(float length, int first, int last) {
     MeshData mesh;
     const float w = kPicketHalfWidth, d = 0.12f;
-    const int pickets = static_cast<int>(length / kPicketStep);
-    for (int i = 0; i < pickets; ++i) {
+    for (int i = first; i < last; ++i) {
         const float x = -length / 2 + (static_cast<float>(i) + 0.5f) * kPicketStep;
         // The outline in (y, z): up the front, over the point, down the back.
         const float top = kPicketHeight - kPicketTip;
@@ -118,9 +130,13 @@ MeshData FenceSide(float length) {
             for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u, 0u, 3u, 4u}) mesh.indices.push_back(first + k);
         }
     }
+    // The rails run from end to end of the side, each stretch taking its share.
+    const int pickets = static_cast<int>(length / kPicketStep);
+    const float from = first == 0 ? -length / 2 : -length / 2 + static_cast<float>(first) * kPicketStep;
+    const float to = last >= pickets ? length / 2 : -length / 2 + static_cast<float>(last) * kPicketStep;
     for (float y : kRailHeights) {
-        Sweep(mesh, -length / 2, length / 2,
-              {{y - 0.15f, -d}, {y + 0.15f, -d}, {y + 0.15f, -d - 0.16f}, {y - 0.15f, -d - 0.16f}}, kRailCream);
+        Sweep(mesh, from, to, {{y - 0.15f, -d}, {y + 0.15f, -d}, {y + 0.15f, -d - 0.16f}, {y - 0.15f, -d - 0.16f}},
+              kRailCream);
     }
     MeshEdit::OrientByNormals(mesh);
     return mesh;
@@ -172,8 +188,13 @@ void BuildFence(SceneObject& yard, Vec2 fenceMin, Vec2 fenceMax) {
         {"east fence", {fenceMax.x, middle.y}, 90, size.y},
     };
     for (const auto& side : sides) {
+        // A renderer a stretch on the side's one object, which fades as a whole.
         Model model;
-        model.parts.push_back({"pickets", painted, FenceSide(side.length)});
+        const int pickets = static_cast<int>(side.length / kPicketStep);
+        for (int first = 0; first < pickets; first += kPicketsAStretch) {
+            model.parts.push_back(
+                {"pickets", painted, FenceStretch(side.length, first, std::min(first + kPicketsAStretch, pickets))});
+        }
         const PropSolid solid{glm::translate(Mat4(1), Vec3(0, 1.8f, 0)), {side.length / 2, 1.8f, 0.3f}};
         Props::SpawnPiece(fence, side.name, model, {solid}, {}, Ground(side.at), side.yaw);
     }
