@@ -291,6 +291,8 @@ SceneObject& Room::Build() {
         MeshEdit::SimplifyShaded(wall.paper, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
     }
     shell.shade.Bake(shell.skirting, 1);
+    // Its long flat faces too, where the corners' shade does not reach.
+    MeshEdit::SimplifyShaded(shell.skirting, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
 
     Model model;
     model.parts.push_back({"floor", ShellSurface(kWhite, HouseTextures::Floor(flooring_)), std::move(floor)});

@@ -104,17 +104,13 @@ void Sweep(MeshData& mesh, float x0, float x1, std::initializer_list<Vec2> outli
     }
 }
 
-/// Pickets a stretch of fence: each stretch is drawn on its own, so that a view along the fence draws only the
-/// stretches it can see.
-constexpr int kPicketsAStretch = 24;
-
-/// Pickets `first` to `last` (one past) of one side of the fence, `length` along x from its middle: square pickets
-/// with pointed tops, facing +Z, and the rails behind them. The kit's rounded fence is too fine for a yard's whole
-/// round: this one costs some 16 triangles a picket.
-MeshData FenceStretch(float length, int first, int last) {
+/// One side of the fence, `length` along x from its middle: square pickets with pointed tops, facing +Z. The
+/// kit's rounded fence is too fine for a yard's whole round: this one costs some 16 triangles a picket.
+MeshData FenceSide(float length) {
     MeshData mesh;
     const float w = kPicketHalfWidth, d = 0.12f;
-    for (int i = first; i < last; ++i) {
+    const int pickets = static_cast<int>(length / kPicketStep);
+    for (int i = 0; i < pickets; ++i) {
         const float x = -length / 2 + (static_cast<float>(i) + 0.5f) * kPicketStep;
         // The outline in (y, z): up the front, over the point, down the back.
         const float top = kPicketHeight - kPicketTip;
@@ -130,13 +126,9 @@ MeshData FenceStretch(float length, int first, int last) {
             for (uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u, 0u, 3u, 4u}) mesh.indices.push_back(first + k);
         }
     }
-    // The rails run from end to end of the side, each stretch taking its share.
-    const int pickets = static_cast<int>(length / kPicketStep);
-    const float from = first == 0 ? -length / 2 : -length / 2 + static_cast<float>(first) * kPicketStep;
-    const float to = last >= pickets ? length / 2 : -length / 2 + static_cast<float>(last) * kPicketStep;
     for (float y : kRailHeights) {
-        Sweep(mesh, from, to, {{y - 0.15f, -d}, {y + 0.15f, -d}, {y + 0.15f, -d - 0.16f}, {y - 0.15f, -d - 0.16f}},
-              kRailCream);
+        Sweep(mesh, -length / 2, length / 2,
+              {{y - 0.15f, -d}, {y + 0.15f, -d}, {y + 0.15f, -d - 0.16f}, {y - 0.15f, -d - 0.16f}}, kRailCream);
     }
     MeshEdit::OrientByNormals(mesh);
     return mesh;
@@ -188,13 +180,8 @@ void BuildFence(SceneObject& yard, Vec2 fenceMin, Vec2 fenceMax) {
         {"east fence", {fenceMax.x, middle.y}, 90, size.y},
     };
     for (const auto& side : sides) {
-        // A renderer a stretch on the side's one object, which fades as a whole.
         Model model;
-        const int pickets = static_cast<int>(side.length / kPicketStep);
-        for (int first = 0; first < pickets; first += kPicketsAStretch) {
-            model.parts.push_back(
-                {"pickets", painted, FenceStretch(side.length, first, std::min(first + kPicketsAStretch, pickets))});
-        }
+        model.parts.push_back({"pickets", painted, FenceSide(side.length)});
         const PropSolid solid{glm::translate(Mat4(1), Vec3(0, 1.8f, 0)), {side.length / 2, 1.8f, 0.3f}};
         Props::SpawnPiece(fence, side.name, model, {solid}, {}, Ground(side.at), side.yaw);
     }

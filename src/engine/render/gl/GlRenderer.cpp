@@ -494,8 +494,10 @@ int GlRenderer::SurfaceVariant(const Material& material, const PropertySheet::Te
     if (material.IsUnlit()) variant |= kUnlit;
     if (look == ::Look::Low) variant |= kVertexLit;
     if (shadows && !(variant & (kUnlit | kVertexLit))) variant |= kShadows;
-    if (material.IsKeywordEnabled("_ALPHATEST_ON")) variant |= kAlphaTest;
-    if (material.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) variant |= kPremultiply;
+    static const std::string alphaTest = "_ALPHATEST_ON";
+    static const std::string premultiply = "_ALPHAPREMULTIPLY_ON";
+    if (material.IsKeywordEnabled(alphaTest)) variant |= kAlphaTest;
+    if (material.IsKeywordEnabled(premultiply)) variant |= kPremultiply;
     // A surface of one colour needs no texel: the white that stands in for its texture multiplies by one.
     if (!texture || texture->Pixels().IsEmpty()) variant |= kUntextured;
     return variant;
@@ -528,9 +530,14 @@ void GlRenderer::Prepare() {
 
 void GlRenderer::DrawSurface(const Item& item, const View& view, const Sun& sun) {
     const Material& material = *item.material;
-    PropertySheet values = material;
+    // Most renderers override nothing: their material's own values are read where they are.
     const PropertySheet overrides = item.renderer->OverridesFor(item.slot);
-    if (!overrides.IsEmpty()) values.Overlay(overrides);
+    PropertySheet merged;
+    if (!overrides.IsEmpty()) {
+        merged = material;
+        merged.Overlay(overrides);
+    }
+    const PropertySheet& values = overrides.IsEmpty() ? static_cast<const PropertySheet&>(material) : merged;
 
     const PropertySheet::TexturePtr texture = values.GetTexture(Material::kMainTex);
     GlProgram& program =
@@ -543,15 +550,16 @@ void GlRenderer::DrawSurface(const Item& item, const View& view, const Sun& sun)
     static const int rim = PropertySheet::PropertyId("_Rim");
     static const int selfLit = PropertySheet::PropertyId("_SelfLit");
     static const int cutoff = PropertySheet::PropertyId("_Cutoff");
-    const Vec2 scale = values.GetTextureScale("_MainTex");
-    const Vec2 offset = values.GetTextureOffset("_MainTex");
+    static const int mainTiling = PropertySheet::PropertyId("_MainTex_ST");
+    const PropertySheet::Value* tiling = values.Find(mainTiling);
+    const Vec4* st = tiling ? std::get_if<Vec4>(tiling) : nullptr;
 
     program.Set("uModel", item.shape.matrix);
     program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.shape.matrix))));
     program.Set("uViewProjection", view.viewProjection);
     program.Set("uLightViewProjection", view.lightViewProjection);
     program.Set("uBaseColor", values.GetColor(Material::kBaseColor));
-    program.Set("uTexST", Vec4(scale, offset));
+    program.Set("uTexST", st ? *st : Vec4(1, 1, 0, 0));
     program.Set("uTowardLight", sun.towardLight);
     program.Set("uSun", sun.color);
     program.Set("uAmbientSky", Rgb(settings.ambientSky));
