@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <typeinfo>
 
 #include "engine/base/Log.h"
 #include "engine/render/BlobShadow.h"
@@ -215,7 +216,8 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     const Clock::time_point start = Clock::now();
     stats = {};
     resources_->Sweep();
-    std::vector<Ref<Camera>> cameras = Scenes::FindAll<Camera>();
+    FindWhatDraws();
+    std::vector<Ref<Camera>> cameras = found_.cameras;
     std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera->IsActiveAndEnabled(); });
     std::ranges::stable_sort(cameras, [](const Ref<Camera>& a, const Ref<Camera>& b) {
         if (!a->targetTexture != !b->targetTexture) return a->targetTexture != nullptr;
@@ -223,7 +225,7 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     });
 
     for (const Ref<Camera>& camera : cameras) {
-        if (camera->targetTexture) RenderToTarget(*camera);
+        if (camera->targetTexture) DrawToTarget(*camera);
     }
 
     const bool multisample = look == ::Look::High;
@@ -267,7 +269,61 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     stats.waitMs = std::chrono::duration<double, std::milli>(Clock::now() - issued).count();
 }
 
+namespace {
+
+constexpr uint8_t kIsCamera = 1;
+constexpr uint8_t kIsLight = 2;
+constexpr uint8_t kIsRenderer = 4;
+constexpr uint8_t kIsLodGroup = 8;
+constexpr uint8_t kIsBlobShadow = 16;
+
+}  // namespace
+
+void GlRenderer::FindWhatDraws() {
+    found_.cameras.clear();
+    found_.lights.clear();
+    found_.renderers.clear();
+    found_.lodGroups.clear();
+    found_.blobShadows.clear();
+    const auto walk = [this](const Scene& scene) {
+        for (const SceneObject* root : scene.Roots()) {
+            if (root->IsActive()) FindIn(*root);
+        }
+    };
+    walk(Scenes::Kept());
+    for (const Ref<Scene>& scene : Scenes::Open()) walk(*scene);
+}
+
+void GlRenderer::FindIn(const SceneObject& object) {
+    for (Component* component : object.Components()) {
+        // One look-up a component instead of a cast for each kind: most are none of them.
+        const auto [entry, added] = kinds_.try_emplace(typeid(*component), 0);
+        if (added) {
+            entry->second = (dynamic_cast<Camera*>(component) ? kIsCamera : 0) |
+                            (dynamic_cast<Light*>(component) ? kIsLight : 0) |
+                            (dynamic_cast<Renderer*>(component) ? kIsRenderer : 0) |
+                            (dynamic_cast<LodGroup*>(component) ? kIsLodGroup : 0) |
+                            (dynamic_cast<BlobShadow*>(component) ? kIsBlobShadow : 0);
+        }
+        const uint8_t kind = entry->second;
+        if (kind == 0) continue;
+        if (kind & kIsCamera) found_.cameras.emplace_back(dynamic_cast<Camera*>(component));
+        if (kind & kIsLight) found_.lights.emplace_back(dynamic_cast<Light*>(component));
+        if (kind & kIsRenderer) found_.renderers.emplace_back(dynamic_cast<Renderer*>(component));
+        if (kind & kIsLodGroup) found_.lodGroups.emplace_back(dynamic_cast<LodGroup*>(component));
+        if (kind & kIsBlobShadow) found_.blobShadows.emplace_back(dynamic_cast<BlobShadow*>(component));
+    }
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActive()) FindIn(*child);
+    }
+}
+
 void GlRenderer::RenderToTarget(Camera& camera) {
+    FindWhatDraws();
+    DrawToTarget(camera);
+}
+
+void GlRenderer::DrawToTarget(Camera& camera) {
     RenderTexture& texture = *camera.targetTexture;
     const Vec2Int size{texture.Width(), texture.Height()};
     if (size.x <= 0 || size.y <= 0) return;
@@ -299,7 +355,7 @@ Image GlRenderer::ReadPixels(Rect pixels) const {
 
 GlRenderer::Sun GlRenderer::FindSun() const {
     const RenderSettings& settings = RenderSettings::Current();
-    for (const Ref<Light>& light : Scenes::FindAll<Light>()) {
+    for (const Ref<Light>& light : found_.lights) {
         if (!light->IsActiveAndEnabled()) continue;
         return {Normalized(light->TowardLight()), Rgb(light->color) * light->intensity, light->shadows};
     }
@@ -317,7 +373,7 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
     std::vector<const Renderer*> hidden;
     std::vector<const Renderer*> outlinedOnly;
     std::vector<const Renderer*> notOutlined;
-    for (const Ref<LodGroup>& group : Scenes::FindAll<LodGroup>()) {
+    for (const Ref<LodGroup>& group : found_.lodGroups) {
         if (!group->IsActiveAndEnabled()) continue;
         const int shown = group->LevelFor(camera, bias);
         const int coarsest = static_cast<int>(group->levels.size()) - 1;
@@ -341,7 +397,7 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
     std::vector<Item> items;
     const ViewPoint point{view.eye, view.rotation};
     const float outlineWidth = RenderSettings::Current().outlineWidth;
-    for (const Ref<Renderer>& ref : Scenes::FindAll<Renderer>()) {
+    for (const Ref<Renderer>& ref : found_.renderers) {
         Renderer* renderer = ref.Get();
         if (!renderer->IsActiveAndEnabled() || !camera.cullingMask.Has(renderer->Object().Layer())) continue;
         const bool surface = !holds(hidden, renderer);
@@ -436,7 +492,7 @@ void GlRenderer::DrawShadowMap(const View& view) {
     depthProgram_->Use();
     depthProgram_->Set("uViewProjection", view.lightViewProjection);
     const ViewPoint point{view.eye, view.rotation};
-    for (const Ref<Renderer>& ref : Scenes::FindAll<Renderer>()) {
+    for (const Ref<Renderer>& ref : found_.renderers) {
         Renderer& renderer = *ref;
         if (!renderer.IsActiveAndEnabled() || !renderer.castShadows) continue;
         if (!view.camera->cullingMask.Has(renderer.Object().Layer())) continue;
@@ -504,9 +560,10 @@ int GlRenderer::SurfaceVariant(const Material& material, const PropertySheet::Te
 }
 
 void GlRenderer::Prepare() {
+    FindWhatDraws();
     const Sun sun = FindSun();
     const bool shadows = look == ::Look::High && sun.shadows;
-    for (const Ref<Renderer>& ref : Scenes::FindAll<Renderer>()) {
+    for (const Ref<Renderer>& ref : found_.renderers) {
         const Renderer& renderer = *ref;
         // Meshes made for each view, such as bent bodies, are streamed as they are drawn.
         if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
@@ -626,7 +683,7 @@ void GlRenderer::DrawSeeThrough(const Item& item, const View& view) {
 void GlRenderer::DrawBlobShadows(const View& view) {
     MeshData discs;
     float opacity = 0;
-    for (const Ref<BlobShadow>& blob : Scenes::FindAll<BlobShadow>()) {
+    for (const Ref<BlobShadow>& blob : found_.blobShadows) {
         if (!blob->IsActiveAndEnabled() || (blob->onlyInLowLook && look == ::Look::High)) continue;
         if (!view.camera->cullingMask.Has(blob->Object().Layer())) continue;
         const Vec3 center = blob->Object().Position() + kUp * blob->lift;

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -14,6 +16,10 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 
+class BlobShadow;
+class Light;
+class LodGroup;
+class SceneObject;
 class Texture;
 
 /// The drawing behind `Graphics`: passes, programs and frame buffers.
@@ -76,6 +82,19 @@ private:
         Vec2Int size{0};
     };
 
+    /// What the open scenes hold that drawing reads, found in one walk of their objects.
+    struct Found {
+        std::vector<Ref<Camera>> cameras;
+        std::vector<Ref<Light>> lights;
+        std::vector<Ref<Renderer>> renderers;
+        std::vector<Ref<LodGroup>> lodGroups;
+        std::vector<Ref<BlobShadow>> blobShadows;
+    };
+
+    /// Walks the open scenes' active objects once, in the order `Scenes::FindAll` takes, for what a frame draws.
+    void FindWhatDraws();
+    void FindIn(const SceneObject& object);
+    void DrawToTarget(Camera& camera);
     void DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer);
     std::vector<Item> Collect(const View& view);
     Sun FindSun() const;
@@ -117,4 +136,7 @@ private:
     FrameBuffer target_;
     /// Which rooms each view can see, and where on screen.
     ZoneCulling zones_;
+    Found found_;
+    /// Which of the kinds above each class of component is, worked out once a class.
+    std::unordered_map<std::type_index, uint8_t> kinds_;
 };
