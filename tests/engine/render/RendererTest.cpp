@@ -10,6 +10,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -139,6 +140,44 @@ TEST_F(RenderTest, PropertyBlocksOverrideOneRendererAndLeaveTheSharedMaterial) {
     EXPECT_TRUE(IsAbout(image.At(kSize / 2 - 14, kSize / 2), Rgba8::From(kCoral)));
     EXPECT_TRUE(IsAbout(image.At(kSize / 2 + 14, kSize / 2), Rgba8::From(kMint)));
     EXPECT_EQ(left.SharedMaterial()->Color(), kCoral);
+}
+
+// A program keeps the values it was last given: a colour changed and changed back is drawn each time, one renderer
+// after another and one frame after another.
+TEST_F(RenderTest, AValueChangedAndChangedBackDrawsEachTime) {
+    AddCamera();
+    MeshRenderer& card = AddShape(RoundShapes::Card(1), kCoral, {0, 0, 5});
+    for (const Color color : {kCoral, kMint, kCoral, kInk, kCoral}) {
+        card.SharedMaterial()->SetColor(color);
+        EXPECT_TRUE(IsAbout(Centre(Draw()), Rgba8::From(color)));
+    }
+}
+
+// Once prepared, a scene's first frames send nothing more to the driver: every level of detail and every texture went
+// up ahead, and a level that comes into use later is drawn from what was sent.
+TEST_F(RenderTest, APreparedSceneDrawsWithoutUploadsAtEveryLevelOfDetail) {
+    AddCamera();
+    MeshRenderer& fine = AddShape(RoundShapes::Sphere(1, 24), kCoral, {0, 0, 0});
+    MeshRenderer& coarse = AddShape(RoundShapes::Sphere(1, 8), kCoral, {0, 0, 0});
+    Image checks(2, 2, {255, 255, 255, 255});
+    checks.Set(0, 0, {40, 40, 40, 255});
+    fine.SharedMaterial()->SetMainTexture(std::make_shared<const Texture>(std::move(checks)));
+    LodGroup& group = SceneObject::Create("ball").Add<LodGroup>();
+    group.size = 2;
+    group.levels = {{0.3f, {&fine}}, {0, {&coarse}}};
+    for (MeshRenderer* level : {&fine, &coarse}) level->Object().SetParent(group.Object());
+    group.Object().SetPosition({0, 0, 3});
+    Step();
+
+    graphics->SetLook(Look::Low);
+    graphics->Prepare();
+    Draw();
+    EXPECT_EQ(graphics->LastFrame().uploads, 0);
+    EXPECT_EQ(graphics->LastFrame().triangles, fine.mesh->TriangleCount());
+    group.Object().SetPosition({0, 0, 60});
+    Draw();
+    EXPECT_EQ(graphics->LastFrame().uploads, 0);
+    EXPECT_EQ(graphics->LastFrame().triangles, coarse.mesh->TriangleCount());
 }
 
 TEST_F(RenderTest, BlendModesMixWithWhatLiesBehind) {
