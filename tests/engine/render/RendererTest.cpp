@@ -302,12 +302,21 @@ TEST_F(RenderTest, OutlinesDrawADarkRimAroundCharactersOnly) {
     ball.outline = OutlineKind::None;
     Outline& highlight = ball.Object().Add<Outline>();
     highlight.color = kMint;
-    const Image image = Draw(Look::Low);
-    int mint = 0;
-    for (int x = 0; x < kSize; ++x) mint += IsAbout(image.At(x, kSize / 2), Rgba8::From(kMint)) ? 1 : 0;
-    EXPECT_GE(mint, 2);
+    const auto mintPixels = [&] {
+        const Image image = Draw(Look::Low);
+        int mint = 0;
+        for (int x = 0; x < kSize; ++x) mint += IsAbout(image.At(x, kSize / 2), Rgba8::From(kMint)) ? 1 : 0;
+        return mint;
+    };
+    EXPECT_GE(mintPixels(), 2);
     highlight.SetEnabled(false);
     EXPECT_EQ(darkPixels(), 0);
+    // On a parent, it outlines what draws below it.
+    ball.Object().SetActive(false);
+    SceneObject& holder = SceneObject::Create("holder");
+    AddShape(RoundShapes::Sphere(1, 16), kCoral, {0, 0, 5}).Object().SetParent(&holder);
+    holder.Add<Outline>().color = kMint;
+    EXPECT_GE(mintPixels(), 2);
 }
 
 // The low look outlines a figure drawn at its fine level by its coarsest level's mesh, at a third of the triangles

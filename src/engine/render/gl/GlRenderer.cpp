@@ -276,6 +276,7 @@ constexpr uint8_t kIsLight = 2;
 constexpr uint8_t kIsRenderer = 4;
 constexpr uint8_t kIsLodGroup = 8;
 constexpr uint8_t kIsBlobShadow = 16;
+constexpr uint8_t kIsOutline = 32;
 
 }  // namespace
 
@@ -283,18 +284,21 @@ void GlRenderer::FindWhatDraws() {
     found_.cameras.clear();
     found_.lights.clear();
     found_.renderers.clear();
+    found_.outlines.clear();
     found_.lodGroups.clear();
     found_.blobShadows.clear();
     const auto walk = [this](const Scene& scene) {
         for (const SceneObject* root : scene.Roots()) {
-            if (root->IsActive()) FindIn(*root);
+            if (root->IsActive()) FindIn(*root, {});
         }
     };
     walk(Scenes::Kept());
     for (const Ref<Scene>& scene : Scenes::Open()) walk(*scene);
 }
 
-void GlRenderer::FindIn(const SceneObject& object) {
+void GlRenderer::FindIn(const SceneObject& object, Ref<Outline> outline) {
+    // The object's own outline, or else its parents': as `GetInParents` finds it, without climbing for each renderer.
+    bool ownOutline = false;
     for (Component* component : object.Components()) {
         // One look-up a component instead of a cast for each kind: most are none of them.
         const auto [entry, added] = kinds_.try_emplace(typeid(*component), 0);
@@ -303,7 +307,8 @@ void GlRenderer::FindIn(const SceneObject& object) {
                             (dynamic_cast<Light*>(component) ? kIsLight : 0) |
                             (dynamic_cast<Renderer*>(component) ? kIsRenderer : 0) |
                             (dynamic_cast<LodGroup*>(component) ? kIsLodGroup : 0) |
-                            (dynamic_cast<BlobShadow*>(component) ? kIsBlobShadow : 0);
+                            (dynamic_cast<BlobShadow*>(component) ? kIsBlobShadow : 0) |
+                            (dynamic_cast<Outline*>(component) ? kIsOutline : 0);
         }
         const uint8_t kind = entry->second;
         if (kind == 0) continue;
@@ -312,9 +317,15 @@ void GlRenderer::FindIn(const SceneObject& object) {
         if (kind & kIsRenderer) found_.renderers.emplace_back(dynamic_cast<Renderer*>(component));
         if (kind & kIsLodGroup) found_.lodGroups.emplace_back(dynamic_cast<LodGroup*>(component));
         if (kind & kIsBlobShadow) found_.blobShadows.emplace_back(dynamic_cast<BlobShadow*>(component));
+        if ((kind & kIsOutline) && !ownOutline) {
+            outline = dynamic_cast<Outline*>(component);
+            ownOutline = true;
+        }
     }
+    // This object's renderers, found above, take it.
+    found_.outlines.resize(found_.renderers.size(), outline);
     for (const SceneObject* child : object.Children()) {
-        if (child->IsActive()) FindIn(*child);
+        if (child->IsActive()) FindIn(*child, outline);
     }
 }
 
@@ -397,8 +408,8 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
     std::vector<Item> items;
     const ViewPoint point{view.eye, view.rotation};
     const float outlineWidth = RenderSettings::Current().outlineWidth;
-    for (const Ref<Renderer>& ref : found_.renderers) {
-        Renderer* renderer = ref.Get();
+    for (size_t found = 0; found < found_.renderers.size(); ++found) {
+        Renderer* renderer = found_.renderers[found].Get();
         if (!renderer->IsActiveAndEnabled() || !camera.cullingMask.Has(renderer->Object().Layer())) continue;
         const bool surface = !holds(hidden, renderer);
         if (!surface && !holds(outlinedOnly, renderer)) continue;
@@ -413,7 +424,7 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
         base.distance = glm::distance(bounds.Center(), view.eye);
         base.shape = renderer->Shape(point);
         base.seeThrough = SeeThroughOf(camera, renderer->Object().Layer());
-        const Ref<Outline> highlight = renderer->Object().GetInParents<Outline>();
+        const Ref<Outline>& highlight = found_.outlines[found];
         if (highlight && highlight->IsActiveAndEnabled()) {
             base.outlined = true;
             base.outlineColor = highlight->color;

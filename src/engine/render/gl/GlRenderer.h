@@ -19,6 +19,7 @@
 class BlobShadow;
 class Light;
 class LodGroup;
+class Outline;
 class SceneObject;
 class Texture;
 
@@ -87,13 +88,15 @@ private:
         std::vector<Ref<Camera>> cameras;
         std::vector<Ref<Light>> lights;
         std::vector<Ref<Renderer>> renderers;
+        /// By renderer: the outline on its object or the nearest of its parents, none for none.
+        std::vector<Ref<Outline>> outlines;
         std::vector<Ref<LodGroup>> lodGroups;
         std::vector<Ref<BlobShadow>> blobShadows;
     };
 
     /// Walks the open scenes' active objects once, in the order `Scenes::FindAll` takes, for what a frame draws.
     void FindWhatDraws();
-    void FindIn(const SceneObject& object);
+    void FindIn(const SceneObject& object, Ref<Outline> outline);
     void DrawToTarget(Camera& camera);
     void DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer);
     std::vector<Item> Collect(const View& view);
