@@ -1,8 +1,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -395,68 +393,4 @@ TEST_F(RenderTest, FramesDrawnWithoutReadingBackKeepResidentMemoryFlat) {
     drawFrames(300);
     graphics->ReadScreen(kScreen);
     EXPECT_LT(residentMiB() - settled, 24.0) << "resident memory grew while drawing the same frame over and over";
-}
-
-TEST_F(RenderTest, HandsABusyFrameToASoftwareRendererInBatches) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "resident memory is not the program's own under the address sanitizer";
-#endif
-    if (graphics->RendererName().find("llvmpipe") == std::string::npos) {
-        GTEST_SKIP() << "a graphics processor keeps what it draws in its own memory";
-    }
-    const auto statusKiB = [](const char* field) {
-        FILE* status = std::fopen("/proc/self/status", "r");
-        if (!status) return 0L;
-        char line[256];
-        long kib = 0;
-        while (std::fgets(line, sizeof line, status)) {
-            if (std::strncmp(line, field, std::strlen(field)) == 0) kib = std::atol(line + std::strlen(field) + 1);
-        }
-        std::fclose(status);
-        return kib;
-    };
-    // Some 250,000 triangles facing the camera across the whole screen, a few pixels each, in 70 draws: a busy view
-    // of the house.
-    constexpr int kColumns = 350;
-    constexpr int kRows = 5;
-    constexpr int kStrips = 70;
-    constexpr float kStripHeight = 5.0f / kStrips;
-    MeshData strip;
-    for (int y = 0; y <= kRows; ++y) {
-        for (int x = 0; x <= kColumns; ++x) {
-            strip.positions.emplace_back(static_cast<float>(x) / kColumns * 8 - 4,
-                                         static_cast<float>(y) / kRows * kStripHeight, 0);
-            strip.normals.push_back(-kForward);
-            strip.colors.push_back(kWhite);
-            strip.uvs.emplace_back(0, 0);
-        }
-    }
-    for (int y = 0; y < kRows; ++y) {
-        for (int x = 0; x < kColumns; ++x) {
-            const auto corner = static_cast<uint32_t>(y * (kColumns + 1) + x);
-            const auto above = corner + kColumns + 1;
-            // Both windings, so that one of each pair faces the camera whichever way the renderer turns.
-            for (uint32_t i : {corner, above, corner + 1, corner + 1, above, above + 1, corner, corner + 1, above,
-                               corner + 1, above + 1, above}) {
-                strip.indices.push_back(i);
-            }
-        }
-    }
-    // A frame of a small card first, so that the program and the renderer's own working memory are already there.
-    AddCamera(kInk);
-    AddShape(RoundShapes::Card(1), kCoral, {0, 0, 5});
-    graphics->RenderFrame(kLargest);
-    graphics->ReadScreen(kScreen);
-    for (int i = 0; i < kStrips; ++i) AddShape(strip, kCoral, {0, static_cast<float>(i) * kStripHeight - 2.5f, 6});
-    std::FILE* clear = std::fopen("/proc/self/clear_refs", "w");
-    if (!clear || std::fputs("5", clear) < 0 || std::fclose(clear) != 0) GTEST_SKIP() << "the peak cannot be reset";
-    const long before = statusKiB("VmRSS:");
-    graphics->RenderFrame(kLargest);
-    const Image image = graphics->ReadScreen(kScreen);
-    EXPECT_TRUE(IsAbout(Centre(image), Rgba8::From(kCoral)));
-    EXPECT_GT(graphics->LastFrame().triangles, 400000);
-    // Handed over in batches the frame takes some 17 MiB, the strips' upload included; held whole until it is drawn,
-    // each triangle sorted into its tiles for a few hundred bytes, some 55 MiB.
-    EXPECT_LT(static_cast<double>(statusKiB("VmHWM:") - before) / 1024, 32.0)
-        << "a frame of many triangles was held whole while it was drawn";
 }

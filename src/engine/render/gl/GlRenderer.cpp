@@ -33,14 +33,6 @@ constexpr int kShadowMapSize = 2048;
 constexpr float kShadowReach = 45;
 constexpr int kMultisamples = 4;
 constexpr int kBlobTextureSize = 64;
-/// Triangles that a software renderer is handed at a time. It keeps every triangle it has been handed, sorted into
-/// the tiles that it touches, until it has drawn them, and then keeps that memory for the next batch: a whole busy
-/// frame at once, and the one before it still being drawn, held over 100 MiB between them.
-constexpr int kSoftwareBatchTriangles = 16000;
-/// Batches handed over and not yet drawn, at most. Enough that the rasterising threads always have work while this
-/// thread sorts the next triangles, and that the end of one frame is drawn while the next is worked out; fewer made
-/// frames slower on a busy machine.
-constexpr size_t kSoftwareBatchesInFlight = 4;
 
 GLenum ToGl(BlendFactor factor) {
     switch (factor) {
@@ -149,7 +141,6 @@ void GlRenderer::EnsureShadowMap() {
 
 GlRenderer::~GlRenderer() {
     if (lastFrameDone_) glDeleteSync(lastFrameDone_);
-    for (const GLsync batch : batchesDone_) glDeleteSync(batch);
     Free(multisampled_);
     Free(target_);
     if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
@@ -264,10 +255,6 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     // software renderer then keeps every frame's commands and the buffers that they read.
     const GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
-    // The frame's own signal stands for its batches from here on.
-    unflushedTriangles_ = 0;
-    for (const GLsync batch : batchesDone_) glDeleteSync(batch);
-    batchesDone_.clear();
     // One frame in flight while the next is made, as a swap chain would allow: a software renderer would otherwise
     // queue frame after frame, each holding its own copy of the vertices it draws, when drawing falls behind.
     const Clock::time_point issued = Clock::now();
@@ -503,21 +490,6 @@ void GlRenderer::Draw(const RenderShape& shape, bool once) {
     glBindVertexArray(0);
     ++stats.drawCalls;
     stats.triangles += geometry->indexCount / 3;
-    if (software) {
-        unflushedTriangles_ += geometry->indexCount / 3;
-        if (unflushedTriangles_ >= kSoftwareBatchTriangles) HandOverBatch();
-    }
-}
-
-void GlRenderer::HandOverBatch() {
-    unflushedTriangles_ = 0;
-    batchesDone_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-    glFlush();
-    while (batchesDone_.size() > kSoftwareBatchesInFlight) {
-        glClientWaitSync(batchesDone_.front(), 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(batchesDone_.front());
-        batchesDone_.pop_front();
-    }
 }
 
 void GlRenderer::DrawSurface(const Item& item, const View& view, const Sun& sun) {

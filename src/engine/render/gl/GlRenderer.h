@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -90,9 +89,6 @@ private:
     void DrawOverlay(const DrawList2D& list, Vec2Int size);
     /// `once` for a shape that lives only for this draw.
     void Draw(const RenderShape& shape, bool once = false);
-    /// Hands a software renderer what it has been given since the last time, and waits while too many batches are
-    /// still to be drawn.
-    void HandOverBatch();
 
     GlProgram& SurfaceProgram(int variant);
     void EnsureFrameBuffer(FrameBuffer& buffer, Vec2Int size, int samples, bool colorIsTexture);
@@ -108,10 +104,6 @@ private:
     GLuint emptyVertexArray_ = 0;
     /// Signals once the driver has finished the last frame drawn.
     GLsync lastFrameDone_ = nullptr;
-    /// Drawn since the driver was last handed what to draw.
-    int unflushedTriangles_ = 0;
-    /// Signal once the driver has drawn each batch of this frame handed over so far, oldest first.
-    std::deque<GLsync> batchesDone_;
     GLuint overlayVertexArray_ = 0;
     GLuint overlayVertices_ = 0;
     GLuint overlayIndices_ = 0;
