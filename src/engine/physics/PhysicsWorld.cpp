@@ -18,6 +18,9 @@ RunStatic<PhysicsWorld> theWorld;
 /// How far a box in the broadphase reaches past its shape, in units.
 constexpr float kBroadphaseMargin = 0.25f;
 
+/// Contact manifolds, and pair algorithms, held ready in Bullet's pools.
+constexpr int kContactPoolSize = 512;
+
 /// Shapes thinner than this confuse the solver, in units.
 constexpr float kThinnest = 1e-3f;
 
@@ -226,7 +229,12 @@ PhysicsWorld::PhysicsWorld() {
     // it moves no tree nodes and looks for no new pairs. Queries test the shapes themselves, so they find the same.
     gDbvtMargin = kBroadphaseMargin;
     layerMatrix.fill(~0u);
-    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    // Pools of contact manifolds and pair algorithms sized for the few hundred pairs a level has at most; past them
+    // Bullet takes more from the heap. Its defaults of 4096 each held 4 MiB from the start.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<FilteringDispatcher>(configuration.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -349,6 +349,9 @@ void GlRenderer::DrawToTarget(Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
     texture.Replace(ReadPixels({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Read back and done with: pictures of this kind are taken once in a while, and a software renderer would hold
+    // the buffers' texels for the rest of the run.
+    Free(target_);
 }
 
 Image GlRenderer::ReadPixels(Rect pixels) const {
