@@ -13,6 +13,13 @@
 #include "engine/ui/Joystick.h"
 #include "screens/lobby/UiMainLobby.h"
 
+namespace {
+
+/// Of a lobby frame, for sending the level to the driver: a frame at 60 a second has 16.7 ms.
+constexpr double kPrepareSliceMs = 4;
+
+}  // namespace
+
 void ScreenHooks::OnFrame() {
     const Ref<GameManager> game = GameManager::Instance;
     if (!game || !game->GameStateController) return;
@@ -20,15 +27,19 @@ void ScreenHooks::OnFrame() {
     ShowControls(stick && stick->Enabled());
     ShowCrosshair(*game);
 
-    // Once for each level scene, which stands complete by the time the game is in its lobby.
     const Ref<LevelManager> level = game->currentLevelManager;
-    if (!level || mappedLevel_ == level.Get()) return;
-    if (game->CurrentGameState() != static_cast<int>(GameState::LOBBY)) return;
+    const bool inLobby = game->CurrentGameState() == static_cast<int>(GameState::LOBBY);
+    Graphics* graphics = Graphics::Current();
+    // The level's meshes, textures and programs go to the driver a slice a frame while the lobby stands over it;
+    // once the lobby is left, what is left goes at once, behind the level's start, so that play uploads nothing.
+    if (graphics && graphics->IsPreparing()) graphics->ContinuePreparing(inLobby ? kPrepareSliceMs : -1);
+
+    // Once for each level scene, which stands complete by the time the game is in its lobby: the radar's pictures,
+    // taken on frames of their own, and the start of the preparing.
+    if (!level || mappedLevel_ == level.Get() || !inLobby) return;
     mappedLevel_ = level.Get();
     MetaScreenRecipes::CaptureRadarMap(*level);
-    // While the lobby stands over the new level: its meshes, textures and programs go to the driver now rather than
-    // on the frames in play that first show them.
-    if (Graphics* graphics = Graphics::Current()) graphics->Prepare();
+    if (graphics) graphics->StartPreparing();
 }
 
 void ScreenHooks::WireFades() {

@@ -7,6 +7,7 @@
 #include "content/screens/ScreenParts.h"
 #include "core/level/LevelManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LifeCycle.h"
@@ -61,28 +62,42 @@ TemplateOf<UiImage> Dot(const char* name, Color color) {
     });
 }
 
-/// Switches each of the map's cameras off once it has drawn its picture: at once where there is something to draw
-/// with, else with the first frame that is drawn.
+/// Has each of the map's cameras draw its picture, one a frame so that no frame takes them all, and switches it off
+/// once drawn. With nothing to draw with, a camera stays on and draws with the first frame that is drawn.
 class MapShots : public Component {
 public:
-    std::vector<std::pair<Ref<Camera>, uint32_t>> shots;
+    struct Shot {
+        Ref<Camera> camera;
+        uint32_t before = 0;
+        bool taken = false;
+    };
+    std::vector<Shot> shots;
 
 protected:
     void OnFrame() override {
         bool waiting = false;
-        for (const auto& [camera, before] : shots) {
-            if (!camera || !camera->Enabled()) continue;
-            if (camera->targetTexture && camera->targetTexture->Version() != before) {
-                camera->SetEnabled(false);
-            } else {
-                waiting = true;
+        bool tookOne = false;
+        for (Shot& shot : shots) {
+            if (shot.taken || !shot.camera) continue;
+            Camera& camera = *shot.camera;
+            if (camera.targetTexture && camera.targetTexture->Version() != shot.before) {
+                shot.taken = true;
+            } else if (!tookOne && camera.Render()) {
+                shot.taken = tookOne = true;
             }
+            if (shot.taken) {
+                camera.SetEnabled(false);
+                continue;
+            }
+            camera.SetEnabled(Graphics::Current() == nullptr);
+            waiting = true;
         }
         if (!waiting) SetEnabled(false);
     }
 };
 
-/// A camera straight down over the map, north up, that leaves out whatever stands above `ceiling`.
+/// A camera straight down over the map, north up, that leaves out whatever stands above `ceiling`. Its picture is
+/// taken by `shots`.
 Camera& MapCamera(SceneObject& holder, const char* name, Vec2 centre, float extent, float ceiling, int pixels,
                   MapShots& shots) {
     SceneObject& eye = holder.AddChild(name);
@@ -97,12 +112,8 @@ Camera& MapCamera(SceneObject& holder, const char* name, Vec2 centre, float exte
     camera.backgroundColor = kMapGround;
     camera.depth = -100;
     camera.targetTexture = std::make_shared<RenderTexture>(pixels, pixels);
-    const uint32_t before = camera.targetTexture->Version();
-    if (camera.Render()) {
-        camera.SetEnabled(false);
-    } else {
-        shots.shots.emplace_back(camera, before);
-    }
+    camera.SetEnabled(Graphics::Current() == nullptr);
+    shots.shots.push_back({camera, camera.targetTexture->Version()});
     return camera;
 }
 

@@ -46,6 +46,18 @@ void Graphics::Prepare() {
     renderer_->Prepare();
 }
 
+void Graphics::StartPreparing() {
+    renderer_->StartPreparing();
+}
+
+bool Graphics::ContinuePreparing(double budgetMs) {
+    return renderer_->ContinuePreparing(budgetMs);
+}
+
+bool Graphics::IsPreparing() const {
+    return renderer_->IsPreparing();
+}
+
 Image Graphics::ReadScreen(Vec2Int size) const {
     return renderer_->ReadPixels({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
 }

@@ -56,6 +56,13 @@ public:
     /// long frame goes unseen, as a level stands ready behind its cover; the frames after it then upload only what
     /// is made later.
     void Prepare();
+    /// The same work in slices, for frames that are seen: `StartPreparing` finds what the open scenes draw now, and
+    /// each `ContinuePreparing` sends more of it until about `budgetMs` has passed (one renderer's share at least,
+    /// so a slice runs over by at most that), and says whether all is sent. Starting again begins anew.
+    void StartPreparing();
+    bool ContinuePreparing(double budgetMs);
+    /// Between a start and the slice that ends it.
+    bool IsPreparing() const;
     /// The screen as last drawn, rows from the top.
     Image ReadScreen(Vec2Int size) const;
 

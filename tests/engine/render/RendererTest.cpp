@@ -1,6 +1,9 @@
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -178,6 +181,49 @@ TEST_F(RenderTest, APreparedSceneDrawsWithoutUploadsAtEveryLevelOfDetail) {
     Draw();
     EXPECT_EQ(graphics->LastFrame().uploads, 0);
     EXPECT_EQ(graphics->LastFrame().triangles, coarse.mesh->TriangleCount());
+}
+
+// In slices, as the lobby's frames send a level: each slice stops near its budget, one gone between slices is
+// skipped, and the scene then draws with nothing more to send.
+TEST_F(RenderTest, PreparingInSlicesSendsItAllWithinTheBudget) {
+    AddCamera();
+    graphics->SetLook(Look::Low);
+    // The program is built on the first frame, and the driver's own first-texture work done, so that the slices
+    // below weigh uploads, the part that spreads finely.
+    AddShape(RoundShapes::Card(1), kCoral, {0, 0, 5})
+        .SharedMaterial()
+        ->SetMainTexture(std::make_shared<const Texture>(Image(64, 64, {200, 100, 50, 255})));
+    Draw();
+    std::vector<MeshRenderer*> shapes;
+    for (int i = 0; i < 60; ++i) {
+        MeshRenderer& shape =
+            AddShape(RoundShapes::Sphere(0.05f, 24), kCoral, {(i % 10) * 0.2f - 1, (i / 10) * 0.2f - 0.5f, 5});
+        shape.SharedMaterial()->SetMainTexture(
+            std::make_shared<const Texture>(Image(64, 64, {40, 40, static_cast<uint8_t>(i), 255})));
+        shapes.push_back(&shape);
+    }
+    Step();
+
+    constexpr double kBudgetMs = 1;
+    graphics->StartPreparing();
+    EXPECT_TRUE(graphics->IsPreparing());
+    int slices = 0;
+    double slowest = 0;
+    for (bool done = false; !done && slices < 1000; ++slices) {
+        const auto start = std::chrono::steady_clock::now();
+        done = graphics->ContinuePreparing(kBudgetMs);
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (slices == 0) shapes.back()->Object().DestroyNow();
+    }
+    EXPECT_FALSE(graphics->IsPreparing());
+    EXPECT_GT(slices, 1) << "sixty meshes and textures are more than one millisecond's work";
+    // One renderer's upload past the budget, with room for a slow or instrumented build.
+    EXPECT_LT(slowest, kBudgetMs + 25);
+    Draw();
+    EXPECT_EQ(graphics->LastFrame().uploads, 0);
+    EXPECT_EQ(graphics->LastFrame().programsBuilt, 0);
+    EXPECT_GT(graphics->LastFrame().drawCalls, 50);
 }
 
 TEST_F(RenderTest, BlendModesMixWithWhatLiesBehind) {

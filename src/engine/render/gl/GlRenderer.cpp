@@ -574,29 +574,62 @@ int GlRenderer::SurfaceVariant(const Material& material, const PropertySheet::Te
 }
 
 void GlRenderer::Prepare() {
+    StartPreparing();
+    ContinuePreparing(-1);
+}
+
+void GlRenderer::StartPreparing() {
     FindWhatDraws();
+    preparing_ = found_.renderers;
+    prepared_ = 0;
+    blobProgramDue_ = true;
+}
+
+bool GlRenderer::ContinuePreparing(double budgetMs) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const auto spent = [start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
     const Sun sun = FindSun();
     const bool shadows = look == ::Look::High && sun.shadows;
-    for (const Ref<Renderer>& ref : found_.renderers) {
-        const Renderer& renderer = *ref;
-        // Meshes made for each view, such as bent bodies, are streamed as they are drawn.
-        if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
-            meshRenderer && meshRenderer->mesh && !meshRenderer->mesh->Data().indices.empty()) {
-            resources_->Upload(meshRenderer->mesh);
-        }
-        const std::vector<MaterialPtr>& materials = renderer.SharedMaterials();
-        for (int slot = 0; slot < static_cast<int>(materials.size()); ++slot) {
-            if (!materials[slot]) continue;
-            PropertySheet values = *materials[slot];
-            const PropertySheet overrides = renderer.OverridesFor(slot);
-            if (!overrides.IsEmpty()) values.Overlay(overrides);
-            const PropertySheet::TexturePtr texture = values.GetTexture(Material::kMainTex);
-            resources_->Bind(texture);
-            SurfaceProgram(SurfaceVariant(*materials[slot], texture, shadows && renderer.receiveShadows));
-        }
+    // One renderer at least a call, so that a budget smaller than any renderer still gets to the end.
+    bool first = true;
+    for (; prepared_ < preparing_.size(); ++prepared_) {
+        if (!first && budgetMs >= 0 && spent() >= budgetMs) return false;
+        first = false;
+        // A renderer gone since the walk has nothing left to send.
+        if (const Ref<Renderer>& ref = preparing_[prepared_]) PrepareRenderer(*ref, shadows);
     }
-    // The blob shadows' program, for the first blob that comes into view.
-    SurfaceProgram(kUnlit);
+    if (blobProgramDue_) {
+        if (!first && budgetMs >= 0 && spent() >= budgetMs) return false;
+        // The blob shadows' program, for the first blob that comes into view.
+        SurfaceProgram(kUnlit);
+        blobProgramDue_ = false;
+    }
+    preparing_.clear();
+    prepared_ = 0;
+    return true;
+}
+
+bool GlRenderer::IsPreparing() const {
+    return blobProgramDue_;
+}
+
+void GlRenderer::PrepareRenderer(const Renderer& renderer, bool shadows) {
+    // Meshes made for each view, such as bent bodies, are streamed as they are drawn.
+    if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
+        meshRenderer && meshRenderer->mesh && !meshRenderer->mesh->Data().indices.empty()) {
+        resources_->Upload(meshRenderer->mesh);
+    }
+    const std::vector<MaterialPtr>& materials = renderer.SharedMaterials();
+    for (int slot = 0; slot < static_cast<int>(materials.size()); ++slot) {
+        if (!materials[slot]) continue;
+        PropertySheet values = *materials[slot];
+        const PropertySheet overrides = renderer.OverridesFor(slot);
+        if (!overrides.IsEmpty()) values.Overlay(overrides);
+        const PropertySheet::TexturePtr texture = values.GetTexture(Material::kMainTex);
+        resources_->Bind(texture);
+        SurfaceProgram(SurfaceVariant(*materials[slot], texture, shadows && renderer.receiveShadows));
+    }
 }
 
 void GlRenderer::DrawSurface(const Item& item, const View& view, const Sun& sun) {

@@ -39,6 +39,10 @@ public:
     void RenderFrame(Vec2Int size, const DrawList2D* overlay);
     void RenderToTarget(Camera& camera);
     void Prepare();
+    void StartPreparing();
+    /// A negative budget for no limit.
+    bool ContinuePreparing(double budgetMs);
+    bool IsPreparing() const;
     Image ReadPixels(Rect pixels) const;
 
 private:
@@ -113,6 +117,8 @@ private:
     /// `once` for a shape that lives only for this draw.
     void Draw(const RenderShape& shape, bool once = false);
 
+    /// Sends one renderer's mesh and textures, and builds its materials' programs.
+    void PrepareRenderer(const Renderer& renderer, bool shadows);
     GlProgram& SurfaceProgram(int variant);
     /// Which surface program draws the material in this look; `shadows` when the view draws them and the renderer
     /// receives them.
@@ -140,6 +146,11 @@ private:
     /// Which rooms each view can see, and where on screen.
     ZoneCulling zones_;
     Found found_;
+    /// The renderers found as the preparing began, and how many of them have been sent; the blob shadows' program
+    /// is due until the preparing ends.
+    std::vector<Ref<Renderer>> preparing_;
+    size_t prepared_ = 0;
+    bool blobProgramDue_ = false;
     /// Which of the kinds above each class of component is, worked out once a class.
     std::unordered_map<std::type_index, uint8_t> kinds_;
 };
