@@ -536,11 +536,18 @@ int main(int argc, char** argv) {
                         state = bench.Answer("state");
                         if (!lobbyAt && state["state"] == "LOBBY") lobbyAt = shown;
                     }
+                    // The lobby's first second after its button shows: where work spread over its frames lands.
+                    double slowestInLobby = 0;
+                    for (int i = 0; i < 60; ++i) {
+                        driver.Step(1, true);
+                        slowestInLobby = std::max(slowestInLobby, driver.LastStepMs());
+                    }
                     rows.push_back(
                         {"level change, behind its cover", fmt::format("{:.2f} s", shown), "1 s", shown <= 1,
                          fmt::format("from the {} screen's button to the play button, to scene {}; the lobby "
-                                     "state at {:.2f} s; slowest frame {}",
-                                     won ? "win" : "lose", state["scene"].dump(), lobbyAt.value_or(-1), Ms(slowest))});
+                                     "state at {:.2f} s; slowest frame {}, and {} in the lobby's first second",
+                                     won ? "win" : "lose", state["scene"].dump(), lobbyAt.value_or(-1), Ms(slowest),
+                                     Ms(slowestInLobby))});
                 } else {
                     rows.push_back({"level change, behind its cover", "-", "1 s", false, "no result screen came"});
                 }

@@ -28,7 +28,8 @@ void ScreenHooks::OnFrame() {
     ShowCrosshair(*game);
 
     const Ref<LevelManager> level = game->currentLevelManager;
-    const bool inLobby = game->CurrentGameState() == static_cast<int>(GameState::LOBBY);
+    const bool inLobby =
+        game->GameStateController->HasEnteredAState() && game->CurrentGameState() == static_cast<int>(GameState::LOBBY);
     Graphics* graphics = Graphics::Current();
     // The level's meshes, textures and programs go to the driver a slice a frame while the lobby stands over it;
     // once the lobby is left, what is left goes at once, behind the level's start, so that play uploads nothing.
