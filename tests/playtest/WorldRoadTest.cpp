@@ -370,9 +370,15 @@ TEST(WorldRoadTest, TheSeekerCatchesBabiesByTouchAndTheSpeedRunEndsOnItsScreen) 
     }
     Answer(driver, "stick 0 0");
     EXPECT_GE(caught, 2) << state.dump();
-    // The speed run goes on to its time, and ends on its screen with the babies found.
+    // The speed run goes on to its time, a couple of minutes at the most, and ends on its screen with the babies
+    // found. A break's offer that comes up meanwhile holds the clock until it is turned down.
     const Json end = RunUntil(
-        driver, [](const Json& state) { return state["state"] == "END_GAME"; }, 50, 0.5);
+        driver,
+        [&driver](const Json& state) {
+            if (Has(state["buttons"], "AdsPopupIngame.btnNo")) Answer(driver, "tap AdsPopupIngame.btnNo");
+            return state["state"] == "END_GAME";
+        },
+        150, 0.5);
     EXPECT_EQ(end["result"], "Win") << end.dump();
     const Json shown = RunUntil(
         driver, [](const Json& state) { return Has(state["texts"], "FOUND THEM!"); }, 5);
