@@ -17,6 +17,7 @@ namespace {
 using Json = nlohmann::json;
 using DriverSteps::Answer;
 using DriverSteps::Has;
+using DriverSteps::RunUntil;
 
 /// The lines of the events file of that kind and name.
 std::vector<Json> Events(const playtest::Driver& driver, const std::string& kind, const std::string& name = "") {
@@ -76,17 +77,6 @@ TEST(BootTest, EveryWayTheFirstAdGoesHandsOverToTheMasterSceneOnce) {
     }
 }
 
-/// Runs until the state says `ready` of it, at most `seconds`.
-template <class Ready>
-Json RunUntil(playtest::Driver& driver, double seconds, Ready ready) {
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < seconds * 4 && !ready(state); ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    return state;
-}
-
 TEST(BootTest, TheGameFreezesWhileOfflineAndThawsWhenTheNetworkIsBackEvenWhenPaused) {
     playtest::Driver driver({});
     Answer(driver, "ads nofill");
@@ -97,7 +87,8 @@ TEST(BootTest, TheGameFreezesWhileOfflineAndThawsWhenTheNetworkIsBackEvenWhenPau
 
     // Connected, the route is looked at every 5 s: within that the lobby freezes under the popup.
     Answer(driver, "network off");
-    const Json offline = RunUntil(driver, 6, [](const Json& state) { return state["timeScale"] == 0; });
+    const Json offline = RunUntil(
+        driver, [](const Json& state) { return state["timeScale"] == 0; }, 6);
     EXPECT_EQ(offline["timeScale"], 0) << offline.dump();
     EXPECT_TRUE(Has(offline["texts"], "No Internet!")) << offline.dump();
     EXPECT_FALSE(Has(offline["buttons"], "UiMainLobby.btnTapToPlay")) << offline.dump();
@@ -110,14 +101,15 @@ TEST(BootTest, TheGameFreezesWhileOfflineAndThawsWhenTheNetworkIsBackEvenWhenPau
 
     // Paused in play, the drop and the return leave the game paused; resuming lets it go on.
     Answer(driver, "tap UiMainLobby.btnTapToPlay");
-    ASSERT_EQ(RunUntil(driver, 6, [](const Json& state) { return state["state"] == "IN_GAME"; })["state"], "IN_GAME");
+    ASSERT_EQ(DriverSteps::RunUntilState(driver, "IN_GAME", 6)["state"], "IN_GAME");
     Answer(driver, "touch down 1 640 360");
     Answer(driver, "touch up 1 640 360");
-    RunUntil(driver, 6, [](const Json& state) { return Has(state["buttons"], "UIGameplay.btnSetting"); });
+    RunUntil(
+        driver, [](const Json& state) { return Has(state["buttons"], "UIGameplay.btnSetting"); }, 6);
     Answer(driver, "tap UIGameplay.btnSetting");
     Answer(driver, "network off");
-    const Json pausedOffline =
-        RunUntil(driver, 6, [](const Json& state) { return Has(state["texts"], "No Internet!"); });
+    const Json pausedOffline = RunUntil(
+        driver, [](const Json& state) { return Has(state["texts"], "No Internet!"); }, 6);
     EXPECT_TRUE(Has(pausedOffline["texts"], "No Internet!")) << pausedOffline.dump();
     Answer(driver, "network on");
     Answer(driver, "run 6");

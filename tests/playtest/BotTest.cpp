@@ -15,31 +15,18 @@ namespace {
 using Json = nlohmann::json;
 using DriverSteps::Answer;
 using DriverSteps::Has;
+using DriverSteps::RunUntilState;
 
 class Breaks : public Component {
 public:
     void OnFrame() override { throw std::runtime_error("broken on purpose"); }
 };
 
-Json RunUntil(playtest::Driver& driver, const std::string& wanted, int seconds) {
-    Json state = Answer(driver, "state");
-    for (int i = 0; i < seconds * 4 && state["state"] != wanted; ++i) {
-        Answer(driver, "run 0.25");
-        state = Answer(driver, "state");
-    }
-    return state;
-}
-
 /// Through the consent form and the app-open card, then play, to the point where the controls come on.
 void StartFirstLevel(playtest::Driver& driver) {
-    Answer(driver, "ads fill");
-    Answer(driver, "run 0.3");
-    Answer(driver, "tap Consent.accept");
-    Answer(driver, "run 1.5");
-    Answer(driver, "tap Ad.close");
-    Answer(driver, "run 6");
+    DriverSteps::ToTheLobby(driver, true);
     Answer(driver, "tap UiMainLobby.btnTapToPlay");
-    ASSERT_EQ(RunUntil(driver, "IN_GAME", 6)["state"], "IN_GAME");
+    ASSERT_EQ(RunUntilState(driver, "IN_GAME", 6)["state"], "IN_GAME");
     Answer(driver, "touch down 1 640 360");
     Answer(driver, "touch up 1 640 360");
     Answer(driver, "run 3");
@@ -62,14 +49,14 @@ TEST(BotTest, ALostLevelShowsItsScreenAndItsRetryComesBackToALobbyThatPlays) {
     playtest::Driver driver({});
     StartFirstLevel(driver);
     Answer(driver, "key L");
-    const Json lost = RunUntil(driver, "END_GAME", 10);
+    const Json lost = RunUntilState(driver, "END_GAME", 10);
     ASSERT_EQ(lost["result"], "Lose") << lost.dump();
     Answer(driver, "run 1");
     const Json caught = Answer(driver, "state");
     EXPECT_TRUE(Has(caught["buttons"], "UiLose.btnRetry")) << caught.dump();
 
     Answer(driver, "tap UiLose.btnRetry");
-    RunUntil(driver, "LOBBY", 10);
+    RunUntilState(driver, "LOBBY", 10);
     Answer(driver, "run 2");
     const Json again = Answer(driver, "state");
     EXPECT_EQ(again["state"], "LOBBY");
@@ -81,7 +68,7 @@ TEST(BotTest, AWonFirstLevelShowsTheWinScreenAndTheSecondStartsWithTheSkinChoice
     playtest::Driver driver({});
     StartFirstLevel(driver);
     Answer(driver, "key K");
-    ASSERT_EQ(RunUntil(driver, "END_GAME", 10)["result"], "Win");
+    ASSERT_EQ(RunUntilState(driver, "END_GAME", 10)["result"], "Win");
     Answer(driver, "run 4");
     const Json won = Answer(driver, "state");
     EXPECT_TRUE(Has(won["buttons"], "UiWin.btnCollectGold")) << won.dump();

@@ -111,17 +111,10 @@ void Offer(TrapSpot& spot, const WeaponData& data) {
 
 /// From a fresh save with coins to spend, into play on a level, the first touch made.
 void IntoPlay(playtest::Driver& driver, int level, int gold) {
-    KeyValueStore::Current().SetString(
-        "DataLevel", fmt::format(R"({{"level":{0},"isKeyCollected":false,"displayLevel":{0}}})", level));
+    DriverSteps::SaveAtLevel(level);
     KeyValueStore::Current().SetInt("GOLD", gold);
-    Answer(driver, "ads nofill");
-    Answer(driver, "run 0.3");
-    Answer(driver, "tap Consent.accept");
-    ASSERT_TRUE(RunUntil(
-        driver, [&] { return ButtonUp(driver, "UiMainLobby.btnTapToPlay"); }, 60));
-    Answer(driver, "tap UiMainLobby.btnTapToPlay");
-    Answer(driver, "run 0.5");
-    if (ButtonUp(driver, "PopupChooseSkin.btnNoThanks")) Answer(driver, "tap PopupChooseSkin.btnNoThanks");
+    ASSERT_TRUE(Has(DriverSteps::ToTheLobby(driver, false)["buttons"], "UiMainLobby.btnTapToPlay"));
+    DriverSteps::TapPlay(driver);
     ASSERT_TRUE(RunUntil(
         driver, [&] { return Answer(driver, "state")["state"] == "IN_GAME"; }, 10));
     // The first touch of a run takes away the hint that asks for it and brings the controls on.

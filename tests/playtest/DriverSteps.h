@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "engine/storage/KeyValueStore.h"
 #include "playtest/Driver.h"
 
 /// The small steps every test that plays through the driver takes: a command and its answer, a look at the lists
@@ -47,6 +50,36 @@ inline Json RunUntilButton(playtest::Driver& driver, const std::string& button, 
 inline Json RunUntilState(playtest::Driver& driver, const std::string& wanted, double seconds) {
     return RunUntil(
         driver, [&](const Json& state) { return state["state"] == wanted; }, seconds);
+}
+
+/// Starts the save at `level`, as a player who has come so far and not found the level's key.
+inline void SaveAtLevel(int level) {
+    KeyValueStore::Current().SetString(
+        "DataLevel", fmt::format(R"({{"level":{0},"isKeyCollected":false,"displayLevel":{0}}})", level));
+}
+
+/// Through the consent form, and with ads that fill the app-open card that follows it, until a finger can reach
+/// play. The level scene is built a slice a frame, and a slow build (under the sanitizers) takes more frames.
+inline Json ToTheLobby(playtest::Driver& driver, bool adsFill) {
+    Answer(driver, adsFill ? "ads fill" : "ads nofill");
+    Answer(driver, "run 0.3");
+    Answer(driver, "tap Consent.accept");
+    if (adsFill) {
+        Answer(driver, "run 1.5");
+        Answer(driver, "tap Ad.close");
+    }
+    const Json lobby = RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 60);
+    EXPECT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
+    return lobby;
+}
+
+/// Taps play and turns down the skin offer that may come before the level.
+inline void TapPlay(playtest::Driver& driver) {
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    Answer(driver, "run 0.5");
+    if (Has(Answer(driver, "state")["buttons"], "PopupChooseSkin.btnNoThanks")) {
+        Answer(driver, "tap PopupChooseSkin.btnNoThanks");
+    }
 }
 
 }  // namespace DriverSteps

@@ -73,13 +73,7 @@ void TouchIfAsked(playtest::Driver& driver) {
 
 /// From a fresh save through the consent form and the app-open card to the lobby of level 1.
 void ReachFirstLobby(playtest::Driver& driver) {
-    Answer(driver, "ads fill");
-    Answer(driver, "run 0.3");
-    Answer(driver, "tap Consent.accept");
-    Answer(driver, "run 1.5");
-    Answer(driver, "tap Ad.close");
-    const Json lobby = RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 60);
-    ASSERT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
+    ASSERT_TRUE(Has(DriverSteps::ToTheLobby(driver, true)["buttons"], "UiMainLobby.btnTapToPlay"));
 }
 
 /// Into the combat lesson, to its marker, and through the thief's showing until the aiming hint is up.

@@ -6,7 +6,6 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/storage/KeyValueStore.h"
 #include "playtest/Driver.h"
 #include "playtest/DriverSteps.h"
 #include "screens/hud/KillFeed.h"
@@ -60,11 +59,7 @@ int FeedLines() {
 
 /// From the lobby into the level, lost at once by the debug key, and back to the lobby by the retry button.
 Json PlayAndLose(playtest::Driver& driver) {
-    Answer(driver, "tap UiMainLobby.btnTapToPlay");
-    Answer(driver, "run 0.5");
-    if (Has(Answer(driver, "state")["buttons"], "PopupChooseSkin.btnNoThanks")) {
-        Answer(driver, "tap PopupChooseSkin.btnNoThanks");
-    }
+    DriverSteps::TapPlay(driver);
     const Json playing = RunUntil(
         driver, [](const Json& state) { return state["state"] == "IN_GAME"; }, 10);
     EXPECT_EQ(playing["state"], "IN_GAME") << playing.dump();
@@ -80,13 +75,8 @@ TEST(LevelLoadsTest, TwentyLoadsOfAHouseLeaveTheLobbyAsTheFirstVisitDid) {
     for (const int level : {2, 4}) {
         SCOPED_TRACE(level);
         playtest::Driver driver({});
-        KeyValueStore::Current().SetString(
-            "DataLevel", fmt::format(R"({{"level":{0},"isKeyCollected":false,"displayLevel":{0}}})", level));
-        Answer(driver, "ads nofill");
-        Answer(driver, "run 0.3");
-        Answer(driver, "tap Consent.accept");
-        const Json lobby = RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 60);
-        ASSERT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
+        DriverSteps::SaveAtLevel(level);
+        ASSERT_TRUE(Has(DriverSteps::ToTheLobby(driver, false)["buttons"], "UiMainLobby.btnTapToPlay"));
         const Json first = PlayAndLose(driver);
         const std::map<std::string, int> before = Census();
         const int feedBefore = FeedLines();

@@ -74,11 +74,7 @@ Json ReachLobby(playtest::Driver& driver) {
 
 /// Play, no new look, and the first touch that the hint asks for, which brings the controls on.
 void StartLevel(playtest::Driver& driver) {
-    Answer(driver, "tap UiMainLobby.btnTapToPlay");
-    Answer(driver, "run 0.5");
-    if (Has(Answer(driver, "state")["buttons"], "PopupChooseSkin.btnNoThanks")) {
-        Answer(driver, "tap PopupChooseSkin.btnNoThanks");
-    }
+    DriverSteps::TapPlay(driver);
     const Json hint = RunUntil(
         driver, [](const Json& state) { return Has(state["texts"], "Touch and drag to move"); }, 8);
     ASSERT_EQ(hint["state"], "IN_GAME") << hint.dump();

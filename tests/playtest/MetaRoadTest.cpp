@@ -17,15 +17,7 @@ using DriverSteps::Has;
 
 /// From a fresh save to the lobby of level 1.
 void ReachLobby(playtest::Driver& driver) {
-    Answer(driver, "ads fill");
-    Answer(driver, "run 0.3");
-    Answer(driver, "tap Consent.accept");
-    Answer(driver, "run 1.5");
-    Answer(driver, "tap Ad.close");
-    // The level scene is built a slice a frame, and a slow build (under the sanitizers) takes more frames.
-    for (int i = 0; i < 240 && !Has(Answer(driver, "state")["buttons"], "UiMainLobby.btnTapToPlay"); ++i) {
-        Answer(driver, "run 0.25");
-    }
+    DriverSteps::ToTheLobby(driver, true);
 }
 
 TEST(MetaRoadTest, EveryMetaScreenOpensFromTheLobbyByTouchAndClosesBackToItAtEverySize) {

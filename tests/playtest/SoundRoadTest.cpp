@@ -21,12 +21,7 @@ bool ClickHeard() {
 
 TEST(SoundRoadTest, EveryButtonOfTheShopAndTheBackpackIsHeardAsItIsTapped) {
     playtest::Driver driver({});
-    Answer(driver, "ads fill");
-    Answer(driver, "run 0.3");
-    Answer(driver, "tap Consent.accept");
-    Answer(driver, "run 1.5");
-    Answer(driver, "tap Ad.close");
-    RunUntilButton(driver, "UiMainLobby.btnTapToPlay", 60);
+    DriverSteps::ToTheLobby(driver, true);
     Answer(driver, "run 1");
     ASSERT_FALSE(ClickHeard());
 

@@ -16,7 +16,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Joystick.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/disguise/Effectable.h"
@@ -70,19 +69,9 @@ float Flat(Vec3 a, Vec3 b) {
 /// From a save at `level` through the consent form to the lobby, into play past the skin offer, with the first
 /// touch made that brings the stick on.
 Json Play(playtest::Driver& driver, int level) {
-    KeyValueStore::Current().SetString(
-        "DataLevel", fmt::format(R"({{"level":{0},"isKeyCollected":false,"displayLevel":{0}}})", level));
-    Answer(driver, "ads nofill");
-    Answer(driver, "run 0.3");
-    Answer(driver, "tap Consent.accept");
-    const Json lobby = RunUntil(
-        driver, [](const Json& state) { return Has(state["buttons"], "UiMainLobby.btnTapToPlay"); }, 60);
-    EXPECT_TRUE(Has(lobby["buttons"], "UiMainLobby.btnTapToPlay")) << lobby.dump();
-    Answer(driver, "tap UiMainLobby.btnTapToPlay");
-    Answer(driver, "run 0.5");
-    if (Has(Answer(driver, "state")["buttons"], "PopupChooseSkin.btnNoThanks")) {
-        Answer(driver, "tap PopupChooseSkin.btnNoThanks");
-    }
+    DriverSteps::SaveAtLevel(level);
+    DriverSteps::ToTheLobby(driver, false);
+    DriverSteps::TapPlay(driver);
     RunUntil(
         driver, [](const Json& state) { return state["state"] == "IN_GAME"; }, 10);
     Answer(driver, "run 1");

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/window/Window.h"
 #include "support/OffscreenScreen.h"
 
 /// Draws `camera`'s view from `eye` toward `lookAt` on the shared offscreen screen, saves the picture as NAME.png into
@@ -29,4 +33,18 @@ inline int ShootView(Camera& camera, const std::string& name, Vec3 eye, Vec3 loo
         EXPECT_GT(corner.r + corner.g + corner.b, 1.2f) << name << ": a dark corner at the top";
     }
     return graphics.LastFrame().triangles;
+}
+
+/// The median time of drawing and presenting `frames` frames of the shared offscreen screen, in milliseconds.
+inline double MedianFrameMs(int frames) {
+    OffscreenScreen& screen = OffscreenScreen::Shared();
+    std::vector<double> times;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        screen.graphics->RenderFrame(OffscreenScreen::kSize);
+        screen.window->Present();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
 }

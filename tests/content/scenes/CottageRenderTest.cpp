@@ -1,4 +1,3 @@
-#include <chrono>
 #include <cstdlib>
 #include <random>
 
@@ -32,18 +31,6 @@ const struct {
     {"back-yard", {-50, 6, 70}, {10, 3, 50}},        {"east-yard", {60, 6, -20}, {50, 3, 40}},
     {"over-the-fence", {-40, 7, 40}, {-120, 7, 40}},
 };
-
-double MedianFrameMs(Graphics& graphics, Window& window, int frames) {
-    std::vector<double> times;
-    for (int i = 0; i < frames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        graphics.RenderFrame(kSize);
-        window.Present();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
 
 /// A figure standing in its rest pose at `at` on the floor, dressed as the level's characters are.
 SceneObject& Stand(const char* name, Vec3 at, float yaw, float height, int skin = 0) {
@@ -99,18 +86,11 @@ TEST_F(CottageRenderTest, DrawsEveryRoomAndTheYardInTheLowLook) {
     const SceneObject& rig = LevelManager::Instance->mapCameras.front()->Object();
     camera.Object().SetPosition(rig.Position());
     camera.Object().SetRotation(rig.Rotation());
-    std::vector<double> times;
-    for (int i = 0; i < 15; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        graphics.RenderFrame(kSize);
-        screen.window->Present();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::ranges::sort(times);
+    const double median = MedianFrameMs(15);
     std::printf(
         "The cottage in the low look at %dx%d on %s: at most %d triangles in view, median %.1f ms a frame "
         "from the front view\n",
-        kSize.x, kSize.y, graphics.RendererName().c_str(), most, times[times.size() / 2]);
+        kSize.x, kSize.y, graphics.RendererName().c_str(), most, median);
 }
 
 // The rooms' zones leave out only what cannot be seen: every view draws the same picture with them as without, and
@@ -190,11 +170,11 @@ TEST_F(CottageRenderTest, DrawsTheFurnishedLivingRoomInBothLooksWithinTheBudget)
     }
 
     graphics.SetLook(Look::Low);
-    const double withCast = MedianFrameMs(graphics, *screen.window, 15);
+    const double withCast = MedianFrameMs(15);
     const int castTriangles = graphics.LastFrame().triangles;
     // The budget is the room's own: the characters stand on blob shadows, and nothing else does.
     for (SceneObject* character : cast) character->SetActive(false);
-    const double roomOnly = MedianFrameMs(graphics, *screen.window, 15);
+    const double roomOnly = MedianFrameMs(15);
     const int triangles = graphics.LastFrame().triangles;
     // About 50k in view keeps a software renderer near 60 frames a second: the room, and what its doorway and window
     // show, come near that, and with the cast the frame stays well under the 100k that take a software renderer

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -115,19 +114,11 @@ TEST_F(LevelScenesRenderTest, DrawsEveryRoomAndTheGroundsInTheLowLook) {
         const SceneObject& rig = LevelManager::Instance->mapCameras.front()->Object();
         camera.Object().SetPosition(rig.Position());
         camera.Object().SetRotation(rig.Rotation());
-        std::vector<double> times;
-        for (int i = 0; i < 15; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            graphics.RenderFrame(kSize);
-            screen.window->Present();
-            times.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::ranges::sort(times);
+        const double median = MedianFrameMs(15);
         std::printf(
             "%s in the low look: at most %d triangles in view, median %.1f ms a frame from the first lobby "
             "view\n",
-            plan.scene, most, times[times.size() / 2]);
+            plan.scene, most, median);
         eye.DestroyNow();
         Scenes::Unload(scene);
         Step(2);
