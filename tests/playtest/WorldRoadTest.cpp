@@ -395,6 +395,8 @@ bool AiRider(const Ref<Effectable>& rider, Role side) {
 
 /// Seconds of play a world scene is watched for at most.
 constexpr double kWatchSeconds = 180;
+/// Seconds the level's clock is held at while it is watched.
+constexpr float kClockKept = 30;
 /// A door wing reaches this far from its frame, and a character this much more: who opens it stands within.
 constexpr float kDoorReach = 8;
 /// Seconds after a door opens by which its swings are over, back again too for a thief door.
@@ -516,13 +518,14 @@ void Look(Seen& seen, bool indoors) {
     }
 }
 
-/// Keeps the level from ending while it is watched: the user cannot be caught and the thieves cannot be hit (a hit
-/// would also turn them on the user, away from their rounds) and are healed, so that neither the bot's luck in
-/// fleeing or fighting nor the level's tuning cuts the watch short.
+/// Keeps the level from ending while it is watched: the user cannot be caught, the thieves cannot be hit (a hit
+/// would also turn them on the user, away from their rounds) and are healed, and the clock does not run out, so that
+/// neither the bot's luck in fleeing or fighting nor the level's tuning cuts the watch short.
 void KeepPlaying() {
     const Ref<LevelManager> level = LevelManager::Instance;
     if (!level) return;
     if (level->player) level->player->SetCanDie(false);
+    level->timeRemainToPlay = std::max(level->timeRemainToPlay, kClockKept);
     for (const Ref<Character>& character : level->characters) {
         const Ref<Enemy> thief = character.As<Enemy>();
         if (!thief || !thief->IsAlive()) continue;
