@@ -13,8 +13,12 @@
 #include "combat/guns/HitBox.h"
 #include "combat/spots/TowerSpot.h"
 #include "core/GameLayers.h"
+#include "core/camera/CameraController.h"
 #include "core/level/LevelManager.h"
 #include "engine/base/TypeName.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/FramingCamera.h"
+#include "engine/camera/FreeLookCamera.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -397,6 +401,20 @@ TEST(LevelRoadTest, ACaughtBabyIsLaidOnAFutonAndARevivedOneWinsWhenTheTimeIsUp) 
             futons[0]->BabyTransform() ? futons[0]->BabyTransform()->Position() : futons[0]->Object().Position();
         EXPECT_LT(glm::distance(level->player->Object().Position(), bed), 0.5f);
         EXPECT_FALSE(level->player->Object().Parent()) << "still in the thief's arms";
+        // The view has swung round from behind the thief, whose back hid the baby, to where both show.
+        const Ref<CameraController> gameplay = CameraController::Instance();
+        ASSERT_TRUE(gameplay && gameplay->CameraBrain);
+        const Ref<VirtualCamera> shown = gameplay->CameraBrain->ActiveVirtualCamera();
+        const Ref<FramingCamera> ending = shown ? shown->Object().Get<FramingCamera>() : nullptr;
+        ASSERT_TRUE(ending);
+        ASSERT_EQ(ending->subjects.size(), 2u);
+        const Ref<SceneObject> thief = ending->facing;
+        ASSERT_TRUE(thief && thief != Ref<SceneObject>(&level->player->Object()));
+        const Vec3 eye = gameplay->CameraBrain->Object().Position();
+        const Vec3 baby = level->player->Object().Position() + kUp * 0.5f;
+        const std::optional<RaycastHit> seen = Physics::Raycast(
+            {eye, glm::normalize(baby - eye)}, glm::distance(eye, baby), LayerMask::Of(Layers::kPlayer));
+        EXPECT_FALSE(seen && seen->collider && &seen->collider->Object() == &*thief) << "the thief stands in the way";
         const Json screen = Answer(driver, "state");
         EXPECT_TRUE(Has(screen["texts"], "CAUGHT!")) << screen.dump();
         ASSERT_TRUE(Has(screen["buttons"], "UiLose.btnSkipLevel")) << screen.dump();
@@ -420,6 +438,8 @@ TEST(LevelRoadTest, ACaughtBabyIsLaidOnAFutonAndARevivedOneWinsWhenTheTimeIsUp) 
         EXPECT_GT(level->timeRemainToPlay, level->timeToPlay - 2);
         EXPECT_FALSE(level->player->Object().Parent());
         EXPECT_TRUE(Shown(radar));
+        EXPECT_EQ(gameplay->CameraBrain->ActiveVirtualCamera(), Ref<VirtualCamera>(gameplay->FreeLookCamera))
+            << "the orbit has the view back";
 
         // Away from every thief until the time is up.
         Fighter fighter(driver);
@@ -427,6 +447,9 @@ TEST(LevelRoadTest, ACaughtBabyIsLaidOnAFutonAndARevivedOneWinsWhenTheTimeIsUp) 
         const Json won = RunUntilState(driver, "END_GAME", 5);
         EXPECT_EQ(won["result"], "Win") << won.dump();
         EXPECT_FALSE(level->Enemies.empty());
+        const Ref<VirtualCamera> cheering = gameplay->CameraBrain->ActiveVirtualCamera();
+        ASSERT_TRUE(cheering && cheering->Object().Get<FramingCamera>()) << "the winner is framed too";
+        EXPECT_EQ(cheering->Object().Get<FramingCamera>()->subjects.size(), 1u) << "alone";
         EXPECT_GT(CollectTheWin(driver), 0);
         const Json next = Answer(driver, "state");
         EXPECT_EQ(next["displayLevel"], 3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/ranges.h>
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include "combat/characters/Enemy.h"
 #include "combat/guns/HitBox.h"
+#include "core/GameLayers.h"
 #include "core/cosmetics/StandardShaderUtils.h"
 #include "core/level/LevelManager.h"
 #include "engine/navigation/NavAgent.h"
@@ -507,8 +509,13 @@ void Look(Seen& seen, bool indoors) {
     for (const Ref<OccludedObjectsFader>& fader : Scenes::FindAll<OccludedObjectsFader>()) {
         if (!fader->PlayerTransform) continue;
         const Vec3 eye = fader->Object().Position();
-        // Half the near plane's distance: a camera this close to a wall would cut into it.
-        if (Physics::CheckSphere(eye, 0.25f, fader->layerMask, QueryTriggers::Ignore)) {
+        // Half the near plane's distance: a camera this close to a wall would cut into it. Bushes and tall
+        // furniture let the camera through, to be faded out of its way.
+        const std::vector<Ref<Collider>> cut =
+            Physics::OverlapSphere(eye, 0.25f, fader->layerMask, QueryTriggers::Ignore);
+        if (std::any_of(cut.begin(), cut.end(), [](const Ref<Collider>& solid) {
+                return solid && solid->Object().Tag() != Tags::kIgnoreCameraCollider;
+            })) {
             const Vec3 at = fader->PlayerTransform->Position();
             seen.inside.push_back(fmt::format("({:.1f}, {:.1f}, {:.1f}) for ({:.1f}, {:.1f}, {:.1f})", eye.x, eye.y,
                                               eye.z, at.x, at.y, at.z));

@@ -151,7 +151,7 @@ void Enemy::SetFall(float time) {
     if (enemyState_ != StateEnemy::Fall) {
         SetState(StateEnemy::Fall, false, false);
         if (aliveAnimator) {
-            aliveAnimator->Play(AnimatorConstant::SlipHashed);
+            aliveAnimator->CrossFadeInFixedTime(AnimatorConstant::SlipHashed, kPoseFadeSeconds);
             aliveAnimator->SetSpeed(AnimatorConstant::DurationFall / time);
         }
     }
@@ -159,12 +159,15 @@ void Enemy::SetFall(float time) {
 }
 
 void Enemy::ShowFxFall() {
-    if (fxFall) fxFall->SetActive(true);
+    if (!fxFall) return;
+    // Off first: the dust and its sound play as the effect comes on, and it is still on from the last fall.
+    fxFall->SetActive(false);
+    fxFall->SetActive(true);
 }
 
 void Enemy::SetDead() {
     SetIsAlive(false);
-    if (aliveAnimator) aliveAnimator->Play(AnimatorConstant::DieHashed);
+    if (aliveAnimator) aliveAnimator->CrossFadeInFixedTime(AnimatorConstant::DieHashed, kPoseFadeSeconds);
     const Ref<LevelManager> level = LevelManager::Instance;
     Character::Die(level ? Ref<Character>(level->Baby) : Ref<Character>());
     ActiveName(false);

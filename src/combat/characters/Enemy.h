@@ -25,7 +25,7 @@ public:
     /// Filled to the share of health left.
     Ref<WorldFilledImage> healthBar;
     Ref<SceneObject> slowEffect;
-    /// Shown when a fall hits the ground.
+    /// Shown, and started again, each time a fall hits the ground.
     Ref<SceneObject> fxFall;
     /// Nothing uses it.
     Ref<::RagdollController> ragdollController;
@@ -47,6 +47,9 @@ public:
     /// The weight of the body's blend shape 0 a dead thief sinks to, and the seconds it takes.
     static constexpr float kCollapsed = 100;
     static constexpr float kCollapseSeconds = 2;
+    /// Seconds a slip or a death takes over from whatever the body was doing, so that a running thief does not
+    /// snap upright first.
+    static constexpr float kPoseFadeSeconds = 0.12f;
 
     /// Its tuning's speed times its kind's weight, units a second.
     float DefaultSpeed() const { return defaultSpeed_; }

@@ -291,27 +291,29 @@ ClipPtr Sleep() {
     return clip.Finish();
 }
 
+// The head is wider than the arms are long: raised past about 80 degrees, the hands sink into it and a cheer shows
+// no arms. Cheers throw the arms up and out, to beside the cheeks.
 ClipPtr Victory(int kind) {
     if (kind == 0) {
         ClipWriter clip("BabyVictory0", 0.7f, BabyRig(), 24);
-        // A hop a loop: a squat, a spring up with both arms high, a soft landing.
+        // A hop a loop: a squat, a spring up with both arms thrown up, a soft landing.
         const auto hop = [](float t) { return std::max(0.0f, std::sin(t * 2 * kPi)); };
         clip.Move("Hips",
                   [=](float t) { return Vec3(0, 0.45f * hop(t) - 0.08f * std::max(0.0f, -std::sin(t * 2 * kPi)), 0); });
         clip.Rotate("Spine", [=](float t) { return Vec3(6 - 10 * hop(t), 0, 0); });
         clip.Rotate("Head", [=](float t) { return Vec3(-12 - 6 * hop(t), 0, 0); });
-        Arms(clip, [=](float, float t) { return Vec3(120 + 40 * hop(t), 0, 20); });
+        Arms(clip, [=](float, float t) { return Vec3(50 + 30 * hop(t), 0, 20); });
         Legs(clip, [=](float side, float t) { return Vec2(-25 * hop(t) * (side < 0 ? 1 : 0.6f), 5); });
         return clip.Finish();
     }
     if (kind == 1) {
         ClipWriter clip("BabyVictory1", 1.2f, BabyRig(), 24);
-        // A wiggle: hips sway, arms wave side to side overhead.
+        // A wiggle: hips sway, arms up and waving side to side.
         clip.Move("Hips", [](float t) { return Vec3(0.08f * Wave(t), -0.04f - 0.04f * std::cos(t * 4 * kPi), 0); });
         clip.Rotate("Hips", [](float t) { return Vec3(0, 15 * Wave(t), 8 * Wave(t)); });
         clip.Rotate("Spine", [](float t) { return Vec3(0, -10 * Wave(t), -14 * Wave(t)); });
         clip.Rotate("Head", [](float t) { return Vec3(-8, 10 * Wave(t), 10 * Wave(t, 0.1f)); });
-        Arms(clip, [](float side, float t) { return Vec3(130 + side * 20 * Wave(t), 0, 30 + 20 * Wave(t * 2)); });
+        Arms(clip, [](float side, float t) { return Vec3(65 + side * 15 * Wave(t), 0, 30 + 20 * Wave(t * 2)); });
         Legs(clip, [](float side, float t) { return Vec2(-8 - 8 * std::max(0.0f, side * Wave(t)), 6); });
         return clip.Finish();
     }
@@ -320,7 +322,7 @@ ClipPtr Victory(int kind) {
     clip.Move("Hips", [](float t) { return Vec3(0, -0.05f - 0.05f * std::cos(t * 4 * kPi), 0); });
     clip.Rotate("Spine", [](float t) { return Vec3(-6, 12 * Wave(t), 0); });
     clip.Rotate("Head", [](float t) { return Vec3(-14, -8 * Wave(t), 0); });
-    Arms(clip, [](float side, float t) { return Vec3(60 + 90 * std::max(0.0f, side * Wave(t)), 20, 60); });
+    Arms(clip, [](float side, float t) { return Vec3(35 + 45 * std::max(0.0f, side * Wave(t)), 20, 60); });
     Legs(clip, [](float side, float t) { return Vec2(-15 * std::max(0.0f, -side * Wave(t)), 5); });
     return clip.Finish();
 }

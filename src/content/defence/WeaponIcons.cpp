@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -51,8 +52,14 @@ struct GunShape {
     bool round;
 };
 
+/// Where a barrel may end at most: its muzzle then ends 4 short of the edge, clear of the rim's stroke.
+constexpr double kLastMuzzle = 90;
+
 void Gun(cairo_t* cr, const GunShape& gun) {
     const double right = 20 + gun.length;
+    // A long gun slides back so that its muzzle, 6 past the barrel's end, stays inside the picture's rim.
+    cairo_save(cr);
+    cairo_translate(cr, std::min(0.0, kLastMuzzle - right), 0);
     for (int k = 0; k < gun.barrels; ++k) {
         const double y = 40 + k * 9 - (gun.barrels - 1) * 4.5;
         RoundRect(cr, 50, y, right - 50, 8, 4);
@@ -78,6 +85,7 @@ void Gun(cairo_t* cr, const GunShape& gun) {
         RoundRect(cr, 30, 18, 34, 10, 5);
         Finish(cr, Palette::kMint, 3);
     }
+    cairo_restore(cr);
 }
 
 /// A round badge of `color` with a picture of the trap or tower on it.

@@ -2,7 +2,9 @@
 
 #include "core/GameLayers.h"
 #include "core/camera/CameraController.h"
+#include "core/camera/EndOfLevelView.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/FramingCamera.h"
 #include "engine/camera/FreeLookCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -21,6 +23,17 @@ constexpr float kFarClip = 400;
 /// Units the camera keeps from anyone's capsule: the thieves' arms, hats and bellies reach well outside theirs, and
 /// nearer than this one of them fills half the view.
 constexpr float kBodyMargin = 2;
+/// Units the orbit may trail the baby by: a little more than a run at full speed leaves, so that a roll, three times
+/// as fast, keeps the baby near its size on screen rather than shrinking it to catch up afterwards.
+constexpr float kMaxLag = 3;
+/// Over the orbit, which it takes the view from while it shows.
+constexpr int kEndOfLevelPriority = 20;
+/// Degrees the end-of-level view turns right of the figures it frames: on a wide screen they stand a fifth of the way
+/// across, beside the result panel rather than behind it.
+constexpr float kEndOfLevelOffset = 30;
+/// Units from the figures and over their middle: an adult 7 tall with a baby in its arms fills half the height.
+constexpr float kEndOfLevelDistance = 13;
+constexpr float kEndOfLevelAim = 2.5f;
 
 }  // namespace
 
@@ -29,6 +42,7 @@ CameraController& Build() {
     FreeLookCamera& orbit = rig.Add<FreeLookCamera>();
     orbit.yAxis.value = CameraController::kStartHeight;
     orbit.collision.bodyMargin = kBodyMargin;
+    orbit.maxLag = kMaxLag;
 
     SceneObject& eye = SceneObject::Create("Main Camera");
     Camera& camera = eye.Add<Camera>();
@@ -44,6 +58,17 @@ CameraController& Build() {
     OccludedObjectsFader& fader = eye.Add<OccludedObjectsFader>();
     fader.layerMask = LayerMask::Of(Layers::kDefault);
     controller.easyObjectsFade = fader;
+
+    FramingCamera& ending = SceneObject::Create("End of level").Add<FramingCamera>();
+    ending.priority = kEndOfLevelPriority;
+    ending.fieldOfView = orbit.fieldOfView;
+    ending.distance = kEndOfLevelDistance;
+    ending.aimHeight = kEndOfLevelAim;
+    ending.collision.collideAgainst = ~CameraController::kPassThrough;
+    ending.SetEnabled(false);
+    EndOfLevelView& endOfLevel = eye.Add<EndOfLevelView>();
+    endOfLevel.view = ending;
+    endOfLevel.resultScreenOffset = kEndOfLevelOffset;
     return controller;
 }
 

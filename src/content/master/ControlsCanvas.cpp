@@ -1,5 +1,6 @@
 #include "content/master/ControlsCanvas.h"
 
+#include "content/screens/ScreenParts.h"
 #include "core/joysticks/CanvasController.h"
 #include "core/joysticks/JumpJoystick.h"
 #include "core/joysticks/RotationJoystick.h"
@@ -43,6 +44,7 @@ Controls Build() {
 
     Button& jumpButton = UiKit::BigButton(canvas, "Jump", "Jump", UiKit::kYellow, kJumpSize);
     jumpButton.Object().Get<RectTransform>()->Place({1, 0}, kJumpAt, kJumpSize);
+    ScreenParts::IconFace(jumpButton, ScreenIcons::Icon::Jump);
     JumpJoystick& jump = jumpButton.Object().Add<JumpJoystick>();
     jump.button = jumpButton;
     jump.jumpBg = jumpButton.Object().Get<UiImage>();

@@ -60,10 +60,11 @@ AimUI& Build(SceneObject& canvas) {
     Tick(reticle.Object(), "dot", kCentre, {kDot, kDot});
     holder.Object().SetActive(false);
 
-    // High on the screen, clear of the baby and of the thief it is shooting at.
-    UiImage& hint = Piece(root.Object(), "tutorialAim", {0.5f, 1}, {620, 84}, kHintBack);
-    hint.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -110}, {620, 84});
-    Label& text = UiKit::Text(hint.Object(), "label", "Aim at the thief to shoot", 40, {600, 80});
+    // Low in the middle, where the first lesson's words stood, between the stick and the gun's panel: the top
+    // holds the level's readings, and the thief shot at shows its marks under them.
+    UiImage& hint = Piece(root.Object(), "tutorialAim", {0.5f, 0}, {580, 84}, kHintBack);
+    hint.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, 95}, {580, 84});
+    Label& text = UiKit::Text(hint.Object(), "label", "Aim at the thief to shoot", 38, {560, 80});
     text.raycastTarget = false;
     aim.tutorialAim = hint.Object();
     hint.Object().SetActive(false);

@@ -9,8 +9,10 @@
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/metascreens/MetaTables.h"
 #include "content/screens/ScreenRecipes.h"
+#include "content/sounds/RewardJingle.h"
 #include "content/sounds/SoundResources.h"
 #include "content/templates/ContentTemplates.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/worldprops/ActionPanel.h"
 #include "content/worldprops/LevelTemplates.h"
 #include "core/camera/CameraController.h"
@@ -61,6 +63,8 @@ void Build(Scene& scene) {
     GameManager& game = scene.AddRoot("GameManager").Add<GameManager>();
     MetaTables::Fill(data);
     game.collectiblePrefabs = LevelTemplates::PickUps();
+    game.fxWinPrefab = EffectTemplates::WinConfetti();
+    game.objFxBigGold = EffectTemplates::BigGoldBurst();
     const SkinDataSO* skins = nullptr;
     const WeaponDataSO* weapons = nullptr;
     const TowerDataSO* towers = nullptr;
@@ -76,7 +80,9 @@ void Build(Scene& scene) {
         // The manager reads the tables again in its creation step and stops the game there, saying why.
     }
 
-    SoundManagerTemplate().SpawnUnder(scene.AddRoot("Sound"));
+    SceneObject& sound = scene.AddRoot("Sound");
+    SoundManagerTemplate().SpawnUnder(sound);
+    sound.Add<RewardJingle>();
 
     CameraController& camera = CameraRig::Build();
     game.mainCamera = camera;

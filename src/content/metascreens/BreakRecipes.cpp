@@ -35,6 +35,11 @@ constexpr float kPowerUpSize = 112;
 /// Down the right edge, between the toy count above and the jump button below, so the middle stays the game's.
 constexpr float kPowerUpTop = 170;
 constexpr float kPowerUpStep = 130;
+/// The break's warning, from the top left corner: under the clock and above the stick.
+constexpr Vec2 kBannerAt{40, -290};
+constexpr Vec2 kBannerSize{540, 120};
+constexpr float kBannerIcon = 84;
+constexpr float kBannerIconInset = 18;
 
 /// The break reel's gold values; the popup shuffles them before each spin.
 const std::vector<int32_t>& ReelValues() {
@@ -131,24 +136,32 @@ Quenda::AdsAlert& Break(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "AdsAlert");
     auto& alert = root.Add<Quenda::AdsAlert>();
 
-    // The banner sits under the level's readings at the top, clear of the middle.
-    SceneObject& banner = At(root, "CooldownAlert", {0.5f, 1}, {0, -215}, {640, 150}).Object();
+    // The banner sits in the top left corner under the level's clock, where the kill feed writes too: the middle
+    // of the screen stays the game's.
+    SceneObject& banner = At(root, "CooldownAlert", {0, 1}, kBannerAt, kBannerSize).Object();
     UiImage& pill = banner.Add<UiImage>(KitSprites::Bar(), UiImage::Type::Sliced);
     pill.color = UiKit::kInk.WithAlpha(0.6f);
-    pill.borderScale = 150.0f / 64;
+    pill.borderScale = kBannerSize.y / 64;
     pill.raycastTarget = false;
-    IconImage(banner, "icon", Icon::Clock, {0, 0.5f}, {20, 0}, 100);
-    alert.textAlert = UiKit::Text(banner, "textAlert", "Breaktime in <br><color=red>5s</color>", 46, {480, 140});
-    alert.textAlert->Rect()->Place({1, 0.5f}, {-20, 0}, {480, 140});
+    IconImage(banner, "icon", Icon::Clock, {0, 0.5f}, {kBannerIconInset, 0}, kBannerIcon);
+    const Vec2 words{kBannerSize.x - kBannerIcon - 3 * kBannerIconInset, kBannerSize.y - 10};
+    alert.textAlert = UiKit::Text(banner, "textAlert", "Breaktime in <br><color=red>5s</color>", 40, words);
+    alert.textAlert->Rect()->Place({1, 0.5f}, {-kBannerIconInset, 0}, words);
     alert.CooldownAlert = banner;
 
     alert.adsPopupIngame = BreakPopup(root);
-    alert.originalClock = At(root, "originalClock", {0.5f, 1}, {-250, -215}, {120, 120}).Object();
+    // The moving clock rests on the banner's own and turns about its middle, as it does where it flies to.
+    const Vec2 bannerClock{kBannerAt.x + kBannerIconInset + kBannerIcon / 2, kBannerAt.y - kBannerSize.y / 2};
+    RectTransform& original = At(root, "originalClock", {0, 1}, bannerClock, Vec2(kBannerIcon));
+    original.pivot = {0.5f, 0.5f};
+    alert.originalClock = original.Object();
     alert.targetClock = At(root, "targetClock", {0.5f, 0.5f}, {0, 0}, {120, 120}).Object();
     // Left of the popup's title, which stands centred at the top of its card.
     alert.secondTargetClock = At(root, "secondTargetClock", {0.5f, 0.5f}, {-420, 295}, {120, 120}).Object();
     // Last, so that it flies over the popup it opens.
-    UiImage& clock = IconImage(root, "movingClock", Icon::Clock, {0.5f, 1}, {-250, -215}, 160);
+    // At rest it stands at half its size: as big as the banner's.
+    UiImage& clock = IconImage(root, "movingClock", Icon::Clock, {0, 1}, bannerClock, kBannerIcon * 2);
+    clock.Get<RectTransform>()->pivot = {0.5f, 0.5f};
     alert.movingClock = clock.Object();
     return alert;
 }
@@ -173,7 +186,8 @@ Quenda::Crandle::EyeChase& EyeChaseOverlay(SceneObject& canvas) {
     const LifeCycle::BuildScope building;
     SceneObject& root = ScreenRoot(canvas, "EyeChase");
     auto& chase = root.Add<Quenda::Crandle::EyeChase>();
-    // A flash round the screen's rim with the eye at the top: it never takes a touch.
+    // A flash round the screen's rim with the eye at its left edge, between the clock and the stick: the top middle
+    // is where the thief being aimed at shows its marks. It never takes a touch.
     SceneObject& eye = ScreenRoot(root, "eye");
     CanvasGroup& group = eye.Add<CanvasGroup>();
     group.alpha = 0;
@@ -181,7 +195,7 @@ Quenda::Crandle::EyeChase& EyeChaseOverlay(SceneObject& canvas) {
     UiImage& glow = eye.Add<UiImage>(ScreenIcons::Get(Icon::Glow));
     glow.color = UiKit::kCoral.WithAlpha(0.45f);
     glow.raycastTarget = false;
-    UiImage& icon = IconImage(eye, "icon", Icon::Eye, {0.5f, 1}, {0, -250}, 150);
+    UiImage& icon = IconImage(eye, "icon", Icon::Eye, {0, 0.5f}, {24, 0}, 140);
     icon.color = UiKit::kCoral;
     chase.eye = group;
     eye.SetActive(false);

@@ -44,6 +44,8 @@ constexpr int kOfferLayer = 18;
 constexpr Vec2 kPanelSize{1560, 820};
 /// Its bottom stays clear of the banner.
 constexpr Vec2 kPanelCentre{0, -40};
+/// Points of the words on the shop's tabs.
+constexpr float kTabWords = 33;
 constexpr float kItemSize = 200;
 constexpr float kRowSpacing = 24;
 constexpr Color kInfoInk = UiKit::kInk;
@@ -227,6 +229,10 @@ NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin) {
     for (const Tab& tab : tabs) {
         Button& button = UiKit::BigButton(card, tab.name, tab.words, kWhite, {200, 100});
         Place(button, {0, 1}, {x, -30});
+        // Smaller than a kit button's words, so that the longest tab keeps a margin inside its pill.
+        Label& words = LabelOf(button);
+        words.fontSize = kTabWords;
+        words.maxSize = kTabWords;
         button.SetHolderName(fmt::format("NewShopUI.{}", tab.name));
         NewShopUI::ButtonShopValue value;
         value.tabButton = button;

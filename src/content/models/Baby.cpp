@@ -20,6 +20,9 @@ using Sdf::TaperedCapsule;
 
 constexpr Vec3 kHeadCentre{0, 2.15f, 0.03f};
 constexpr Color kBlush = Color::Hex(0xFF8585);
+/// Degrees the gun is turned against the right forearm, about the body's up axis. The forearm swings in by about 100
+/// when aiming; a little less leaves the gun pointing less far out at the side while the baby runs.
+constexpr float kAimTurn = 85;
 
 Vec3 Shoulder(float side) {
     return {side * 0.5f, 1.24f, 0.06f};
@@ -192,14 +195,16 @@ Rig BuildRig() {
         rig.Add("UpperLeg" + s, "Hips", Hip(side) + Vec3(0, 0.1f, 0), {side * 0.33f, 0.22f, 0.02f});
         rig.Add("Foot" + s, "UpperLeg" + s, {side * 0.33f, 0.2f, 0.02f}, FootAt(side) + Vec3(0, 0, 0.15f));
     }
-    rig.AddAnchor(std::string(kGunHold), "LowerArm.R", HandAt(1) + Vec3(0, 0.05f, 0.1f));
+    // Turned back against the forearm's swing in the aiming pose, so that the gun points ahead as the baby aims.
+    rig.AddAnchor(std::string(kGunHold), "LowerArm.R", HandAt(1) + Vec3(0, 0.05f, 0.1f), AroundAxis(kAimTurn, kUp));
     rig.AddAnchor(std::string(kFacePoint), kRoot, {kFacePointSide, 2.4f, 0});
     // A quarter turn about X stands the up axis along the forward one.
     rig.AddAnchor(std::string(kRootMiddle), "Spine", {0, 1.15f, 0}, AroundAxis(90, kRight));
     rig.AddAnchor(std::string(kWarningPoint), kRoot, {0, kHeight + 0.5f, 0});
     // Where the user's baby, seeking, hugs the one it caught: in front, at the hands.
     rig.AddAnchor(std::string(kBabyCatch), "Spine", {0, 0.5f, 1.6f});
-    rig.AddAnchor(std::string(kBabyHold), "Spine", {0, 0.5f, 1.5f});
+    // The one it carries lies curled on its side, head to the carrier's left: its middle comes before the chest.
+    rig.AddAnchor(std::string(kBabyHold), "Spine", {0.7f, 0.2f, 1.2f});
     return rig;
 }
 

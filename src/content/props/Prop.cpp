@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/GameLayers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
@@ -83,11 +84,12 @@ std::vector<Ref<Renderer>> AddRenderers(SceneObject& object, const Drawn& drawn)
     return renderers;
 }
 
-void AddSolids(SceneObject& prop, const std::vector<PropSolid>& solids) {
+void AddSolids(SceneObject& prop, const std::vector<PropSolid>& solids, bool cameraPasses = false) {
     for (const PropSolid& solid : solids) {
         SceneObject& box = prop.AddChild("solid", Vec3(solid.transform[3]));
         box.SetLocalRotation(glm::quat_cast(glm::mat3(solid.transform)));
         box.Add<BoxCollider>().size = solid.halfSize * 2.0f;
+        if (cameraPasses) box.SetTag(Tags::kIgnoreCameraCollider);
     }
 }
 
@@ -109,7 +111,7 @@ SceneObject& Spawn(SceneObject& parent, const PropRecipe& recipe, Vec3 localPosi
     lod.levels.push_back({kFineScreenHeight, AddRenderers(prop.AddChild("fine"), made.fine)});
     lod.levels.push_back({0, AddRenderers(prop.AddChild("coarse"), made.coarse)});
 
-    AddSolids(prop, made.model.solids);
+    AddSolids(prop, made.model.solids, recipe.cameraPasses);
     return prop;
 }
 

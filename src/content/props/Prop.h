@@ -10,9 +10,15 @@
 class SceneObject;
 
 /// A piece of furniture, a toy or a garden thing: its name and the recipe that describes it to a kit.
+/// For `PropRecipe::cameraPasses`, to read as a word where recipes are listed.
+inline constexpr bool kCameraPasses = true;
+
 struct PropRecipe {
     const char* name;
     void (*build)(PropKit& kit);
+    /// Leafy or tall things that would stand between the camera and the player: the camera does not stop at their
+    /// solids but looks through them, and the camera's fader fades them out of the way.
+    bool cameraPasses = false;
 
     bool operator==(const PropRecipe&) const = default;
 };
@@ -33,7 +39,8 @@ namespace Props {
 const PropModel& ModelOf(const PropRecipe& recipe);
 
 /// Builds the prop as a child of `parent`, its front turned `yaw` degrees clockwise from +Z: renderers of both
-/// details under a LodGroup, and its solids as box colliders on layer 0, where the level bakes its walkable mesh.
+/// details under a LodGroup, and its solids as box colliders on layer 0, where the level bakes its walkable mesh;
+/// those of a recipe the camera looks through carry the tag that lets the camera pass.
 SceneObject& Spawn(SceneObject& parent, const PropRecipe& recipe, Vec3 localPosition = {}, float yaw = 0,
                    float scale = 1);
 

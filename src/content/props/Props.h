@@ -45,17 +45,17 @@ void BuildSandbox(PropKit& kit);
 /// About 10 wide, 5 tall; seat at 2.5.
 inline constexpr PropRecipe Sofa{"sofa", BuildSofa};
 /// 5.3 wide, 4.5 tall, three drawers.
-inline constexpr PropRecipe Dresser{"dresser", BuildDresser};
+inline constexpr PropRecipe Dresser{"dresser", BuildDresser, kCameraPasses};
 /// 7.7 tall, shade lit from inside.
-inline constexpr PropRecipe FloorLamp{"floor lamp", BuildFloorLamp};
+inline constexpr PropRecipe FloorLamp{"floor lamp", BuildFloorLamp, kCameraPasses};
 /// A pot of broad leaves, 4 tall; scale it for a small one on a dresser.
-inline constexpr PropRecipe PottedPlant{"potted plant", BuildPottedPlant};
+inline constexpr PropRecipe PottedPlant{"potted plant", BuildPottedPlant, kCameraPasses};
 /// An oval rug with a scalloped edge, 13 by 10; flat, blocks nothing.
 inline constexpr PropRecipe Rug{"rug", BuildRug};
 /// Hangs on a wall: its back at z = 0, its middle at the origin. A sunny landscape, 4.6 by 3.2.
 inline constexpr PropRecipe FramedPicture{"framed picture", BuildFramedPicture};
 /// 6 wide, 8 tall, with books on its shelves.
-inline constexpr PropRecipe Bookshelf{"bookshelf", BuildBookshelf};
+inline constexpr PropRecipe Bookshelf{"bookshelf", BuildBookshelf, kCameraPasses};
 /// Three books standing together, for a dresser's top.
 inline constexpr PropRecipe Books{"books", BuildBooks};
 /// Three blocks, two on the floor and one on top.
@@ -66,19 +66,19 @@ inline constexpr PropRecipe ToyChest{"toy chest", BuildToyChest};
 inline constexpr PropRecipe Cot{"cot", BuildCot};
 /// 7 wide, 11 long (along z), headboard at the back.
 inline constexpr PropRecipe Bed{"bed", BuildBed};
-inline constexpr PropRecipe Wardrobe{"wardrobe", BuildWardrobe};
+inline constexpr PropRecipe Wardrobe{"wardrobe", BuildWardrobe, kCameraPasses};
 /// 9 by 5.5, top at 3.6: babies fit under it.
 inline constexpr PropRecipe Table{"table", BuildTable};
 inline constexpr PropRecipe Chair{"chair", BuildChair};
 /// Cupboards with a sink, 8 wide, top at 4.2.
 inline constexpr PropRecipe KitchenCounter{"kitchen counter", BuildKitchenCounter};
 inline constexpr PropRecipe Stove{"stove", BuildStove};
-inline constexpr PropRecipe Fridge{"fridge", BuildFridge};
+inline constexpr PropRecipe Fridge{"fridge", BuildFridge, kCameraPasses};
 inline constexpr PropRecipe Bathtub{"bathtub", BuildBathtub};
 /// 8 of picket fence along x, 3.6 tall; sections join end to end.
 inline constexpr PropRecipe Fence{"fence", BuildFence};
 inline constexpr PropRecipe Tree{"tree", BuildTree};
-inline constexpr PropRecipe Bush{"bush", BuildBush};
+inline constexpr PropRecipe Bush{"bush", BuildBush, kCameraPasses};
 /// A tuft of blades, blocks nothing.
 inline constexpr PropRecipe Grass{"grass", BuildGrass};
 inline constexpr PropRecipe Swing{"swing", BuildSwing};

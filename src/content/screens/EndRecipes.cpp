@@ -87,7 +87,8 @@ Button& ReviveButton(SceneObject& parent, const Tracked& holder, Ref<UiImage>& r
     Button& revive = IconButton(parent, "btnSkipLevel", Icon::Play, "REVIVE", UiKit::kMint, {520, 170});
     Place(revive, {0.5f, 0.5f}, {0, -40});
     revive.NameBy(holder, "btnSkipLevel");
-    UiImage& track = IconImage(revive.Object(), "imgSkipLevelBg", Icon::Coin, {0, 0.5f}, {-70, 6}, 120);
+    // Beside the button's left end, clear of its play sign.
+    UiImage& track = IconImage(revive.Object(), "imgSkipLevelBg", Icon::Coin, {0, 0.5f}, {-140, 6}, 120);
     track.sprite = KitSprites::Disk();
     track.type = UiImage::Type::Filled;
     track.fillMethod = UiImage::FillMethod::Radial360;

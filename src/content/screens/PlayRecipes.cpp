@@ -327,7 +327,7 @@ SceneObject& Tutorial(SceneObject& canvas) {
     root.Add<CanvasGroup>().blocksRaycasts = false;
     Pill(root, "hint", {0.5f, 0}, {0, 90}, {900, 110});
     UiKit::Text(root, "text", "Touch and drag to move", 54, {860, 100}).Rect()->Place({0.5f, 0}, {0, 95}, {860, 100});
-    IconImage(root, "hand", Icon::Play, {0.5f, 0}, {-520, 90}, 110).Object().SetLocalEuler({0, 0, 90});
+    IconImage(root, "hand", Icon::Finger, {0.5f, 0}, {-520, 90}, 130);
     root.SetActive(false);
     return root;
 }

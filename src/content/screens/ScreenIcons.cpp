@@ -191,6 +191,205 @@ void PaintSkinPortrait(cairo_t* cr, const BabyLook& look, bool costume) {
     cairo_fill(cr);
 }
 
+/// A fat arrow springing up off two dashes of the ground.
+void PaintJump(cairo_t* cr) {
+    cairo_move_to(cr, 50, 6);
+    cairo_line_to(cr, 88, 46);
+    cairo_line_to(cr, 65, 46);
+    cairo_line_to(cr, 65, 70);
+    cairo_line_to(cr, 35, 70);
+    cairo_line_to(cr, 35, 46);
+    cairo_line_to(cr, 12, 46);
+    cairo_close_path(cr);
+    Finish(cr, kCream);
+    RoundRect(cr, 30, 79, 40, 8, 4);
+    Finish(cr, kCream, 4);
+    RoundRect(cr, 40, 91, 20, 7, 3.5);
+    Finish(cr, kCream, 4);
+}
+
+/// A ball going round its own arrow: the tumble that dodges.
+void PaintRoll(cairo_t* cr) {
+    constexpr double kCentre = 52;
+    constexpr double kOuter = 40;
+    constexpr double kInner = 25;
+    constexpr double kFrom = -0.2 * M_PI;
+    constexpr double kTo = 1.3 * M_PI;
+    const auto at = [](double radius, double angle, double& x, double& y) {
+        x = kCentre + radius * std::cos(angle);
+        y = kCentre + radius * std::sin(angle);
+    };
+    double x = 0;
+    double y = 0;
+    cairo_new_path(cr);
+    cairo_arc(cr, kCentre, kCentre, kOuter, kFrom, kTo);
+    at(kOuter + 9, kTo, x, y);
+    cairo_line_to(cr, x, y);
+    at((kOuter + kInner) / 2, kTo + 0.55, x, y);
+    cairo_line_to(cr, x, y);
+    at(kInner - 9, kTo, x, y);
+    cairo_line_to(cr, x, y);
+    cairo_arc_negative(cr, kCentre, kCentre, kInner, kTo, kFrom);
+    cairo_close_path(cr);
+    Finish(cr, kCream);
+    Circle(cr, kCentre, kCentre, 12);
+    Finish(cr, kYellow, 4);
+    Sheen(cr, kCentre - 4, kCentre - 4, 3.5);
+}
+
+/// A toy block with a baby's eyes peeking out of it, and the sparkle of the change.
+void PaintDisguise(cairo_t* cr) {
+    RoundRect(cr, 14, 30, 62, 62, 12);
+    Finish(cr, kYellow);
+    RoundRect(cr, 24, 40, 42, 42, 8);
+    Finish(cr, kHoney, 3);
+    for (const double x : {36.0, 55.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, x, 60);
+        cairo_scale(cr, 0.8, 1);
+        Circle(cr, 0, 0, 9);
+        cairo_restore(cr);
+        Finish(cr, kWhite, 3);
+        Source(cr, kInk);
+        Circle(cr, x + 2, 62, 4.5);
+        cairo_fill(cr);
+    }
+    // A four-pointed twinkle off the block's corner.
+    cairo_new_path(cr);
+    for (int i = 0; i < 8; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 4;
+        const double r = i % 2 ? 5 : 18;
+        cairo_line_to(cr, 78 + r * std::cos(a), 22 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    Finish(cr, kCream, 4);
+}
+
+/// A hand with its finger down on the glass, and the ring of the touch round the tip.
+void PaintFinger(cairo_t* cr) {
+    cairo_set_line_width(cr, 4);
+    Source(cr, kCream);
+    cairo_arc(cr, 38, 14, 12, M_PI * 0.9, M_PI * 2.1);
+    cairo_stroke(cr);
+    Source(cr, kCream.WithAlpha(0.6f));
+    cairo_arc(cr, 38, 14, 20, M_PI * 0.95, M_PI * 2.05);
+    cairo_stroke(cr);
+    RoundRect(cr, 22, 48, 62, 46, 16);
+    Finish(cr, kSkinTone);
+    // The thumb tucked in low on the pointing side, the index finger up beside it.
+    RoundRect(cr, 10, 60, 22, 26, 11);
+    Finish(cr, kSkinTone);
+    RoundRect(cr, 29, 12, 19, 56, 9.5);
+    Finish(cr, kSkinTone);
+    // The three folded fingers' knuckles.
+    cairo_set_line_width(cr, 3.5);
+    Source(cr, kInk);
+    for (const double x : {58.0, 68.0, 77.0}) {
+        cairo_move_to(cr, x, 52);
+        cairo_line_to(cr, x, 62);
+    }
+    cairo_stroke(cr);
+}
+
+/// A ladder up and the chute curling down from it.
+void PaintSlide(cairo_t* cr) {
+    for (const double x : {14.0, 30.0}) {
+        RoundRect(cr, x, 16, 7, 78, 3.5);
+        Finish(cr, kCoral, 4);
+    }
+    for (const double y : {32.0, 52.0, 72.0}) {
+        RoundRect(cr, 16, y, 18, 6, 3);
+        Finish(cr, kCoral, 3);
+    }
+    cairo_move_to(cr, 30, 14);
+    cairo_curve_to(cr, 62, 14, 60, 74, 94, 76);
+    cairo_line_to(cr, 94, 92);
+    cairo_curve_to(cr, 50, 92, 50, 32, 30, 30);
+    cairo_close_path(cr);
+    Finish(cr, kYellow);
+}
+
+/// A toy engine with its cab, chimney and two wheels.
+void PaintTrain(cairo_t* cr) {
+    RoundRect(cr, 20, 22, 14, 22, 4);
+    Finish(cr, kInk.WithAlpha(0.8f), 4);
+    RoundRect(cr, 52, 18, 34, 40, 6);
+    Finish(cr, kSky);
+    RoundRect(cr, 60, 26, 18, 16, 3);
+    Finish(cr, kCream, 3);
+    RoundRect(cr, 10, 40, 78, 34, 8);
+    Finish(cr, kCoral);
+    for (const double x : {28.0, 68.0}) {
+        Circle(cr, x, 80, 12);
+        Finish(cr, kYellow);
+        Circle(cr, x, 80, 4);
+        Finish(cr, kInk, 2);
+    }
+}
+
+/// The big wheel on its stand, gondolas round the rim.
+void PaintBigWheel(cairo_t* cr) {
+    constexpr double kX = 50;
+    constexpr double kY = 44;
+    constexpr double kRim = 34;
+    cairo_set_line_width(cr, 8);
+    Source(cr, kInk);
+    cairo_move_to(cr, 24, 94);
+    cairo_line_to(cr, kX, kY);
+    cairo_line_to(cr, 76, 94);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 4);
+    Source(cr, kCream);
+    cairo_move_to(cr, 24, 94);
+    cairo_line_to(cr, kX, kY);
+    cairo_line_to(cr, 76, 94);
+    cairo_stroke(cr);
+    Circle(cr, kX, kY, kRim);
+    Circle(cr, kX, kY, kRim - 7);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    Finish(cr, kCream, 4);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    const Color cars[] = {kCoral, kMint, kYellow};
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * M_PI / 3 + M_PI / 6;
+        const double x = kX + kRim * std::cos(a);
+        const double y = kY + kRim * std::sin(a);
+        RoundRect(cr, x - 8, y - 5, 16, 14, 4);
+        Finish(cr, cars[i % 3], 3);
+    }
+    Circle(cr, kX, kY, 7);
+    Finish(cr, kHoney, 3);
+}
+
+/// A ball springing off a trampoline's bed.
+void PaintBounce(cairo_t* cr) {
+    cairo_set_line_width(cr, 7);
+    Source(cr, kInk);
+    for (const double x : {22.0, 78.0}) {
+        cairo_move_to(cr, x, 70);
+        cairo_line_to(cr, x + (x < 50 ? -6 : 6), 94);
+    }
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 50, 68);
+    cairo_scale(cr, 1, 0.3);
+    Circle(cr, 0, 0, 42);
+    cairo_restore(cr);
+    Finish(cr, kSky);
+    Circle(cr, 50, 28, 14);
+    Finish(cr, kYellow);
+    Sheen(cr, 45, 23, 4);
+    cairo_set_line_width(cr, 4);
+    Source(cr, kCream);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, 50 + side * 22, 22);
+        cairo_line_to(cr, 50 + side * 30, 16);
+        cairo_move_to(cr, 50 + side * 24, 34);
+        cairo_line_to(cr, 50 + side * 33, 34);
+    }
+    cairo_stroke(cr);
+}
+
 void PaintIcon(cairo_t* cr, Icon icon) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     switch (icon) {
@@ -474,6 +673,14 @@ void PaintIcon(cairo_t* cr, Icon icon) {
                 cairo_stroke(cr);
             }
             break;
+        case Icon::Jump: PaintJump(cr); break;
+        case Icon::Roll: PaintRoll(cr); break;
+        case Icon::Disguise: PaintDisguise(cr); break;
+        case Icon::Finger: PaintFinger(cr); break;
+        case Icon::Slide: PaintSlide(cr); break;
+        case Icon::Train: PaintTrain(cr); break;
+        case Icon::BigWheel: PaintBigWheel(cr); break;
+        case Icon::Bounce: PaintBounce(cr); break;
     }
 }
 

@@ -35,7 +35,15 @@ enum class Icon {
     Cart,
     Music,
     Sound,
-    Shake
+    Shake,
+    Jump,
+    Roll,
+    Disguise,
+    Finger,
+    Slide,
+    Train,
+    BigWheel,
+    Bounce
 };
 
 Sprite Get(Icon icon);

@@ -1,5 +1,7 @@
 #include "content/screens/ScreenParts.h"
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/KitSprites.h"
 #include "engine/ui/Label.h"
@@ -40,15 +42,28 @@ UiImage& IconImage(SceneObject& parent, std::string name, ScreenIcons::Icon icon
 Button& IconButton(SceneObject& parent, std::string name, ScreenIcons::Icon icon, std::string text, Color color,
                    Vec2 size) {
     Button& button = UiKit::BigButton(parent, std::move(name), std::move(text), color, size);
+    IconBeside(button, icon);
+    return button;
+}
+
+UiImage& IconBeside(Button& button, ScreenIcons::Icon icon) {
+    const Vec2 size = button.Get<RectTransform>()->sizeDelta;
     const float side = size.y * 0.62f;
-    IconImage(button.Object(), "icon", icon, {0, 0.5f}, {size.y * 0.22f, 6}, side);
+    UiImage& image = IconImage(button.Object(), "icon", icon, {0, 0.5f}, {size.y * 0.22f, 6}, side);
     // The words make room for the icon.
     const Ref<RectTransform> words = LabelOf(button).Rect();
     words->anchorMin = {0, 0};
     words->anchorMax = {1, 1};
     words->sizeDelta = {-(side + size.y * 0.3f) - 24, -24};
     words->anchoredPosition = {(side + size.y * 0.3f) / 2, 5};
-    return button;
+    return image;
+}
+
+UiImage& IconFace(Button& button, ScreenIcons::Icon icon, float share) {
+    LabelOf(button).text.clear();
+    const Vec2 size = button.Get<RectTransform>()->sizeDelta;
+    // Raised a little, as the words were: the lip takes the bottom of the face.
+    return IconImage(button.Object(), "icon", icon, {0.5f, 0.5f}, {0, 5}, std::min(size.x, size.y) * share);
 }
 
 Button& RoundButton(SceneObject& parent, std::string name, ScreenIcons::Icon icon, Color color, float size) {

@@ -27,6 +27,10 @@ UiImage& IconImage(SceneObject& parent, std::string name, ScreenIcons::Icon icon
 /// A big glossy button with an icon on its left and words beside it.
 Button& IconButton(SceneObject& parent, std::string name, ScreenIcons::Icon icon, std::string text, Color color,
                    Vec2 size);
+/// Puts an icon on the left of a kit button's face and moves its words over beside it.
+UiImage& IconBeside(Button& button, ScreenIcons::Icon icon);
+/// Gives a kit button an icon in place of its words, filling `share` of its face.
+UiImage& IconFace(Button& button, ScreenIcons::Icon icon, float share = 0.68f);
 /// A round glossy button with only an icon.
 Button& RoundButton(SceneObject& parent, std::string name, ScreenIcons::Icon icon, Color color, float size);
 /// The words of a kit button.

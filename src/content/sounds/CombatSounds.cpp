@@ -67,18 +67,23 @@ AudioClipPtr Ouch() {
     });
 }
 
+/// Seconds from a fall's bump to its whistle, which leaves the thief's cry heard on its own.
+constexpr float kAfterTheCry = 0.35f;
+
 AudioClipPtr ThiefFall() {
     return Cached("thief fall", [] {
+        // Heard as the back meets the ground: the bump at once, the dazed whistle after the cry.
         return Sound()
+            .Add(Thud(90, 0.25f, 0.75f))
+            .Add(Puff(1500, 300, 0.05f, 0.2f, 0.3f, 91))
             .Add(Tone(Wave::Triangle, 1500)
                      .SweepTo(250)
                      .Vibrato(6, 15)
                      .Attack(0.02f)
                      .Hold(0.45f)
                      .Release(0.05f)
-                     .Volume(0.3f))
-            .Add(Thud(90, 0.25f, 0.75f), 0.5f)
-            .Add(Puff(1500, 300, 0.05f, 0.2f, 0.3f, 91), 0.5f);
+                     .Volume(0.3f),
+                 kAfterTheCry);
     });
 }
 

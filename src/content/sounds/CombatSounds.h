@@ -13,7 +13,7 @@ AudioClipPtr Shot(int typeShoot);
 AudioClipPtr Hit();
 /// A thief's "ouch!".
 AudioClipPtr Ouch();
-/// A slide whistle down and a bump: a thief slips over.
+/// A bump and a slide whistle down: a thief's fall meets the ground.
 AudioClipPtr ThiefFall();
 AudioClipPtr Coin();
 /// Hammer taps and a ding: a trap or a tower built.

@@ -4,6 +4,8 @@
 #include "combat/guns/DamagePopup.h"
 #include "combat/guns/HitBox.h"
 #include "combat/guns/PlayerAction.h"
+#include "content/animators/StrideKeeper.h"
+#include "content/clips/BabyClips.h"
 #include "content/defence/DefenceTemplates.h"
 #include "content/models/CharacterFigures.h"
 #include "content/models/CharacterParts.h"
@@ -52,6 +54,19 @@ constexpr float kHitBoxBottom = 0.2f;
 constexpr float kHitBoxTop = kAdultHeight + 0.4f;
 constexpr float kHitBoxWidth = 2.4f;
 
+/// How far above the head a character's name and emotes float.
+struct Overhead {
+    float name;
+    float emoji;
+};
+constexpr Overhead kOverBaby{kNameAboveHead, kEmojiAboveHead};
+/// Over a thief the marks stack from the head up with a gap between each: the health bar, the name standing on
+/// it, then the emotes. Damage numbers rise from the waist to the sides, so none of them lands on another.
+constexpr float kBarAboveHead = 0.6f;
+constexpr Overhead kOverThief{1.3f, 3.1f};
+/// Of an adult's height: from the waist, where a shot lands, up beside the head.
+constexpr float kDamageFrom = 0.5f;
+
 /// Eases the sleep squash: past 0.8 of the way by half time, which the end of a level waits for.
 Curve SleepCurve() {
     return Curve{{0, 0}, {0.5f, 0.9f}, {1, 1}};
@@ -63,7 +78,7 @@ Ref<SceneObject> Point(const CharacterFigures::Figure& figure, std::string_view 
 
 /// What every character carries besides its class: capsule, agent, figure, sensors and add-ons.
 void Assemble(SceneObject& root, Character& character, const CharacterFigures::Figure& figure, float height,
-              bool isUser) {
+              bool isUser, Overhead overhead = kOverBaby) {
     root.SetLayer(Layers::kPlayer);
     SceneObject& blob = FigureLooks::Dress(figure, height, isUser);
     // The model's animation events drive the catch, the carry and a thief's fall.
@@ -146,11 +161,11 @@ void Assemble(SceneObject& root, Character& character, const CharacterFigures::F
         links.animator = figure.animator;
     }
 
-    SceneObject& tag = root.AddChild("NameTag", {0, height + kNameAboveHead, 0});
+    SceneObject& tag = root.AddChild("NameTag", {0, height + overhead.name, 0});
     NameTag& nameTag = tag.Add<NameTag>();
     nameTag.txtNameTag = EffectTemplates::NameLabel(tag);
     character.nameTag = &nameTag;
-    SceneObject& emotes = root.AddChild("Emoji", {0, height + kEmojiAboveHead, 0});
+    SceneObject& emotes = root.AddChild("Emoji", {0, height + overhead.emoji, 0});
     character.EmojiHandler = &emotes.Add<::EmojiHandler>();
 
     // The blob under the figure is the shadow the character shows and hides.
@@ -196,6 +211,10 @@ void BuildBaby(SceneObject& root) {
     Disguise(root, player, figure);
     BabyFeelings(root, player);
     player.hand = Point(figure, CharacterParts::kGunHold);
+    StrideKeeper& stride = root.Add<StrideKeeper>();
+    stride.character = &player;
+    stride.animator = figure.animator;
+    stride.clipSpeed = BabyClips::kRunSpeed;
 
     SceneObject& tracker = root.AddChild("TargetTracker", {0, 0.2f, 0});
     TargetTracker& arrows = tracker.Add<TargetTracker>();
@@ -236,7 +255,7 @@ template <class T = Enemy>
 void BuildSeeker(SceneObject& root, std::optional<Adult::Kind> kind) {
     T& enemy = root.Add<T>();
     const CharacterFigures::Figure figure = AdultFigure(root, kind);
-    Assemble(root, enemy, figure, kAdultHeight, false);
+    Assemble(root, enemy, figure, kAdultHeight, false, kOverThief);
     enemy.enemyDataSo = &ContentTemplates::Enemies();
 
     SceneObject& body = root.AddChild("HitBox", {0, (kHitBoxBottom + kHitBoxTop) / 2, 0});
@@ -247,9 +266,9 @@ void BuildSeeker(SceneObject& root, std::optional<Adult::Kind> kind) {
     body.Add<HitBox>().enemy = &enemy;
 
     enemy.towerShootPoint = &root.AddChild("TowerShootPoint", {0, kAdultHeight * 0.55f, 0});
-    enemy.damagePopupPoint = &root.AddChild("DamagePopupPoint", {0, kAdultHeight + 0.6f, 0});
+    enemy.damagePopupPoint = &root.AddChild("DamagePopupPoint", {0, kAdultHeight * kDamageFrom, 0});
     enemy.damagePopupTemplate = EffectTemplates::DamageNumber();
-    const EffectTemplates::HealthBar health = EffectTemplates::HealthPlate(root, {0, kAdultHeight + 0.9f, 0});
+    const EffectTemplates::HealthBar health = EffectTemplates::HealthPlate(root, {0, kAdultHeight + kBarAboveHead, 0});
     enemy.healthBarBackground = health.plate;
     enemy.healthBar = health.bar;
     enemy.slowEffect = EffectTemplates::SlowSparkles(root, {0, 0.3f, 0});

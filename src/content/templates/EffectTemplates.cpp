@@ -84,10 +84,11 @@ void BuildDamageNumber(SceneObject& root) {
 
 // The little models, each made once a run.
 
+/// A sleeper is laid with its hips on the futon's point and its head toward -Z, where the pillow is.
 void BuildFutonMat(PropKit& kit) {
     kit.Part("mat", Surfaces::Matte(Palette::kMint)).Box({0, 0.15f, 0}, {1.3f, 0.15f, 2.1f}, 0.12f);
-    kit.Part("pillow", Surfaces::Matte(Palette::kCream)).Box({0, 0.35f, 1.5f}, {0.9f, 0.18f, 0.45f}, 0.15f);
-    kit.Part("quilt", Surfaces::Matte(Palette::kYellow)).Box({0, 0.36f, -0.4f}, {1.25f, 0.08f, 1.4f}, 0.06f);
+    kit.Part("pillow", Surfaces::Matte(Palette::kCream)).Box({0, 0.35f, -1.5f}, {0.9f, 0.18f, 0.45f}, 0.15f);
+    kit.Part("quilt", Surfaces::Matte(Palette::kYellow)).Box({0, 0.36f, 0.4f}, {1.25f, 0.08f, 1.4f}, 0.06f);
 }
 
 /// A speech bubble with its sign, facing -Z.
@@ -222,6 +223,28 @@ const Template& CoinPuff() {
     return puff;
 }
 
+const Template& BigGoldBurst() {
+    static const Template burst = Burst("FxBigGold", Palette::kYellow, 36, 7, 0.8f, CombatSounds::Reward());
+    return burst;
+}
+
+const Template& WinConfetti() {
+    static const Template confetti("FxWin", [](SceneObject& root) {
+        // Three colours of paper, thrown up and out, drifting down over the winner below.
+        for (const Color color : {Palette::kCoral, Palette::kMint, Palette::kYellow}) {
+            ParticleSystem& paper = Particles(root.AddChild("Confetti"), color, 9, 0.45f);
+            paper.duration = 0.3f;
+            paper.emissionRate = 0;
+            paper.burst = 40;
+            paper.coneAngle = 70;
+            paper.gravityModifier = 0.25f;
+            paper.startLifetime = 2.5f;
+            paper.endSize = 0.35f;
+        }
+    });
+    return confetti;
+}
+
 const TemplateOf<DamagePopup>& DamageNumber() {
     static const TemplateOf<DamagePopup> number(kDamageNumber, BuildDamageNumber);
     return number;
@@ -274,6 +297,9 @@ Ref<SceneObject> FallDust(SceneObject& parent, Vec3 at) {
     particles.emissionRate = 0;
     particles.burst = 20;
     particles.coneAngle = 85;
+    // The bump and the thief's cry, each time the fall throws it down.
+    dust.Add<EffectSound>().clip = CombatSounds::ThiefFall();
+    dust.AddChild("Ouch").Add<EffectSound>().clip = CombatSounds::Ouch();
     dust.SetActive(false);
     return &dust;
 }
@@ -311,7 +337,8 @@ std::vector<Template> DisguiseProps() {
 }
 
 void Define() {
-    for (const Template& effect : {DisguisePuff(), PickUpPuff(), Template(DamageNumber()), Futon()}) {
+    for (const Template& effect :
+         {DisguisePuff(), PickUpPuff(), BigGoldBurst(), WinConfetti(), Template(DamageNumber()), Futon()}) {
         Resources::Define(effect.Name(), effect);
     }
     for (const auto& set :

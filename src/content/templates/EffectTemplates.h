@@ -30,6 +30,10 @@ const Template& DisguisePuff();
 const Template& PickUpPuff();
 /// The pick-up's sparkle with the chink of a coin.
 const Template& CoinPuff();
+/// A fountain of gold with the reward's jingle: a heap of coins taken, a bonus paid.
+const Template& BigGoldBurst();
+/// Confetti over the winner.
+const Template& WinConfetti();
 const TemplateOf<DamagePopup>& DamageNumber();
 const Template& Futon();
 

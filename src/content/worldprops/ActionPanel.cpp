@@ -1,6 +1,9 @@
 #include "content/worldprops/ActionPanel.h"
 
+#include <optional>
+
 #include "combat/ui/ActionUI.h"
+#include "content/screens/ScreenParts.h"
 #include "content/templates/ContentTemplates.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -18,14 +21,19 @@ namespace WorldProps {
 namespace {
 
 constexpr Vec2 kRideButton{220, 120};
+/// Of the button's height.
+constexpr float kRideIconShare = 0.92f;
 /// Over the jump button, which stands at the bottom right; the disguise button stands to its left.
 constexpr Vec2 kRideSpot{-230, 440};
 constexpr Vec2 kDisguiseSpot{-480, 230};
 constexpr Vec2 kDisguiseButton{190, 190};
 constexpr Vec2 kRightBottom{1, 0};
 
-Button& RideButton(UiInteractInput& panel, const char* name, const char* text, Vec2 at, Color color) {
+Button& RideButton(UiInteractInput& panel, const char* name, const char* text, Vec2 at, Color color,
+                   std::optional<ScreenIcons::Icon> icon = {}) {
     Button& button = UiKit::BigButton(panel.Object(), name, text, color, kRideButton);
+    // A picture of the ride says more to a small child than its name.
+    if (icon) ScreenParts::IconFace(button, *icon, kRideIconShare);
     button.Object().Get<RectTransform>()->Place(kRightBottom, at, kRideButton);
     button.NameBy(panel, name);
     return button;
@@ -53,6 +61,7 @@ ActionUI& GunPanel(UiInteractInput& panel) {
     roll.Object().Get<RectTransform>()->Place(kRightBottom, kRollSpot, kRollButton);
     roll.NameBy(gunPanel, "rollButton");
     roll.onClick.Subscribe(&gunPanel, &ActionUI::Roll);
+    ScreenParts::IconFace(roll, ScreenIcons::Icon::Roll);
     gunPanel.rollButton = roll;
     UiImage& shade = UiKit::Panel(roll.Object(), "fadeImage", kRollButton);
     shade.color = Color::Hex(0x3A2238, 0.6f);
@@ -95,10 +104,11 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
     UiInteractInput& panel = root.Object().Add<UiInteractInput>();
 
     // The rides share one spot: only one object's button shows at a time.
-    panel.slideBtn = &RideButton(panel, "slideBtn", "SLIDE", kRideSpot, UiKit::kMint);
-    panel.trainBtn = &RideButton(panel, "trainBtn", "TRAIN", kRideSpot, UiKit::kHoney);
-    panel.ferrisBtn = &RideButton(panel, "ferrisBtn", "WHEEL", kRideSpot, UiKit::kYellow);
-    panel.trapolineBtn = &RideButton(panel, "trapolineBtn", "BOUNCE", kRideSpot, UiKit::kCoral);
+    using ScreenIcons::Icon;
+    panel.slideBtn = &RideButton(panel, "slideBtn", "SLIDE", kRideSpot, UiKit::kMint, Icon::Slide);
+    panel.trainBtn = &RideButton(panel, "trainBtn", "TRAIN", kRideSpot, UiKit::kHoney, Icon::Train);
+    panel.ferrisBtn = &RideButton(panel, "ferrisBtn", "WHEEL", kRideSpot, UiKit::kYellow, Icon::BigWheel);
+    panel.trapolineBtn = &RideButton(panel, "trapolineBtn", "BOUNCE", kRideSpot, UiKit::kCoral, Icon::Bounce);
     Button& hide = RideButton(panel, "hideBtn", "", kRideSpot, UiKit::kCream);
     panel.hideBtn = &hide;
     panel.hideImage = hide.Object().Get<UiImage>();
@@ -110,6 +120,7 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
     disguise.Object().Get<RectTransform>()->Place(kRightBottom, kDisguiseSpot, kDisguiseButton);
     SceneObject& disguiseObject = disguise.Object();
     disguiseObject.SetActive(false);
+    ScreenParts::IconFace(disguise, ScreenIcons::Icon::Disguise);
     ButtonTransform& transform = disguiseObject.Add<ButtonTransform>();
     transform.button = &disguise;
     disguise.NameBy(transform, "button");

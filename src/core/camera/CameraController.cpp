@@ -20,9 +20,6 @@ namespace {
 
 /// Degrees of the orbit's height a drag's vertical speed is read in.
 constexpr float kDegreesPerTurn = 360;
-/// What the camera may stand in: characters, their sensors and hit boxes, toys and water never push it in.
-constexpr LayerMask kPassThrough =
-    LayerMask::Of(Layers::kSensor, Layers::kWater, Layers::kPlayer, Layers::kToy, Layers::kHitBox);
 /// Units a bent vertex may stray from where its bones' balls say it lies, by rounding.
 constexpr float kRounding = 1e-3f;
 

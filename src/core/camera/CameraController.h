@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GameLayers.h"
 #include "core/camera/CameraControllerBase.h"
 #include "engine/base/Callback.h"
 
@@ -31,6 +32,11 @@ public:
     /// The orbit as this keeps it: heading in degrees, and height from 0 (below) to 1 (above).
     float xAxisValue = 0;
     float yAxisValue = 0;
+
+    /// What the gameplay cameras may stand in: characters, their sensors and hit boxes, toys and water never push
+    /// them in.
+    static constexpr LayerMask kPassThrough =
+        LayerMask::Of(Layers::kSensor, Layers::kWater, Layers::kPlayer, Layers::kToy, Layers::kHitBox);
 
     /// The orbit's height when following starts.
     static constexpr float kStartHeight = 0.75f;

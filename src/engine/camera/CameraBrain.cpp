@@ -65,8 +65,8 @@ void CameraBrain::Step(float seconds) {
         blendStart_ = blend_->from->Pose();
     }
     // A hair of slack, so that a blend of whole frames ends on its last frame despite rounding.
-    if (blend_ && blend_->elapsed >= blend_->seconds - 1e-5f) blend_.reset();
-    Show(blend_ ? CameraPose::Mix(blendStart_, active_->Pose(), defaultBlend.Weight(blend_->elapsed))
+    if (blend_ && blend_->elapsed >= blend_->style.seconds - 1e-5f) blend_.reset();
+    Show(blend_ ? CameraPose::Mix(blendStart_, active_->Pose(), blend_->style.Weight(blend_->elapsed))
                 : active_->Pose());
 
     // Last, so that whoever hears it finds the brain showing the new camera already.
@@ -76,10 +76,16 @@ void CameraBrain::Step(float seconds) {
 void CameraBrain::TakeOver(Ref<VirtualCamera> incoming) {
     const bool wasBlending = blend_.has_value();
     blend_.reset();
-    if (hasShown_ && !defaultBlend.IsCut()) {
+    CameraBlend style = defaultBlend;
+    if (incoming->blend) {
+        style = *incoming->blend;
+    } else if (active_ && active_->blend) {
+        style = *active_->blend;
+    }
+    if (hasShown_ && !style.IsCut()) {
         // From the view as it was last shown, which is where the old camera or the old blend left it.
         const Ref<VirtualCamera> from = wasBlending ? Ref<VirtualCamera>() : active_;
-        blend_ = Blend{from, incoming, 0, defaultBlend.seconds};
+        blend_ = Blend{from, incoming, 0, style};
         blendStart_ = output_;
     }
     active_ = incoming;

@@ -27,7 +27,8 @@ public:
         Ref<VirtualCamera> from;
         Ref<VirtualCamera> to;
         float elapsed = 0;
-        float seconds = 0;
+        /// The incoming camera's own way, else the outgoing one's, else the brain's default.
+        CameraBlend style;
     };
 
     /// The camera shown now, or the one being blended to; none before any camera went live.

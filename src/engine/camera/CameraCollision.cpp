@@ -12,6 +12,8 @@ namespace {
 
 /// Units along the line within which a body already touches the ball at the target.
 constexpr float kStartsTouching = 1e-3f;
+/// Halvings of the line in the search for where its open part ends under furniture: to a 64th of its length.
+constexpr int kRoofSearchSteps = 6;
 
 }  // namespace
 
@@ -137,5 +139,26 @@ float CameraCollision::ClearDistance(Vec3 target, Vec3 direction, float length) 
         clear = std::min(clear, std::max(hit.distance - radius / facing, 0.0f));
         break;
     }
+    // Under a table the line meets nothing, for it runs below the top and between the legs. Only the open part is
+    // kept, unless the target is under there too; the line leaves the open part once, so halving finds its end.
+    const float top = target.y + headroom;
+    if (headroom > 0 && clear > 0 && Roofed(target + direction * clear, top) && !Roofed(target, top)) {
+        float open = 0;
+        float roofed = clear;
+        for (int step = 0; step < kRoofSearchSteps; ++step) {
+            const float middle = (open + roofed) / 2;
+            (Roofed(target + direction * middle, top) ? roofed : open) = middle;
+        }
+        clear = open;
+    }
     return clear;
+}
+
+bool CameraCollision::Roofed(Vec3 point, float top) const {
+    if (point.y >= top) return false;
+    for (const RaycastHit& hit :
+         Physics::RaycastAll({point, kUp}, top - point.y, collideAgainst, QueryTriggers::Ignore)) {
+        if (Blocks(hit)) return true;
+    }
+    return false;
 }

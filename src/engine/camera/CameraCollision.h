@@ -43,12 +43,19 @@ public:
     float raiseStep = 10;
     /// Units: colliders whose world bounds are no wider than this along every axis do not block (cups, toys).
     float ignoreSmallerThan = 0.8f;
+    /// Units over the target: a solid over the camera lower than that is furniture it stands under (a table's top),
+    /// where all it shows is the underside. The camera is kept out from under it unless the target is under it too.
+    /// Well below lintels, balconies and ceilings; 0 lets it under.
+    float headroom = 2;
     /// Degrees from straight up or down the line never comes nearer, so the view never looks straight down.
     static constexpr float kTopMargin = 8;
 
     /// Where the camera goes this frame, near the line from `target` to `wanted`. `snap` takes the clear distance
     /// and slope at once, with no easing.
     Vec3 Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap);
+
+    /// How far along the line from the target the camera may stand, or `length` when nothing blocks it.
+    float ClearDistance(Vec3 target, Vec3 direction, float length) const;
 
     /// How much nearer the target the camera stands than it wants to, in units: 0 when nothing is in the way.
     float PullIn() const { return pullIn_; }
@@ -60,8 +67,8 @@ public:
 private:
     /// Whether the hit collider keeps the camera out.
     bool Blocks(const RaycastHit& hit) const;
-    /// How far along the line from the target the camera may stand, or `length` when nothing blocks it.
-    float ClearDistance(Vec3 target, Vec3 direction, float length) const;
+    /// Whether a solid stands over the point, lower than `top`.
+    bool Roofed(Vec3 point, float top) const;
     /// How far along the line the camera may stand, at most `distance`, with its ball out of every body it would
     /// otherwise stand in.
     float OutOfBodies(Vec3 target, Vec3 direction, float distance) const;

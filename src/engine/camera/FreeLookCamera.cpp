@@ -54,6 +54,7 @@ CameraPose FreeLookCamera::ComputePose(float seconds, bool snap) {
         const float keep = std::exp(-seconds / followDamping);
         const float carried = seconds > 0 ? followDamping / seconds * (1 - keep) : 1;
         lag_ = lag_ * keep + moved * carried;
+        if (SqrLength(lag_) > maxLag * maxLag) lag_ = Normalized(lag_) * maxLag;
     }
     lastTarget_ = target;
 

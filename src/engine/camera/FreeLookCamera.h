@@ -36,6 +36,9 @@ public:
     /// Seconds: the orbited point trails a target moving at a steady speed by that speed times this; 0 keeps it on
     /// the target.
     float followDamping = 0.2f;
+    /// Units the orbited point trails the target by at most: a dash much faster than a run does not leave the view
+    /// behind, to catch up once the dash stops.
+    float maxLag = kInfinity;
     CameraCollision collision;
     /// The body that `follow` belongs to, if any: the collision's ball is swept from the body's upright axis at the
     /// target's height, which the body keeps clear of the walls it touches, rather than from a target that stands out

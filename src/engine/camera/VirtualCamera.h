@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/camera/CameraBlend.h"
 #include "engine/camera/CameraPose.h"
 #include "engine/scene/Component.h"
 
@@ -18,6 +20,9 @@ public:
     Ref<SceneObject> follow;
     /// What the camera turns to face.
     Ref<SceneObject> lookAt;
+    /// How a brain passes to this camera and back from it, in place of the brain's own way; a camera that moves
+    /// itself from the view as it stood cuts, where a straight blend would pass through whoever stands between.
+    std::optional<CameraBlend> blend;
 
     /// As of the camera's last update.
     const CameraPose& Pose() const { return pose_; }

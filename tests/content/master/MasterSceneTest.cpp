@@ -38,6 +38,7 @@ TEST_F(MasterSceneTest, LoadsWiredWithTheControlsOffAndTheCardFadesHandedOver) {
     ASSERT_TRUE(game->currentLevelManager);
     EXPECT_TRUE(game->StartupError().empty()) << game->StartupError();
     EXPECT_TRUE(PlayerDataManager::Instance);
+    EXPECT_TRUE(game->fxWinPrefab && game->objFxBigGold) << "a win and a heap of gold are seen";
     ASSERT_TRUE(game->uiController);
     EXPECT_TRUE(game->uiController->UiMainLobby && game->uiController->UiShowRole && game->uiController->UiWin &&
                 game->uiController->UiLose && game->uiController->uiResources);

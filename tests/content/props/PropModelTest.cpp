@@ -5,10 +5,14 @@
 #include "content/props/Props.h"
 #include "content/rooms/Openings.h"
 #include "content/rooms/Panels.h"
+#include "core/GameLayers.h"
+#include "core/cosmetics/StandardShaderUtils.h"
+#include "engine/camera/CameraCollision.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
+#include "gameplay/effects/OccludedObjectsFader.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -163,3 +167,39 @@ TEST_F(PropSpawnTest, CopiesShareTheirMeshes) {
     };
     EXPECT_EQ(first(a), first(b));
 }
+
+namespace {
+
+TEST_F(PropSpawnTest, TheCameraLooksThroughABushBehindTheBabyAndItsFaderFadesIt) {
+    SceneObject& garden = SceneObject::Create("garden");
+    SceneObject& bush = Props::Spawn(garden, Props::Bush, {0, 0, 0}, 0, 1.3f);
+    SceneObject& sofa = Props::Spawn(garden, Props::Sofa, {30, 0, 0});
+    Step();
+    SceneObject& baby = SceneObject::Create("baby");
+    SceneObject& eye = SceneObject::Create("camera");
+    OccludedObjectsFader& fader = eye.Add<OccludedObjectsFader>();
+    fader.layerMask = LayerMask::Of(Layers::kDefault);
+    fader.PlayerTransform = &baby;
+    const Material& leaves = *bush.Get<LodGroup>()->levels[0].renderers.front()->Materials().front();
+    const Material& cushions = *sofa.Get<LodGroup>()->levels[0].renderers.front()->Materials().front();
+    CameraCollision collision;
+    // Where the camera stands for a baby 8 before the piece and an orbit that wants it 5 beyond, low over it.
+    const auto look = [&](float x, float height) {
+        baby.SetPosition({x, 0, -8});
+        const Vec3 wanted{x, height, 5};
+        const Vec3 at = collision.Resolve({x, 1.5f, -8}, wanted, 1.0f / 60, true);
+        eye.SetPosition(at);
+        Run(0.5);
+        return glm::distance(at, wanted);
+    };
+
+    EXPECT_LT(look(0, 3.2f), 0.1f) << "the leaves do not stop the camera";
+    EXPECT_LT(leaves.Color().a, 0.2f);
+    EXPECT_TRUE(StandardShaderUtils::IsTransparency(leaves));
+    // The sofa stops the camera in front of itself, so it never stands in the way; the bush, left behind, comes back.
+    EXPECT_GT(look(30, 2.5f), 1);
+    EXPECT_EQ(cushions.Color().a, 1);
+    EXPECT_EQ(leaves.Color().a, 1);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "combat/characters/AnimatorConstant.h"
 #include "combat/guns/Bullet.h"
 #include "combat/spots/GoldCollect.h"
 #include "combat/support/DefenceWorld.h"
@@ -10,10 +11,13 @@
 #include "combat/traps/Trap.h"
 #include "content/defence/DefenceTemplates.h"
 #include "content/sounds/EffectSound.h"
+#include "content/sounds/RewardJingle.h"
 #include "content/sounds/SoundResources.h"
+#include "content/templates/EffectTemplates.h"
 #include "content/templates/GunTemplates.h"
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/sound/SoundManager.h"
+#include "core/wallet/Profile.h"
 #include "services/utilities/SimplePool.h"
 
 namespace {
@@ -97,6 +101,7 @@ TEST_F(CombatSoundsTest, EveryShotHitBuildCatchAndCoinSoundsAsItsEffectComesOn) 
     const Ref<GoldCollect> gold = coin.Get<GoldCollect>();
     ASSERT_TRUE(gold && gold->prefabStorage);
     Sounds(gold->prefabStorage->FxPickUp, *sound, "a coin taken");
+    Sounds(EffectTemplates::BigGoldBurst(), *sound, "a heap of gold taken");
 
     // Once the level is lost, a gun still firing at a thief behind the end screen is not heard.
     ASSERT_EQ(LevelManager::Instance, level);
@@ -105,6 +110,40 @@ TEST_F(CombatSoundsTest, EveryShotHitBuildCatchAndCoinSoundsAsItsEffectComesOn) 
     sound->fxSound->Stop();
     SimplePool::Spawn(bullet->muzzleParticle, {}, {});
     EXPECT_FALSE(sound->fxSound->IsPlaying());
+}
+
+TEST_F(CombatSoundsTest, AThiefCriesOutEachTimeAFallThrowsItDown) {
+    Enemy& thief = SpawnThief();
+    thief.fxFall = EffectTemplates::FallDust(thief.Object(), {});
+    Step();
+    for (int fall = 0; fall < 3; ++fall) {
+        SCOPED_TRACE(fall);
+        sound->fxSound->Stop();
+        thief.SetFall(0);
+        // The fall's clip meets the ground on its way down.
+        thief.ShowFxFall();
+        EXPECT_TRUE(sound->fxSound->IsPlaying());
+        Run(AnimatorConstant::DurationFall + 0.5f);
+        ASSERT_EQ(thief.GetState(), StateEnemy::Normal);
+    }
+}
+
+TEST_F(CombatSoundsTest, CoinsGainedOutsidePlayAreHeardAndCoinsSpentAreNot) {
+    SceneObject::Create("jingle").Add<RewardJingle>();
+    Step();
+    const auto heard = [this](auto change) {
+        sound->fxSound->Stop();
+        change();
+        return sound->fxSound->IsPlaying();
+    };
+    ::Profile wallet;
+    ASSERT_TRUE(level->isActualPlaying);
+    EXPECT_FALSE(heard([&] { wallet.AddGold(50, "test"); })) << "a coin picked up in play chinks on its own";
+    level->Result = Quenda::LevelResult::Win;
+    EXPECT_TRUE(heard([&] { wallet.AddGold(100, "end_game"); })) << "the end of a level pays out";
+    EXPECT_FALSE(heard([&] { wallet.RemoveGold(30, "shop"); }));
+    EXPECT_FALSE(heard([&] { wallet.AddGold(0, "test"); })) << "nothing gained";
+    EXPECT_TRUE(heard([&] { wallet.AddGold(10, "wheel"); }));
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <functional>
 #include <vector>
 
+#include "combat/characters/AnimatorConstant.h"
+#include "combat/characters/Player.h"
 #include "combat/guns/HitBox.h"
 #include "combat/guns/PlayerAction.h"
 #include "content/animators/CharacterAnimation.h"
+#include "content/clips/BabyClips.h"
 #include "content/templates/CharacterTemplates.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/templates/EffectTemplates.h"
@@ -26,6 +29,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/world/WorldFilledImage.h"
 #include "engine/ui/world/WorldLabel.h"
+#include "gameplay/characters/CharacterProperty.h"
 #include "gameplay/characters/Futon.h"
 #include "gameplay/disguise/Effectable.h"
 #include "gameplay/sensors/CharacterDetector.h"
@@ -298,6 +302,44 @@ TEST_F(ContentTemplatesTest, ACatchThatCannotGoOnLetsTheSeekerGo) {
         baby.Object().Destroy();
         Step();
     }
+}
+
+TEST_F(ContentTemplatesTest, TheUsersRunsKeepPaceWithItsTunedAndSprintingSpeed) {
+    Player& baby = *CharacterTemplates::Baby().Spawn();
+    auto tuning = std::make_shared<CharacterProperty>();
+    tuning->playerSpeed = 14;
+    baby.CharacterProperty = tuning;
+    baby.SetCanMove(true);
+    Step(2);
+    const float paced = baby.aliveAnimator->GetFloat("Speed");
+    EXPECT_NEAR(paced * BabyClips::kRunSpeed, 14, 0.01f) << "feet planted at the level's speed";
+    baby.BonusSpeed = 4;
+    Step(2);
+    EXPECT_NEAR(baby.aliveAnimator->GetFloat("Speed") * BabyClips::kRunSpeed, 18, 0.01f) << "and at a sprint's";
+}
+
+TEST_F(ContentTemplatesTest, ARunningThiefFallsAndDiesWithoutSnappingUprightFirst) {
+    EffectTemplates::Define();
+    Enemy& thief = *CharacterTemplates::Thief().Spawn();
+    Step();
+    Animator& body = *thief.aliveAnimator;
+    body.SetBool("Run", true);
+    Run(0.5);
+    thief.SetFall(0);
+    Step();
+    EXPECT_TRUE(body.IsInTransition(0) && body.NextStateInfo(0).IsName(CharacterAnimation::kSlipState))
+        << "the run fades into the slip";
+    Run(0.2);
+    EXPECT_TRUE(body.CurrentStateInfo(0).IsName(CharacterAnimation::kSlipState));
+    Run(0.6);
+    EXPECT_TRUE(thief.fxFall->IsActive()) << "the back still meets the ground";
+
+    Run(AnimatorConstant::DurationFall);
+    body.SetBool("Run", true);
+    Run(0.5);
+    thief.GetDamage(thief.MaxHealth() * 2, false);
+    Step();
+    EXPECT_TRUE(body.IsInTransition(0) && body.NextStateInfo(0).IsName(CharacterAnimation::kDeadState));
 }
 
 // The thief's name, health and the damage it takes all stand over its head in the world.

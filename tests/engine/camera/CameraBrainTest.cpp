@@ -109,6 +109,32 @@ TEST_F(CameraBrainTest, CutsWhenTold) {
     EXPECT_TRUE(IsNear(Shown(), {5, 0, 0}));
 }
 
+TEST_F(CameraBrainTest, ACameraWithItsOwnWayIsPassedToAndFromThatWay) {
+    brain.defaultBlend = {BlendStyle::Linear, 2};
+    Fixed("orbit", {0, 0, 0});
+    Step();
+    VirtualCamera& ending = Fixed("ending", {5, 0, 0}, 20);
+    ending.blend = CameraBlend{BlendStyle::Cut, 0};
+    Step();
+    EXPECT_FALSE(brain.IsBlending()) << "cut to";
+    EXPECT_TRUE(IsNear(Shown(), {5, 0, 0}));
+
+    ending.SetEnabled(false);
+    Step();
+    EXPECT_FALSE(brain.IsBlending()) << "and cut back from";
+    EXPECT_TRUE(IsNear(Shown(), {0, 0, 0}));
+
+    VirtualCamera& slow = Fixed("slow", {0, 8, 0}, 20);
+    slow.blend = CameraBlend{BlendStyle::Linear, 4};
+    Step(61);
+    EXPECT_TRUE(IsNear(Shown(), {0, 2, 0})) << "its own length, not the brain's";
+    slow.SetEnabled(false);
+    ending.SetEnabled(true);
+    Step();
+    EXPECT_FALSE(brain.IsBlending()) << "the incoming camera's way goes before the outgoing one's";
+    EXPECT_EQ(brain.ActiveVirtualCamera(), &ending);
+}
+
 TEST_F(CameraBrainTest, ABlendInterruptedGoesOnFromTheViewAsItStands) {
     brain.defaultBlend = {BlendStyle::Linear, 1};
     Fixed("a", {0, 0, 0});

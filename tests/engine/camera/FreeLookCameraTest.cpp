@@ -84,6 +84,15 @@ TEST_F(FreeLookCameraTest, TrailsATargetAtSteadySpeedByASteadyOffset) {
     EXPECT_LT(largestChange, 1e-3f) << "the view shakes";
     EXPECT_TRUE(IsNear(settled, orbit.OrbitOffset() - walker.velocity * orbit.followDamping, 1e-2f))
         << "it trails by the speed times the damping";
+
+    // A dash three times as fast trails by no more than the most it may.
+    orbit.maxLag = glm::length(walker.velocity) * orbit.followDamping * 1.5f;
+    walker.velocity *= 3.0f;
+    for (int i = 0; i < 60; ++i) {
+        const Vec3 now = offset();
+        EXPECT_LE(glm::distance(now, orbit.OrbitOffset()), orbit.maxLag + 1e-3f) << "frame " << i;
+    }
+    EXPECT_NEAR(glm::distance(offset(), orbit.OrbitOffset()), orbit.maxLag, 1e-2f);
 }
 
 TEST_F(FreeLookCameraTest, TurnsWithItsAxesAtOnceEvenWhenDamped) {
@@ -204,6 +213,43 @@ TEST_F(CameraCollisionTest, TheFloorKeepsALowCameraAboveIt) {
     Step();
     EXPECT_GT(Shown().y, orbit.collision.radius - 0.05f);
     EXPECT_LT(glm::distance(Shown(), head.Position()), glm::length(orbit.OrbitOffset()));
+}
+
+TEST_F(CameraCollisionTest, ALowCameraIsKeptOutFromUnderATableUnlessItsTargetIsUnderItToo) {
+    // A table's top 9 by 5.5, its underside 3.18 high, on legs too thin to stop the camera.
+    const auto table = [](Vec3 centre, Vec3 size) {
+        SceneObject& top = SceneObject::Create("table top");
+        top.SetPosition(centre);
+        top.Add<BoxCollider>().size = size;
+        for (const float x : {-4.0f, 4.0f}) {
+            SceneObject& leg = SceneObject::Create("leg");
+            leg.SetPosition({centre.x + x, 1.6f, centre.z});
+            leg.Add<BoxCollider>().size = {0.3f, 3.2f, 0.3f};
+        }
+        return &top;
+    };
+    const auto underTheTop = [](Vec3 eye) { return Physics::Raycast({eye, kUp}, 3).has_value(); };
+    head.SetPosition({0, 2.5f, 0});
+    orbit.yAxis.value = 0;  // low, behind the head: under the table
+    SceneObject* top = table({0, 3.4f, -5}, {9, 0.44f, 5.5f});
+    Run(1);
+    EXPECT_FALSE(underTheTop(Shown())) << Shown().y << ", " << Shown().z;
+    EXPECT_GE(glm::distance(Shown(), head.Position()), orbit.collision.minDistance - 1e-3f) << "over the top instead";
+    EXPECT_FALSE(Physics::CheckSphere(Shown(), orbit.collision.radius * 0.9f));
+
+    top->DestroyNow();
+    orbit.collision.headroom = 0;
+    top = table({0, 3.4f, -5}, {9, 0.44f, 5.5f});
+    Run(2);
+    EXPECT_TRUE(underTheTop(Shown())) << "a headroom of 0 lets it under";
+
+    // Hiding under a long table, the head is seen from under it too.
+    top->DestroyNow();
+    orbit.collision.headroom = 2;
+    table({0, 3.4f, -5}, {9, 0.44f, 16});
+    head.SetPosition({0, 2.5f, -2});
+    Run(2);
+    EXPECT_TRUE(IsNear(Shown(), head.Position() + orbit.OrbitOffset(), 1e-2f)) << Shown().y << ", " << Shown().z;
 }
 
 /// Walls, floor and ceiling round a room `inner` wide inside, its floor at 0, every piece 1 thick.

@@ -1,0 +1,67 @@
+#include "core/camera/EndOfLevelView.h"
+
+#include <limits>
+
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameState.h"
+#include "core/level/LevelManager.h"
+#include "core/levels/Role.h"
+#include "engine/camera/FramingCamera.h"
+#include "gameplay/characters/Character.h"
+
+void EndOfLevelView::OnLateFrame() {
+    if (!view) return;
+    // Read from the flow itself, which has a state before its machine has entered one. From the moment the result
+    // is known: the delayed end leaves the thief seconds to carry the baby off, back to the view.
+    const Ref<GameManager> game = GameManager::Instance;
+    const GameState state =
+        game && game->GameStateController ? game->GameStateController->CurrentGameState() : GameState::LOBBY;
+    const Ref<LevelManager> level = LevelManager::Instance;
+    const bool decided = level && level->Result != Quenda::LevelResult::NotDecided;
+    const bool ended = state == GameState::END_GAME || (state == GameState::IN_GAME && decided);
+    if (!ended) {
+        if (framing_) view->SetEnabled(false);
+        framing_ = false;
+        return;
+    }
+    view->screenOffset = state == GameState::END_GAME ? resultScreenOffset : 0;
+    if (framing_ || !level || !level->player) return;
+    Frame(*level);
+}
+
+void EndOfLevelView::Frame(const LevelManager& level) {
+    const Ref<Character> player = level.player;
+    view->subjects = {&player->Object()};
+    // An armed baby turns to look the way the view looks: shown from the front, it would turn its back at once.
+    view->facing = nullptr;
+    const bool caught = player->IsCaught || !player->IsAlive();
+    if (level.Result == Quenda::LevelResult::Lose && caught) {
+        if (const Ref<Character> catcher = Catcher(level, *player)) {
+            view->subjects.emplace_back(&catcher->Object());
+            // The catcher holds the baby in front of it.
+            view->facing = &catcher->Object();
+        }
+    }
+    view->SetEnabled(true);
+    framing_ = true;
+}
+
+Ref<Character> EndOfLevelView::Catcher(const LevelManager& level, const Character& player) const {
+    const bool playerSeeks = HasRole(player.Role(), Role::Seeker);
+    Ref<Character> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const Ref<Character>& other : level.characters) {
+        if (!other || &*other == &player || !other->IsAlive() || HasRole(other->Role(), Role::Seeker) == playerSeeks) {
+            continue;
+        }
+        const float distance = glm::distance(other->Object().Position(), player.Object().Position());
+        if (distance > reach) continue;
+        if (other->CurrentTarget() && &*other->CurrentTarget() == &player) return other;
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = other;
+        }
+    }
+    return nearest;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Character;
+class FramingCamera;
+class LevelManager;
+
+/// Shows why a level ended: once its result is known, the user's character is framed clear of the walls, with the one
+/// who caught it on a loss seen from the front, rather than from behind, where the catcher's back hides the baby in
+/// its arms. The orbit goes on following underneath; it takes the view back when the level is revived or left.
+class EndOfLevelView : public Component {
+public:
+    Ref<FramingCamera> view;
+    /// Units within which an opponent of a caught user's character counts as the one who caught it.
+    float reach = 20;
+    /// Degrees the view turns from the figures once the result screen is up, to stand them beside its panel. Before
+    /// that, while the controls still show at the sides, they stand in the middle.
+    float resultScreenOffset = 0;
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    /// Aims the view at the level's user's character, and at whoever ended the level for it.
+    void Frame(const LevelManager& level);
+    /// Of the other side, the one chasing `player`, else the nearest within `reach`; none when nobody is.
+    Ref<Character> Catcher(const LevelManager& level, const Character& player) const;
+
+    bool framing_ = false;
+};

@@ -1,0 +1,159 @@
+#include "engine/camera/FramingCamera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+/// How much each wish weighs in the choice of a heading: room in the scenery above all, then the front of whom it
+/// faces, then subjects seen side by side, and a little the shorter swing.
+constexpr float kRoomWeight = 3;
+constexpr float kFrontWeight = 1;
+constexpr float kApartWeight = 1;
+constexpr float kNearWeight = 0.25f;
+constexpr float kSightWeight = 2;
+/// Seconds for a change of the screen offset to close most of the way.
+constexpr float kOffsetEase = 0.35f;
+/// Units over the floor the subjects stand on at which the view must see each of them: low, for a baby held in the
+/// arms is soon laid down at its catcher's feet, where furniture in the way would hide it.
+constexpr float kSightHeight = 1;
+/// Units apart at which subjects count as standing apart, rather than one holding the other.
+constexpr float kApart = 1.5f;
+
+/// The heading, as an orbit counts it, of a way out from the aim point.
+float HeadingOf(Vec3 outward) {
+    return std::atan2(-outward.x, -outward.z) * kRadToDeg;
+}
+
+/// From -180 to 180.
+float Wrapped(float degrees) {
+    return std::remainder(degrees, 360.0f);
+}
+
+Vec3 FlatNormal(Vec3 v) {
+    return Normalized(Vec3(v.x, 0, v.z));
+}
+
+}  // namespace
+
+Vec3 FramingCamera::Outward(float heading, float pitch) {
+    const float down = pitch * kDegToRad;
+    return AroundAxis(heading, kUp) * Vec3(0, std::sin(down), -std::cos(down));
+}
+
+bool FramingCamera::Middle(Vec3& middle) const {
+    Vec3 sum(0);
+    int count = 0;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (!subject) continue;
+        sum += subject->Position();
+        ++count;
+    }
+    if (count == 0) return false;
+    middle = sum / static_cast<float>(count);
+    return true;
+}
+
+void FramingCamera::Settle(Vec3 aim) {
+    std::vector<Vec3> standing;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (subject) standing.push_back(subject->Position());
+    }
+    float span = 0;
+    Vec3 apart(0);
+    float floor = std::numeric_limits<float>::max();
+    for (const Vec3& at : standing) floor = std::min(floor, at.y);
+    for (size_t i = 0; i < standing.size(); ++i) {
+        for (size_t j = i + 1; j < standing.size(); ++j) {
+            const Vec3 between(standing[j].x - standing[i].x, 0, standing[j].z - standing[i].z);
+            if (glm::length(between) > span) {
+                span = glm::length(between);
+                apart = Normalized(between);
+            }
+        }
+    }
+    // A baby held in the arms does not widen the picture.
+    distance_ = std::clamp(distance + std::max(span - kApart, 0.0f), distance, std::max(distance, maxDistance));
+
+    const Vec3 forward = facing ? FlatNormal(facing->Forward()) : Vec3(0);
+    float best = -1e9f;
+    const int tried = std::max(headings, 1);
+    for (int i = 0; i < tried; ++i) {
+        const float heading = -180 + 360.0f * static_cast<float>(i) / static_cast<float>(tried);
+        const Vec3 out = Outward(heading, pitch);
+        const Vec3 flat = FlatNormal(out);
+        const float room = collision.ClearDistance(aim, out, distance_);
+        float score = kRoomWeight * room / distance_;
+        const Vec3 eye = aim + out * room;
+        float seen = 0;
+        for (const Vec3& at : standing) {
+            const Vec3 low(at.x, floor + kSightHeight, at.z);
+            const float length = glm::distance(low, eye);
+            seen += length > 1e-3f ? collision.ClearDistance(low, (eye - low) / length, length) / length : 1;
+        }
+        score += kSightWeight * seen / static_cast<float>(standing.size());
+        if (forward != Vec3(0)) {
+            const float off = std::acos(std::clamp(glm::dot(flat, forward), -1.0f, 1.0f)) * kRadToDeg;
+            score += kFrontWeight * std::cos((off - sideAngle) * kDegToRad);
+        }
+        if (span > kApart) score += kApartWeight * (1 - glm::dot(flat, apart) * glm::dot(flat, apart));
+        score += kNearWeight * std::cos(Wrapped(heading - fromHeading_) * kDegToRad);
+        if (score > best) {
+            best = score;
+            heading_ = heading;
+        }
+    }
+}
+
+CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
+    Vec3 middle;
+    if (!Middle(middle)) return last_;
+    const bool strayed = !snap && glm::length(Flat(middle - settledMiddle_)) > resettleDistance;
+    if (snap || strayed) {
+        // The height is kept from then on: a baby laid down from the arms would otherwise lower the view into what
+        // it made room over.
+        aimY_ = middle.y + aimHeight;
+        settledMiddle_ = middle;
+    }
+    const Vec3 aim(middle.x, aimY_, middle.z);
+    offset_ = snap ? screenOffset : screenOffset + (offset_ - screenOffset) * std::exp(-seconds / kOffsetEase);
+    const Quat offset = AroundAxis(offset_, kUp);
+
+    if (snap || strayed) {
+        // From the view as it stands, so that neither the cut to this camera nor a new choice shows.
+        swung_ = swingSeconds;
+        const Ref<Camera> main = Camera::Main();
+        const Vec3 from = strayed ? last_.position : (main ? main->Object().Position() : aim);
+        const Vec3 out = from - aim;
+        if (SqrLength(out) > 1e-4f) {
+            fromHeading_ = HeadingOf(out);
+            fromPitch_ = std::asin(std::clamp(out.y / glm::length(out), -1.0f, 1.0f)) * kRadToDeg;
+            fromDistance_ = glm::length(out);
+            fromRotation_ = strayed ? last_.rotation : main->Object().Rotation();
+            swung_ = 0;
+        }
+        Settle(aim);
+    } else {
+        swung_ += seconds;
+    }
+
+    const float t = swingSeconds > 0 ? Clamp01(swung_ / swingSeconds) : 1;
+    // Eased at both ends.
+    const float along = t * t * (3 - 2 * t);
+    const float heading = fromHeading_ + Wrapped(heading_ - fromHeading_) * along;
+    const float down = along >= 1 ? pitch : Lerp(fromPitch_, pitch, along);
+    const float away = along >= 1 ? distance_ : Lerp(fromDistance_, distance_, along);
+    const Vec3 position = collision.Resolve(aim, aim + Outward(heading, down) * away, seconds, snap);
+    const Vec3 view = aim - position;
+    Quat rotation = offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(heading, down));
+    if (along < 1) rotation = Slerp(fromRotation_, rotation, along);
+
+    Object().SetPosition(position);
+    Object().SetRotation(rotation);
+    last_ = {position, rotation, fieldOfView};
+    return last_;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/camera/CameraCollision.h"
+#include "engine/camera/VirtualCamera.h"
+
+/// Frames a few subjects for a still moment, such as the end of a round: when it goes live it picks the heading round
+/// them that shows `facing` (if any) from its front and a little to a side, sees subjects who stand apart side by side
+/// rather than one behind the other, leaves room in the scenery and sees each of them low down past the furniture; then
+/// it swings there round them from the view as it stood, and keeps them in frame while they move. It moves itself from
+/// that view, so the brain cuts to it.
+class FramingCamera : public VirtualCamera {
+public:
+    /// Whom it frames; those that are gone are left out. With none it holds its last view.
+    std::vector<Ref<SceneObject>> subjects;
+    /// Whose front the view prefers. With none it keeps as near the heading it swings from as the room allows: for
+    /// one who turns to look the way the view looks, whose front no view would keep.
+    Ref<SceneObject> facing;
+    /// Units over the subjects' middle that the view aims at.
+    float aimHeight = 3;
+    /// Units from the aim point when the subjects stand together; a unit more for each they stand apart, up to
+    /// `maxDistance`. The scenery may pull it nearer.
+    float distance = 12;
+    float maxDistance = 18;
+    /// Degrees the view looks down.
+    float pitch = 12;
+    /// Degrees off straight in front of `facing` that the view prefers: three-quarters on, where a straight front
+    /// view would hide what it holds behind what it holds it with.
+    float sideAngle = 35;
+    /// Degrees the view is turned to the right of its aim, so that the subjects stand left of the middle of the
+    /// screen (clear of a panel there). A change is eased in.
+    float screenOffset = 0;
+    /// Seconds of the swing from the view as it stood.
+    float swingSeconds = 1.2f;
+    /// Units the subjects may walk from where the view settled before it chooses again, swinging from where it
+    /// stands: the room it chose there may be gone.
+    float resettleDistance = 4;
+    /// Headings tried round the subjects: this many, evenly spread.
+    int headings = 24;
+    CameraCollision collision;
+
+    FramingCamera() { blend = CameraBlend{BlendStyle::Cut, 0}; }
+
+    /// The heading it has settled on, in degrees as an orbit camera counts them: 0 stands on -Z and looks along +Z.
+    float Heading() const { return heading_; }
+
+protected:
+    CameraPose ComputePose(float seconds, bool snap) override;
+
+private:
+    /// The middle of the subjects at their feet, and whether any is left.
+    bool Middle(Vec3& middle) const;
+    /// From the aim point out to the camera, for a heading and a pitch in degrees.
+    static Vec3 Outward(float heading, float pitch);
+    /// Picks the heading and distance for the subjects as they stand, from the aim point.
+    void Settle(Vec3 aim);
+
+    float heading_ = 0;
+    float distance_ = 0;
+    float aimY_ = 0;
+    float offset_ = 0;
+    Vec3 settledMiddle_{0};
+    /// The view it swings from: heading, pitch and distance round the aim point, and the way it looked.
+    float fromHeading_ = 0;
+    float fromPitch_ = 0;
+    float fromDistance_ = 0;
+    Quat fromRotation_{1, 0, 0, 0};
+    float swung_ = 0;
+    CameraPose last_;
+};

@@ -1,0 +1,160 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "content/animators/CharacterAnimation.h"
+#include "content/models/CharacterFigures.h"
+#include "content/models/CharacterParts.h"
+#include "content/models/FigureLooks.h"
+#include "content/templates/EffectTemplates.h"
+#include "content/templates/GunTemplates.h"
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Light.h"
+#include "gameplay/characters/Futon.h"
+#include "support/EngineTest.h"
+#include "support/OffscreenScreen.h"
+
+namespace {
+
+constexpr Vec2Int kSize = OffscreenScreen::kSize;
+
+class FigurePosesTest : public EngineTest {
+protected:
+    void SetUp() override {
+        // The poses are measured whether or not they can be drawn.
+        folder = std::getenv("TIPTOE_RENDER_SHOTS");
+        if (folder) graphics = OffscreenScreen::Shared().graphics;
+        if (graphics) graphics->SetLook(Look::Low);
+        Input::SetScreenSize(Vec2(kSize));
+        SceneObject& sun = SceneObject::Create("sun");
+        sun.Add<Light>();
+        sun.SetForward(-Normalized(Vec3(0.7f, 0.9f, -0.62f)));
+    }
+
+    CharacterFigures::Figure Baby(SceneObject& at, std::string_view state) {
+        const CharacterFigures::Figure figure = CharacterFigures::Baby(at);
+        FigureLooks::Dress(figure, 3);
+        figure.animator->Play(state);
+        return figure;
+    }
+
+    CharacterFigures::Figure Thief(SceneObject& at, std::string_view state) {
+        const CharacterFigures::Figure figure = CharacterFigures::Thief(at);
+        FigureLooks::Dress(figure, 7);
+        figure.animator->Play(state);
+        return figure;
+    }
+
+    /// Saves `frames` pictures `step` seconds apart as NAME-i.png into $TIPTOE_RENDER_SHOTS when that is set.
+    void Strip(const std::string& name, Vec3 eye, Vec3 target, int frames, float step) {
+        SceneObject& camera = SceneObject::Create("camera");
+        camera.SetPosition(eye);
+        camera.LookAt(target);
+        Camera& lens = camera.Add<Camera>();
+        lens.fieldOfView = 40;
+        lens.backgroundColor = Color::Hex(0xFFF6E8);
+        for (int i = 0; i < frames; ++i) {
+            Run(step);
+            if (!graphics) continue;
+            graphics->RenderFrame(kSize);
+            char file[128];
+            std::snprintf(file, sizeof file, "%s-%02d.png", name.c_str(), i);
+            graphics->ReadScreen(kSize).SavePng(std::filesystem::path(folder) / file);
+        }
+    }
+
+    const char* folder = nullptr;
+    Graphics* graphics = nullptr;
+};
+
+TEST_F(FigurePosesTest, ASleeperLiesOnItsBackWithItsHeadOnThePillow) {
+    SceneObject& futon = EffectTemplates::Futon().Spawn({}, FromEuler({0, 35, 0}));
+    const Ref<SceneObject> bed = futon.Get<Futon>()->babyTransform;
+    // Laid as a seeker lays it: at the bed's point, turned as the bed is.
+    SceneObject& sleeper = SceneObject::Create("sleeper");
+    sleeper.SetPosition(bed->Position());
+    sleeper.SetRotation(bed->Rotation());
+    const CharacterFigures::Figure baby = Baby(sleeper, CharacterAnimation::kSleepState);
+    Strip("sleep-side", {9, 4, 0}, {0, 0.8f, 0}, 4, 0.5f);
+    // The head's middle stands 0.65 along the head bone from its pivot at the neck.
+    const SceneObject& neck = *baby.model->Find("Head");
+    const Vec3 head = neck.Position() + neck.Up() * 0.65f;
+    const Vec3 hips = baby.model->Find("Hips")->Position();
+    // The futon's pillow lies toward its -Z end, 1.05 to 1.95 from its middle.
+    const float along = glm::dot(head - futon.Position(), futon.Forward());
+    EXPECT_LT(along, -1.0f) << "the head lies on the pillow";
+    EXPECT_GT(along, -2.1f) << "the head lies on the pillow";
+    EXPECT_LT(std::abs(head.y - hips.y), 0.8f) << "lying down, not sitting up";
+    EXPECT_GT(std::min(head.y, hips.y), futon.Position().y) << "on the futon, not sunk in the floor";
+}
+
+TEST_F(FigurePosesTest, ACarriedBabyLiesInTheArmsBeforeTheChest) {
+    struct Case {
+        const char* name;
+        bool adult;
+        Vec3 eye;
+    };
+    for (const Case& c : {Case{"carry-thief", true, {8, 6, 14}}, Case{"carry-baby", false, {4, 3, 8}}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        SetUp();
+        SceneObject& carrier = SceneObject::Create("carrier");
+        const CharacterFigures::Figure figure =
+            c.adult ? Thief(carrier, CharacterAnimation::kHoldState) : Baby(carrier, CharacterAnimation::kHoldState);
+        SceneObject& held = figure.model->Find(CharacterParts::kBabyHold)->AddChild("held");
+        const CharacterFigures::Figure baby = Baby(held, CharacterAnimation::kSleepInArmState);
+        const float height = c.adult ? 7 : 3;
+        Strip(c.name, c.eye, {0, height / 2, 0}, 2, 0.4f);
+        // Its middle, halfway from hips to head, is before the carrier's chest and within its shoulders.
+        const Vec3 middle = (baby.model->Find("Hips")->Position() + baby.model->Find("Head")->Position()) / 2.0f;
+        const Vec3 chest = figure.model->Find("Spine")->Position();
+        EXPECT_GT(middle.z, chest.z + 0.3f) << "held in front";
+        EXPECT_LT(std::abs(middle.x), height * 0.2f) << "held in the arms, not beside them";
+        EXPECT_GT(middle.y, height * 0.2f) << "held up, not dragged along the floor";
+    }
+}
+
+TEST_F(FigurePosesTest, AnAimedGunPointsAheadFromTheRightHand) {
+    GunTemplates::Define();
+    const CharacterFigures::Figure baby = Baby(SceneObject::Create("baby"), "Idle");
+    baby.animator->SetBool("IsShoot", true);
+    const Ref<SceneObject> hand = baby.model->Find(CharacterParts::kGunHold);
+    SceneObject& gun = GunTemplates::GunNamed("GunPopRifle").Spawn()->Object();
+    gun.SetParent(hand, false);
+    Strip("gun-aim-side", {6, 2.5f, 1}, {0, 1.5f, 0.5f}, 1, 0.5f);
+    Strip("gun-aim-back", {2, 3.5f, -6}, {0, 1.5f, 0.5f}, 1, 0.01f);
+    const Vec3 ahead = gun.Forward();
+    EXPECT_GT(ahead.z, 0.85f) << "the muzzle points where the baby looks: " << ahead.x << " " << ahead.y << " "
+                              << ahead.z;
+    EXPECT_GT(gun.Position().x, 0) << "in the right hand";
+}
+
+TEST_F(FigurePosesTest, ACheeringBabyThrowsItsHandsUpClearOfItsHead) {
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        Restart();
+        SetUp();
+        const CharacterFigures::Figure baby = Baby(SceneObject::Create("baby"), "Idle");
+        baby.animator->SetInt("VictoryValue", kind);
+        baby.animator->SetTrigger("Victory");
+        Run(0.3);
+        const SceneObject& hand = *baby.model->Find(CharacterParts::kGunHold);
+        const SceneObject& neck = *baby.model->Find("Head");
+        float highest = -1;
+        float nearest = 10;
+        for (int step = 0; step < 24; ++step) {
+            Run(0.05);
+            const Vec3 head = neck.Position() + neck.Up() * 0.65f;
+            highest = std::max(highest, hand.Position().y - baby.model->Find("Spine")->Position().y);
+            nearest = std::min(nearest, glm::length(hand.Position() - head));
+        }
+        EXPECT_GT(highest, 0.3f) << "up, above the chest";
+        EXPECT_GT(nearest, 0.9f) << "never inside the head";
+    }
+}
+
+}  // namespace

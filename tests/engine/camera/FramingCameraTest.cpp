@@ -1,0 +1,145 @@
+#include "engine/camera/FramingCamera.h"
+
+#include "engine/camera/CameraFixture.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+
+/// A thief at the origin facing +Z with a baby in its arms, framed over the view of a camera behind them.
+class FramingCameraTest : public VirtualCameraTest {
+protected:
+    SceneObject& thief = Target({0, 0, 0});
+    SceneObject& baby = Target({0, 2.5f, 0.8f});
+    VirtualCamera& behind = Fixed("behind", {0, 5, -12});
+    FramingCamera& framing = Make();
+
+    FramingCamera& Make() {
+        FramingCamera& camera = SceneObject::Create("framing").Add<FramingCamera>();
+        camera.priority = 20;
+        camera.subjects = {thief, baby};
+        camera.facing = thief;
+        camera.SetEnabled(false);
+        return camera;
+    }
+
+    Vec3 Aim() const { return (thief.Position() + baby.Position()) * 0.5f + kUp * framing.aimHeight; }
+    /// Flat, from the aim point out to the camera.
+    Vec3 Out() const {
+        const Vec3 out = Shown() - Aim();
+        return glm::normalize(Vec3(out.x, 0, out.z));
+    }
+
+    /// Goes live from the view behind, and swings to its place.
+    void Frame() {
+        framing.SetEnabled(true);
+        Run(framing.swingSeconds + 0.5f);
+    }
+};
+
+TEST_F(FramingCameraTest, SwingsRoundFromTheViewAsItStoodToAThreeQuarterFrontView) {
+    Step();
+    const Vec3 before = Shown();
+    const Quat looked = brain.Object().Rotation();
+    framing.SetEnabled(true);
+    Step();
+    EXPECT_FALSE(brain.IsBlending()) << "the brain cuts to it";
+    EXPECT_TRUE(IsNear(Shown(), before, 1e-3f)) << "and it starts where the view stood";
+    EXPECT_GT(glm::dot(brain.Object().Rotation(), looked), 0.9999f) << "looking the same way";
+
+    // Round the aim point, not through the figures on the straight way from behind to in front.
+    const float from = glm::distance(before, Aim());
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        EXPECT_GT(glm::distance(Shown(), Aim()), std::min(from, framing.distance) * 0.95f) << "frame " << frame;
+    }
+    Run(1);
+    const float off = glm::degrees(std::acos(glm::dot(Out(), Vec3(0, 0, 1))));
+    EXPECT_LT(off, 60) << "in front of the thief";
+    EXPECT_GT(off, 15) << "and to a side, so its arms do not hide the baby";
+    EXPECT_NEAR(glm::distance(Shown(), Aim()), framing.distance, 1e-2f);
+    EXPECT_TRUE(IsNear(brain.Object().Forward(), glm::normalize(Aim() - Shown()), 1e-3f)) << "facing them";
+    EXPECT_GT(Shown().y, Aim().y) << "looking down a little";
+
+    framing.SetEnabled(false);
+    Step();
+    EXPECT_EQ(brain.ActiveVirtualCamera(), &behind);
+    EXPECT_FALSE(brain.IsBlending()) << "and cut back from";
+}
+
+TEST_F(FramingCameraTest, TurnsAwaySoTheFiguresStandLeftOfTheMiddle) {
+    framing.screenOffset = 20;
+    Frame();
+    const Vec3 toAim = glm::normalize(Aim() - Shown());
+    const Vec3 right = brain.Object().Right();
+    EXPECT_LT(glm::dot(toAim, right), -0.2f) << "the aim is left of where it looks";
+    EXPECT_NEAR(glm::dot(toAim, brain.Object().Forward()), std::cos(glm::radians(20.0f)), 1e-2f);
+
+    framing.screenOffset = 0;
+    Step();
+    const float eased = glm::dot(glm::normalize(Aim() - Shown()), brain.Object().Forward());
+    EXPECT_LT(eased, 0.999f) << "a change is eased in, not cut";
+    Run(2);
+    EXPECT_GT(glm::dot(glm::normalize(Aim() - Shown()), brain.Object().Forward()), 0.9999f);
+}
+
+TEST_F(FramingCameraTest, SeesFiguresThatStandApartSideBySideFromFurtherOff) {
+    baby.SetPosition({6, 0, 0});
+    Frame();
+    EXPECT_LT(std::abs(glm::dot(Out(), Vec3(1, 0, 0))), 0.5f) << "neither stands behind the other";
+    EXPECT_GT(Out().z, 0) << "on the thief's front side";
+    EXPECT_GT(glm::distance(Shown(), Aim()), framing.distance + 1);
+}
+
+TEST_F(FramingCameraTest, PicksAWayWithRoomWhenAWallStandsInFront) {
+    // A wall 4 in front of the thief, wide and tall: nothing in front has room, the sides have.
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition({0, 5, 4.5f});
+    wall.Add<BoxCollider>().size = {60, 10, 1};
+    Frame();
+    EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
+    EXPECT_LT(Shown().z, 4 - framing.collision.radius + 0.05f) << "on this side of the wall";
+    EXPECT_GT(glm::distance(Shown(), Aim()), framing.distance * 0.9f) << "with room to stand back";
+    EXPECT_GT(std::abs(Out().x), 0.5f) << "from a side rather than from behind";
+}
+
+TEST_F(FramingCameraTest, WithNobodyToFaceItKeepsTheWayItCameFromUnlessAWallStandsThere) {
+    framing.facing = nullptr;
+    Frame();
+    EXPECT_GT(glm::dot(Out(), Vec3(0, 0, -1)), std::cos(glm::radians(10.0f))) << "still behind them";
+
+    framing.SetEnabled(false);
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition({0, 5, -4.5f});
+    wall.Add<BoxCollider>().size = {60, 10, 1};
+    Step();
+    Frame();
+    EXPECT_GT(glm::distance(Shown(), Aim()), framing.distance * 0.9f) << "round to where there is room";
+    EXPECT_LT(glm::dot(Out(), Vec3(0, 0, -1)), 0.5f);
+}
+
+TEST_F(FramingCameraTest, ChoosesAgainWhenTheFiguresWalkOffToWhereItsWayHasNoRoom) {
+    // Ahead of where the thief walks to, and only there, a wall 5 in front of it.
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition({30, 5, 5.5f});
+    wall.Add<BoxCollider>().size = {30, 10, 1};
+    framing.subjects = {thief};
+    baby.SetPosition(thief.Position());
+    Frame();
+    ASSERT_GT(Out().z, 0.5f) << "in front, where there is room at first";
+    thief.Add<Walker>().velocity = {10, 0, 0};
+    Run(3);
+    thief.Get<Walker>()->velocity = Vec3(0);
+    Run(framing.swingSeconds + 0.5f);
+    ASSERT_GT(thief.Position().x, 25);
+    const Vec3 aim = thief.Position() + kUp * framing.aimHeight;
+    EXPECT_GT(glm::distance(Shown(), aim), framing.distance * 0.9f) << "not squeezed against the wall";
+    EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
+}
+
+TEST_F(FramingCameraTest, HoldsItsLastViewWhenItsSubjectsAreGone) {
+    Frame();
+    const Vec3 last = Shown();
+    thief.DestroyNow();
+    baby.DestroyNow();
+    Step(3);
+    EXPECT_TRUE(IsNear(Shown(), last));
+}
