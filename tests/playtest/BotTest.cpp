@@ -79,6 +79,21 @@ TEST(BotTest, AWonFirstLevelShowsTheWinScreenAndTheSecondStartsWithTheSkinChoice
     EXPECT_EQ(next["faults"], 0);
 }
 
+TEST(BotTest, WatchesARewardedCardToItsPayEvenInTurnsShorterThanTheCard) {
+    playtest::Driver driver({});
+    DriverSteps::ToTheLobby(driver, true);
+    const int gold = Answer(driver, "state")["gold"];
+    Answer(driver, "tap UiResources.earnCoinButton");
+    Answer(driver, "run 0.3");
+    Answer(driver, "tap NotEnoughCoinPopup.rewardCoinButton");
+    ASSERT_EQ(Answer(driver, "state")["ad"], "rewarded");
+    // Each turn of the bot is a new player at the card: it must not start the card's seconds over.
+    for (int turn = 0; turn < 8 && Answer(driver, "state")["ad"] == "rewarded"; ++turn) Answer(driver, "bot 1");
+    const Json after = Answer(driver, "state");
+    EXPECT_EQ(after["ad"], nullptr) << after.dump();
+    EXPECT_GT(after["gold"].get<int>(), gold) << after.dump();
+}
+
 TEST(BotTest, PlaysTheFirstLevelToAWinFromAFreshSave) {
     playtest::Driver driver({});
     const Json played = Answer(driver, "bot 120");

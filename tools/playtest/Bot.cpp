@@ -243,7 +243,6 @@ void Bot::PlayUntil(double end, int results) {
             AnswerAd(*ad);
             continue;
         }
-        adShown_ = 0;
         // The bot closes every pause it comes upon: a game that stays still for a minute cannot be played on.
         const double before = clock_;
         const Ref<LevelManager> level = LevelManager::Instance;
@@ -271,13 +270,13 @@ void Bot::PlayUntil(double end, int results) {
 }
 
 void Bot::AnswerAd(std::string_view ad) {
-    adShown_ += 0.1;
     if (ad == "consent") {
         if (!Tap("Consent.accept")) Advance(6);
         return;
     }
-    // A rewarded video is watched to its end; the others are closed as soon as they let a finger.
-    if (ad == "rewarded" && adShown_ < AdScreen::kRewardAfter + 0.3) {
+    // A rewarded video is watched until it has paid, however the bot's turns were cut; the others are closed as
+    // soon as they let a finger.
+    if (ad == "rewarded" && !AdScreen::ForRun().Paid()) {
         Advance(6);
         return;
     }

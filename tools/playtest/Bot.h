@@ -104,7 +104,6 @@ private:
     // Screens.
     std::string lastScreen_;
     double sameScreen_ = 0;
-    double adShown_ = 0;
     /// Seconds of the game standing still with no ad up, and whether that has been told.
     double still_ = 0;
     bool stillReported_ = false;

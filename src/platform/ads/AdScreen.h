@@ -51,6 +51,8 @@ public:
     bool Show(AdCard card, std::string placement, Watch watch);
     /// Whether the close button works now.
     bool CanClose() const;
+    /// Whether the rewarded card on screen has run its seconds and paid.
+    bool Paid() const { return showing_ && paid_; }
     /// What the close button does: takes the card down and lets the game go on. Nothing when it may not close yet.
     void Close();
 
