@@ -131,8 +131,10 @@ public:
     /// From a fresh save to the lobby: the consent form and the app-open card answered.
     Json ReachLobby() {
         Answer("ads nofill");
-        // The state can be asked for only once the game has started.
-        Answer("run 0.5");
+        // The state can be asked for only once the game has started. Drawn, as the game draws from its first frame:
+        // the driver stands ready before the level loads, which then makes its map and sends its meshes while the
+        // lobby stands over it, as in the game, and not on the fight's first frame.
+        Answer("draw 0.5");
         Json state = RunUntil([](const Json& s) { return s["ad"] == "consent" || s["state"] == "LOBBY"; }, 5);
         if (state["ad"] == "consent") Answer("tap Consent.accept");
         return RunUntil([](const Json& s) { return Has(s["buttons"], "UiMainLobby.btnTapToPlay"); }, 20);
@@ -441,7 +443,10 @@ int main(int argc, char** argv) {
         bench.ReachLobby();
         const Json playing = bench.StartLevel();
         // The thieves come out once the babies have hidden: play on until they are on the way.
-        bench.Answer("run 12");
+        // The last of it drawn, as the game draws it: what the level made after its lobby, its characters and
+        // the screens of play, has gone to the driver before the fight's frames are timed.
+        bench.Answer("run 11.5");
+        bench.Answer("draw 0.5");
         const auto [characters, thieves] = Bench::Characters();
         const float healthBefore = Bench::ThiefHealth();
         std::printf("Level %d in scene %s, mode %s: %d characters, %d of them thieves; state %s\n", level,

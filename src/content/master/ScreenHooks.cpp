@@ -8,6 +8,7 @@
 #include "core/flow/PreGameActions.h"
 #include "core/joysticks/CanvasController.h"
 #include "core/level/LevelManager.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
 #include "screens/lobby/UiMainLobby.h"
@@ -25,6 +26,9 @@ void ScreenHooks::OnFrame() {
     if (game->CurrentGameState() != static_cast<int>(GameState::LOBBY)) return;
     mappedLevel_ = level.Get();
     MetaScreenRecipes::CaptureRadarMap(*level);
+    // While the lobby stands over the new level: its meshes, textures and programs go to the driver now rather than
+    // on the frames in play that first show them.
+    if (Graphics* graphics = Graphics::Current()) graphics->Prepare();
 }
 
 void ScreenHooks::WireFades() {

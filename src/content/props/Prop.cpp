@@ -1,8 +1,10 @@
 #include "content/props/Prop.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/GameLayers.h"
+#include "engine/modelling/MeshEdit.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
@@ -36,14 +38,55 @@ MaterialPtr MaterialOf(const Surface& surface) {
     return material;
 }
 
+/// Parts that draw alike but for their colour: one mesh of them draws as they would one by one.
+struct Batch {
+    Surface surface;
+    bool twoSided = false;
+    std::vector<const ModelPart*> parts;
+
+    /// Untextured and opaque, the colour can go into the vertices, where the shaders multiply it by the material's.
+    static bool Joins(const Surface& surface) { return !surface.texture && surface.color.a == 1; }
+    bool Takes(const Surface& other, bool otherTwoSided) const {
+        return Joins(surface) && Joins(other) && surface.gloss == other.gloss && surface.emission == other.emission &&
+               surface.outlined == other.outlined && twoSided == otherTwoSided;
+    }
+};
+
+/// A draw a batch of parts rather than one a part: a sofa's frame, cushions and feet are one draw.
 Drawn DrawnOf(const Model& model, const std::set<std::string>& sheets) {
-    Drawn drawn;
+    std::vector<Batch> batches;
     for (const ModelPart& part : model.parts) {
-        drawn.meshes.push_back(Mesh::Make(part.mesh, part.name));
-        drawn.materials.push_back(MaterialOf(part.surface));
+        const bool twoSided = sheets.contains(part.name);
+        const auto into =
+            std::ranges::find_if(batches, [&](const Batch& b) { return b.Takes(part.surface, twoSided); });
+        if (into != batches.end()) {
+            into->parts.push_back(&part);
+        } else {
+            batches.push_back({part.surface, twoSided, {&part}});
+        }
+    }
+    Drawn drawn;
+    for (const Batch& batch : batches) {
+        if (batch.parts.size() == 1) {
+            const ModelPart& part = *batch.parts.front();
+            drawn.meshes.push_back(Mesh::Make(part.mesh, part.name));
+            drawn.materials.push_back(MaterialOf(part.surface));
+        } else {
+            MeshData joined;
+            for (const ModelPart* part : batch.parts) {
+                MeshData mesh = part->mesh;
+                if (mesh.colors.size() < mesh.positions.size()) mesh.colors.resize(mesh.positions.size(), kWhite);
+                for (Color& color : mesh.colors) color = color * part->surface.color;
+                MeshEdit::Append(joined, mesh);
+            }
+            drawn.meshes.push_back(Mesh::Make(std::move(joined), batch.parts.front()->name));
+            Surface white = batch.surface;
+            white.color = kWhite;
+            drawn.materials.push_back(MaterialOf(white));
+        }
         // A sheet's folds turn their backs to a camera that looks along them.
-        if (sheets.contains(part.name)) drawn.materials.back()->SetCull(CullMode::Off);
-        drawn.outlined.push_back(part.surface.outlined);
+        if (batch.twoSided) drawn.materials.back()->SetCull(CullMode::Off);
+        drawn.outlined.push_back(batch.surface.outlined);
     }
     return drawn;
 }

@@ -251,11 +251,13 @@ SceneObject& Room::Build() {
                 SceneObject& door = Props::SpawnDetailedPiece(*object_, "door", kit.Finish(), coarse.Finish(),
                                                               kit.Solids(), {}, at, yaw);
                 PropKit wing(ModelDetail::Fine);
+                PropKit coarseWing(ModelDetail::Coarse);
                 Openings::DoorWing(wing, opening.width, kDoorwayHeight);
+                Openings::DoorWing(coarseWing, opening.width, kDoorwayHeight);
                 SceneObject& hinge = door.AddChild("hinge", {-opening.width / 2, 0, t / 2 + 0.15f});
                 // Open into the room, standing square to the wall.
                 hinge.SetLocalEuler({0, -90, 0});
-                Props::SpawnPiece(hinge, "wing", wing.Finish(), wing.Solids());
+                Props::SpawnDetailedPiece(hinge, "wing", wing.Finish(), coarseWing.Finish(), wing.Solids());
             }
         }
     }
@@ -289,6 +291,8 @@ SceneObject& Room::Build() {
         MeshEdit::SimplifyShaded(wall.paper, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
     }
     shell.shade.Bake(shell.skirting, 1);
+    // Its long flat faces too, where the corners' shade does not reach.
+    MeshEdit::SimplifyShaded(shell.skirting, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
 
     Model model;
     model.parts.push_back({"floor", ShellSurface(kWhite, HouseTextures::Floor(flooring_)), std::move(floor)});

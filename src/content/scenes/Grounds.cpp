@@ -3,6 +3,7 @@
 #include "content/props/Props.h"
 #include "content/scenes/Yard.h"
 #include "engine/modelling/MeshEdit.h"
+#include "engine/modelling/Simplify.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Grounds {
@@ -11,6 +12,10 @@ namespace {
 
 /// The lawn darkens this close to a wall, in units.
 constexpr float kWallShadeReach = 4;
+/// Thinning the lawn: where its shade is even, its cells become triangles this long at most. Its edges stay, so the
+/// meadow and the floors still meet it vertex for vertex.
+constexpr float kLawnLongestEdge = 48;
+constexpr float kLawnShadeTolerance = 0.01f;
 
 Vec3 Ground(Vec2 at) {
     return {at.x, 0, at.y};
@@ -49,6 +54,9 @@ MeshData LawnMesh(const Plan& plan) {
         }
     }
     MeshEdit::OrientByNormals(lawn);
+    // One flat sheet: its texture points follow its positions, so the big triangles show the same grass.
+    MeshEdit::Weld(lawn);
+    MeshEdit::SimplifyShaded(lawn, 0.01f, kLawnLongestEdge, kLawnShadeTolerance);
     return lawn;
 }
 

@@ -3,6 +3,7 @@
 #include "content/scenes/CottagePlan.h"
 #include "content/scenes/Yard.h"
 #include "engine/modelling/MeshEdit.h"
+#include "engine/modelling/Simplify.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
 
@@ -24,6 +25,11 @@ constexpr Color kMeadow = Color::Hex(0x86D36F);
 /// Trees beyond the fence; far off they take their coarse meshes.
 constexpr int kFarTrees = 8;
 constexpr Color kHillTop = Color::Hex(0xB5E07A);
+/// Thinning the meadow, which is seen from afar: how far its hills may move, in units, its longest edge, and how far
+/// apart the colours round a vertex that goes may be. Its inner edge, which meets the lawn, stays.
+constexpr float kMeadowTolerance = 0.4f;
+constexpr float kMeadowLongestEdge = 90;
+constexpr float kMeadowShadeTolerance = 0.02f;
 
 /// The lawn's edge, anticlockwise from its south-west corner seen from above.
 std::vector<Vec2> EdgePoints(Vec2 yardMin, Vec2 yardMax) {
@@ -73,6 +79,7 @@ MeshData MeadowMesh(Vec2 yardMin, Vec2 yardMax) {
     mesh.normals.assign(mesh.positions.size(), kUp);
     MeshEdit::OrientByNormals(mesh);
     mesh.normals = MeshEdit::FaceNormals(mesh.positions, mesh.indices);
+    MeshEdit::SimplifyShaded(mesh, kMeadowTolerance, kMeadowLongestEdge, kMeadowShadeTolerance);
     return mesh;
 }
 

@@ -4,6 +4,7 @@
 #include "content/scenes/CottagePlan.h"
 #include "content/textures/HouseTextures.h"
 #include "engine/modelling/MeshEdit.h"
+#include "engine/modelling/Simplify.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Yard {
@@ -15,6 +16,10 @@ using namespace CottagePlan;
 constexpr int kGrassTufts = 18;
 /// The lawn darkens this close to the house, where the walls shade it, in units.
 constexpr float kWallShadeReach = 4;
+/// Thinning the lawn: where its shade is even, its cells become triangles this long at most. Its edges stay, so the
+/// meadow and the floors still meet it vertex for vertex.
+constexpr float kLawnLongestEdge = 48;
+constexpr float kLawnShadeTolerance = 0.01f;
 
 bool UnderHouse(Vec2 cellMin, Vec2 cellMax) {
     const auto inside = [&](Vec2 lo, Vec2 hi) {
@@ -55,6 +60,9 @@ MeshData LawnMesh(Vec2 yardMin, Vec2 yardMax, bool house) {
         }
     }
     MeshEdit::OrientByNormals(lawn);
+    // One flat sheet: its texture points follow its positions, so the big triangles show the same grass.
+    MeshEdit::Weld(lawn);
+    MeshEdit::SimplifyShaded(lawn, 0.01f, kLawnLongestEdge, kLawnShadeTolerance);
     return lawn;
 }
 

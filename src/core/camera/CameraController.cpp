@@ -109,7 +109,8 @@ void CameraController::HidePlayerBodyWhenInside() {
     const std::vector<Ref<SkinnedMeshRenderer>> parts = player->BodyMeshes();
     bool inside = false;
     for (const Ref<SkinnedMeshRenderer>& part : parts) {
-        if (!part) continue;
+        // The skins not worn are not drawn: the eye is never inside them.
+        if (!part || !part->Object().IsActiveInHierarchy()) continue;
         // The culling box, from the bones alone, rules most frames out without bending the mesh; grown a hair for
         // the rounding of the bent vertices.
         Bounds rough = part->CullingBounds();

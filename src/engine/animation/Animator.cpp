@@ -363,9 +363,11 @@ void Animator::Step(float seconds) {
     }
 
     pose_ = layers_.front().output;
+    static const std::vector<bool> kNoMask;
     for (int layer = 1; layer < LayerCount(); ++layer) {
-        pose_.Overlay(layers_[layer].output, layers_[layer].weight,
-                      masks_.empty() ? std::vector<bool>{} : masks_[layer], rest_);
+        // By reference: a copy of the mask a layer a frame is an allocation each.
+        const std::vector<bool>& mask = masks_.empty() ? kNoMask : masks_[layer];
+        pose_.Overlay(layers_[layer].output, layers_[layer].weight, mask, rest_);
     }
     pose_.Apply(bones_);
 }

@@ -39,8 +39,12 @@ void StartRecording() {
     AudioWorld& world = AudioWorld::Get();
     world.recording = true;
     world.recorded.clear();
-    // Unheard, the mix was not rendered: the voices start again where the engine's clock has them.
-    if (world.device && world.device->IsLoopback()) world.device->StopAll();
+    // Unheard, the mix was not rendered: the voices start again where the engine's clock has them, and the bus, left
+    // alone meanwhile, opens again, to be turned down at once if the voices come in too loud together.
+    if (world.device && world.device->IsLoopback()) {
+        world.device->StopAll();
+        world.busGain = 1;
+    }
 }
 
 bool IsRecording() {

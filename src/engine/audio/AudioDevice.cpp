@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,10 @@ namespace {
 constexpr int kMaxSources = 128;
 
 const ALCint* Attributes(bool loopback) {
-    // No head-related filtering: it would make the loopback mix depend on the machine's settings.
-    static const ALCint playback[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    // No head-related filtering: it would make the loopback mix depend on the machine's settings. No effect sends
+    // either, since nothing is sent to an effect: each of the device's voices would keep their filters all the same.
+    static const ALCint playback[] = {
+        ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     static const ALCint rendered[] = {ALC_FORMAT_CHANNELS_SOFT,
                                       ALC_STEREO_SOFT,
                                       ALC_FORMAT_TYPE_SOFT,
@@ -25,6 +28,8 @@ const ALCint* Attributes(bool loopback) {
                                       ALC_FALSE,
                                       ALC_OUTPUT_LIMITER_SOFT,
                                       ALC_TRUE,
+                                      ALC_MAX_AUXILIARY_SENDS,
+                                      0,
                                       0};
     return loopback ? rendered : playback;
 }

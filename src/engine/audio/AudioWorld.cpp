@@ -135,6 +135,9 @@ void AudioWorld::StepFades(float delta) {
 
 void AudioWorld::SendToDevice(bool held) {
     std::erase_if(voices, IsOrphaned);
+    // A loopback mix that nobody records is never rendered, and no mix is made with no device: the voices keep their
+    // time all the same, and a recording starts them again where they stand.
+    if (!device || (device->IsLoopback() && !recording)) return;
     std::vector<VoiceMix> mixes;
     mixes.reserve(voices.size());
     const Hearing listener = FindListener(listeners);

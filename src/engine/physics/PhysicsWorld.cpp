@@ -18,6 +18,9 @@ RunStatic<PhysicsWorld> theWorld;
 /// How far a box in the broadphase reaches past its shape, in units.
 constexpr float kBroadphaseMargin = 0.25f;
 
+/// Contact manifolds, and pair algorithms, held ready in Bullet's pools.
+constexpr int kContactPoolSize = 512;
+
 /// Shapes thinner than this confuse the solver, in units.
 constexpr float kThinnest = 1e-3f;
 
@@ -127,7 +130,7 @@ void Notify(SceneObject& object, ColliderBody& self, Collider& other, int kind) 
     for (size_t i = 0; i < object.Components().size(); ++i) {
         if (!alive || !selfAlive || !otherAlive || !self.listed || !other.IsInWorld()) return;
         Component& component = *object.Components()[i];
-        if (!component.IsCreated() || !component.Life().IsAlive()) continue;
+        if (!component.HearsContacts() || !component.IsCreated() || !component.Life().IsAlive()) continue;
         Faults::Guard(typeid(component), [&] {
             if (kind == kEnter) component.OnContact(otherAlive);
             if (kind == kStay) component.OnContactStay(otherAlive);
@@ -156,7 +159,12 @@ btTransform ColliderBody::Pose() const {
 
 bool ColliderBody::RefreshShape() {
     const ColliderShape wanted = owner.Shape();
-    const Vec3 scale = glm::abs(owner.Object().WorldScale());
+    const SceneObject& at = owner.Object();
+    // Most colliders, most of the time: neither the fields nor the object changed since the last look.
+    const uint32_t now = at.TransformVersion();
+    if (shape && now == scaleVersion && wanted == built) return false;
+    const Vec3 scale = glm::abs(at.WorldScale());
+    scaleVersion = now;
     if (shape && wanted == built && scale == builtScale) return false;
     built = wanted;
     builtScale = scale;
@@ -221,7 +229,12 @@ PhysicsWorld::PhysicsWorld() {
     // it moves no tree nodes and looks for no new pairs. Queries test the shapes themselves, so they find the same.
     gDbvtMargin = kBroadphaseMargin;
     layerMatrix.fill(~0u);
-    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    // Pools of contact manifolds and pair algorithms sized for the few hundred pairs a level has at most; past them
+    // Bullet takes more from the heap. Its defaults of 4096 each held 4 MiB from the start.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<FilteringDispatcher>(configuration.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -24,13 +24,18 @@ std::vector<Ref<Camera>> Camera::AllActive() {
     return Cameras().Active([](const Camera& camera) { return camera.Enabled(); });
 }
 
+bool Camera::AnyActive(const std::function<bool(const Camera&)>& test) {
+    return Cameras().Any([&test](const Camera& camera) { return camera.Enabled() && test(camera); });
+}
+
 Ref<Camera> Camera::Main() {
-    Ref<Camera> firstOnScreen;
-    for (const Ref<Camera>& camera : AllActive()) {
-        if (camera->Object().Tag() == kMainCameraTag) return camera;
-        if (!firstOnScreen && !camera->targetTexture) firstOnScreen = camera;
-    }
-    return firstOnScreen;
+    // Asked many times a frame: only those that can be the answer are put in order, and there is mostly one.
+    const std::vector<Ref<Camera>> tagged = Cameras().Active(
+        [](const Camera& camera) { return camera.Enabled() && camera.Object().Tag() == kMainCameraTag; });
+    if (!tagged.empty()) return tagged.front();
+    const std::vector<Ref<Camera>> onScreen =
+        Cameras().Active([](const Camera& camera) { return camera.Enabled() && !camera.targetTexture; });
+    return onScreen.empty() ? Ref<Camera>() : onScreen.front();
 }
 
 Rect Camera::PixelRect() const {
@@ -44,15 +49,40 @@ float Camera::Aspect() const {
 }
 
 Mat4 Camera::ViewMatrix() const {
-    return glm::inverse(ComposeMatrix(Object().Position(), Object().Rotation(), Vec3(1)));
+    const uint32_t version = Object().TransformVersion();
+    if (!viewKnown_ || version != viewVersion_) {
+        view_ = glm::inverse(ComposeMatrix(Object().Position(), Object().Rotation(), Vec3(1)));
+        viewVersion_ = version;
+        viewKnown_ = true;
+    }
+    return view_;
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
+    const Lens lens = LensFor(aspect);
+    if (projectionKnown_ && lens == projectionLens_) return projection_;
     if (orthographic) {
         const float halfWidth = orthographicSize * aspect;
-        return glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
+        projection_ = glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
+    } else {
+        projection_ = glm::perspective(fieldOfView * kDegToRad, aspect, nearClip, farClip);
     }
-    return glm::perspective(fieldOfView * kDegToRad, aspect, nearClip, farClip);
+    projectionLens_ = lens;
+    projectionKnown_ = true;
+    return projection_;
+}
+
+Mat4 Camera::ViewProjection() const {
+    const float aspect = Aspect();
+    const Lens lens = LensFor(aspect);
+    const uint32_t version = Object().TransformVersion();
+    if (!viewProjectionKnown_ || version != viewProjectionVersion_ || !(lens == viewProjectionLens_)) {
+        viewProjection_ = ProjectionMatrix(aspect) * ViewMatrix();
+        viewProjectionVersion_ = version;
+        viewProjectionLens_ = lens;
+        viewProjectionKnown_ = true;
+    }
+    return viewProjection_;
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 point) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     /// The cameras that are active and enabled, in the order of `Scenes::FindAll`. Kept up by the cameras
     /// themselves, so that asking each frame walks no scene.
     static std::vector<Ref<Camera>> AllActive();
+    /// Whether the test holds of any of `AllActive`, without putting them in order.
+    static bool AnyActive(const std::function<bool(const Camera&)>& test);
 
     /// The pixels it draws into: its part of the target texture or of the screen.
     Rect PixelRect() const;
@@ -53,7 +56,7 @@ public:
     Mat4 ProjectionMatrix() const { return ProjectionMatrix(Aspect()); }
     /// For a view of that width over height.
     Mat4 ProjectionMatrix(float aspect) const;
-    Mat4 ViewProjection() const { return ProjectionMatrix() * ViewMatrix(); }
+    Mat4 ViewProjection() const;
 
     /// x and y in [0, 1] across the viewport from its bottom left, z the distance in front of the camera.
     Vec3 WorldToViewportPoint(Vec3 point) const;
@@ -68,4 +71,32 @@ public:
     /// Draws now into `targetTexture`. False when there is no target or nothing to draw with (a run without a
     /// window); the texture is then left as it was.
     bool Render();
+
+private:
+    /// What a projection is made from.
+    struct Lens {
+        float fieldOfView = 0;
+        float aspect = 0;
+        float nearClip = 0;
+        float farClip = 0;
+        float orthographicSize = 0;
+        bool orthographic = false;
+        bool operator==(const Lens&) const = default;
+    };
+    Lens LensFor(float aspect) const {
+        return {fieldOfView, aspect, nearClip, farClip, orthographicSize, orthographic};
+    }
+
+    // The matrices as last worked out, with what they were worked out from: name tags, the aim and the fader
+    // project many points a frame through a camera that stands still meanwhile.
+    mutable Mat4 view_{1};
+    mutable uint32_t viewVersion_ = 0;
+    mutable bool viewKnown_ = false;
+    mutable Mat4 projection_{1};
+    mutable Lens projectionLens_;
+    mutable bool projectionKnown_ = false;
+    mutable Mat4 viewProjection_{1};
+    mutable uint32_t viewProjectionVersion_ = 0;
+    mutable Lens viewProjectionLens_;
+    mutable bool viewProjectionKnown_ = false;
 };

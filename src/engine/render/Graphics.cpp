@@ -42,6 +42,10 @@ void Graphics::RenderToTarget(Camera& camera) {
     renderer_->RenderToTarget(camera);
 }
 
+void Graphics::Prepare() {
+    renderer_->Prepare();
+}
+
 Image Graphics::ReadScreen(Vec2Int size) const {
     return renderer_->ReadPixels({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
 }

@@ -51,6 +51,11 @@ public:
     void RenderFrame(Vec2Int size, const DrawList2D* overlay = nullptr);
     /// One camera into its target texture, which then holds the pixels.
     void RenderToTarget(Camera& camera);
+    /// Sends what the open scenes draw to the driver ahead of their first frames: every renderer's mesh and texture,
+    /// at every level of detail, and the programs that their materials take in the current look. Call it where a
+    /// long frame goes unseen, as a level stands ready behind its cover; the frames after it then upload only what
+    /// is made later.
+    void Prepare();
     /// The screen as last drawn, rows from the top.
     Image ReadScreen(Vec2Int size) const;
 

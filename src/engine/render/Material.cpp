@@ -13,7 +13,8 @@ bool Material::IsUnlit() const {
 
 int Material::EffectiveRenderQueue() const {
     if (renderQueue_ != RenderQueue::kShadersOwn) return renderQueue_;
-    return IsKeywordEnabled("_ALPHATEST_ON") ? RenderQueue::kAlphaTest : RenderQueue::kGeometry;
+    static const std::string alphaTest = "_ALPHATEST_ON";
+    return IsKeywordEnabled(alphaTest) ? RenderQueue::kAlphaTest : RenderQueue::kGeometry;
 }
 
 void Material::SetOverrideTag(const std::string& tag, const std::string& value) {

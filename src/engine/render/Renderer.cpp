@@ -69,10 +69,7 @@ bool Renderer::IsVisibleTo(const Camera& camera) const {
 
 bool Renderer::IsVisible() const {
     if (!IsActiveAndEnabled()) return false;
-    for (const Ref<Camera>& camera : Camera::AllActive()) {
-        if (IsVisibleTo(*camera)) return true;
-    }
-    return false;
+    return Camera::AnyActive([this](const Camera& camera) { return IsVisibleTo(camera); });
 }
 
 ::Bounds MeshRenderer::Bounds() const {

@@ -55,6 +55,9 @@ public:
     /// The game is being suspended (true) or goes on (false).
     virtual void OnAppPause(bool /*paused*/) {}
 
+    /// Whether its class overrides any of the contact reports: the others need not be told.
+    bool HearsContacts() const { return (steps_ & FrameSteps::kContacts) != 0; }
+
 private:
     friend class SceneObject;
     friend class LifeCycle;

@@ -39,6 +39,21 @@ public:
         return active;
     }
 
+    /// Whether the test holds of any of those `Active` would list, asked in no particular order.
+    template <class Test>
+    bool Any(Test test) {
+        std::erase_if(members_, [](const Ref<T>& member) { return !member; });
+        std::vector<Ref<Scene>> open;
+        bool opened = false;
+        for (const Ref<T>& member : members_) {
+            if (!member->Object().IsActiveInHierarchy() || !test(*member)) continue;
+            if (!opened) open = Scenes::Open();
+            opened = true;
+            if (IsSearched(member->Object().OwningScene(), open)) return true;
+        }
+        return false;
+    }
+
 private:
     std::vector<Ref<T>> members_;
 };

@@ -3,11 +3,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/math/Math.h"
 
+class Collider;
 class Component;
 class Scene;
 
@@ -17,16 +21,43 @@ namespace FrameSteps {
 inline constexpr uint8_t kPhysics = 1;
 inline constexpr uint8_t kFrame = 2;
 inline constexpr uint8_t kLateFrame = 4;
+/// Any of the contact reports; the triggers tell only those that hear them.
+inline constexpr uint8_t kContacts = 8;
 
 template <class Method>
 concept Inherited = std::same_as<Method, void (Component::*)()>;
+template <class Method>
+concept InheritedContact = std::same_as<Method, void (Component::*)(Ref<Collider>)>;
 
 template <class T>
 inline constexpr uint8_t kOf = (requires { requires Inherited<decltype(&T::OnPhysicsStep)>; } ? 0 : kPhysics) |
                                (requires { requires Inherited<decltype(&T::OnFrame)>; } ? 0 : kFrame) |
-                               (requires { requires Inherited<decltype(&T::OnLateFrame)>; } ? 0 : kLateFrame);
+                               (requires { requires Inherited<decltype(&T::OnLateFrame)>; } ? 0 : kLateFrame) |
+                               (requires {
+                                   requires InheritedContact<decltype(&T::OnContact)>;
+                                   requires InheritedContact<decltype(&T::OnContactStay)>;
+                                   requires InheritedContact<decltype(&T::OnContactEnd)>;
+                               }
+                                    ? 0
+                                    : kContacts);
 
 }  // namespace FrameSteps
+
+/// `dynamic_cast<T*>(component)`, answered for each class of component from a table once it has been asked: a
+/// frame asks the same few questions of the same classes thousands of times, and a cast that fails walks the
+/// class tree comparing names.
+template <class T, class C>
+T* ComponentAs(C* component) {
+    if constexpr (std::is_base_of_v<C, T>) {
+        static std::unordered_map<const std::type_info*, bool> isOne;
+        const std::type_info* type = &typeid(*component);
+        auto known = isOne.find(type);
+        if (known == isOne.end()) known = isOne.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
+        return known->second ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
 
 /// Whether a search looks at inactive objects too.
 enum class Search { ActiveOnly, IncludeInactive };
@@ -136,7 +167,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (Component* component : components_) {
-            if (T* match = dynamic_cast<T*>(component)) return match;
+            if (T* match = ComponentAs<T>(component)) return match;
         }
         return {};
     }
@@ -169,7 +200,7 @@ public:
     template <class T>
     void CollectInChildren(std::vector<Ref<T>>& found, Search search) const {
         for (Component* component : components_) {
-            if (T* match = dynamic_cast<T*>(component)) found.emplace_back(match);
+            if (T* match = ComponentAs<T>(component)) found.emplace_back(match);
         }
         for (const SceneObject* child : children_) {
             if (search == Search::IncludeInactive || child->active_) child->CollectInChildren(found, search);

@@ -18,7 +18,7 @@ Vec2 Preferred(const RectTransform& rect, float width) {
     }
     if (!found) {
         for (Component* component : object.Components()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component);
+            const auto* graphic = ComponentAs<const Graphic>(component);
             if (!graphic || !graphic->Enabled()) continue;
             if (const std::optional<Vec2> wanted = graphic->PreferredSize(width)) {
                 size = *wanted;

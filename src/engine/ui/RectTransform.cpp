@@ -56,8 +56,10 @@ void RectTransform::Arrange(Rect parentRect, const Mat3& parentToCanvas) {
 
     const SceneObject& object = Object();
     const Vec3 scale = object.LocalScale() * feedbackScale_;
-    toCanvas_ =
-        parentToCanvas * Affine::Translate(pivotAt) * Affine::RotateScale(object.LocalEuler().z, {scale.x, scale.y});
+    // Most of a layout stands unturned, and reads back as exactly no turn.
+    const Quat turn = object.LocalRotation();
+    const float degrees = turn == Quat() ? 0.0f : ToEuler(turn).z;
+    toCanvas_ = parentToCanvas * Affine::Translate(pivotAt) * Affine::RotateScale(degrees, {scale.x, scale.y});
 }
 
 namespace Affine {

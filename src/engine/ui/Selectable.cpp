@@ -16,7 +16,7 @@ bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     for (Ref<SceneObject> at = &Object(); at; at = at->Parent()) {
         for (Component* component : at->Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(component);
+            const auto* group = ComponentAs<const CanvasGroup>(component);
             if (!group || !group->Enabled()) continue;
             if (!group->interactable) return false;
             if (group->ignoreParentGroups) return true;

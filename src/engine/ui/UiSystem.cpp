@@ -57,6 +57,8 @@ struct State {
     std::vector<Finger> fingers;
     /// The children waiting for the layout walk, one list that every level of it shares.
     std::vector<SceneObject*> pending;
+    /// The kinds of the components of the objects on the walk's way down, the same way.
+    std::vector<uint16_t> kinds;
     DrawList2D drawList;
     int taps = 0;
 };
@@ -106,41 +108,75 @@ uint16_t KindsOf(Component* component) {
     return kind;
 }
 
-/// The first component of the kind, or the first enabled one.
-template <class T>
-Ref<T> First(const SceneObject& object, uint16_t kind, bool enabledOnly) {
-    for (Component* component : object.Components()) {
-        if (!(KindsOf(component) & kind) || (enabledOnly && !component->Enabled())) continue;
-        return dynamic_cast<T*>(component);
+/// An object's components with their kinds, asked once a walk: each question after is a look along the list.
+/// Their kinds sit on top of the walk's shared list while the object's own questions are asked, before its children.
+class KindedComponents {
+public:
+    KindedComponents(const SceneObject& object, std::vector<uint16_t>& kinds)
+        : components_(object.Components()), kinds_(kinds), from_(kinds.size()) {
+        Take();
     }
-    return {};
-}
+    ~KindedComponents() { kinds_.resize(from_); }
+    KindedComponents(const KindedComponents&) = delete;
+    KindedComponents& operator=(const KindedComponents&) = delete;
+
+    size_t Count() const { return components_.size(); }
+    Component* At(size_t i) const { return components_[i]; }
+    uint16_t KindAt(size_t i) const {
+        // A component added or taken away on the way, by a fitter or a group, is asked about too.
+        if (kinds_.size() - from_ != components_.size()) Take();
+        return kinds_[from_ + i];
+    }
+
+    /// The first component of the kind, or the first enabled one.
+    template <class T>
+    Ref<T> First(uint16_t kind, bool enabledOnly) const {
+        for (size_t i = 0; i < Count(); ++i) {
+            if (!(KindAt(i) & kind) || (enabledOnly && !At(i)->Enabled())) continue;
+            return dynamic_cast<T*>(At(i));
+        }
+        return {};
+    }
+
+private:
+    void Take() const {
+        kinds_.resize(from_);
+        for (Component* component : components_) kinds_.push_back(KindsOf(component));
+    }
+
+    const std::vector<Component*>& components_;
+    std::vector<uint16_t>& kinds_;
+    size_t from_;
+};
 
 void Visit(SceneObject& object, Rect parentRect, const Mat3& parentToCanvas, Walk walk) {
     State& s = *state;
-    if (const Ref<Canvas> inner = First<Canvas>(object, kCanvas, false); inner && !inner->Enabled()) return;
+    const KindedComponents components(object, s.kinds);
+    if (const Ref<Canvas> inner = components.First<Canvas>(kCanvas, false); inner && !inner->Enabled()) return;
 
-    const Ref<RectTransform> rect = First<RectTransform>(object, kRectTransform, false);
+    const Ref<RectTransform> rect = components.First<RectTransform>(kRectTransform, false);
     if (rect) {
-        if (const Ref<ContentSizeFitter> fitter = First<ContentSizeFitter>(object, kContentSizeFitter, true)) {
+        if (const Ref<ContentSizeFitter> fitter = components.First<ContentSizeFitter>(kContentSizeFitter, true)) {
             fitter->FitIn(*rect, parentRect.Size());
         }
         rect->Arrange(parentRect, parentToCanvas);
-        if (const Ref<LayoutGroup> group = First<LayoutGroup>(object, kLayoutGroup, true))
+        if (const Ref<LayoutGroup> group = components.First<LayoutGroup>(kLayoutGroup, true))
             group->ArrangeChildren(*rect);
     }
 
-    for (Component* component : object.Components()) {
-        if (!component->Enabled() || !(KindsOf(component) & kCanvasGroup)) continue;
+    for (size_t i = 0; i < components.Count(); ++i) {
+        Component* component = components.At(i);
+        if (!component->Enabled() || !(components.KindAt(i) & kCanvasGroup)) continue;
         const auto* group = dynamic_cast<const CanvasGroup*>(component);
         walk.alpha = group->ignoreParentGroups ? group->alpha : walk.alpha * group->alpha;
         walk.blocks = group->ignoreParentGroups ? group->blocksRaycasts : walk.blocks && group->blocksRaycasts;
     }
-    if (rect && First<RectMask>(object, kRectMask, true)) walk.clip = Intersect(walk.clip, rect->CanvasRect());
+    if (rect && components.First<RectMask>(kRectMask, true)) walk.clip = Intersect(walk.clip, rect->CanvasRect());
 
-    for (Component* component : object.Components()) {
+    for (size_t i = 0; i < components.Count(); ++i) {
+        Component* component = components.At(i);
         if (!component->Enabled()) continue;
-        const uint16_t kind = KindsOf(component);
+        const uint16_t kind = components.KindAt(i);
         if ((kind & kGraphic) && rect)
             s.drawn.push_back({dynamic_cast<Graphic*>(component), walk.alpha, walk.blocks, walk.clip});
         if (kind & kSelectable) s.selectables.emplace_back(dynamic_cast<Selectable*>(component));

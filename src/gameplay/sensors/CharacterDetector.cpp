@@ -106,6 +106,8 @@ void CharacterDetector::Recheck() {
     _lastRaycastFrame = Time::FrameCount();
     _checkedCharacters.clear();
     _tempListCharacters.clear();
+    // Nothing moves between the sight lines.
+    const Physics::QueryRun run;
     for (auto& [character, set] : _charactersInTriggerCollider) {
         std::erase_if(*set, [](const Ref<Collider>& collider) { return !collider || !collider->IsActiveAndEnabled(); });
         if (set->empty() || !character) {

@@ -10,6 +10,8 @@
 
 namespace {
 
+using ScreenBox = NameTag::ScreenBox;
+
 /// Every name tag made in the run; those gone drop out as the list is next read.
 RunStatic<std::vector<Ref<NameTag>>> AllTags;
 
@@ -19,12 +21,6 @@ constexpr float kFadeRate = 10;
 constexpr float kGap = 2;
 /// The tallest a name stands, as a share of the view's height: one beside the camera shrinks to this.
 constexpr float kTallestOnScreen = 0.05f;
-
-struct ScreenBox {
-    Vec2 min;
-    Vec2 max;
-    float depth = 0;
-};
 
 /// What the tag's object is scaled by, standing at `at`: nothing far off, less the nearer it comes past the distance
 /// at which it stands tallest on screen. The characters themselves are never scaled.
@@ -77,8 +73,22 @@ Vec3 NameTag::PlacedPosition() const {
     return Object().Position();
 }
 
+NameTag::ScreenBox NameTag::BoxOn(const Camera& view) const {
+    const BoxKey key{view.Life(),        view.Object().TransformVersion(),
+                     view.fieldOfView,   view.nearClip,
+                     view.farClip,       view.orthographicSize,
+                     view.orthographic,  view.PixelRect(),
+                     txtNameTag->Size(), PlacedPosition()};
+    if (!boxKnown_ || !(key == boxKey_)) {
+        box_ = BoxOf(view, *txtNameTag, key.at);
+        boxKey_ = key;
+        boxKnown_ = true;
+    }
+    return box_;
+}
+
 bool NameTag::IsCoveredOnScreen(const Camera& view) const {
-    const ScreenBox mine = BoxOf(view, *txtNameTag, PlacedPosition());
+    const ScreenBox mine = BoxOn(view);
     if (mine.depth <= 0) return false;
     std::erase_if(*AllTags, [](const Ref<NameTag>& tag) { return !tag; });
     for (const Ref<NameTag>& other : *AllTags) {
@@ -86,7 +96,7 @@ bool NameTag::IsCoveredOnScreen(const Camera& view) const {
             other->txtNameTag->Text().empty()) {
             continue;
         }
-        const ScreenBox theirs = BoxOf(view, *other->txtNameTag, other->PlacedPosition());
+        const ScreenBox theirs = other->BoxOn(view);
         if (theirs.depth <= 0 || theirs.depth > mine.depth) continue;
         // Of two at the same depth the one further left keeps its name.
         if (theirs.depth == mine.depth && theirs.min.x >= mine.min.x) continue;

@@ -12,6 +12,13 @@ class WorldLabel;
 /// would cover or be covered by a nearer one on screen it fades out, so that a crowd's names stay readable.
 class NameTag : public Component {
 public:
+    /// A picture's place on screen, in pixels, and its distance in front of the camera.
+    struct ScreenBox {
+        Vec2 min;
+        Vec2 max;
+        float depth = 0;
+    };
+
     /// Wired by the character's recipe; the name is drawn in it.
     Ref<WorldLabel> txtNameTag;
     Ref<Camera> camera;
@@ -36,7 +43,27 @@ private:
     /// Whether a tag nearer the camera overlaps this one on screen.
     bool IsCoveredOnScreen(const Camera& view) const;
 
+    /// What the tag's picture on screen was last worked out from: every tag asks for every other's each frame.
+    struct BoxKey {
+        Lifetime view;
+        uint32_t viewVersion = 0;
+        float fieldOfView = 0;
+        float nearClip = 0;
+        float farClip = 0;
+        float orthographicSize = 0;
+        bool orthographic = false;
+        Rect pixels;
+        Vec2 size;
+        Vec3 at;
+        bool operator==(const BoxKey&) const = default;
+    };
+    /// The label's picture on screen through `view`, standing where the tag is placed this frame.
+    ScreenBox BoxOn(const Camera& view) const;
+
     std::string text_;
     Color color_{1, 1, 1, 1};
     bool wasVisible_ = false;
+    mutable BoxKey boxKey_;
+    mutable ScreenBox box_;
+    mutable bool boxKnown_ = false;
 };

@@ -29,6 +29,25 @@ TEST_F(CameraTest, MapsWorldPointsOntoTheViewportAndBack) {
     EXPECT_TRUE(IsNear(camera.WorldToViewportPoint({0, 4, 10}), {0.5f, 0.6f, 10}));
 }
 
+TEST_F(CameraTest, ProjectsThroughWhereItStandsNowAndItsLensNow) {
+    // A view worked out once must not outlive a move of the rig above the camera, a turn or a new lens.
+    SceneObject& rig = SceneObject::Create("rig");
+    camera.Object().SetParent(&rig);
+    const Vec3 point{0, 0, 10};
+    EXPECT_TRUE(IsNear(camera.WorldToViewportPoint(point), {0.5f, 0.5f, 10}));
+    rig.SetPosition({0, 0, 5});
+    EXPECT_TRUE(IsNear(camera.WorldToViewportPoint(point), {0.5f, 0.5f, 5})) << "the rig moved";
+    rig.SetEuler({0, 180, 0});
+    EXPECT_LT(camera.WorldToViewportPoint(point).z, 0) << "the rig turned round";
+    rig.SetEuler({0, 0, 0});
+    const float wide = camera.WorldToViewportPoint({2, 0, 10}).x;
+    camera.fieldOfView = 30;
+    EXPECT_GT(camera.WorldToViewportPoint({2, 0, 10}).x, wide) << "a narrower lens spreads the view";
+    EXPECT_FALSE(camera.Sees(Bounds::Around({6, 0, 10}, Vec3(0.1f))));
+    camera.fieldOfView = 90;
+    EXPECT_TRUE(camera.Sees(Bounds::Around({6, 0, 10}, Vec3(0.1f))));
+}
+
 TEST_F(CameraTest, SeesOnlyBoxesWithinItsView) {
     EXPECT_TRUE(camera.Sees(Bounds::Around({0, 0, 10}, Vec3(1))));
     EXPECT_FALSE(camera.Sees(Bounds::Around({0, 0, -10}, Vec3(1)))) << "behind";

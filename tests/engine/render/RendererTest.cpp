@@ -10,6 +10,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -141,6 +142,44 @@ TEST_F(RenderTest, PropertyBlocksOverrideOneRendererAndLeaveTheSharedMaterial) {
     EXPECT_EQ(left.SharedMaterial()->Color(), kCoral);
 }
 
+// A program keeps the values it was last given: a colour changed and changed back is drawn each time, one renderer
+// after another and one frame after another.
+TEST_F(RenderTest, AValueChangedAndChangedBackDrawsEachTime) {
+    AddCamera();
+    MeshRenderer& card = AddShape(RoundShapes::Card(1), kCoral, {0, 0, 5});
+    for (const Color color : {kCoral, kMint, kCoral, kInk, kCoral}) {
+        card.SharedMaterial()->SetColor(color);
+        EXPECT_TRUE(IsAbout(Centre(Draw()), Rgba8::From(color)));
+    }
+}
+
+// Once prepared, a scene's first frames send nothing more to the driver: every level of detail and every texture went
+// up ahead, and a level that comes into use later is drawn from what was sent.
+TEST_F(RenderTest, APreparedSceneDrawsWithoutUploadsAtEveryLevelOfDetail) {
+    AddCamera();
+    MeshRenderer& fine = AddShape(RoundShapes::Sphere(1, 24), kCoral, {0, 0, 0});
+    MeshRenderer& coarse = AddShape(RoundShapes::Sphere(1, 8), kCoral, {0, 0, 0});
+    Image checks(2, 2, {255, 255, 255, 255});
+    checks.Set(0, 0, {40, 40, 40, 255});
+    fine.SharedMaterial()->SetMainTexture(std::make_shared<const Texture>(std::move(checks)));
+    LodGroup& group = SceneObject::Create("ball").Add<LodGroup>();
+    group.size = 2;
+    group.levels = {{0.3f, {&fine}}, {0, {&coarse}}};
+    for (MeshRenderer* level : {&fine, &coarse}) level->Object().SetParent(group.Object());
+    group.Object().SetPosition({0, 0, 3});
+    Step();
+
+    graphics->SetLook(Look::Low);
+    graphics->Prepare();
+    Draw();
+    EXPECT_EQ(graphics->LastFrame().uploads, 0);
+    EXPECT_EQ(graphics->LastFrame().triangles, fine.mesh->TriangleCount());
+    group.Object().SetPosition({0, 0, 60});
+    Draw();
+    EXPECT_EQ(graphics->LastFrame().uploads, 0);
+    EXPECT_EQ(graphics->LastFrame().triangles, coarse.mesh->TriangleCount());
+}
+
 TEST_F(RenderTest, BlendModesMixWithWhatLiesBehind) {
     AddCamera(Color{0.2f, 0.2f, 0.2f, 1});
     const struct {
@@ -263,12 +302,21 @@ TEST_F(RenderTest, OutlinesDrawADarkRimAroundCharactersOnly) {
     ball.outline = OutlineKind::None;
     Outline& highlight = ball.Object().Add<Outline>();
     highlight.color = kMint;
-    const Image image = Draw(Look::Low);
-    int mint = 0;
-    for (int x = 0; x < kSize; ++x) mint += IsAbout(image.At(x, kSize / 2), Rgba8::From(kMint)) ? 1 : 0;
-    EXPECT_GE(mint, 2);
+    const auto mintPixels = [&] {
+        const Image image = Draw(Look::Low);
+        int mint = 0;
+        for (int x = 0; x < kSize; ++x) mint += IsAbout(image.At(x, kSize / 2), Rgba8::From(kMint)) ? 1 : 0;
+        return mint;
+    };
+    EXPECT_GE(mintPixels(), 2);
     highlight.SetEnabled(false);
     EXPECT_EQ(darkPixels(), 0);
+    // On a parent, it outlines what draws below it.
+    ball.Object().SetActive(false);
+    SceneObject& holder = SceneObject::Create("holder");
+    AddShape(RoundShapes::Sphere(1, 16), kCoral, {0, 0, 5}).Object().SetParent(&holder);
+    holder.Add<Outline>().color = kMint;
+    EXPECT_GE(mintPixels(), 2);
 }
 
 // The low look outlines a figure drawn at its fine level by its coarsest level's mesh, at a third of the triangles

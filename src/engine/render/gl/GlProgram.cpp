@@ -1,9 +1,13 @@
 #include "engine/render/gl/GlProgram.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
 namespace {
+
+constexpr size_t kMostHeld = 256;
 
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;
@@ -61,4 +65,20 @@ GLint GlProgram::Location(const char* name) {
     const GLint location = glGetUniformLocation(program_, name);
     locations_.emplace(name, location);
     return location;
+}
+
+GLint GlProgram::Changed(const char* name, const float* value, int count) {
+    const GLint location = Location(name);
+    if (location < 0) return 0;
+    const auto index = static_cast<size_t>(location);
+    // Drivers number a program's uniforms from 0; one that numbers them otherwise is just not spared.
+    if (index >= kMostHeld) return location + 1;
+    if (index >= held_.size()) held_.resize(index + 1);
+    Held& held = held_[index];
+    if (held.count == count && std::memcmp(value, held.value.data(), sizeof(float) * static_cast<size_t>(count)) == 0) {
+        return 0;
+    }
+    std::copy_n(value, count, held.value.begin());
+    held.count = count;
+    return location + 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <typeinfo>
 
 #include "engine/base/Log.h"
 #include "engine/render/BlobShadow.h"
@@ -215,7 +216,8 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     const Clock::time_point start = Clock::now();
     stats = {};
     resources_->Sweep();
-    std::vector<Ref<Camera>> cameras = Scenes::FindAll<Camera>();
+    FindWhatDraws();
+    std::vector<Ref<Camera>> cameras = found_.cameras;
     std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera->IsActiveAndEnabled(); });
     std::ranges::stable_sort(cameras, [](const Ref<Camera>& a, const Ref<Camera>& b) {
         if (!a->targetTexture != !b->targetTexture) return a->targetTexture != nullptr;
@@ -223,7 +225,7 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     });
 
     for (const Ref<Camera>& camera : cameras) {
-        if (camera->targetTexture) RenderToTarget(*camera);
+        if (camera->targetTexture) DrawToTarget(*camera);
     }
 
     const bool multisample = look == ::Look::High;
@@ -267,7 +269,72 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     stats.waitMs = std::chrono::duration<double, std::milli>(Clock::now() - issued).count();
 }
 
+namespace {
+
+constexpr uint8_t kIsCamera = 1;
+constexpr uint8_t kIsLight = 2;
+constexpr uint8_t kIsRenderer = 4;
+constexpr uint8_t kIsLodGroup = 8;
+constexpr uint8_t kIsBlobShadow = 16;
+constexpr uint8_t kIsOutline = 32;
+
+}  // namespace
+
+void GlRenderer::FindWhatDraws() {
+    found_.cameras.clear();
+    found_.lights.clear();
+    found_.renderers.clear();
+    found_.outlines.clear();
+    found_.lodGroups.clear();
+    found_.blobShadows.clear();
+    const auto walk = [this](const Scene& scene) {
+        for (const SceneObject* root : scene.Roots()) {
+            if (root->IsActive()) FindIn(*root, {});
+        }
+    };
+    walk(Scenes::Kept());
+    for (const Ref<Scene>& scene : Scenes::Open()) walk(*scene);
+}
+
+void GlRenderer::FindIn(const SceneObject& object, Ref<Outline> outline) {
+    // The object's own outline, or else its parents': as `GetInParents` finds it, without climbing for each renderer.
+    bool ownOutline = false;
+    for (Component* component : object.Components()) {
+        // One look-up a component instead of a cast for each kind: most are none of them.
+        const auto [entry, added] = kinds_.try_emplace(typeid(*component), 0);
+        if (added) {
+            entry->second = (dynamic_cast<Camera*>(component) ? kIsCamera : 0) |
+                            (dynamic_cast<Light*>(component) ? kIsLight : 0) |
+                            (dynamic_cast<Renderer*>(component) ? kIsRenderer : 0) |
+                            (dynamic_cast<LodGroup*>(component) ? kIsLodGroup : 0) |
+                            (dynamic_cast<BlobShadow*>(component) ? kIsBlobShadow : 0) |
+                            (dynamic_cast<Outline*>(component) ? kIsOutline : 0);
+        }
+        const uint8_t kind = entry->second;
+        if (kind == 0) continue;
+        if (kind & kIsCamera) found_.cameras.emplace_back(dynamic_cast<Camera*>(component));
+        if (kind & kIsLight) found_.lights.emplace_back(dynamic_cast<Light*>(component));
+        if (kind & kIsRenderer) found_.renderers.emplace_back(dynamic_cast<Renderer*>(component));
+        if (kind & kIsLodGroup) found_.lodGroups.emplace_back(dynamic_cast<LodGroup*>(component));
+        if (kind & kIsBlobShadow) found_.blobShadows.emplace_back(dynamic_cast<BlobShadow*>(component));
+        if ((kind & kIsOutline) && !ownOutline) {
+            outline = dynamic_cast<Outline*>(component);
+            ownOutline = true;
+        }
+    }
+    // This object's renderers, found above, take it.
+    found_.outlines.resize(found_.renderers.size(), outline);
+    for (const SceneObject* child : object.Children()) {
+        if (child->IsActive()) FindIn(*child, outline);
+    }
+}
+
 void GlRenderer::RenderToTarget(Camera& camera) {
+    FindWhatDraws();
+    DrawToTarget(camera);
+}
+
+void GlRenderer::DrawToTarget(Camera& camera) {
     RenderTexture& texture = *camera.targetTexture;
     const Vec2Int size{texture.Width(), texture.Height()};
     if (size.x <= 0 || size.y <= 0) return;
@@ -282,6 +349,9 @@ void GlRenderer::RenderToTarget(Camera& camera) {
     glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
     texture.Replace(ReadPixels({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Read back and done with: pictures of this kind are taken once in a while, and a software renderer would hold
+    // the buffers' texels for the rest of the run.
+    Free(target_);
 }
 
 Image GlRenderer::ReadPixels(Rect pixels) const {
@@ -299,7 +369,7 @@ Image GlRenderer::ReadPixels(Rect pixels) const {
 
 GlRenderer::Sun GlRenderer::FindSun() const {
     const RenderSettings& settings = RenderSettings::Current();
-    for (const Ref<Light>& light : Scenes::FindAll<Light>()) {
+    for (const Ref<Light>& light : found_.lights) {
         if (!light->IsActiveAndEnabled()) continue;
         return {Normalized(light->TowardLight()), Rgb(light->color) * light->intensity, light->shadows};
     }
@@ -317,7 +387,7 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
     std::vector<const Renderer*> hidden;
     std::vector<const Renderer*> outlinedOnly;
     std::vector<const Renderer*> notOutlined;
-    for (const Ref<LodGroup>& group : Scenes::FindAll<LodGroup>()) {
+    for (const Ref<LodGroup>& group : found_.lodGroups) {
         if (!group->IsActiveAndEnabled()) continue;
         const int shown = group->LevelFor(camera, bias);
         const int coarsest = static_cast<int>(group->levels.size()) - 1;
@@ -341,8 +411,8 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
     std::vector<Item> items;
     const ViewPoint point{view.eye, view.rotation};
     const float outlineWidth = RenderSettings::Current().outlineWidth;
-    for (const Ref<Renderer>& ref : Scenes::FindAll<Renderer>()) {
-        Renderer* renderer = ref.Get();
+    for (size_t found = 0; found < found_.renderers.size(); ++found) {
+        Renderer* renderer = found_.renderers[found].Get();
         if (!renderer->IsActiveAndEnabled() || !camera.cullingMask.Has(renderer->Object().Layer())) continue;
         const bool surface = !holds(hidden, renderer);
         if (!surface && !holds(outlinedOnly, renderer)) continue;
@@ -357,7 +427,7 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
         base.distance = glm::distance(bounds.Center(), view.eye);
         base.shape = renderer->Shape(point);
         base.seeThrough = SeeThroughOf(camera, renderer->Object().Layer());
-        const Ref<Outline> highlight = renderer->Object().GetInParents<Outline>();
+        const Ref<Outline>& highlight = found_.outlines[found];
         if (highlight && highlight->IsActiveAndEnabled()) {
             base.outlined = true;
             base.outlineColor = highlight->color;
@@ -436,7 +506,7 @@ void GlRenderer::DrawShadowMap(const View& view) {
     depthProgram_->Use();
     depthProgram_->Set("uViewProjection", view.lightViewProjection);
     const ViewPoint point{view.eye, view.rotation};
-    for (const Ref<Renderer>& ref : Scenes::FindAll<Renderer>()) {
+    for (const Ref<Renderer>& ref : found_.renderers) {
         Renderer& renderer = *ref;
         if (!renderer.IsActiveAndEnabled() || !renderer.castShadows) continue;
         if (!view.camera->cullingMask.Has(renderer.Object().Layer())) continue;
@@ -489,22 +559,60 @@ void GlRenderer::Draw(const RenderShape& shape, bool once) {
     stats.triangles += geometry->indexCount / 3;
 }
 
-void GlRenderer::DrawSurface(const Item& item, const View& view, const Sun& sun) {
-    const Material& material = *item.material;
-    PropertySheet values = material;
-    const PropertySheet overrides = item.renderer->OverridesFor(item.slot);
-    if (!overrides.IsEmpty()) values.Overlay(overrides);
-
+int GlRenderer::SurfaceVariant(const Material& material, const PropertySheet::TexturePtr& texture, bool shadows) const {
     int variant = 0;
     if (material.IsUnlit()) variant |= kUnlit;
     if (look == ::Look::Low) variant |= kVertexLit;
-    if (view.shadows && item.renderer->receiveShadows && !(variant & (kUnlit | kVertexLit))) variant |= kShadows;
-    if (material.IsKeywordEnabled("_ALPHATEST_ON")) variant |= kAlphaTest;
-    if (material.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON")) variant |= kPremultiply;
-    const PropertySheet::TexturePtr texture = values.GetTexture(Material::kMainTex);
+    if (shadows && !(variant & (kUnlit | kVertexLit))) variant |= kShadows;
+    static const std::string alphaTest = "_ALPHATEST_ON";
+    static const std::string premultiply = "_ALPHAPREMULTIPLY_ON";
+    if (material.IsKeywordEnabled(alphaTest)) variant |= kAlphaTest;
+    if (material.IsKeywordEnabled(premultiply)) variant |= kPremultiply;
     // A surface of one colour needs no texel: the white that stands in for its texture multiplies by one.
     if (!texture || texture->Pixels().IsEmpty()) variant |= kUntextured;
-    GlProgram& program = SurfaceProgram(variant);
+    return variant;
+}
+
+void GlRenderer::Prepare() {
+    FindWhatDraws();
+    const Sun sun = FindSun();
+    const bool shadows = look == ::Look::High && sun.shadows;
+    for (const Ref<Renderer>& ref : found_.renderers) {
+        const Renderer& renderer = *ref;
+        // Meshes made for each view, such as bent bodies, are streamed as they are drawn.
+        if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
+            meshRenderer && meshRenderer->mesh && !meshRenderer->mesh->Data().indices.empty()) {
+            resources_->Upload(meshRenderer->mesh);
+        }
+        const std::vector<MaterialPtr>& materials = renderer.SharedMaterials();
+        for (int slot = 0; slot < static_cast<int>(materials.size()); ++slot) {
+            if (!materials[slot]) continue;
+            PropertySheet values = *materials[slot];
+            const PropertySheet overrides = renderer.OverridesFor(slot);
+            if (!overrides.IsEmpty()) values.Overlay(overrides);
+            const PropertySheet::TexturePtr texture = values.GetTexture(Material::kMainTex);
+            resources_->Bind(texture);
+            SurfaceProgram(SurfaceVariant(*materials[slot], texture, shadows && renderer.receiveShadows));
+        }
+    }
+    // The blob shadows' program, for the first blob that comes into view.
+    SurfaceProgram(kUnlit);
+}
+
+void GlRenderer::DrawSurface(const Item& item, const View& view, const Sun& sun) {
+    const Material& material = *item.material;
+    // Most renderers override nothing: their material's own values are read where they are.
+    const PropertySheet overrides = item.renderer->OverridesFor(item.slot);
+    PropertySheet merged;
+    if (!overrides.IsEmpty()) {
+        merged = material;
+        merged.Overlay(overrides);
+    }
+    const PropertySheet& values = overrides.IsEmpty() ? static_cast<const PropertySheet&>(material) : merged;
+
+    const PropertySheet::TexturePtr texture = values.GetTexture(Material::kMainTex);
+    GlProgram& program =
+        SurfaceProgram(SurfaceVariant(material, texture, view.shadows && item.renderer->receiveShadows));
     program.Use();
 
     const RenderSettings& settings = RenderSettings::Current();
@@ -513,15 +621,16 @@ void GlRenderer::DrawSurface(const Item& item, const View& view, const Sun& sun)
     static const int rim = PropertySheet::PropertyId("_Rim");
     static const int selfLit = PropertySheet::PropertyId("_SelfLit");
     static const int cutoff = PropertySheet::PropertyId("_Cutoff");
-    const Vec2 scale = values.GetTextureScale("_MainTex");
-    const Vec2 offset = values.GetTextureOffset("_MainTex");
+    static const int mainTiling = PropertySheet::PropertyId("_MainTex_ST");
+    const PropertySheet::Value* tiling = values.Find(mainTiling);
+    const Vec4* st = tiling ? std::get_if<Vec4>(tiling) : nullptr;
 
     program.Set("uModel", item.shape.matrix);
     program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.shape.matrix))));
     program.Set("uViewProjection", view.viewProjection);
     program.Set("uLightViewProjection", view.lightViewProjection);
     program.Set("uBaseColor", values.GetColor(Material::kBaseColor));
-    program.Set("uTexST", Vec4(scale, offset));
+    program.Set("uTexST", st ? *st : Vec4(1, 1, 0, 0));
     program.Set("uTowardLight", sun.towardLight);
     program.Set("uSun", sun.color);
     program.Set("uAmbientSky", Rgb(settings.ambientSky));
@@ -588,7 +697,7 @@ void GlRenderer::DrawSeeThrough(const Item& item, const View& view) {
 void GlRenderer::DrawBlobShadows(const View& view) {
     MeshData discs;
     float opacity = 0;
-    for (const Ref<BlobShadow>& blob : Scenes::FindAll<BlobShadow>()) {
+    for (const Ref<BlobShadow>& blob : found_.blobShadows) {
         if (!blob->IsActiveAndEnabled() || (blob->onlyInLowLook && look == ::Look::High)) continue;
         if (!view.camera->cullingMask.Has(blob->Object().Layer())) continue;
         const Vec3 center = blob->Object().Position() + kUp * blob->lift;

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -14,6 +16,11 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 
+class BlobShadow;
+class Light;
+class LodGroup;
+class Outline;
+class SceneObject;
 class Texture;
 
 /// The drawing behind `Graphics`: passes, programs and frame buffers.
@@ -31,6 +38,7 @@ public:
 
     void RenderFrame(Vec2Int size, const DrawList2D* overlay);
     void RenderToTarget(Camera& camera);
+    void Prepare();
     Image ReadPixels(Rect pixels) const;
 
 private:
@@ -75,6 +83,21 @@ private:
         Vec2Int size{0};
     };
 
+    /// What the open scenes hold that drawing reads, found in one walk of their objects.
+    struct Found {
+        std::vector<Ref<Camera>> cameras;
+        std::vector<Ref<Light>> lights;
+        std::vector<Ref<Renderer>> renderers;
+        /// By renderer: the outline on its object or the nearest of its parents, none for none.
+        std::vector<Ref<Outline>> outlines;
+        std::vector<Ref<LodGroup>> lodGroups;
+        std::vector<Ref<BlobShadow>> blobShadows;
+    };
+
+    /// Walks the open scenes' active objects once, in the order `Scenes::FindAll` takes, for what a frame draws.
+    void FindWhatDraws();
+    void FindIn(const SceneObject& object, Ref<Outline> outline);
+    void DrawToTarget(Camera& camera);
     void DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer);
     std::vector<Item> Collect(const View& view);
     Sun FindSun() const;
@@ -91,6 +114,9 @@ private:
     void Draw(const RenderShape& shape, bool once = false);
 
     GlProgram& SurfaceProgram(int variant);
+    /// Which surface program draws the material in this look; `shadows` when the view draws them and the renderer
+    /// receives them.
+    int SurfaceVariant(const Material& material, const PropertySheet::TexturePtr& texture, bool shadows) const;
     void EnsureFrameBuffer(FrameBuffer& buffer, Vec2Int size, int samples, bool colorIsTexture);
     static void Free(FrameBuffer& buffer);
 
@@ -113,4 +139,7 @@ private:
     FrameBuffer target_;
     /// Which rooms each view can see, and where on screen.
     ZoneCulling zones_;
+    Found found_;
+    /// Which of the kinds above each class of component is, worked out once a class.
+    std::unordered_map<std::type_index, uint8_t> kinds_;
 };
