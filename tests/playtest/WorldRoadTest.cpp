@@ -361,9 +361,15 @@ TEST(WorldRoadTest, TheSeekerCatchesBabiesByTouchAndTheSpeedRunEndsOnItsScreen) 
     }
     Answer(driver, "stick 0 0");
     EXPECT_GE(caught, 2) << state.dump();
-    // The speed run goes on to its time, and ends on its screen with the babies found.
+    // The speed run goes on to its time, a couple of minutes at the most, and ends on its screen with the babies
+    // found. A break's offer that comes up meanwhile holds the clock until it is turned down.
     const Json end = RunUntil(
-        driver, [](const Json& state) { return state["state"] == "END_GAME"; }, 50, 0.5);
+        driver,
+        [&driver](const Json& state) {
+            if (Has(state["buttons"], "AdsPopupIngame.btnNo")) Answer(driver, "tap AdsPopupIngame.btnNo");
+            return state["state"] == "END_GAME";
+        },
+        150, 0.5);
     EXPECT_EQ(end["result"], "Win") << end.dump();
     const Json shown = RunUntil(
         driver, [](const Json& state) { return Has(state["texts"], "FOUND THEM!"); }, 5);
@@ -391,6 +397,8 @@ bool AiRider(const Ref<Effectable>& rider, Role side) {
 
 /// Seconds of play a world scene is watched for at most.
 constexpr double kWatchSeconds = 180;
+/// Seconds the level's clock is held at while it is watched.
+constexpr float kClockKept = 30;
 /// A door wing reaches this far from its frame, and a character this much more: who opens it stands within.
 constexpr float kDoorReach = 8;
 /// Seconds after a door opens by which its swings are over, back again too for a thief door.
@@ -517,13 +525,14 @@ void Look(Seen& seen, bool indoors) {
     }
 }
 
-/// Keeps the level from ending while it is watched: the user cannot be caught and the thieves cannot be hit (a hit
-/// would also turn them on the user, away from their rounds) and are healed, so that neither the bot's luck in
-/// fleeing or fighting nor the level's tuning cuts the watch short.
+/// Keeps the level from ending while it is watched: the user cannot be caught, the thieves cannot be hit (a hit
+/// would also turn them on the user, away from their rounds) and are healed, and the clock does not run out, so that
+/// neither the bot's luck in fleeing or fighting nor the level's tuning cuts the watch short.
 void KeepPlaying() {
     const Ref<LevelManager> level = LevelManager::Instance;
     if (!level) return;
     if (level->player) level->player->SetCanDie(false);
+    level->timeRemainToPlay = std::max(level->timeRemainToPlay, kClockKept);
     for (const Ref<Character>& character : level->characters) {
         const Ref<Enemy> thief = character.As<Enemy>();
         if (!thief || !thief->IsAlive()) continue;

@@ -47,6 +47,9 @@ constexpr int kStartFinger = 42;
 constexpr int kPlayFrames = 6;
 /// Thieves closer than this are run from.
 constexpr float kTooClose = 14;
+/// Random points tried for a wander, and the distance from the thieves past which any of them will do.
+constexpr int kWanderTries = 6;
+constexpr float kWanderGap = 30;
 /// The distance kept from a thief while shooting it.
 constexpr float kShootingRange = 22;
 /// Seconds at a time scale of nought, with no ad up, that make the game stalled.
@@ -389,6 +392,16 @@ void Bot::ChooseGoal(LevelManager& level, Vec3 at) {
         }
     }
     const bool armed = level.Baby && level.Baby->IsHasGun();
+    // How near the closest living thief stands to a point: a hider keeps its errands away from them.
+    const auto thiefGap = [&level, &me](Vec3 point) {
+        float gap = kInfinity;
+        if (level.IsSeekMode()) return gap;
+        for (const Ref<Character>& seeker : level.seekers) {
+            if (seeker && seeker->IsAlive() && seeker != me)
+                gap = std::min(gap, glm::distance(seeker->Object().Position(), point));
+        }
+        return gap;
+    };
 
     if (level.IsSeekMode()) {
         float best = kInfinity;
@@ -466,6 +479,7 @@ void Bot::ChooseGoal(LevelManager& level, Vec3 at) {
         float best = 40;
         for (const Ref<BuildSpot>& spot : Scenes::FindAll<BuildSpot>()) {
             if (!spot->IsActiveAndEnabled() || spot->IsReward() || gold <= 0) continue;
+            if (thiefGap(spot->Object().Position()) < kTooClose) continue;
             const float d = glm::distance(spot->Object().Position(), at);
             if (d < best) {
                 best = d;
@@ -487,7 +501,9 @@ void Bot::ChooseGoal(LevelManager& level, Vec3 at) {
     if (!goal && thief && armed) {
         // Close enough to shoot, not so close as to be caught.
         if (thiefDistance > kShootingRange) {
-            goal = thief->Object().Position();
+            // Up to the range and no nearer: walking on to where it stood meets it halfway.
+            const Vec3 from = thief->Object().Position();
+            goal = from + glm::normalize(at - from) * kShootingRange;
             kind = "fight";
         } else {
             goal = at;
@@ -516,8 +532,17 @@ void Bot::ChooseGoal(LevelManager& level, Vec3 at) {
         if (goal_ && std::string_view(goalKind_) == "wander" && glm::distance(*goal_, at) > 1.5f) {
             goal = goal_;
         } else {
-            Vec3 point;
-            if (NavMesh::RandomPoint(point)) goal = point;
+            // The farthest from the thieves of a few points, not one that walks into them.
+            float widest = -1;
+            for (int i = 0; i < kWanderTries; ++i) {
+                Vec3 point;
+                if (!NavMesh::RandomPoint(point)) continue;
+                const float gap = std::min(thiefGap(point), kWanderGap);
+                if (gap > widest) {
+                    widest = gap;
+                    goal = point;
+                }
+            }
         }
         kind = "wander";
     }

@@ -102,22 +102,22 @@ TEST_F(LevelTableTest, NumbersPastTheTableLoopOverTheFifthToTheLast) {
     EXPECT_EQ(looped, (std::set<int>{5, 6}));
 }
 
-TEST_F(LevelTableTest, TheShippedLevelsGrowFromTwoThievesToSixAndSixteenCharacters) {
+/// What the scenes and the flow rely on in the shipped table; how many thieves a level sends is tuning.
+TEST_F(LevelTableTest, TheShippedLevelsPlayInTheirScenesWithCastsTheScenesCanHold) {
+    // The most characters a level scene has start points for.
+    constexpr int kStartPoints = 16;
     LevelTable table = LevelTable::Load(AssetFolder());
     const std::vector<LevelData>& levels = table.Levels();
     ASSERT_EQ(levels.size(), 12u);
-    int mostThieves = 0;
-    int mostCharacters = 0;
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelData& level = levels[i];
         EXPECT_EQ(level.Id, static_cast<int>(i) + 1);
         std::set<GameMode> modes;
         for (const LevelData::GameModeData& mode : level.GameModes) {
             modes.insert(mode.GameMode);
-            mostCharacters = std::max(mostCharacters, mode.HiderAmount + mode.GetSeekerAmount());
-            if (mode.GameMode != GameMode::HIDE) continue;
-            EXPECT_GE(mode.GetSeekerAmount(), mostThieves) << "level " << level.Id << " has fewer thieves";
-            mostThieves = mode.GetSeekerAmount();
+            EXPECT_LE(mode.HiderAmount + mode.GetSeekerAmount(), kStartPoints) << "level " << level.Id;
+            EXPECT_GE(mode.GetSeekerAmount(), 1) << "level " << level.Id << " has nobody to seek";
+            EXPECT_GT(mode.Time, 0) << "level " << level.Id;
         }
         if (i == 2) {
             EXPECT_EQ(level.SceneBuildIndex, 4);
@@ -129,9 +129,6 @@ TEST_F(LevelTableTest, TheShippedLevelsGrowFromTwoThievesToSixAndSixteenCharacte
             EXPECT_EQ(modes, (std::set<GameMode>{GameMode::HIDE, GameMode::SEEK})) << "level " << level.Id;
         }
     }
-    EXPECT_EQ(levels[0].GameModes[0].GetSeekerAmount(), 2);
-    EXPECT_EQ(mostThieves, 6);
-    EXPECT_EQ(mostCharacters, 16);
 }
 
 }  // namespace
