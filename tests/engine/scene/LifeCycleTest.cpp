@@ -78,7 +78,10 @@ TEST_F(LifeCycleTest, WaitsForTheFirstActivationAndSkipsItWhenCreationDeactivate
 }
 
 TEST_F(LifeCycleTest, CountsAFaultAndStepsTheOthers) {
-    SceneObject::Create("a").Add<Recorder>().whenStepped = [] { Ref<SceneObject>()->Destroy(); };
+    // A step that uses an object already gone, as a script with a stale reference would.
+    Ref<SceneObject> gone = &SceneObject::Create("gone");
+    gone->DestroyNow();
+    SceneObject::Create("a").Add<Recorder>().whenStepped = [gone] { gone->Destroy(); };
     SceneObject::Create("b").Add<Recorder>();
     Step();
     EXPECT_EQ(steps.back(), "b frame");
