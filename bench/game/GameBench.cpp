@@ -160,6 +160,10 @@ public:
     std::vector<double> Fight(int frames, bool draw) {
         std::vector<double> ms;
         ms.reserve(static_cast<size_t>(frames));
+        // The fight goes on for all its frames: the thieves cannot catch the baby meanwhile, as they would the
+        // sooner the stronger a level's thieves are tuned, leaving the rest of the frames to the end screens.
+        const Ref<LevelManager> playing = LevelManager::Instance;
+        if (playing && playing->player) playing->player->SetCanDie(false);
         for (int frame = 0; frame < frames; ++frame) {
             Aim(frame);
             const double cpuBefore = ThreadCpuMs();
@@ -177,6 +181,7 @@ public:
             fightingFrames_ += level && level->isActualPlaying ? 1 : 0;
         }
         if (const Ref<Joystick> stick = Joystick::Named("Movement")) stick->Hold(Vec2(0));
+        if (playing && playing->player) playing->player->SetCanDie(true);
         return ms;
     }
 
