@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/animators/CharacterAnimation.h"
+#include "content/models/Baby.h"
 #include "content/models/CharacterFigures.h"
 #include "content/models/CharacterParts.h"
 #include "content/models/FigureLooks.h"
@@ -118,19 +119,46 @@ TEST_F(FigurePosesTest, ACarriedBabyLiesInTheArmsBeforeTheChest) {
     }
 }
 
-TEST_F(FigurePosesTest, AnAimedGunPointsAheadFromTheRightHand) {
-    GunTemplates::Define();
-    const CharacterFigures::Figure baby = Baby(SceneObject::Create("baby"), "Idle");
-    baby.animator->SetBool("IsShoot", true);
-    const Ref<SceneObject> hand = baby.model->Find(CharacterParts::kGunHold);
-    SceneObject& gun = GunTemplates::GunNamed("GunPopRifle").Spawn()->Object();
-    gun.SetParent(hand, false);
-    Strip("gun-aim-side", {6, 2.5f, 1}, {0, 1.5f, 0.5f}, 1, 0.5f);
-    Strip("gun-aim-back", {2, 3.5f, -6}, {0, 1.5f, 0.5f}, 1, 0.01f);
-    const Vec3 ahead = gun.Forward();
-    EXPECT_GT(ahead.z, 0.85f) << "the muzzle points where the baby looks: " << ahead.x << " " << ahead.y << " "
-                              << ahead.z;
-    EXPECT_GT(gun.Position().x, 0) << "in the right hand";
+TEST_F(FigurePosesTest, AHeldGunSitsInTheRightHandAndPointsAhead) {
+    struct Case {
+        const char* name;
+        int runValue;
+        bool running;
+        bool shooting;
+    };
+    // The user's baby runs with style 2 while it holds a gun, and stands still in it as often as it runs.
+    for (const Case& c : {Case{"gun-aim", 0, false, true}, Case{"gun-stand", 2, false, false},
+                          Case{"gun-run", 2, true, false}, Case{"gun-run-aim", 2, true, true}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        SetUp();
+        GunTemplates::Define();
+        const CharacterFigures::Figure baby = Baby(SceneObject::Create("baby"), "Idle");
+        baby.animator->SetInt("RunValue", c.runValue);
+        baby.animator->SetBool("Run", c.running);
+        baby.animator->SetBool("IsShoot", c.shooting);
+        const Ref<SceneObject> socket = baby.model->Find(CharacterParts::kGunHold);
+        SceneObject& gun = GunTemplates::GunNamed("GunPopRifle").Spawn()->Object();
+        gun.SetParent(socket, false);
+        Strip(std::string(c.name) + "-side", {6, 2.5f, 1}, {0, 1.5f, 0.5f}, 1, 0.5f);
+        Strip(std::string(c.name) + "-back", {2, 3.5f, -6}, {0, 1.5f, 0.5f}, 1, 0.01f);
+        const Rig rig = ::Baby::BuildRig();
+        const Rig::Bone& forearm = rig[rig.Find("LowerArm.R")];
+        // Over a whole loop of each pose: the muzzle never points far from where the baby faces, and the grip stays
+        // in the fist at the end of the forearm.
+        float leastAhead = 1;
+        float farthestGrip = 0;
+        for (int step = 0; step < 12; ++step) {
+            Run(0.2);
+            const Vec3 ahead = gun.Forward();
+            leastAhead = std::min(leastAhead, ahead.z);
+            const Vec3 fist = baby.model->Find("LowerArm.R")->PointToWorld(forearm.tip - forearm.bindPosition);
+            farthestGrip = std::max(farthestGrip, glm::distance(gun.PointToWorld({0, -0.1f, 0.05f}), fist));
+        }
+        EXPECT_GT(leastAhead, 0.94f) << "the muzzle points where the baby looks, within 20 degrees";
+        EXPECT_LT(farthestGrip, 0.2f) << "the grip is in the fist";
+        EXPECT_GT(gun.Position().x, 0) << "in the right hand";
+    }
 }
 
 TEST_F(FigurePosesTest, ACheeringBabyThrowsItsHandsUpClearOfItsHead) {

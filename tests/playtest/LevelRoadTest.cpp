@@ -11,6 +11,8 @@
 
 #include "combat/characters/Enemy.h"
 #include "combat/guns/HitBox.h"
+#include "combat/guns/PlayerAction.h"
+#include "combat/guns/Weapon.h"
 #include "combat/spots/TowerSpot.h"
 #include "core/GameLayers.h"
 #include "core/camera/CameraController.h"
@@ -532,6 +534,22 @@ TEST(LevelRoadTest, TheGunHitsAThiefAheadWithoutTheLookPad) {
         Answer(driver, "run 2");
         EXPECT_LT(thief->Health(), thief->MaxHealth());
     }
+}
+
+/// Before its first step the armed baby already holds its gun ahead, where it looks, and not out at its side.
+TEST(LevelRoadTest, TheArmedBabyStandsWithItsGunAheadBeforeItsFirstStep) {
+    playtest::Driver driver({});
+    PastTheLesson();
+    ReachLobby(driver);
+    StartLevel(driver);
+    Answer(driver, "run 1");
+    const Ref<LevelManager> level = LevelManager::Instance;
+    ASSERT_TRUE(level && level->player);
+    const Ref<PlayerAction> action = level->player->Object().GetInChildren<PlayerAction>();
+    ASSERT_TRUE(action && action->CurrentWeapon());
+    const Vec3 gun = Flat(action->CurrentWeapon()->Object().Forward());
+    const Vec3 baby = Flat(level->player->Object().Forward());
+    EXPECT_GT(glm::dot(Normalized(gun), Normalized(baby)), 0.94f) << "within 20 degrees of where the baby faces";
 }
 
 /// Two runs of 45 s of the second level with the baby keeping clear: the thieves go out on patrol, hear and

@@ -18,6 +18,8 @@ using namespace CharacterAnimation;
 /// What both kinds of body play in the states they share.
 struct Common {
     ClipPtr idle;
+    /// The idle of a body with a gun in hand, run style 2; none plays `idle` for every style.
+    ClipPtr armedIdle;
     std::array<ClipPtr, 3> runs;
     ClipPtr jump, inAir, land;
     std::array<ClipPtr, 3> victories;
@@ -56,7 +58,8 @@ struct Shared {
 
 /// The states every body has, and the ways between them. Idle comes first, so it is where a layer starts.
 Shared AddCommon(AnimatorLayer& layer, const Common& clips) {
-    AnimatorState& idle = layer.AddState(std::string(kIdleState), clips.idle);
+    AnimatorState& idle = layer.AddState(std::string(kIdleState), clips.armedIdle ? ClipPtr() : clips.idle);
+    if (clips.armedIdle) idle.Blend(kRunValue, ByValue({clips.idle, clips.idle, clips.armedIdle}));
     AnimatorState& locomotion = layer.AddState("Locomotion");
     locomotion.Blend(kRunValue, ByValue({clips.runs.begin(), clips.runs.end()})).SpeedParameter(kSpeed);
     idle.AddTransition(locomotion).When(kRun, true).FadeSeconds(kFade);
@@ -122,6 +125,7 @@ std::shared_ptr<AnimatorController> MakeBaby() {
     AnimatorLayer& layer = controller->BaseLayer();
     const Shared shared =
         AddCommon(layer, {.idle = BabyClips::Idle(),
+                          .armedIdle = BabyClips::ArmedIdle(),
                           .runs = {BabyClips::Run(0), BabyClips::Run(1), BabyClips::Run(2)},
                           .jump = BabyClips::Jump(),
                           .inAir = BabyClips::InAir(),

@@ -9,4 +9,5 @@ void StrideKeeper::OnFrame() {
     // Held where it stands still, so that a run fades back in at the pace it left.
     const float speed = character->Speed();
     if (speed > 0) animator->SetFloat(CharacterAnimation::kSpeed, speed / clipSpeed);
+    animator->SetInt(CharacterAnimation::kRunValue, character->RunValue);
 }

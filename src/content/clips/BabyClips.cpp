@@ -65,14 +65,18 @@ Vec3 OnBack(float breath) {
     return {-80 + breath, 0, 0};
 }
 
+/// One breath a loop of 2.4 s: the chest fills and the head rides up on it.
+void Breathe(ClipWriter& clip) {
+    clip.Scale("Spine", [](float t) { return Vec3(1 + 0.02f * Wave(t), 1 + 0.035f * Wave(t), 1 + 0.02f * Wave(t)); });
+    clip.Move("Hips", [](float t) { return Vec3(0, -0.015f + 0.015f * Wave(t, 0.25f), 0); });
+    clip.Rotate("Head", [](float t) { return Vec3(-3 + 2 * Wave(t, 0.1f), 4 * Wave(t, 0.5f), 3 * Wave(t, 0.25f)); });
+}
+
 }  // namespace
 
 ClipPtr Idle() {
     ClipWriter clip("BabyIdle", 2.4f, BabyRig());
-    // One breath a loop: the chest fills and the head rides up on it.
-    clip.Scale("Spine", [](float t) { return Vec3(1 + 0.02f * Wave(t), 1 + 0.035f * Wave(t), 1 + 0.02f * Wave(t)); });
-    clip.Move("Hips", [](float t) { return Vec3(0, -0.015f + 0.015f * Wave(t, 0.25f), 0); });
-    clip.Rotate("Head", [](float t) { return Vec3(-3 + 2 * Wave(t, 0.1f), 4 * Wave(t, 0.5f), 3 * Wave(t, 0.25f)); });
+    Breathe(clip);
     for (const float side : {-1.0f, 1.0f}) {
         const std::string s = Side(side);
         // Arms held a little up, bobbing with the breath; the right a beat behind the left.
@@ -81,6 +85,14 @@ ClipPtr Idle() {
         });
         clip.Rotate("LowerArm" + s, [side](float t) { return Vec3(0, 0, side * (10 + 5 * Wave(t, 0.4f))); });
     }
+    return clip.Finish();
+}
+
+ClipPtr ArmedIdle() {
+    ClipWriter clip("BabyArmedIdle", 2.4f, BabyRig());
+    Breathe(clip);
+    // The hands stay together in front, a little lower than in the aim, and bob with the breath.
+    Arms(clip, [](float side, float t) { return Vec3(-18 + 2 * Wave(t, 0.3f), 62, side > 0 ? 38 : 46); });
     return clip.Finish();
 }
 

@@ -12,6 +12,8 @@ inline constexpr int kRunStyles = 3;
 
 /// Breathes, sways its head and flaps its arms a little. 2.4 s.
 ClipPtr Idle();
+/// The same breath with both hands held together in front, where the gun is held, as in the armed run. 2.4 s.
+ClipPtr ArmedIdle();
 /// The run of a style: 0 a bouncy scamper with flapping arms, 1 a head-down sprint with pumping fists, 2 the armed
 /// run with both hands steady in front. Feet stay planted at `kRunSpeed`.
 ClipPtr Run(int style = 1);

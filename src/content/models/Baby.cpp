@@ -20,9 +20,11 @@ using Sdf::TaperedCapsule;
 
 constexpr Vec3 kHeadCentre{0, 2.15f, 0.03f};
 constexpr Color kBlush = Color::Hex(0xFF8585);
-/// Degrees the gun is turned against the right forearm, about the body's up axis. The forearm swings in by about 100
-/// when aiming; a little less leaves the gun pointing less far out at the side while the baby runs.
-constexpr float kAimTurn = 85;
+/// Degrees the gun is turned against the right forearm, about the body's up axis: the forearm swings in by 100 when
+/// the baby aims, stands or runs with the gun, so that the gun points ahead then.
+constexpr float kAimTurn = 100;
+/// Degrees the gun is tipped up against the forearm, which slopes down from the elbow to the fist in those poses.
+constexpr float kAimTilt = 12;
 
 Vec3 Shoulder(float side) {
     return {side * 0.5f, 1.24f, 0.06f};
@@ -195,8 +197,9 @@ Rig BuildRig() {
         rig.Add("UpperLeg" + s, "Hips", Hip(side) + Vec3(0, 0.1f, 0), {side * 0.33f, 0.22f, 0.02f});
         rig.Add("Foot" + s, "UpperLeg" + s, {side * 0.33f, 0.2f, 0.02f}, FootAt(side) + Vec3(0, 0, 0.15f));
     }
-    // Turned back against the forearm's swing in the aiming pose, so that the gun points ahead as the baby aims.
-    rig.AddAnchor(std::string(kGunHold), "LowerArm.R", HandAt(1) + Vec3(0, 0.05f, 0.1f), AroundAxis(kAimTurn, kUp));
+    // Turned back against the forearm's swing in the poses that hold the gun, so that the gun points ahead in them.
+    rig.AddAnchor(std::string(kGunHold), "LowerArm.R", HandAt(1) + Vec3(0, 0.05f, 0.1f),
+                  AroundAxis(kAimTurn, kUp) * AroundAxis(-kAimTilt, kRight));
     rig.AddAnchor(std::string(kFacePoint), kRoot, {kFacePointSide, 2.4f, 0});
     // A quarter turn about X stands the up axis along the forward one.
     rig.AddAnchor(std::string(kRootMiddle), "Spine", {0, 1.15f, 0}, AroundAxis(90, kRight));
