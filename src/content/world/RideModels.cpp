@@ -34,6 +34,13 @@ float ChutePitch(float share) {
     return glm::degrees(std::atan2(a.y - b.y, b.z - a.z));
 }
 
+/// A square box round the rod from `from` to `to`, which lies across Z, for bodies to stop at.
+void SolidRod(PropKit& kit, Vec3 from, Vec3 to, float radius) {
+    kit.At(ComposeMatrix((from + to) / 2.0f, LookAlong(to - from, kForward), Vec3(1)));
+    kit.Solid({}, {radius, radius, glm::distance(from, to) / 2});
+    kit.At(Mat4(1));
+}
+
 }  // namespace
 
 Vec3 ChuteAt(float share) {
@@ -167,8 +174,12 @@ void BuildTrampoline(PropKit& kit) {
 void BuildWheelStand(PropKit& kit) {
     kit.Part("legs", Glossy(Palette::kMint, 0.15f));
     for (float z : {-2.2f, 2.2f}) {
-        for (float x : {-6.5f, 6.5f}) kit.Rod({x, 0, z}, {0, kHubHeight, z}, 0.35f);
+        for (float x : {-6.5f, 6.5f}) {
+            kit.Rod({x, 0, z}, {0, kHubHeight, z}, 0.35f);
+            SolidRod(kit, {x, 0, z}, {0, kHubHeight, z}, 0.35f);
+        }
         kit.Rod({-4.0f, 5, z}, {4.0f, 5, z}, 0.25f);
+        SolidRod(kit, {-4.0f, 5, z}, {4.0f, 5, z}, 0.25f);
     }
     kit.Part("axle", Glossy(Palette::kYellow, 0.2f)).Rod({0, kHubHeight, -2.5f}, {0, kHubHeight, 2.5f}, 0.45f);
     kit.Part("feet", Glossy(kDarkWood));

@@ -5,6 +5,7 @@
 #include "content/props/Props.h"
 #include "content/rooms/Openings.h"
 #include "content/rooms/Panels.h"
+#include "content/world/WorldModels.h"
 #include "core/GameLayers.h"
 #include "core/cosmetics/StandardShaderUtils.h"
 #include "engine/camera/CameraCollision.h"
@@ -123,6 +124,33 @@ TEST(PropModelTest, SolidsStandWithinTheMeshesAndSpanThem) {
         const Vec3 solid = all.Size();
         EXPECT_GT(solid.x, mesh.x * 0.75f);
         EXPECT_GT(solid.z, mesh.z * 0.75f);
+    }
+}
+
+// Leaves that fan out over the pot and the wheel's slanting legs: a body or the camera that meets what is drawn
+// meets a solid there, from the ground up to a thief's height.
+TEST(PropModelTest, SolidsReachWhatIsSeenOfPlantsAndTheWheelStand) {
+    constexpr float kThiefHeight = 7;
+    for (const PropRecipe& recipe : {Props::PottedPlant, WorldModels::WheelStand}) {
+        SCOPED_TRACE(recipe.name);
+        const PropModel& model = Props::ModelOf(recipe);
+        float farthest = 0;
+        Vec3 worst{};
+        for (const ModelPart& part : model.fine.parts) {
+            for (const Vec3& p : part.mesh.positions) {
+                if (p.y < 0 || p.y > kThiefHeight) continue;
+                float nearest = kInfinity;
+                for (const PropSolid& solid : model.solids) {
+                    const Vec3 local = glm::inverse(solid.transform) * Vec4(p, 1);
+                    nearest = std::min(nearest, glm::length(glm::max(glm::abs(local) - solid.halfSize, Vec3(0))));
+                }
+                if (nearest > farthest) {
+                    farthest = nearest;
+                    worst = p;
+                }
+            }
+        }
+        EXPECT_LT(farthest, 0.3f) << "nothing stops a body at " << worst.x << " " << worst.y << " " << worst.z;
     }
 }
 
