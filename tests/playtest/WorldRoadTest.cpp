@@ -209,15 +209,20 @@ TEST(WorldRoadTest, EachRideOfThePlaygroundCarriesTheUserAndLetsItGo) {
                 driver, [&](const Json& state) { return Has(state["buttons"], button); }, 5);
             ASSERT_TRUE(Has(beside["buttons"], button)) << beside.dump();
             const Vec3 from = At(User(beside)["position"]);
-            // A seeker in the middle of a catch cannot get on: a person waits for the hug to end.
-            RunUntil(
-                driver,
-                [](const Json&) {
-                    const Ref<LevelManager> level = LevelManager::Instance;
-                    return level && level->player && !level->player->IsAttacking();
-                },
-                5, 0.1);
-            Answer(driver, "tap " + button);
+            // A seeker in the middle of a catch cannot get on: a person waits for the hug to end, and taps again
+            // when a hider runs into its arms just as it taps.
+            for (int tap = 0; tap < 3; ++tap) {
+                RunUntil(
+                    driver,
+                    [](const Json&) {
+                        const Ref<LevelManager> level = LevelManager::Instance;
+                        return level && level->player && !level->player->IsAttacking();
+                    },
+                    5, 0.1);
+                Answer(driver, "tap " + button);
+                Answer(driver, "run 0.1");
+                if (!Has(Answer(driver, "state")["buttons"], button)) break;
+            }
             float highest = 0;
             float farthest = 0;
             // Carried off the ground and away, and let go with the controls back.
