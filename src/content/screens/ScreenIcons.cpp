@@ -237,6 +237,35 @@ void PaintRoll(cairo_t* cr) {
     Sheen(cr, kCentre - 4, kCentre - 4, 3.5);
 }
 
+/// A pellet standing in two arrows that chase each other round it: the magazine filled again. Two heads, where the
+/// roll's ring has one, so the two buttons do not read alike.
+void PaintReload(cairo_t* cr) {
+    constexpr double kCentre = 50;
+    constexpr double kOuter = 44;
+    constexpr double kInner = 31;
+    constexpr double kHead = 9;
+    constexpr double kSweep = 0.72 * M_PI;
+    for (const double from : {-0.95 * M_PI, 0.05 * M_PI}) {
+        const double to = from + kSweep;
+        const double mid = (kOuter + kInner) / 2;
+        cairo_new_path(cr);
+        cairo_arc(cr, kCentre, kCentre, kOuter, from, to);
+        cairo_line_to(cr, kCentre + (kOuter + kHead) * std::cos(to), kCentre + (kOuter + kHead) * std::sin(to));
+        cairo_line_to(cr, kCentre + mid * std::cos(to + 0.5), kCentre + mid * std::sin(to + 0.5));
+        cairo_line_to(cr, kCentre + (kInner - kHead) * std::cos(to), kCentre + (kInner - kHead) * std::sin(to));
+        cairo_arc_negative(cr, kCentre, kCentre, kInner, to, from);
+        cairo_close_path(cr);
+        Finish(cr, kCream);
+    }
+    cairo_new_path(cr);
+    cairo_arc(cr, kCentre, 38, 10, M_PI, 2 * M_PI);
+    cairo_line_to(cr, kCentre + 10, 66);
+    cairo_line_to(cr, kCentre - 10, 66);
+    cairo_close_path(cr);
+    Finish(cr, kYellow, 4);
+    Sheen(cr, kCentre - 4, 36, 3);
+}
+
 /// A toy block with a baby's eyes peeking out of it, and the sparkle of the change.
 void PaintDisguise(cairo_t* cr) {
     RoundRect(cr, 14, 30, 62, 62, 12);
@@ -675,6 +704,7 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             break;
         case Icon::Jump: PaintJump(cr); break;
         case Icon::Roll: PaintRoll(cr); break;
+        case Icon::Reload: PaintReload(cr); break;
         case Icon::Disguise: PaintDisguise(cr); break;
         case Icon::Finger: PaintFinger(cr); break;
         case Icon::Slide: PaintSlide(cr); break;

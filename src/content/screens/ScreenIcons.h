@@ -38,6 +38,7 @@ enum class Icon {
     Shake,
     Jump,
     Roll,
+    Reload,
     Disguise,
     Finger,
     Slide,

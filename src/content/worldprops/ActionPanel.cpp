@@ -45,8 +45,12 @@ constexpr Vec2 kRollSpot{-480, 450};
 constexpr Vec2 kRollButton{170, 170};
 constexpr Vec2 kGunSpot{-200, 58};
 constexpr Vec2 kGunPanel{300, 92};
-constexpr Vec2 kReloadSpot{-480, 58};
-constexpr Vec2 kReloadButton{180, 84};
+/// Clear of the gun card, whose left edge is 500 in from the right.
+constexpr Vec2 kReloadSpot{-512, 58};
+constexpr Vec2 kReloadButton{150, 128};
+/// The reload's picture over its word, which stays small under it for those who read.
+constexpr float kReloadIconSize = 84;
+constexpr float kReloadWordSize = 24;
 
 /// The gun panel: roll with its cooldown shade, reload, and the picture and bullet count of the gun in hand.
 ActionUI& GunPanel(UiInteractInput& panel) {
@@ -89,6 +93,11 @@ ActionUI& GunPanel(UiInteractInput& panel) {
 
     Button& reload = UiKit::BigButton(root.Object(), "reloadButton", "RELOAD", UiKit::kHoney, kReloadButton);
     reload.Object().Get<RectTransform>()->Place(kRightBottom, kReloadSpot, kReloadButton);
+    ScreenParts::IconImage(reload.Object(), "icon", ScreenIcons::Icon::Reload, {0.5f, 1}, {0, -6}, kReloadIconSize);
+    Label& word = ScreenParts::LabelOf(reload);
+    word.Rect()->Place({0.5f, 0}, {0, 12}, {kReloadButton.x - 24, kReloadWordSize * 1.3f});
+    word.fontSize = kReloadWordSize;
+    word.maxSize = kReloadWordSize;
     reload.NameBy(gunPanel, "reloadButton");
     gunPanel.reloadButton = reload;
     return gunPanel;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr float kStartsTouching = 1e-3f;
 /// Halvings of the line in the search for where its open part ends under furniture: to a 64th of its length.
 constexpr int kRoofSearchSteps = 6;
+/// Of a hit's normal: a solid met with less of its normal upright than this is a wall, not a top or an underside.
+constexpr float kWallNormal = 0.5f;
 
 }  // namespace
 
@@ -23,24 +26,23 @@ Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap
     if (!enabled || straight == Vec3(0)) {
         pullIn_ = 0;
         turn_ = Vec2(0);
+        placed_ = false;
         return wanted;
     }
 
     // Every cast below looks at the same moment.
     const Physics::QueryRun run;
-    // The first turn that leaves room enough, in the order below; with none, the one that leaves the most.
     const float enough = std::min(minDistance, length);
+    // Where the camera stood last frame counts while it can still be seen from where the target stood then: one that
+    // a wall has come between since (a door swung shut) has no side of its own to keep to.
+    const bool steady = !snap && placed_ && Reaches(lastTarget_, last_);
     Vec2 needed(0);
     float neededClear = ClearDistance(target, straight, length);
-    if (neededClear < enough) {
-        for (const Vec2& turn : Turns()) {
-            const float clear = ClearDistance(target, Turned(straight, turn), length);
-            if (clear > neededClear + 1e-3f) {
-                needed = turn;
-                neededClear = clear;
-            }
-            if (clear >= enough) break;
-        }
+    // Back on the orbit may be on the far side of a wall, as when the target has just gone through a doorway: then
+    // the camera turns to a way it reaches from where it stands, and so follows through the doorway rather than
+    // cutting through the wall.
+    if (neededClear < enough || (steady && !ReachesAlong(target, straight, neededClear, length))) {
+        needed = ChooseTurn(target, straight, length, steady, neededClear);
     }
     if (snap || easeOutTime <= 0 || SqrLength(turn_ - needed) < 1e-4f) {
         turn_ = needed;
@@ -59,7 +61,82 @@ Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap
     } else {
         pullIn_ = blocked + (pullIn_ - blocked) * std::exp(-seconds / easeOutTime);
     }
-    return target + direction * std::max(length - pullIn_, 0.0f);
+    last_ = target + direction * std::max(length - pullIn_, 0.0f);
+    lastTarget_ = target;
+    placed_ = true;
+    return last_;
+}
+
+Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool steady, float& clearance) const {
+    const float enough = std::min(minDistance, length);
+    // With no place stood on before: the first turn in order that leaves room enough, else the one that leaves the
+    // most. With one, only the ways it reaches without passing through a wall count, so that it never jumps to the
+    // far side of one: of those that leave room enough the one nearest it (the turn it has, while that still does),
+    // else the one that leaves the most; with none, the turn it has.
+    std::vector<Vec2> turns = Turns();
+    if (steady) turns.insert(turns.begin(), {turn_, Vec2(0)});
+    Vec2 most(0);
+    float mostClear = clearance;
+    std::optional<Vec2> nearest;
+    float nearestClear = 0;
+    float nearestGap = kInfinity;
+    std::optional<Vec2> roomiest;
+    float roomiestClear = 0;
+    for (const Vec2& turn : turns) {
+        const Vec3 direction = Turned(straight, turn);
+        const float clear = ClearDistance(target, direction, length);
+        if (!steady && clear >= enough) {
+            clearance = clear;
+            return turn;
+        }
+        if (clear > mostClear + 1e-3f) {
+            most = turn;
+            mostClear = clear;
+        }
+        if (!steady) continue;
+        if (!ReachesAlong(target, direction, clear, length)) continue;
+        const float gap = glm::distance(target + direction * clear, last_);
+        if (clear >= enough && gap < nearestGap) {
+            nearest = turn;
+            nearestClear = clear;
+            nearestGap = gap;
+        }
+        if (!roomiest || clear > roomiestClear + 1e-3f) {
+            roomiest = turn;
+            roomiestClear = clear;
+        }
+    }
+    if (nearest) {
+        clearance = nearestClear;
+        return *nearest;
+    }
+    if (roomiest) {
+        clearance = roomiestClear;
+        return *roomiest;
+    }
+    if (steady) {
+        // Drawn in along the way it looks, rather than cut through a wall.
+        clearance = ClearDistance(target, Turned(straight, turn_), length);
+        return turn_;
+    }
+    clearance = mostClear;
+    return most;
+}
+
+bool CameraCollision::ReachesAlong(Vec3 target, Vec3 direction, float clear, float length) const {
+    // Where it would stand, and where it stands this frame if it is still easing back out.
+    return Reaches(last_, target + direction * clear) &&
+           Reaches(last_, target + direction * std::min(clear, length - pullIn_));
+}
+
+bool CameraCollision::Reaches(Vec3 from, Vec3 to) const {
+    const float distance = glm::distance(from, to);
+    if (distance < 1e-4f) return true;
+    for (const RaycastHit& hit :
+         Physics::RaycastAll({from, (to - from) / distance}, distance, collideAgainst, QueryTriggers::Ignore)) {
+        if (Blocks(hit) && std::abs(hit.normal.y) < kWallNormal) return false;
+    }
+    return true;
 }
 
 float CameraCollision::OutOfBodies(Vec3 target, Vec3 direction, float distance) const {

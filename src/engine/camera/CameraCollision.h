@@ -65,6 +65,15 @@ public:
     float Swing() const { return turn_.x; }
 
 private:
+    /// The turn to take when the wanted line leaves too little room, and in `clearance` the room it leaves.
+    /// `steady` when the camera stood somewhere last frame, which the turn then keeps it near.
+    Vec2 ChooseTurn(Vec3 target, Vec3 straight, float length, bool steady, float& clearance) const;
+    /// Whether the camera gets from where it stood last frame to `clear` along `direction` from the target without
+    /// passing through a wall.
+    bool ReachesAlong(Vec3 target, Vec3 direction, float clear, float length) const;
+    /// Whether a line from one point to the other passes through no wall that keeps the camera out. Tops and
+    /// undersides do not count: a camera tipped up over furniture comes straight back down onto its orbit.
+    bool Reaches(Vec3 from, Vec3 to) const;
     /// Whether the hit collider keeps the camera out.
     bool Blocks(const RaycastHit& hit) const;
     /// Whether a solid stands over the point, lower than `top`.
@@ -81,4 +90,8 @@ private:
 
     float pullIn_ = 0;
     Vec2 turn_{0};
+    /// Where the camera and its target stood last frame, once the camera has stood anywhere.
+    Vec3 last_{0};
+    Vec3 lastTarget_{0};
+    bool placed_ = false;
 };

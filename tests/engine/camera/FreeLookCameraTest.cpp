@@ -341,6 +341,50 @@ TEST_F(CameraCollisionTest, AHeadThatPokesIntoAWallTheBodyTouchesDoesNotTakeTheC
     }
 }
 
+TEST_F(CameraCollisionTest, FollowsThroughADoorwayWithoutCuttingThroughTheWall) {
+    // A floor and a wall 12 high across it, with a doorway 6 wide and 9.5 high; the head walks through near a jamb,
+    // either way, with the orbit looking from all round, so that the jamb comes between them on the way.
+    const auto piece = [](Vec3 centre, Vec3 size) {
+        SceneObject& object = SceneObject::Create("wall");
+        object.SetPosition(centre);
+        object.Add<BoxCollider>().size = size;
+    };
+    piece({0, -0.5f, 0}, {80, 1, 80});
+    piece({-18, 6, 0}, {30, 12, 0.5f});
+    piece({18, 6, 0}, {30, 12, 0.5f});
+    piece({0, 10.75f, 0}, {6, 2.5f, 0.5f});
+    orbit.orbits = FreeLookCamera().orbits;
+    for (const float fromJamb : {1.0f, 1.4f}) {
+        for (const float vertical : {0.5f, 0.75f}) {
+            for (const float way : {1.0f, -1.0f}) {
+                for (float heading = -180; heading < 180; heading += 20) {
+                    const auto at = [&](float walked) { return Vec3(3 - fromJamb, 3, (walked - 8) * way); };
+                    head.SetPosition(at(0));
+                    orbit.yAxis.value = vertical;
+                    orbit.xAxis.value = heading;
+                    Run(1);
+                    for (float walked = 0; walked < 16; walked += 0.1f) {
+                        const Vec3 before = Shown();
+                        head.SetPosition(at(walked));
+                        Step();
+                        const Vec3 after = Shown();
+                        const float moved = glm::distance(before, after);
+                        const auto where = [&] {
+                            return fmt::format("{} from the jamb, vertical {}, heading {}, walked {}", fromJamb,
+                                               vertical, heading, walked);
+                        };
+                        if (moved > 1e-4f) {
+                            EXPECT_FALSE(Physics::Raycast({before, (after - before) / moved}, moved).has_value())
+                                << where() << ": from " << before.z << " to " << after.z;
+                        }
+                        EXPECT_FALSE(Physics::CheckSphere(after, orbit.collision.radius * 0.9f)) << where();
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(CameraCollisionTest, NeverStandsInsideABodyThoughBodiesMayCrossTheLine) {
     constexpr int kBodies = 6;
     orbit.collision.collideAgainst = ~LayerMask::Of(kBodies);
