@@ -24,19 +24,26 @@ SceneObject& SimplePool::Pool::Spawn(Vec3 position, Quat rotation, bool isActive
         inactive.clear();
         oldest = 0;
     }
-    if (!object) {
-        object = &source.Spawn(position, rotation);
-        object->Add<PoolMember>().myPool = shared_from_this();
-    }
+    if (!object) object = &Make(position, rotation);
     object->SetPosition(position);
     object->SetRotation(rotation);
     object->SetActive(isActive);
     return *object;
 }
 
+SceneObject& SimplePool::Pool::Make(Vec3 position, Quat rotation) {
+    SceneObject& object = source.Spawn(position, rotation);
+    object.Add<PoolMember>().myPool = shared_from_this();
+    return object;
+}
+
 void SimplePool::Pool::Despawn(SceneObject& object) {
     if (!object.IsActive()) return;
     object.SetActive(false);
+    Enqueue(object);
+}
+
+void SimplePool::Pool::Enqueue(SceneObject& object) {
     if (oldest > 0 && oldest >= inactive.size() / 2) {
         // Half the queue is taken: close the gap rather than let it grow.
         inactive.erase(inactive.begin(), inactive.begin() + static_cast<std::ptrdiff_t>(oldest));
@@ -68,8 +75,12 @@ void SimplePool::Despawn(Ref<SceneObject> object) {
 std::vector<Ref<SceneObject>> SimplePool::Preload(const Template& source, int qty) {
     Pool& pool = EnsurePool(source, qty);
     std::vector<Ref<SceneObject>> made;
-    for (int i = 0; i < qty; ++i) made.emplace_back(pool.Spawn({}, {}, true));
-    for (const Ref<SceneObject>& object : made) Despawn(object);
+    for (int i = 0; i < qty; ++i) {
+        SceneObject& object = pool.Make({}, {});
+        object.SetActive(false);
+        made.emplace_back(object);
+        pool.Enqueue(object);
+    }
     return made;
 }
 

@@ -22,8 +22,12 @@ public:
 
         /// Reuses the instance that waited longest, skipping those destroyed meanwhile, or builds a new one.
         SceneObject& Spawn(Vec3 position, Quat rotation, bool isActive);
+        /// A new instance of this pool, out of the queue.
+        SceneObject& Make(Vec3 position, Quat rotation);
         /// Deactivates an active instance and queues it; an inactive one is left as it is.
         void Despawn(SceneObject& object);
+        /// Queues an instance of this pool that is inactive already.
+        void Enqueue(SceneObject& object);
 
         /// Queued instances, destroyed ones that have not come up yet included.
         int StackCount() const { return static_cast<int>(inactive.size() - oldest); }
@@ -65,7 +69,7 @@ public:
     /// Queues a pooled object that is active, leaves an inactive one alone and destroys one that is not pooled.
     static void Despawn(Ref<SceneObject> object);
 
-    /// Makes `qty` instances at the origin and queues them, reusing queued ones first.
+    /// Makes `qty` new instances at the origin and queues them inactive, behind any already queued.
     static std::vector<Ref<SceneObject>> Preload(const Template& source, int qty);
     /// 0 for a template that has no pool.
     static int GetStackCount(const Template& source);

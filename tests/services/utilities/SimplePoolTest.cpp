@@ -94,6 +94,15 @@ TEST_F(SimplePoolTest, PreloadedInstancesServeTheNextSpawns) {
     EXPECT_EQ(SimplePool::GetStackCount(marble), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(SimplePool::Spawn(marble).Life(), made[i].Life());
     EXPECT_EQ(built, 4);
+
+    // Preloading makes new instances behind those already waiting; it takes none of them out.
+    SceneObject& waiting = SimplePool::Spawn(marble);
+    SimplePool::Despawn(waiting);
+    const std::vector<Ref<SceneObject>> more = SimplePool::Preload(marble, 2);
+    EXPECT_EQ(built, 7);
+    EXPECT_EQ(SimplePool::GetStackCount(marble), 3);
+    EXPECT_NE(more[0].Get(), &waiting);
+    EXPECT_EQ(&SimplePool::Spawn(marble), &waiting);
 }
 
 TEST_F(SimplePoolTest, ClearingAPoolDestroysItsQueueAndForgettingKeepsTheObjects) {
