@@ -531,6 +531,8 @@ TEST(LevelRoadTest, TheGunHitsAThiefAheadWithoutTheLookPad) {
         const Ref<Enemy> thief = level->Enemies.front();
         thief->SetPosition(level->player->Object().Position() + ahead * distance);
         thief->SetCanMove(false);
+        // Nor does it catch: an AI baby come to tease the user would be in its arms, in the way of the shots.
+        thief->CanKill = false;
         Answer(driver, "run 2");
         EXPECT_LT(thief->Health(), thief->MaxHealth());
     }

@@ -91,6 +91,9 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
     LevelData = &levelData;
     isActualPlaying = false;
     _isStarted = true;
+    // The brains built as the characters spawn read the mode from the cast: the AI hiders tease a user who hides
+    // among them.
+    FillLevelCast();
     SpawnCharacters();
     SetUpPlayer();
     timeToCrazyMode = 0;
