@@ -25,6 +25,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "gameplay/ai/CharacterBehaviour.h"
@@ -515,6 +516,35 @@ TEST(LevelRoadTest, RetryAndHomeComeBackToTheLobbyOfTheSameLevel) {
     EXPECT_EQ(again["gold"], gold);
 }
 
+/// A thief after the baby raises the warning over the baby's head, and the warning goes with the play.
+TEST(LevelRoadTest, AThiefAfterTheBabyRaisesTheWarningOverItsHead) {
+    playtest::Driver driver({});
+    PastTheLesson();
+    ReachLobby(driver);
+    StartLevel(driver);
+    const Ref<LevelManager> level = LevelManager::Instance;
+    const Ref<Warning> warning = Warning::Instance;
+    ASSERT_TRUE(level && level->player && !level->Enemies.empty());
+    ASSERT_TRUE(warning) << "the master scene holds the one warning";
+    EXPECT_FALSE(warning->IsShowWarning());
+    // Past the start's safety, a thief behind the baby, out of the gun's way, and catching nobody.
+    Answer(driver, "run 6");
+    const Vec3 forward = Camera::Main()->Object().Forward();
+    const Vec3 behind = -glm::normalize(Vec3(forward.x, 0, forward.z));
+    const Ref<Enemy> thief = level->Enemies.front();
+    thief->SetPosition(level->player->Object().Position() + behind * 4.0f);
+    thief->CanKill = false;
+    for (int step = 0; step < 20 && !warning->IsShowWarning(); ++step) Answer(driver, "run 0.5");
+    ASSERT_TRUE(warning->IsShowWarning());
+    Answer(driver, "run 0.2");
+    const SceneObject& sign = warning->spriteRenderer->Object();
+    EXPECT_TRUE(sign.IsActiveInHierarchy());
+    EXPECT_LT(glm::distance(sign.Position(), level->player->WarningPosition()), 0.5f);
+    EXPECT_GT(sign.Position().y, level->player->Object().Position().y + 1) << "over the head";
+    level->EndGame(Quenda::LevelResult::Win);
+    EXPECT_FALSE(warning->IsShowWarning());
+}
+
 /// The gun fires along the camera by itself: a thief standing ahead of the baby in the camera's first framing is
 /// hit with no finger on the look pad.
 TEST(LevelRoadTest, TheGunHitsAThiefAheadWithoutTheLookPad) {
@@ -531,6 +561,8 @@ TEST(LevelRoadTest, TheGunHitsAThiefAheadWithoutTheLookPad) {
         const Ref<Enemy> thief = level->Enemies.front();
         thief->SetPosition(level->player->Object().Position() + ahead * distance);
         thief->SetCanMove(false);
+        // Nor does it catch: an AI baby come to tease the user would be in its arms, in the way of the shots.
+        thief->CanKill = false;
         Answer(driver, "run 2");
         EXPECT_LT(thief->Health(), thief->MaxHealth());
     }

@@ -152,6 +152,10 @@ Json PushInto(playtest::Driver& driver, Vec3 point, double seconds, Done done) {
 TEST(WorldRoadTest, TheUserHidesInAChestAndIsPushedOutAfterTenSeconds) {
     playtest::Driver driver({});
     Play(driver, 2);
+    // The AI babies stay where they are: one coming to tease the user could take the chest first.
+    for (const Ref<Character>& hider : LevelManager::Instance->hiders) {
+        if (hider && !hider->IsPlayer) hider->SetCanMove(false);
+    }
     // The chest in the nursery, by the start.
     const Vec3 chest(-27.5f, 0, 31.5f);
     WalkUpTo(driver, chest, 3.5f);

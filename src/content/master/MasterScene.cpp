@@ -8,6 +8,7 @@
 #include "content/master/ScreenHooks.h"
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/metascreens/MetaTables.h"
+#include "content/screens/ScreenIcons.h"
 #include "content/screens/ScreenRecipes.h"
 #include "content/sounds/RewardJingle.h"
 #include "content/sounds/SoundResources.h"
@@ -24,11 +25,14 @@
 #include "core/levels/LevelTable.h"
 #include "core/progress/PlayerDataManager.h"
 #include "engine/base/AssetFolder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/panel/UiInteractInput.h"
+#include "gameplay/trackers/Warning.h"
 #include "screens/base/NotEnoughCoinPopup.h"
 #include "screens/start/BackpackUI.h"
 #include "screens/start/UiShowRole.h"
@@ -52,6 +56,27 @@ PrefabStorage& Storage() {
         return made;
     }();
     return storage;
+}
+
+/// The sign's size over the user's head, in units.
+constexpr float kWarningSize = 1.3f;
+
+/// The one chase warning: a sign over the user that blinks while a seeker is after it.
+void BuildWarning(Scene& scene, const CameraController& camera) {
+    SceneObject& root = scene.AddRoot("Warning");
+    SceneObject& sign = root.AddChild("Sign");
+    SpriteRenderer& sprite = sign.Add<SpriteRenderer>();
+    sprite.sprite = ScreenIcons::Get(ScreenIcons::Icon::Danger);
+    sprite.sprite.border = Vec4(0);
+    sprite.sortingOrder = 2;
+    sign.SetLocalScale(Vec3(kWarningSize / glm::max(sprite.Size(), Vec2(1e-4f)), 1));
+    sign.SetActive(false);
+    Warning& warning = root.Add<Warning>();
+    warning.spriteRenderer = sprite;
+    warning.dangerSprite = sprite.sprite;
+    warning.targetCloseSprite = ScreenIcons::Get(ScreenIcons::Icon::TargetClose);
+    warning.targetCloseSprite.border = Vec4(0);
+    if (camera.Camera()) warning.mainCamera = &camera.Camera()->Object();
 }
 
 }  // namespace
@@ -87,6 +112,7 @@ void Build(Scene& scene) {
     CameraController& camera = CameraRig::Build();
     game.mainCamera = camera;
     const ControlsCanvas::Controls controls = ControlsCanvas::Build();
+    BuildWarning(scene, camera);
 
     UiController& hub = scene.AddRoot("UiController").Add<UiController>();
     game.uiController = hub;

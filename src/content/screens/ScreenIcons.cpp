@@ -711,6 +711,27 @@ void PaintIcon(cairo_t* cr, Icon icon) {
         case Icon::Train: PaintTrain(cr); break;
         case Icon::BigWheel: PaintBigWheel(cr); break;
         case Icon::Bounce: PaintBounce(cr); break;
+        case Icon::Danger:
+            cairo_move_to(cr, 50, 8);
+            cairo_line_to(cr, 94, 88);
+            cairo_line_to(cr, 6, 88);
+            cairo_close_path(cr);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            Finish(cr, kCoral, 7);
+            RoundRect(cr, 44, 32, 12, 32, 6);
+            Source(cr, kCream);
+            cairo_fill(cr);
+            Circle(cr, 50, 76, 6.5);
+            cairo_fill(cr);
+            break;
+        case Icon::TargetClose:
+            Circle(cr, 50, 50, 42);
+            Finish(cr, kYellow);
+            Circle(cr, 50, 50, 27);
+            Finish(cr, kCoral);
+            Circle(cr, 50, 50, 12);
+            Finish(cr, kCream);
+            break;
     }
 }
 

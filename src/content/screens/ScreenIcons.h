@@ -44,7 +44,10 @@ enum class Icon {
     Slide,
     Train,
     BigWheel,
-    Bounce
+    Bounce,
+    /// Over the user while a seeker is after it: a warning triangle in hide mode, a target when it seeks.
+    Danger,
+    TargetClose
 };
 
 Sprite Get(Icon icon);

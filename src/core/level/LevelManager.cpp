@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "combat/characters/Player.h"
+#include "combat/popups/TowerChoosePopup.h"
+#include "combat/popups/WeaponChoosePopup.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/UiController.h"
 #include "core/joysticks/RotationJoystick.h"
@@ -89,6 +91,9 @@ void LevelManager::SetupLevel(LevelDefinition& levelData) {
     LevelData = &levelData;
     isActualPlaying = false;
     _isStarted = true;
+    // The brains built as the characters spawn read the mode from the cast: the AI hiders tease a user who hides
+    // among them.
+    FillLevelCast();
     SpawnCharacters();
     SetUpPlayer();
     timeToCrazyMode = 0;
@@ -292,10 +297,15 @@ LevelResult LevelManager::CheckGameResult() {
 
 void LevelManager::EndGame(LevelResult result) {
     if (Result != LevelResult::NotDecided) return;
+    // A chase still running when the level is decided would keep its warning blinking over the result.
+    if (Warning::Instance) Warning::Instance->SetActive(false);
     Result = result;
     if (GameManager::Instance) GameManager::Instance->EndCurrentLevel();
     ForceStopShowAdsInGame();
     if (UiInteractInput::Instance) UiInteractInput::Instance->SetupOnEndGame();
+    // Nothing is built once the level is decided.
+    if (const Ref<WeaponChoosePopup> guns = WeaponChoosePopup::Instance()) guns->ClosePopup();
+    if (const Ref<TowerChoosePopup> towers = TowerChoosePopup::Instance()) towers->ClosePopup();
 }
 
 void LevelManager::OnCharacterDie(Ref<Character> character) {

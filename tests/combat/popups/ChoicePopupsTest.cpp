@@ -10,9 +10,12 @@
 #include "content/screens/ScreenRecipes.h"
 #include "core/catalogs/TowerSave.h"
 #include "core/catalogs/WeaponSave.h"
+#include "core/level/LevelManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
+#include "gameplay/trackers/Warning.h"
 #include "screens/shop/ShopWorld.h"
 
 namespace {
@@ -137,6 +140,32 @@ TEST_F(ChoicePopupsTest, ATrapChoiceFitsTheSpotAndAnEmptyOneIsAddedForAVideo) {
     EXPECT_EQ(WeaponSave::Load(empty->Data())->count, 0) << "one added for the video and used at once";
     EXPECT_FALSE(trapPopup->Object().IsActive());
     EXPECT_TRUE(trapPopup->CurrentTrapSpot() == nullptr);
+}
+
+TEST_F(ChoicePopupsTest, DecidingTheLevelClosesEitherChoiceAndHidesTheChaseWarning) {
+    SceneObject& sign = SceneObject::Create("warning");
+    Warning& warning = sign.Add<Warning>();
+    warning.spriteRenderer = &sign.AddChild("sprite").Add<SpriteRenderer>();
+    warning.spriteRenderer->Object().SetActive(false);
+    TrapSpot& spot = SceneObject::Create("spot").Add<TrapSpot>();
+    for (const bool towerChoice : {false, true}) {
+        SCOPED_TRACE(towerChoice ? "tower choice" : "trap choice");
+        LevelManager& level = SceneObject::Create("level").Add<LevelManager>();
+        if (towerChoice) {
+            towerPopup->ShowPopup(nullptr);
+        } else {
+            trapPopup->ShowPopup(&spot);
+        }
+        warning.SetActive(true);
+        ASSERT_TRUE(warning.IsShowWarning());
+        Step();
+        level.EndGame(Quenda::LevelResult::Win);
+        EXPECT_FALSE(towerPopup->Object().IsActive());
+        EXPECT_FALSE(trapPopup->Object().IsActive());
+        EXPECT_FALSE(warning.IsShowWarning());
+        level.Object().Destroy();
+        Step();
+    }
 }
 
 }  // namespace

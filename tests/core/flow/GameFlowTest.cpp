@@ -7,6 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Timers.h"
+#include "gameplay/ai/MoveBehaviour.h"
+#include "gameplay/ai/MoverFSM.h"
+#include "gameplay/ai/Transitions.h"
 
 namespace {
 
@@ -120,6 +123,25 @@ TEST_F(GameFlowTest, SeekerWinsOnceEveryHiderIsFoundAndLosesOnTheClock) {
     EXPECT_EQ(State(), GameState::END_GAME);
     // Every death on a bonus level pays.
     EXPECT_EQ(Manager()->Profile.GetGold(), 300 + 3 * LevelManager::kBonusGoldPerDeath);
+}
+
+TEST_F(GameFlowTest, AIHidersTeaseOnlyAUserWhoHidesAmongThem) {
+    for (const bool seeking : {false, true}) {
+        SCOPED_TRACE(seeking ? "user seeking" : "user hiding");
+        Restart();
+        bonusScene = seeking;
+        Boot();
+        PlayFromLobby();
+        ASSERT_EQ(Manager()->CurrentGameMode(), seeking ? GameMode::SEEK : GameMode::HIDE);
+        for (const Ref<Character>& hider : Level()->hiders) {
+            if (hider->IsPlayer) continue;
+            const auto& patrol = hider->Mover()->MoveBehaviours()[0]->Transitions();
+            const bool teases = std::any_of(patrol.begin(), patrol.end(), [](const auto& transition) {
+                return dynamic_cast<ScarePlayerTransition*>(transition.get()) != nullptr;
+            });
+            EXPECT_EQ(teases, !seeking);
+        }
+    }
 }
 
 TEST_F(GameFlowTest, TimeOutDecidesBySideAndBonus) {

@@ -1,4 +1,7 @@
 #include "engine/physics/CharacterController.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Label.h"
+#include "gameplay/panel/TutorialObject.h"
 #include "gameplay/world/WorldFixture.h"
 #include "gameplay/world/rides/Ferris.h"
 #include "gameplay/world/rides/FerrisBox.h"
@@ -187,6 +190,51 @@ TEST_F(RidesTest, TheWheelEndsSquareToTheQuarterTurns) {
             EXPECT_GT(std::abs(glm::dot(gondola->Object().Rotation(), wheel.Object().Rotation())), 0.9999f);
         }
         wheel.Object().DestroyNow();
+    }
+}
+
+TEST_F(RidesTest, ARideHintShowsUntilThreeGuidedRidesAndAFirstLevelsHintIsNeverCounted) {
+    struct Case {
+        const char* name;
+        int stored;
+        bool beginHint;
+        bool shownAtStart;
+        int storedAfter;
+        bool shownAfter;
+    };
+    const Case cases[] = {
+        {"one guided ride left", 2, false, true, 3, false},
+        {"an early hint", 0, false, true, 1, true},
+        {"guided enough", 3, false, false, 3, false},
+        {"first levels' hint", 5, true, true, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        BakeAndMap();
+        finished = 0;
+        KeyValueStore::Current().SetInt("SLIDE", c.stored);
+        Ref<SceneObject> hint;
+        Slide& slide = MakeRide<Slide>("slide", {20, 0, -10}, [&](Slide& ride) {
+            MakeTrack(ride, {0, 4, 0}, {{20, 3, -14}, {20, 0, -20}}, {0, 0, -13});
+            ride.tutorialKey = Effector::TutorialKey::SLIDE;
+            ride.isBeginTutorial = c.beginHint;
+            hint = &ride.Object().AddChild("hint");
+            TutorialObject& label = hint->Add<TutorialObject>();
+            label.textTutorial = &hint->Add<Label>();
+            ride.tutorialObject = hint;
+        });
+        Step();
+        EXPECT_EQ(hint->IsActive(), c.shownAtStart);
+        if (c.beginHint) {
+            EXPECT_EQ(hint->Get<TutorialObject>()->textTutorial->text, "Hide here");
+        }
+        Character& baby = SpawnUser(kUserHider, {23, 0, -7});
+        ASSERT_TRUE(slide.Interact(Hands(baby)));
+        EXPECT_FALSE(hint->IsActive());
+        ASSERT_TRUE(RideToTheEnd(20));
+        EXPECT_EQ(KeyValueStore::Current().GetInt("SLIDE", 0), c.storedAfter);
+        EXPECT_EQ(hint->IsActive(), c.shownAfter);
     }
 }
 

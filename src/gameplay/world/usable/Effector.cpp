@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "gameplay/characters/Character.h"
 #include "gameplay/disguise/Effectable.h"
+#include "gameplay/panel/TutorialObject.h"
 #include "gameplay/panel/UiInteractInput.h"
 #include "gameplay/world/usable/Interactor.h"
 #include "services/utilities/SimplePool.h"
@@ -138,6 +139,8 @@ void Effector::CheckToShowTutorial() {
     if (!tutorialObject) return;
     tutorialObject->SetActive(false);
     if (isBeginTutorial) {
+        // The first levels' hints say what to do: hide on the first, check on the second.
+        if (const Ref<TutorialObject> hint = tutorialObject->Get<TutorialObject>()) hint->SetBeginTutorial();
         tutorialObject->SetActive(true);
         return;
     }
