@@ -9,6 +9,7 @@
 #include "screens/rewards/ItemFreeReward.h"
 #include "screens/rewards/PopupRewardEndGame.h"
 #include "screens/rewards/RewardEndGame.h"
+#include "screens/win/UiWin.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -88,6 +89,18 @@ TEST_F(FreeRewardTest, ADialogAlreadyShownKeepsItsReward) {
     EXPECT_EQ(hub->PopupRewardEndGame->reward.Id, 7);
     EXPECT_TRUE(hub->PopupRewardEndGame->btnVideo->Object().IsActive());
     EXPECT_FALSE(hub->PopupRewardEndGame->btnClaim->Object().IsActive());
+}
+
+TEST_F(FreeRewardTest, TheWinScreensLadderOfferOpensTheDialogASecondLater) {
+    UiWin& win = SceneObject::Create("UiWin").Add<UiWin>();
+    Step();
+    win.StartSequence(win.IEWaitShowRewardEndGame(Entry(Quenda::TypeEquipment::Skin, 5, 0)));
+    Run(0.9);
+    EXPECT_FALSE(hub->PopupRewardEndGame->IsShow());
+    Run(0.2);
+    ASSERT_TRUE(hub->PopupRewardEndGame->IsShow());
+    EXPECT_EQ(hub->PopupRewardEndGame->reward.Id, 5);
+    EXPECT_TRUE(hub->PopupRewardEndGame->btnVideo->Object().IsActive()) << "offered for a video";
 }
 
 }  // namespace
