@@ -8,6 +8,7 @@
 #include "engine/ui/UiSystem.h"
 #include "screens/rewards/ItemFreeReward.h"
 #include "screens/rewards/PopupRewardEndGame.h"
+#include "screens/rewards/PopupShowRewards.h"
 #include "screens/rewards/RewardEndGame.h"
 #include "screens/win/UiWin.h"
 #include "support/EngineTest.h"
@@ -89,6 +90,29 @@ TEST_F(FreeRewardTest, ADialogAlreadyShownKeepsItsReward) {
     EXPECT_EQ(hub->PopupRewardEndGame->reward.Id, 7);
     EXPECT_TRUE(hub->PopupRewardEndGame->btnVideo->Object().IsActive());
     EXPECT_FALSE(hub->PopupRewardEndGame->btnClaim->Object().IsActive());
+}
+
+TEST_F(FreeRewardTest, EachShowingOfTheProgressScreenIsAStepAndTheLastOffersTheItem) {
+    DataRewardEndGame ladder;
+    ladder.Datas = {Entry(Quenda::TypeEquipment::Skin, 4, 3)};
+    SceneObject& root = UiSystem::AddElement(*track->Parent(), "PopupShowRewards").Object();
+    root.SetActive(false);
+    PopupShowRewards& screen = root.Add<PopupShowRewards>();
+    screen.dataRewards = &ladder;
+    screen.txtProcessReward = UiSystem::AddElement(root, "percent").Object().Add<Label>();
+    screen.imgProcessReward = UiSystem::AddElement(root, "bar").Object().Add<UiImage>();
+    for (const auto& [percent, fill] : {std::pair{"33%", 1 / 3.0f}, {"66%", 2 / 3.0f}, {"100%", 1.0f}}) {
+        screen.Show(true, true);
+        Run(0.9);
+        EXPECT_FALSE(hub->PopupRewardEndGame->IsShow());
+        Run(0.2);
+        EXPECT_EQ(screen.txtProcessReward->text, percent);
+        EXPECT_NEAR(screen.imgProcessReward->fillAmount, fill, 1e-3);
+        screen.Show(false, true);
+    }
+    ASSERT_TRUE(hub->PopupRewardEndGame->IsShow()) << "a second into the showing that reaches the entry";
+    EXPECT_EQ(hub->PopupRewardEndGame->reward.Id, 4);
+    EXPECT_EQ(data->GetProcessReceiveRewardEndGame(), 0);
 }
 
 TEST_F(FreeRewardTest, TheWinScreensLadderOfferOpensTheDialogASecondLater) {
