@@ -12,6 +12,7 @@
 #include "screens/rewards/RewardEndGame.h"
 #include "screens/win/UiWin.h"
 #include "support/EngineTest.h"
+#include "support/LocalAds.h"
 
 namespace {
 
@@ -76,6 +77,37 @@ TEST_F(FreeRewardTest, AMilestoneHandsOutItsItemOnceTheSpinsReachIt) {
             EXPECT_FALSE(hub->PopupRewardEndGame->btnVideo->Object().IsActive());
         }
     }
+}
+
+class RewardDialogVideoTest : public WithLocalAds<FreeRewardTest> {};
+
+TEST_F(RewardDialogVideoTest, TheVideoGivesAndWearsTheItemOrItsCoinsAndMovesTheLadderOn) {
+    BootAds();
+    const Quenda::RewardEndGame entry = Entry(Quenda::TypeEquipment::Skin, 6, 3);
+    PopupRewardEndGame& dialog = *hub->PopupRewardEndGame;
+    for (const bool owned : {false, true}) {
+        data->SetCurrentIndexRewardEndGame(1);
+        data->SetProcessReceiveRewardEndGame(2);
+        const int gold = data->GetGold();
+        hub->OpenPopupReward(entry, TypeDialogReward::END_GAME);
+        EXPECT_EQ(dialog.txtCoinReplace->Object().IsActive(), owned);
+        std::string error;
+        ASSERT_TRUE(UiSystem::Tap("PopupRewardEndGame.btnVideo", error)) << error;
+        Step(2);
+        WatchVideo();
+        EXPECT_TRUE(data->GetUnlockSkin(entry.Type, entry.Id));
+        EXPECT_EQ(data->GetIdEquipSkin(entry.Type), entry.Id);
+        EXPECT_EQ(data->GetGold(), gold + (owned ? entry.NumberCoinReplace : 0)) << owned;
+        EXPECT_EQ(data->GetCurrentIndexRewardEndGame(), 2);
+        EXPECT_EQ(data->GetProcessReceiveRewardEndGame(), 0);
+        EXPECT_FALSE(dialog.IsShow());
+    }
+    const int gold = data->GetGold();
+    hub->OpenPopupReward(entry, TypeDialogReward::END_GAME);
+    dialog.Show(false, true);
+    dialog.OnRewardedVideo();
+    EXPECT_EQ(data->GetGold(), gold) << "a reward after the dialog closed is dropped";
+    EXPECT_EQ(data->GetCurrentIndexRewardEndGame(), 2);
 }
 
 TEST_F(FreeRewardTest, ADialogAlreadyShownKeepsItsReward) {
