@@ -4,6 +4,7 @@
 #include "screens/ScreensWorld.h"
 #include "screens/end/UIVictorySpeedRun.h"
 #include "screens/end/UiLose.h"
+#include "support/LocalAds.h"
 
 namespace {
 
@@ -88,6 +89,28 @@ TEST_F(EndScreensTest, SpeedRunPaysPerFindAndKeepsTheBestScore) {
         Run(0.8);
         EXPECT_EQ(win.objHighScore->IsActive(), c.badge);
     }
+}
+
+class SpeedRunVideoTest : public WithLocalAds<EndScreensTest> {};
+
+TEST_F(SpeedRunVideoTest, TheVideoTriplesTheFindsCoinsOnceAndTheNextLevelComes) {
+    BootWithScreens();
+    BootAds();
+    PlayFromLobby();
+    Quenda::UIVictorySpeedRun& win = *screens.speedRunWin;
+    Manager()->LevelData->ActiveGameModeData->GameMode = GameMode::SEEK;
+    Level()->hiderFoundCount = 2;
+    const Ref<LevelManager> played = Level();
+    win.Show(true, true);
+    const int before = Manager()->Profile.GetGold();
+    TapButton("UIVictorySpeedRun.btnX3");
+    WatchVideo();
+    EXPECT_EQ(Manager()->Profile.GetGold(), before + 2 * 90 * 3);
+    EXPECT_FALSE(win.btnNoThanks->interactable) << "one payment a win";
+    Run(0.6);
+    EXPECT_FALSE(win.IsShow());
+    RunUntil(2, [&] { return Level() && Level() != played; });
+    EXPECT_EQ(State(), GameState::LOBBY);
 }
 
 }  // namespace

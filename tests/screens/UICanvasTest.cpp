@@ -1,4 +1,10 @@
+#include "core/progress/PlayerDataManager.h"
+#include "core/wallet/Profile.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiFixture.h"
+#include "engine/ui/UiImage.h"
+#include "screens/base/LoadingUI.h"
+#include "screens/base/NotEnoughCoinPopup.h"
 #include "screens/base/UICanvas.h"
 #include "screens/base/WaitingCanvas.h"
 
@@ -90,6 +96,52 @@ TEST_F(UICanvasTest, WaitingBlockerHidesAtTheLastTimeOut) {
     EXPECT_FALSE(waiting.isShow());
     EXPECT_FALSE(root.IsActive());
     EXPECT_EQ(timeOuts, 10);
+}
+
+TEST_F(UICanvasTest, LoadingCoverIsUpAtOnceAndFadesOutWithItsIcons) {
+    SceneObject& root = UiSystem::AddElement(*canvas, "loading").Object();
+    LoadingUI& loading = root.Add<LoadingUI>();
+    loading.background = UiSystem::AddElement(root, "background").Object().Add<UiImage>();
+    loading.loadingIcons = {UiSystem::AddElement(root, "icon").Object().Add<UiImage>()};
+    Step();
+    for (int round = 0; round < 2; ++round) {
+        loading.loadingEvent.Raise(false);
+        Run(0.15);
+        EXPECT_TRUE(root.IsActive()) << "it fades out before it goes";
+        EXPECT_GT(loading.background->color.a, 0);
+        EXPECT_LT(loading.background->color.a, 1);
+        Run(0.2);
+        EXPECT_FALSE(root.IsActive());
+        EXPECT_FLOAT_EQ(loading.loadingIcons[0]->color.a, 0);
+
+        loading.loadingEvent.Raise(true);
+        Step();
+        EXPECT_TRUE(root.IsActive());
+        EXPECT_FLOAT_EQ(loading.background->color.a, 1) << "up at full cover at once";
+        EXPECT_FLOAT_EQ(loading.loadingIcons[0]->color.a, 1);
+    }
+}
+
+TEST_F(UICanvasTest, NotEnoughCoinPopupPaysWhatItWasOpenedWithForEveryVideo) {
+    SceneObject& root = UiSystem::AddElement(*canvas, "notEnoughCoin").Object();
+    SceneObject::Create("PlayerDataManager").Add<PlayerDataManager>();
+    NotEnoughCoinPopup& popup = root.Add<NotEnoughCoinPopup>();
+    popup.coinText = UiSystem::AddElement(root, "coins").Object().Add<Label>();
+    Step();
+    EXPECT_FALSE(root.IsActive()) << "it waits for its channel";
+    const int start = Profile().GetGold();
+    int paid = 0;
+    for (const int coins : {500, 100}) {
+        popup.notEnoughCoinEvent.Raise(coins);
+        EXPECT_TRUE(root.IsActive());
+        EXPECT_EQ(popup.coinText->text, fmt::format("${0}", coins));
+        popup.Reward();
+        popup.Reward();
+        paid += 2 * coins;
+        EXPECT_EQ(Profile().GetGold(), start + paid) << "each video of one opening pays";
+        EXPECT_TRUE(root.IsActive()) << "the player closes it";
+        popup.Hide();
+    }
 }
 
 }  // namespace

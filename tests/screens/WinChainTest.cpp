@@ -8,6 +8,7 @@
 #include "screens/win/ForceBar.h"
 #include "screens/win/UiReward.h"
 #include "screens/win/UiWin.h"
+#include "support/LocalAds.h"
 
 namespace {
 
@@ -24,6 +25,25 @@ protected:
         Run(2.5);
     }
 };
+
+class WinVideoTest : public WithLocalAds<WinChainTest> {};
+
+TEST_F(WinVideoTest, TheVideoPaysTheGoldTimesTheHandlesSectionOnceAndMovesOn) {
+    WinAndOpen();
+    BootAds();
+    Quenda::UI::ForceBar& bar = *screens.win->forceBar;
+    const int before = Manager()->Profile.GetGold();
+    TapButton("UiWin.btnX3Coin");
+    const float frozen = bar.handle->anchoredPosition.x;
+    const int multiplier = bar.GetValue();
+    WatchVideo();
+    EXPECT_FLOAT_EQ(bar.handle->anchoredPosition.x, frozen) << "the handle stops at the tap";
+    EXPECT_EQ(Manager()->Profile.GetGold(), before + 100 * multiplier);
+    EXPECT_FALSE(screens.win->btnX3Coin->Object().IsActive());
+    EXPECT_FALSE(CanReach("UiWin.btnCollectGold")) << "one payment a win";
+    Run(0.6);
+    EXPECT_FALSE(screens.win->IsShow()) << "the chain goes on as after a collect";
+}
 
 TEST_F(WinChainTest, CollectPaysThenClosesRewardsAndLoadsTheNextLevel) {
     WinAndOpen();

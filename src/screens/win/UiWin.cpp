@@ -20,6 +20,7 @@
 #include "screens/offers/SkinRewardUI.h"
 #include "screens/offers/WeaponRewardUI.h"
 #include "screens/popups/PopupRateGame.h"
+#include "screens/rewards/RewardEndGame.h"
 #include "screens/win/ForceBar.h"
 #include "screens/win/UiReward.h"
 
@@ -222,4 +223,9 @@ Sequence UiWin::IERewardWeapon(int gunId) {
     offer->Setup(gunId);
     while (offer && !offer->Object().IsActiveInHierarchy()) co_await NextFrame();
     while (offer && offer->Object().IsActiveInHierarchy()) co_await NextFrame();
+}
+
+Sequence UiWin::IEWaitShowRewardEndGame(Quenda::RewardEndGame reward) {
+    co_await Seconds(1);
+    if (const Ref<UiController> hub = UiController::Instance()) hub->OpenPopupReward(reward, TypeDialogReward::END_GAME);
 }

@@ -9,6 +9,9 @@ class Button;
 class Label;
 class UiImage;
 
+namespace Quenda {
+class RewardEndGame;
+}
 namespace Quenda::UI {
 class ForceBar;
 }
@@ -51,6 +54,8 @@ public:
     Sequence IEShowRateGame();
     Sequence IEConfetti();
     Sequence IERewardWeapon(int gunId);
+    /// A second after it starts, offers the ladder item in the reward dialog, for a video.
+    Sequence IEWaitShowRewardEndGame(Quenda::RewardEndGame reward);
 
     /// The next first-wins power-up reward: 0 sprint, 1 eye, 2 invisible, 3 and above none left.
     static constexpr const char* kRewardSkillKey = "reward_skill";

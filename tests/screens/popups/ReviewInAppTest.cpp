@@ -5,6 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "platform/review/ReviewService.h"
+#include "content/metascreens/MetaScreenRecipes.h"
+#include "core/progress/PlayerDataManager.h"
+#include "engine/ui/Button.h"
+#include "screens/popups/PopupRateGame.h"
 #include "screens/popups/ReviewInAppController.h"
 #include "support/EngineTest.h"
 
@@ -33,6 +37,18 @@ private:
     int* launches_;
 };
 
+/// A store that answers only when the test says so.
+class HeldStore final : public ReviewService {
+public:
+    void RequestReviewFlow(Callback<Requested> done) override { request = std::move(done); }
+    void LaunchReviewFlow(Ticket /*ticket*/, Callback<std::optional<std::string>> done) override {
+        launch = std::move(done);
+    }
+
+    Callback<Requested> request;
+    Callback<std::optional<std::string>> launch;
+};
+
 class ReviewInAppTest : public EngineTest {
 protected:
     ~ReviewInAppTest() override { ReviewService::Use(nullptr); }
@@ -58,6 +74,41 @@ TEST_F(ReviewInAppTest, ATicketLaunchesTheReviewAndAnErrorReachesTheCaller) {
         EXPECT_EQ(review.playReviewInfoAsyncOperation->error, c.error);
     }
     EXPECT_EQ(Log::CountRecent("Erro Review Inapp NETWORK_ERROR"), 1);
+}
+
+TEST_F(ReviewInAppTest, FiveStarsKeepTheRatePopupUpUntilTheStoreFlowEndsWhateverItsAnswer) {
+    SceneObject::Create("PlayerDataManager").Add<PlayerDataManager>();
+    MetaScreenRecipes::DefineRateGame();
+    const Ref<Quenda::UI::PopupRateGame> rate = Quenda::UI::PopupRateGame::Instance();
+    ASSERT_TRUE(rate);
+    for (const bool refused : {false, true}) {
+        auto owned = std::make_unique<HeldStore>();
+        HeldStore& store = *owned;
+        ReviewService::Use(std::move(owned));
+        rate->Show();
+        rate->listBtnStar[4]->Click();
+        rate->btnConfirm->Click();
+        Step(3);
+        ASSERT_TRUE(store.request);
+        EXPECT_TRUE(rate->Object().IsActive()) << "waiting for the store";
+        ReviewService::Requested answer;
+        if (refused) {
+            answer.error = "REVIEW_REFUSED";
+        } else {
+            answer.ticket = ReviewService::Ticket{3};
+        }
+        store.request(answer);
+        Step(3);
+        EXPECT_EQ(static_cast<bool>(store.launch), !refused);
+        if (!refused) {
+            EXPECT_TRUE(rate->Object().IsActive()) << "the store's flow is up";
+            store.launch(std::nullopt);
+            Step(3);
+        }
+        EXPECT_FALSE(rate->Object().IsActive()) << refused;
+        EXPECT_FALSE(rate->playReviewInfo) << "the ticket is dropped";
+    }
+    EXPECT_EQ(Log::CountRecent("REVIEW_REFUSED"), 1);
 }
 
 }  // namespace

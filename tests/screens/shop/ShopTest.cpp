@@ -175,6 +175,18 @@ TEST_F(ShopTest, TrapsAndTowersAreStockBoughtAgainAndAgain) {
     EXPECT_EQ(TowerSave::Load(towers.towerDatas[0])->count, towersBefore + 1);
     EXPECT_EQ(::Profile().GetGold(), 780);
     EXPECT_EQ(shop->subInfoText->text, fmt::format("<color=#7F7CB3>Count:</color> {0}", towersBefore + 1));
+
+    // Videos add one more each time their count is reached, and the count starts again.
+    const int videos = TowerSave::Load(towers.towerDatas[0])->totalReward;
+    for (int round = 1; round <= 2; ++round) {
+        for (int video = 0; video < videos; ++video) {
+            shop->rewardBuyButton->Click();
+            WatchVideo();
+        }
+        EXPECT_EQ(TowerSave::Load(towers.towerDatas[0])->count, towersBefore + 1 + round);
+        EXPECT_EQ(TowerSave::Load(towers.towerDatas[0])->currentReward, 0);
+    }
+    EXPECT_EQ(::Profile().GetGold(), 780) << "videos cost no coins";
 }
 
 TEST_F(ShopTest, TheThirdVideoUnlocksAGunAndCountsShowOnTheWay) {

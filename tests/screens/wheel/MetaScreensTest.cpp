@@ -17,14 +17,19 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "platform/reachability/ReachabilityService.h"
+#include "content/metascreens/MetaScreenRecipes.h"
+#include "core/flow/UiController.h"
+#include "engine/ui/UiSystem.h"
 #include "screens/breaks/AdsPopupIngame.h"
 #include "screens/breaks/RewardWheel.h"
 #include "screens/breaks/RewardWheelItem.h"
 #include "screens/popups/PopupNoInternet.h"
+#include "screens/popups/PopupRateGame.h"
 #include "screens/popups/UISetting.h"
 #include "screens/powerups/PowerUpButtons.h"
 #include "screens/rewards/ItemChest.h"
 #include "screens/rewards/PopupChestKey.h"
+#include "screens/rewards/PopupRewardEndGame.h"
 #include "screens/wheel/DataLuckyWheel.h"
 #include "screens/wheel/LuckyWheel.h"
 #include "services/connectivity/InternetChecker.h"
@@ -126,6 +131,58 @@ TEST_F(MetaScreensTest, WheelSpinsOnceAtATimeAndPaysTheDrawnSlot) {
     EXPECT_FALSE(wheel.btnFreeSpin->interactable);
     EXPECT_TRUE(wheel.objClockFreeSpin->IsActive());
     EXPECT_EQ(wheel.txtClockFreeSpin->text.substr(0, 4), "29M ");
+}
+
+TEST_F(MetaScreensTest, AnItemSlotOffersTheItemOnceAndThenPaysItsCoins) {
+    for (Quenda::DataRewardLuckyWheel& slot : wheelTable.ListDataRewrds) {
+        slot.Type = Quenda::TypeGift::PET;
+        slot.IdType = 7;
+        slot.NumberCoinReplace = 90;
+    }
+    UiController& hub = SceneObject::Create("UiController").Add<UiController>();
+    hub.PopupRewardEndGame = MetaScreenRecipes::RewardDialog(UiSystem::CreateCanvas("Screens"));
+    LuckyWheel& wheel = MakeWheel();
+    wheel.Show(true, true);
+    Step();
+    const int before = Gold();
+    wheel.OnClickBtnFreeSpin();
+    Run(3.5);
+    ASSERT_TRUE(hub.PopupRewardEndGame->IsShow());
+    EXPECT_EQ(hub.PopupRewardEndGame->reward.Type, Quenda::TypeEquipment::Pet);
+    EXPECT_EQ(hub.PopupRewardEndGame->reward.Id, 7);
+    EXPECT_TRUE(hub.PopupRewardEndGame->btnClaim->Object().IsActive()) << "a prize to claim";
+    EXPECT_TRUE(data->GetUnlockSkin(Quenda::TypeEquipment::Pet, 7));
+    EXPECT_EQ(Gold(), before);
+    hub.PopupRewardEndGame->OnClickBtnClose();
+
+    wheel.OnRewardVideo();
+    Run(3.5);
+    EXPECT_FALSE(hub.PopupRewardEndGame->IsShow());
+    EXPECT_EQ(Gold(), before + 90) << "owned already: its coins";
+}
+
+TEST_F(MetaScreensTest, RatingWaitsForAStarLightsUpToItAndEndsTheOffers) {
+    MetaScreenRecipes::DefineRateGame();
+    const Ref<Quenda::UI::PopupRateGame> rate = Quenda::UI::PopupRateGame::Instance();
+    ASSERT_TRUE(rate);
+    rate->listSprStar[0].name = "lit";
+    rate->listSprStar[1].name = "unlit";
+    Step();
+    rate->Show();
+    EXPECT_FALSE(rate->btnConfirm->interactable) << "a star first";
+    rate->Confirm();
+    EXPECT_TRUE(rate->Object().IsActive());
+    EXPECT_FALSE(data->IsReviewed());
+    for (const int stars : {4, 2}) {
+        rate->listBtnStar[stars - 1]->Click();
+        for (int j = 0; j < 5; ++j) {
+            EXPECT_EQ(rate->listImgStar[j]->sprite.name, j < stars ? "lit" : "unlit") << stars << j;
+        }
+    }
+    ASSERT_TRUE(rate->btnConfirm->interactable);
+    rate->btnConfirm->Click();
+    EXPECT_TRUE(data->IsReviewed()) << "any rating ends the offers";
+    EXPECT_FALSE(rate->Object().IsActive()) << "below five, no store review";
 }
 
 TEST_F(MetaScreensTest, FreeSpinWaitReadsTheStoredTimeSafely) {
