@@ -266,6 +266,56 @@ void PaintReload(cairo_t* cr) {
     Sheen(cr, kCentre - 4, 36, 3);
 }
 
+/// A fat arrow up or down beside the box, in the corner the lid leaves free.
+void PaintBoxArrow(cairo_t* cr, bool up) {
+    constexpr double kX = 20;
+    const double tip = up ? 6 : 44;
+    const double base = up ? 44 : 6;
+    const double shoulder = up ? 22 : 28;
+    cairo_new_path(cr);
+    cairo_move_to(cr, kX, tip);
+    cairo_line_to(cr, kX + 15, shoulder);
+    cairo_line_to(cr, kX + 6, shoulder);
+    cairo_line_to(cr, kX + 6, base);
+    cairo_line_to(cr, kX - 6, base);
+    cairo_line_to(cr, kX - 6, shoulder);
+    cairo_line_to(cr, kX - 15, shoulder);
+    cairo_close_path(cr);
+    Finish(cr, kMint, 4);
+}
+
+/// The toy chest a baby hides in: its lid up or down, a baby's head going in or popping out, and an arrow that
+/// says which way the tap goes.
+void PaintHideBox(cairo_t* cr, Icon state) {
+    const bool lidUp = state != Icon::BoxClose;
+    if (state == Icon::BoxHideIn || state == Icon::BoxPushOut) {
+        const double y = state == Icon::BoxHideIn ? 50 : 30;
+        Circle(cr, 52, y, 17);
+        Finish(cr, kSkinTone, 4);
+        Source(cr, kInk);
+        Circle(cr, 46, y - 1, 2.8);
+        Circle(cr, 58, y - 1, 2.8);
+        cairo_fill(cr);
+    }
+    RoundRect(cr, 24, 54, 68, 40, 8);
+    Finish(cr, kHoney);
+    RoundRect(cr, 24, 66, 68, 9, 3);
+    Finish(cr, kYellow, 3);
+    if (lidUp) {
+        // Hinged at the back right and thrown up, leaning over the open chest.
+        cairo_save(cr);
+        cairo_translate(cr, 88, 54);
+        cairo_rotate(cr, 1.2);
+        RoundRect(cr, -46, -12, 46, 13, 5);
+        cairo_restore(cr);
+        Finish(cr, kCoral, 4);
+    } else {
+        RoundRect(cr, 20, 44, 76, 14, 6);
+        Finish(cr, kCoral, 4);
+    }
+    PaintBoxArrow(cr, state == Icon::BoxOpen || state == Icon::BoxPushOut);
+}
+
 /// A toy block with a baby's eyes peeking out of it, and the sparkle of the change.
 void PaintDisguise(cairo_t* cr) {
     RoundRect(cr, 14, 30, 62, 62, 12);
@@ -711,6 +761,10 @@ void PaintIcon(cairo_t* cr, Icon icon) {
         case Icon::Train: PaintTrain(cr); break;
         case Icon::BigWheel: PaintBigWheel(cr); break;
         case Icon::Bounce: PaintBounce(cr); break;
+        case Icon::BoxOpen:
+        case Icon::BoxClose:
+        case Icon::BoxHideIn:
+        case Icon::BoxPushOut: PaintHideBox(cr, icon); break;
     }
 }
 

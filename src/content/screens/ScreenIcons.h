@@ -44,7 +44,11 @@ enum class Icon {
     Slide,
     Train,
     BigWheel,
-    Bounce
+    Bounce,
+    BoxOpen,
+    BoxClose,
+    BoxHideIn,
+    BoxPushOut
 };
 
 Sprite Get(Icon icon);
