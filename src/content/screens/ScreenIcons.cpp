@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/models/Baby.h"
 #include "content/textures/CairoPaint.h"
@@ -765,6 +766,19 @@ void PaintIcon(cairo_t* cr, Icon icon) {
         case Icon::BoxClose:
         case Icon::BoxHideIn:
         case Icon::BoxPushOut: PaintHideBox(cr, icon); break;
+        case Icon::Tick:
+            // A check mark: an ink stroke under a mint one, with round ends.
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            for (const auto& [width, colour] : {std::pair{22.0, kInk}, std::pair{12.0, kMint}}) {
+                cairo_move_to(cr, 20, 54);
+                cairo_line_to(cr, 42, 76);
+                cairo_line_to(cr, 82, 28);
+                cairo_set_line_width(cr, width);
+                Source(cr, colour);
+                cairo_stroke(cr);
+            }
+            break;
     }
 }
 

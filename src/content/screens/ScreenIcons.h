@@ -48,7 +48,8 @@ enum class Icon {
     BoxOpen,
     BoxClose,
     BoxHideIn,
-    BoxPushOut
+    BoxPushOut,
+    Tick
 };
 
 Sprite Get(Icon icon);
