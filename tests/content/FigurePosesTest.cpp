@@ -10,12 +10,15 @@
 #include "content/models/FigureLooks.h"
 #include "content/templates/EffectTemplates.h"
 #include "content/templates/GunTemplates.h"
+#include "content/world/WorldTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/characters/Futon.h"
+#include "gameplay/world/boxes/HideBox.h"
 #include "support/EngineTest.h"
 #include "support/OffscreenScreen.h"
 
@@ -182,6 +185,32 @@ TEST_F(FigurePosesTest, ACheeringBabyThrowsItsHandsUpClearOfItsHead) {
         }
         EXPECT_GT(highest, 0.3f) << "up, above the chest";
         EXPECT_GT(nearest, 0.9f) << "never inside the head";
+    }
+}
+
+TEST_F(FigurePosesTest, AHiderInAShutBoxStaysUnderItsLid) {
+    struct Case {
+        const char* name;
+        const TemplateOf<HideBox>& (*made)();
+    };
+    for (const Case& c : {Case{"chest", WorldTemplates::HideChest}, Case{"basket", WorldTemplates::LaundryBasket}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        SetUp();
+        HideBox& box = *c.made().Spawn({});
+        // Set down on the seat as the box's jump lands it, standing still inside.
+        SceneObject& hider = box.Object().AddChild("hider", box.sitPos->LocalPosition());
+        const CharacterFigures::Figure baby = Baby(hider, "Idle");
+        Run(0.5);
+        float lidTop = -1;
+        for (const Ref<Renderer>& lid : box.boxLid1->GetAllInChildren<Renderer>()) {
+            lidTop = std::max(lidTop, lid->Bounds().max.y);
+        }
+        float babyTop = -1;
+        for (const Ref<Renderer>& part : baby.model->GetAllInChildren<Renderer>()) {
+            babyTop = std::max(babyTop, part->Bounds().max.y);
+        }
+        EXPECT_LT(babyTop, lidTop) << "the baby pokes out through the shut lid";
     }
 }
 

@@ -104,6 +104,20 @@ TEST_F(WinChainTest, BonusTextFollowsTheHandleAndTheBarTopsOutAtItsEnd) {
     }
 }
 
+TEST_F(WinChainTest, TheRewardCardLandsWithTheBarNotBefore) {
+    WinAndOpen();
+    const Ref<SceneObject> card = screens.win->forceBar->Object().Find("rewardCard");
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->IsActiveInHierarchy());
+    screens.win->Init(100);
+    // The ribbon and the title are in by one second; the bar lands about two seconds in.
+    Run(1);
+    EXPECT_TRUE(screens.win->ribbon->IsActiveInHierarchy());
+    EXPECT_FALSE(card->IsActiveInHierarchy()) << "an empty card while the title drops in";
+    Run(1.5);
+    EXPECT_TRUE(card->IsActiveInHierarchy());
+}
+
 TEST_F(WinChainTest, ShowingTheScreenAgainKeepsOnePulse) {
     WinAndOpen();
     SceneObject& button = screens.win->btnX3Coin->Object();

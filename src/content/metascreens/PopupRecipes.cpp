@@ -56,7 +56,7 @@ Switch SwitchRow(SceneObject& card, const char* field, const char* words, Icon i
     Toggle& toggle = box.Add<Toggle>();
     // It only shows the state: the switch beside it takes the taps.
     toggle.interactable = false;
-    toggle.graphic = IconImage(box, "tick", Icon::Star, {0.5f, 0.5f}, {0, 0}, 80);
+    toggle.graphic = IconImage(box, "tick", Icon::Tick, {0.5f, 0.5f}, {0, 0}, 80);
     row.toggle = toggle;
     return row;
 }

@@ -11,6 +11,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/LifeCycle.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/KitSprites.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/world/boxes/HideBox.h"
 #include "screens/radar/MapRadarTextureCapture.h"
 #include "screens/radar/UIRadar.h"
 
@@ -169,11 +171,14 @@ void CaptureRadarMap(LevelManager& level) {
     Vec2 low(level.characterPositions.front().position.x, level.characterPositions.front().position.z);
     Vec2 high = low;
     bool upstairs = false;
-    for (const CharacterPosition& point : level.characterPositions) {
-        low = glm::min(low, Vec2(point.position.x, point.position.z));
-        high = glm::max(high, Vec2(point.position.x, point.position.z));
-        upstairs = upstairs || point.position.y > kUpstairs;
-    }
+    const auto take = [&](Vec3 point) {
+        low = glm::min(low, Vec2(point.x, point.z));
+        high = glm::max(high, Vec2(point.x, point.z));
+        upstairs = upstairs || point.y > kUpstairs;
+    };
+    for (const CharacterPosition& point : level.characterPositions) take(point.position);
+    // The hiding places too: babies run to them from where they start, and the picture must reach them.
+    for (const Ref<HideBox>& box : Scenes::FindAll<HideBox>()) take(box->Object().Position());
     const Vec2 centre = (low + high) * 0.5f;
     const float extent = std::max(high.x - low.x, high.y - low.y) + 2 * kMapMargin;
 

@@ -22,6 +22,10 @@ namespace ScreenRecipes {
 namespace {
 
 constexpr Vec2 kChoiceSize{300, 360};
+/// The tower's upgrade card, from the screen's top right: left of the power-up column, which stands 152 in from
+/// the right edge, under the toy counter, whose bottom is 280 down, and over the ride button.
+constexpr Vec2 kUpgradeCardAt{-162, -290};
+constexpr Vec2 kUpgradeCard{250, 220};
 
 /// The parts a choice button of either kind has: a card that is its button, the item's picture, a video mark and the
 /// stock count. The owned card is cream, the one to get by video yellow.
@@ -96,28 +100,28 @@ SceneObject& ChoiceRow(SceneObject& root, const char* title) {
 }
 
 void UpgradePopup(SceneObject& canvas) {
-    // Beside the HUD's right edge, between the pause button and the action buttons: the baby stands at its tower
-    // and the middle of the screen stays the game's.
-    RectTransform& rect = At(canvas, "UpgradeTowerPopup", {1, 0.5f}, {-40, 70}, {280, 300});
+    // In the top right, under the toy counter and between the radar and the power-ups: the baby stands at its
+    // tower and the middle of the screen stays the game's.
+    RectTransform& rect = At(canvas, "UpgradeTowerPopup", {1, 1}, kUpgradeCardAt, kUpgradeCard);
     SceneObject& root = rect.Object();
     // Built switched off, so that its creation step finds its channel wired.
     root.SetActive(false);
     UpgradeTowerPopup& popup = root.Add<UpgradeTowerPopup>();
     popup.showUpgradeTowerEvent = DefenceTemplates::ShowUpgradeTowerEvent();
     root.Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
-    UiKit::Text(root, "title", "UPGRADE", 40, {260, 50}).Rect()->Place({0.5f, 1}, {0, -14}, {260, 50});
-    popup.towerImage = At(root, "towerImage", {0.5f, 1}, {0, -66}, {120, 120}).Object().Add<UiImage>();
+    UiKit::Text(root, "title", "UPGRADE", 34, {230, 44}).Rect()->Place({0.5f, 1}, {0, -8}, {230, 44});
+    popup.towerImage = At(root, "towerImage", {0.5f, 1}, {0, -52}, {80, 80}).Object().Add<UiImage>();
     popup.towerImage->preserveAspect = true;
     popup.towerImage->raycastTarget = false;
-    Button& upgrade = UiKit::BigButton(root, "upgradeButton", "", UiKit::kMint, {240, 100});
-    Place(upgrade, {0.5f, 0}, {0, 16});
+    Button& upgrade = UiKit::BigButton(root, "upgradeButton", "", UiKit::kMint, {220, 76});
+    Place(upgrade, {0.5f, 0}, {0, 8});
     upgrade.NameBy(popup, "upgradeButton");
     popup.upgradeButton = upgrade;
     // The price with its coin, or the video mark when the coins fall short.
-    popup.coinImage = IconImage(upgrade.Object(), "coinImage", Icon::Coin, {0, 0.5f}, {18, 5}, 60);
-    popup.coinText = UiKit::Text(upgrade.Object(), "coinText", "50", 46, {140, 70});
-    popup.coinText->Rect()->Place({1, 0.5f}, {-16, 5}, {140, 70});
-    popup.adImage = IconImage(upgrade.Object(), "adImage", Icon::Play, {0.5f, 0.5f}, {0, 5}, 70);
+    popup.coinImage = IconImage(upgrade.Object(), "coinImage", Icon::Coin, {0, 0.5f}, {14, 4}, 48);
+    popup.coinText = UiKit::Text(upgrade.Object(), "coinText", "50", 40, {130, 60});
+    popup.coinText->Rect()->Place({1, 0.5f}, {-12, 4}, {130, 60});
+    popup.adImage = IconImage(upgrade.Object(), "adImage", Icon::Play, {0.5f, 0.5f}, {0, 4}, 56);
     // Active at load: its start step hides it until a tower asks for it.
     root.SetActive(true);
 }

@@ -34,10 +34,22 @@ constexpr float kTitleTracking = 1.12f;
 /// The multiplier bar's length, in the handle's anchored x, and how long one sweep of the handle takes.
 constexpr float kBarLength = 700;
 constexpr float kSweepSeconds = 0.9f;
+/// The reward card's centre below the bar's, in canvas units: the bar stands near the card's top.
+constexpr float kCardBelowBar = -155;
+
+/// The reward under the ribbon reads as one card: the multiplier, the video's gold and the plain collect. It hangs
+/// behind the bar and lands with it, so that no empty card waits on screen while the title and stars drop in.
+void RewardCard(SceneObject& bar) {
+    RectTransform& card = At(bar, "rewardCard", {0.5f, 0.5f}, {0, kCardBelowBar}, {820, 440});
+    UiImage& cardFace = card.Object().Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
+    cardFace.color = UiKit::kCream.WithAlpha(0.92f);
+    cardFace.raycastTarget = false;
+}
 
 Quenda::UI::ForceBar& MultiplierBar(SceneObject& parent) {
     RectTransform& rect = At(parent, "forceBar", {0.5f, 0.5f}, {0, -95}, {kBarLength, 70});
     auto& bar = rect.Object().Add<Quenda::UI::ForceBar>();
+    RewardCard(rect.Object());
     bar.MinPosition = 0;
     bar.MaxPosition = kBarLength;
     const Color colours[] = {UiKit::kMint, UiKit::kYellow, UiKit::kCoral, UiKit::kYellow, UiKit::kMint};
@@ -134,12 +146,6 @@ UiWin& Win(SceneObject& canvas) {
         win.textsVictory.push_back(piece.Object());
         pen += step;
     }
-
-    // The reward under the ribbon reads as one card: the multiplier, the video's gold and the plain collect.
-    RectTransform& card = At(root, "rewardCard", {0.5f, 0.5f}, {0, -250}, {820, 440});
-    UiImage& cardFace = card.Object().Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
-    cardFace.color = UiKit::kCream.WithAlpha(0.92f);
-    cardFace.raycastTarget = false;
 
     win.forceBar = MultiplierBar(root);
     Button& x3 = IconButton(root, "btnX3Coin", Icon::Play, "", UiKit::kYellow, {520, 170});

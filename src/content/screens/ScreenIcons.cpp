@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/models/Baby.h"
 #include "content/textures/CairoPaint.h"
@@ -264,6 +265,56 @@ void PaintReload(cairo_t* cr) {
     cairo_close_path(cr);
     Finish(cr, kYellow, 4);
     Sheen(cr, kCentre - 4, 36, 3);
+}
+
+/// A fat arrow up or down beside the box, in the corner the lid leaves free.
+void PaintBoxArrow(cairo_t* cr, bool up) {
+    constexpr double kX = 20;
+    const double tip = up ? 6 : 44;
+    const double base = up ? 44 : 6;
+    const double shoulder = up ? 22 : 28;
+    cairo_new_path(cr);
+    cairo_move_to(cr, kX, tip);
+    cairo_line_to(cr, kX + 15, shoulder);
+    cairo_line_to(cr, kX + 6, shoulder);
+    cairo_line_to(cr, kX + 6, base);
+    cairo_line_to(cr, kX - 6, base);
+    cairo_line_to(cr, kX - 6, shoulder);
+    cairo_line_to(cr, kX - 15, shoulder);
+    cairo_close_path(cr);
+    Finish(cr, kMint, 4);
+}
+
+/// The toy chest a baby hides in: its lid up or down, a baby's head going in or popping out, and an arrow that
+/// says which way the tap goes.
+void PaintHideBox(cairo_t* cr, Icon state) {
+    const bool lidUp = state != Icon::BoxClose;
+    if (state == Icon::BoxHideIn || state == Icon::BoxPushOut) {
+        const double y = state == Icon::BoxHideIn ? 50 : 30;
+        Circle(cr, 52, y, 17);
+        Finish(cr, kSkinTone, 4);
+        Source(cr, kInk);
+        Circle(cr, 46, y - 1, 2.8);
+        Circle(cr, 58, y - 1, 2.8);
+        cairo_fill(cr);
+    }
+    RoundRect(cr, 24, 54, 68, 40, 8);
+    Finish(cr, kHoney);
+    RoundRect(cr, 24, 66, 68, 9, 3);
+    Finish(cr, kYellow, 3);
+    if (lidUp) {
+        // Hinged at the back right and thrown up, leaning over the open chest.
+        cairo_save(cr);
+        cairo_translate(cr, 88, 54);
+        cairo_rotate(cr, 1.2);
+        RoundRect(cr, -46, -12, 46, 13, 5);
+        cairo_restore(cr);
+        Finish(cr, kCoral, 4);
+    } else {
+        RoundRect(cr, 20, 44, 76, 14, 6);
+        Finish(cr, kCoral, 4);
+    }
+    PaintBoxArrow(cr, state == Icon::BoxOpen || state == Icon::BoxPushOut);
 }
 
 /// A toy block with a baby's eyes peeking out of it, and the sparkle of the change.
@@ -711,6 +762,23 @@ void PaintIcon(cairo_t* cr, Icon icon) {
         case Icon::Train: PaintTrain(cr); break;
         case Icon::BigWheel: PaintBigWheel(cr); break;
         case Icon::Bounce: PaintBounce(cr); break;
+        case Icon::BoxOpen:
+        case Icon::BoxClose:
+        case Icon::BoxHideIn:
+        case Icon::BoxPushOut: PaintHideBox(cr, icon); break;
+        case Icon::Tick:
+            // A check mark: an ink stroke under a mint one, with round ends.
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            for (const auto& [width, colour] : {std::pair{22.0, kInk}, std::pair{12.0, kMint}}) {
+                cairo_move_to(cr, 20, 54);
+                cairo_line_to(cr, 42, 76);
+                cairo_line_to(cr, 82, 28);
+                cairo_set_line_width(cr, width);
+                Source(cr, colour);
+                cairo_stroke(cr);
+            }
+            break;
         case Icon::Danger:
             cairo_move_to(cr, 50, 8);
             cairo_line_to(cr, 94, 88);

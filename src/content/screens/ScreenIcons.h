@@ -45,6 +45,11 @@ enum class Icon {
     Train,
     BigWheel,
     Bounce,
+    BoxOpen,
+    BoxClose,
+    BoxHideIn,
+    BoxPushOut,
+    Tick,
     /// Over the user while a seeker is after it: a warning triangle in hide mode, a target when it seeks.
     Danger,
     TargetClose

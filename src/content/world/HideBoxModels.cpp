@@ -20,23 +20,25 @@ Color Woven(Vec3 position, Color current) {
 }  // namespace
 
 void BuildChestBody(PropKit& kit) {
-    // Open-topped, so that an open chest shows who hides in it.
+    // Open-topped, so that an open chest shows who hides in it; deep enough that a standing baby's curl stays
+    // under the shut lid.
     kit.Part("box", Glossy(kWood, 0.1f));
     kit.Box({0, 0.2f, 0}, {2.9f, 0.2f, 1.7f}, 0.15f);
     for (float side : {-1.0f, 1.0f}) {
-        kit.Box({side * 2.7f, 1.5f, 0}, {0.2f, 1.45f, 1.7f}, 0.15f);
-        kit.Box({0, 1.5f, side * 1.5f}, {2.9f, 1.45f, 0.2f}, 0.15f);
+        kit.Box({side * 2.7f, kChestMiddle, 0}, {0.2f, kChestMiddle - 0.05f, 1.7f}, 0.15f);
+        kit.Box({0, kChestMiddle, side * 1.5f}, {2.9f, kChestMiddle - 0.05f, 0.2f}, 0.15f);
     }
-    kit.Part("band", Glossy(Palette::kYellow, 0.15f)).Box({0, 1.5f, 1.68f}, {2.6f, 0.35f, 0.06f}, 0.05f);
+    kit.Part("band", Glossy(Palette::kYellow, 0.15f)).Box({0, kChestMiddle, 1.68f}, {2.6f, 0.35f, 0.06f}, 0.05f);
     kit.Part("stars", Glossy(Palette::kCream, 0.2f));
-    for (float x : {-1.7f, 0.0f, 1.7f}) kit.Ball({x, 1.5f, 1.76f}, {0.26f, 0.26f, 0.07f});
+    for (float x : {-1.7f, 0.0f, 1.7f}) kit.Ball({x, kChestMiddle, 1.76f}, {0.26f, 0.26f, 0.07f});
     kit.Part("handles", Glossy(kDarkWood));
-    for (float side : {-1.0f, 1.0f}) kit.Rod({side * 2.95f, 2.1f, -0.6f}, {side * 2.95f, 2.1f, 0.6f}, 0.14f);
+    const float handles = kChestMiddle + 0.65f;
+    for (float side : {-1.0f, 1.0f}) kit.Rod({side * 2.95f, handles, -0.6f}, {side * 2.95f, handles, 0.6f}, 0.14f);
     kit.Part("feet", Glossy(kDarkWood));
     for (float x : {-2.5f, 2.5f}) {
         for (float z : {-1.3f, 1.3f}) kit.Ball({x, 0.12f, z}, {0.35f, 0.14f, 0.35f});
     }
-    kit.Solid({0, 1.5f, 0}, {2.95f, 1.5f, 1.75f});
+    kit.Solid({0, kChestMiddle, 0}, {2.95f, kChestMiddle, 1.75f});
 }
 
 void BuildChestLid(PropKit& kit) {

@@ -62,8 +62,10 @@ inline constexpr PropRecipe kAll[] = {
 
 // Measures the templates share with their models, in units.
 
-/// The chest's lid hinge, in the chest's space.
-inline constexpr Vec3 kChestHinge{0, 2.9f, -1.75f};
+/// Half the chest's height: its solid stands 3.6 high.
+inline constexpr float kChestMiddle = 1.8f;
+/// The chest's lid hinge, in the chest's space, on the back wall's top.
+inline constexpr Vec3 kChestHinge{0, 2 * kChestMiddle - 0.1f, -1.75f};
 inline constexpr Vec3 kBasketHinge{0, 3.2f, -2.3f};
 /// The door's middle when shut, in the cupboard's space, and how far it slides open.
 inline constexpr Vec3 kCupboardDoorShut{1.4f, 3.55f, 2.0f};

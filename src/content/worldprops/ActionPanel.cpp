@@ -28,6 +28,11 @@ constexpr Vec2 kRideSpot{-230, 440};
 constexpr Vec2 kDisguiseSpot{-480, 230};
 constexpr Vec2 kDisguiseButton{190, 190};
 constexpr Vec2 kRightBottom{1, 0};
+/// The hide button's chest picture and the word beside it, in canvas units within the ride button.
+constexpr float kHideIconSize = 96;
+constexpr float kHideInset = 10;
+constexpr float kHideWordWidth = 104;
+constexpr float kHideWordSize = 30;
 
 Button& RideButton(UiInteractInput& panel, const char* name, const char* text, Vec2 at, Color color,
                    std::optional<ScreenIcons::Icon> icon = {}) {
@@ -120,10 +125,17 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
     panel.trapolineBtn = &RideButton(panel, "trapolineBtn", "BOUNCE", kRideSpot, UiKit::kCoral, Icon::Bounce);
     Button& hide = RideButton(panel, "hideBtn", "", kRideSpot, UiKit::kCream);
     panel.hideBtn = &hide;
-    panel.hideImage = hide.Object().Get<UiImage>();
-    panel.hideText = hide.Object().Find("label")->Get<Label>();
+    // The chest's picture at the left tells what the tap does; the word beside it is for those who read.
+    panel.hideImage =
+        &ScreenParts::IconImage(hide.Object(), "icon", Icon::BoxOpen, {0, 0.5f}, {kHideInset, 5}, kHideIconSize);
+    Label& hideWord = ScreenParts::LabelOf(hide);
+    hideWord.Rect()->Place({1, 0.5f}, {-kHideInset, 5}, {kHideWordWidth, kRideButton.y - 24});
+    hideWord.fontSize = kHideWordSize;
+    hideWord.maxSize = kHideWordSize;
+    panel.hideText = hideWord;
     // One picture a state: open, close, hide in, push out.
-    panel.hideSprite.assign(4, panel.hideImage ? panel.hideImage->sprite : Sprite());
+    panel.hideSprite = {ScreenIcons::Get(Icon::BoxOpen), ScreenIcons::Get(Icon::BoxClose),
+                        ScreenIcons::Get(Icon::BoxHideIn), ScreenIcons::Get(Icon::BoxPushOut)};
 
     Button& disguise = UiKit::BigButton(root.Object(), "transformBtn", "DISGUISE", UiKit::kMint, kDisguiseButton);
     disguise.Object().Get<RectTransform>()->Place(kRightBottom, kDisguiseSpot, kDisguiseButton);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/RunContent.h"
+#include "combat/popups/UpgradeTowerPopup.h"
 #include "content/master/ScreenHooks.h"
 #include "core/camera/CameraController.h"
 #include "core/flow/GameFSM.h"
@@ -14,16 +15,28 @@
 #include "core/joysticks/CanvasController.h"
 #include "core/joysticks/RotationJoystick.h"
 #include "core/progress/PlayerDataManager.h"
+#include "core/progress/PowerUpData.h"
 #include "engine/camera/FreeLookCamera.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
+#include "gameplay/panel/UiInteractInput.h"
+#include "screens/hud/UIToy.h"
+#include "screens/powerups/PowerUpButton.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 class MasterSceneTest : public EngineTest {};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
 
 /// Loaded alone, as the boot hands over: the manager, the store and the hub are wired, the first level scene comes
 /// up in the lobby with the controls off, and the machine's card fades get the role card.
@@ -81,6 +94,46 @@ TEST_F(MasterSceneTest, LoadsWiredWithTheControlsOffAndTheCardFadesHandedOver) {
     ASSERT_TRUE(hooks);
     EXPECT_TRUE(hooks->IsWired());
     EXPECT_TRUE(hooks->roleCard);
+}
+
+/// Standing at a tower brings its upgrade card up beside everything else on the right of the HUD: the power-ups,
+/// the toy counter and the ride or hide button each stay clear of it, on every shape of screen.
+TEST_F(MasterSceneTest, TheTowerUpgradeCardStandsClearOfTheRightHandHud) {
+    RunContent::Define();
+    Scenes::Load(1);
+    for (int frame = 0; frame < 600 && !(GameManager::Instance && GameManager::Instance->currentLevelManager); ++frame)
+        Step();
+    const Ref<UpgradeTowerPopup> card = Scenes::FindFirst<UpgradeTowerPopup>(Search::IncludeInactive);
+    ASSERT_TRUE(card);
+    std::vector<std::pair<std::string, Ref<RectTransform>>> others;
+    for (const Ref<Quenda::Crandle::PowerUpButton>& button :
+         Scenes::FindAll<Quenda::Crandle::PowerUpButton>(Search::IncludeInactive)) {
+        others.emplace_back(button->Object().Name(), button->Get<RectTransform>());
+    }
+    ASSERT_EQ(others.size(), 3u);
+    const Ref<Quenda::Crandle::UIToy> toys = Scenes::FindFirst<Quenda::Crandle::UIToy>(Search::IncludeInactive);
+    const Ref<UiInteractInput> panel = Scenes::FindFirst<UiInteractInput>(Search::IncludeInactive);
+    ASSERT_TRUE(toys && panel && panel->hideBtn);
+    others.emplace_back("toy counter", toys->Get<RectTransform>());
+    others.emplace_back("ride button", panel->hideBtn->Get<RectTransform>());
+    // Laid out as in play, with every screen that holds them shown and the power-ups won.
+    Quenda::Crandle::PowerUpData::SetEyeCount(1);
+    Quenda::Crandle::PowerUpData::SetSprintCount(1);
+    Quenda::Crandle::PowerUpData::SetInvisibleCount(1);
+    others.emplace_back("upgrade card", card->Get<RectTransform>());
+    for (const auto& [name, rect] : others) {
+        for (Ref<SceneObject> shown = &rect->Object(); shown; shown = shown->Parent()) shown->SetActive(true);
+    }
+    others.pop_back();
+    for (const Vec2& screen : {Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768)}) {
+        Input::SetScreenSize(screen);
+        UiSystem::Layout();
+        const Rect mine = card->Get<RectTransform>()->CanvasRect();
+        for (const auto& [name, rect] : others) {
+            ASSERT_TRUE(rect) << name;
+            EXPECT_FALSE(Overlap(mine, rect->CanvasRect())) << name << " at " << screen.x << "x" << screen.y;
+        }
+    }
 }
 
 }  // namespace

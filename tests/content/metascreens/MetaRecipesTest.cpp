@@ -3,12 +3,16 @@
 #include "content/defence/DefenceTemplates.h"
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenRecipes.h"
+#include "content/world/WorldTemplates.h"
 #include "core/flow/UiController.h"
+#include "core/level/LevelManager.h"
 #include "core/progress/PlayerDataManager.h"
 #include "core/progress/PowerUpData.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/world/boxes/HideBox.h"
 #include "screens/base/LoadingUI.h"
 #include "screens/base/NotEnoughCoinPopup.h"
 #include "screens/breaks/AdsAlert.h"
@@ -178,6 +182,18 @@ TEST_F(MetaRecipesTest, PowerUpButtonsKeepToTheRightEdge) {
         ASSERT_TRUE(at) << name;
         EXPECT_GT(at->x, 1280 * 0.85f) << name;
     }
+}
+
+TEST_F(MetaRecipesTest, TheRadarsMapReachesTheFarthestHidingPlace) {
+    LevelManager& level = SceneObject::Create("level").Add<LevelManager>();
+    for (const Vec3& start : {Vec3(-10, 0, -10), Vec3(10, 0, 10)}) level.characterPositions.push_back({start});
+    const Vec3 far{70, 0, -5};
+    WorldTemplates::HideChest().Spawn(far);
+    MetaScreenRecipes::CaptureRadarMap(level);
+    const Ref<SceneObject> eye = level.Object().Find("MapCamera");
+    ASSERT_TRUE(eye && eye->Get<Camera>());
+    const Vec3 seen = eye->Get<Camera>()->WorldToViewportPoint(far);
+    EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << seen.x << ", " << seen.y;
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
+#include <set>
+
 #include "content/worldprops/ActionPanel.h"
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/level/LevelManager.h"
+#include "engine/input/Input.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "gameplay/disguise/Transformation.h"
 #include "gameplay/map/IInteractable.h"
 #include "gameplay/panel/ButtonTransform.h"
@@ -161,11 +166,17 @@ TEST_F(ActionPanelTest, ASeekerNeverSeesTheDisguiseButton) {
 TEST_F(ActionPanelTest, HideButtonFollowsTheBoxStateAndAlertsDoNotOverlap) {
     User(kUserHider);
     const char* texts[] = {"Open", "Close", "Hide in", "Push out"};
+    std::set<const Texture*> pictures;
     for (int state = 0; state < 4; ++state) {
         panel->ShowHideButton(state, {});
         EXPECT_TRUE(Shown(panel->hideBtn));
         EXPECT_EQ(panel->hideText->text, texts[state]);
+        // A picture of its own for each state, on the button and not in place of the button's face.
+        ASSERT_TRUE(panel->hideImage->sprite) << texts[state];
+        EXPECT_NE(&panel->hideImage->Object(), &panel->hideBtn->Object()) << texts[state];
+        pictures.insert(panel->hideImage->sprite.texture.get());
     }
+    EXPECT_EQ(pictures.size(), 4u) << "the states look alike";
     panel->ShowHideButton(7, {});
     EXPECT_TRUE(Shown(panel->hideBtn));
     EXPECT_EQ(panel->hideText->text, "Push out") << "an unknown state leaves the text";
@@ -178,6 +189,19 @@ TEST_F(ActionPanelTest, HideButtonFollowsTheBoxStateAndAlertsDoNotOverlap) {
     EXPECT_FALSE(panel->textLookDoor->Object().IsActive());
     panel->ShowAlertLockDoor(12);
     EXPECT_EQ(panel->textLookDoor->text, "<color=\"red\">Doors</color> unlocks at <color=\"red\">level 12</color>");
+}
+
+TEST_F(ActionPanelTest, TheHideButtonsPictureStandsBesideItsWordWithinTheButton) {
+    Input::SetScreenSize({1280, 720});
+    UiInteractInput& shown = WorldProps::ActionPanel(UiSystem::CreateCanvas("shown"));
+    UiSystem::Layout();
+    const Rect face = shown.hideBtn->Get<RectTransform>()->CanvasRect();
+    const Rect picture = shown.hideImage->Get<RectTransform>()->CanvasRect();
+    const Rect word = shown.hideText->Rect()->CanvasRect();
+    for (const Rect& part : {picture, word}) {
+        EXPECT_TRUE(face.Contains(part.Min()) && face.Contains(part.Max())) << "off the button";
+    }
+    EXPECT_LE(picture.Max().x, word.Min().x) << "the word over the picture";
 }
 
 TEST_F(ActionPanelTest, TheEndOfALevelStopsTheOfferBubbles) {
