@@ -214,4 +214,30 @@ TEST_F(FigurePosesTest, AHiderInAShutBoxStaysUnderItsLid) {
     }
 }
 
+TEST_F(FigurePosesTest, AFrightenedBabyShakesEnoughToBeSeen) {
+    const CharacterFigures::Figure baby = Baby(SceneObject::Create("baby"), CharacterAnimation::kTrembleState);
+    Run(0.5);
+    Strip("tremble", {4.8f, 1.8f, 4.2f}, {0, 1.35f, 0}, 8, 1 / 60.0f);
+    // Over each eighth of a second, about one shiver, the top of the head sways from side to side. A baby stands
+    // about a hundred pixels tall in play: under 0.07 of its 3 units, the shake is a pixel or two and reads as
+    // standing still.
+    const SceneObject& neck = *baby.model->Find("Head");
+    float leastSway = 10;
+    for (int window = 0; window < 8; ++window) {
+        float left = 10;
+        float right = -10;
+        for (int frame = 0; frame < 8; ++frame) {
+            Run(1 / 60.0);
+            const float x = (neck.Position() + neck.Up() * 0.65f).x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        leastSway = std::min(leastSway, right - left);
+    }
+    EXPECT_GT(leastSway, 0.07f) << "the shiver shows";
+    const Vec3 hand = baby.model->Find(CharacterParts::kGunHold)->Position();
+    const Vec3 head = neck.Position() + neck.Up() * 0.65f;
+    EXPECT_LT(glm::distance(hand, head), 1.2f) << "the hands stay over the face";
+}
+
 }  // namespace

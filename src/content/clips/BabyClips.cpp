@@ -197,12 +197,13 @@ ClipPtr Land() {
 
 ClipPtr Tremble() {
     ClipWriter clip("BabyTremble", 0.8f, BabyRig(), 32);
-    // A fast shiver on a slow sway, crouched low with the hands over the eyes.
+    // A fast shiver on a slow sway, crouched low with the hands over the eyes. The shiver is wide enough to read at
+    // play distance, where a baby stands about a hundred pixels tall: the head shakes by a few of them.
     const auto shiver = [](float t) { return std::sin(t * 2 * kPi * 8); };
-    clip.Move("Hips", [=](float t) { return Vec3(0.02f * shiver(t), -0.1f, 0); });
-    clip.Rotate("Spine", [=](float t) { return Vec3(22 + 2 * shiver(t), 0, 3 * Wave(t)); });
-    clip.Rotate("Head", [=](float t) { return Vec3(12, 4 * Wave(t), 3 * shiver(t)); });
-    Arms(clip, [=](float side, float t) { return Vec3(20 + 2 * shiver(t), 70, 95 + side); });
+    clip.Move("Hips", [=](float t) { return Vec3(0.04f * shiver(t), -0.1f, 0); });
+    clip.Rotate("Spine", [=](float t) { return Vec3(22 + 3 * shiver(t), 0, 3 * Wave(t) + 3 * shiver(t)); });
+    clip.Rotate("Head", [=](float t) { return Vec3(12, 4 * Wave(t), 6 * shiver(t)); });
+    Arms(clip, [=](float side, float t) { return Vec3(20 + 5 * shiver(t), 70, 95 + side); });
     Legs(clip, [=](float, float t) { return Vec2(-12, -4 + shiver(t)); });
     return clip.Finish();
 }
