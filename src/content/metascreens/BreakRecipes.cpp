@@ -94,6 +94,13 @@ Quenda::AdsPopupIngame& BreakPopup(SceneObject& parent) {
     reward.NameBy(popup, "btnReward");
     popup.btnReward = reward;
     popup.textGold = LabelOf(reward);
+    // The x3 amount is coins: a coin after it, as on the reel, with the words moved over to make room.
+    constexpr float kCoinSide = 64;
+    constexpr float kCoinInset = 30;
+    IconImage(reward.Object(), "coin", Icon::Coin, {1, 0.5f}, {-kCoinInset, 6}, kCoinSide);
+    const Ref<RectTransform> words = LabelOf(reward).Rect();
+    words->sizeDelta.x -= kCoinSide + kCoinInset;
+    words->anchoredPosition.x -= (kCoinSide + kCoinInset) / 2;
     Button& no = UiKit::BigButton(card, "btnNo", "No thanks", UiKit::kCream, {360, 110});
     Place(no, {0.5f, 0}, {260, 65});
     no.NameBy(popup, "btnNo");
