@@ -368,12 +368,17 @@ Image GlRenderer::ReadPixels(Rect pixels) const {
     const int width = static_cast<int>(pixels.width);
     const int height = static_cast<int>(pixels.height);
     Image image(width, height);
-    std::vector<uint8_t> rows(image.rgba.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(static_cast<int>(pixels.x), static_cast<int>(pixels.y), width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rows.data());
+                 image.rgba.data());
+    // The driver gives the bottom row first: the rows are turned over where they are, with no second picture's
+    // worth of memory, which for a map's picture is megabytes.
     const size_t row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) std::copy_n(&rows[y * row], row, &image.rgba[(height - 1 - y) * row]);
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(image.rgba.begin() + static_cast<ptrdiff_t>(y * row),
+                         image.rgba.begin() + static_cast<ptrdiff_t>((y + 1) * row),
+                         image.rgba.begin() + static_cast<ptrdiff_t>((height - 1 - y) * row));
+    }
     return image;
 }
 
