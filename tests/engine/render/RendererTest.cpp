@@ -1,9 +1,12 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "RenderFixture.h"
@@ -487,4 +490,40 @@ TEST_F(RenderTest, FramesDrawnWithoutReadingBackKeepResidentMemoryFlat) {
     drawFrames(300);
     graphics->ReadScreen(kScreen);
     EXPECT_LT(residentMiB() - settled, 24.0) << "resident memory grew while drawing the same frame over and over";
+}
+
+TEST_F(RenderTest, AFrameOfManyTrianglesHoldsOnlyAFewBatchesOfThemInTheDriver) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "resident memory is not the program's own under the address sanitizer";
+#endif
+    // A software renderer keeps every triangle it is handed, sorted into tiles, until its threads have drawn it.
+    // Handed a busy frame all at once, that came to tens of megabytes, twice over with the frame before still in
+    // flight.
+    const auto statusMiB = [](const char* field) {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind(field, 0) != 0) continue;
+            return std::atof(line.c_str() + std::char_traits<char>::length(field)) / 1024;
+        }
+        return 0.0;
+    };
+    AddCamera(kInk);
+    // A frame of a few triangles first builds what the driver makes once for the program.
+    AddShape(RoundShapes::Sphere(1), kCoral, {0, 0, 8});
+    Draw(Look::Low);
+    for (int i = 0; i < 6; ++i) {
+        AddShape(RoundShapes::Sphere(1, 128), kCoral,
+                 {static_cast<float>(i % 3) * 2.2f - 2.2f, i < 3 ? -1.1f : 1.1f, 8});
+    }
+    graphics->Prepare();
+    graphics->ReadScreen(kScreen);
+    // What earlier frames freed goes back, and the high-water mark starts again from here.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double before = statusMiB("VmRSS:");
+    graphics->RenderFrame(kLargest);
+    graphics->ReadScreen(kScreen);
+    ASSERT_GT(graphics->LastFrame().triangles, 300000);
+    EXPECT_LT(statusMiB("VmHWM:") - before, 20.0) << "the frame's triangles were held all at once";
 }

@@ -34,6 +34,14 @@ constexpr int kShadowMapSize = 2048;
 constexpr float kShadowReach = 45;
 constexpr int kMultisamples = 4;
 constexpr int kBlobTextureSize = 64;
+/// Triangles that a software renderer is handed at a time. It sorts every triangle of what it is handed into tiles,
+/// keeping each one's edges and shading inputs, before any thread rasterises one: a whole frame of the big house
+/// held some tens of megabytes so, twice over with the frame before still in flight. In batches its threads start
+/// on the first while the rest are sorted, and a batch's memory is reused once it is drawn.
+constexpr int kSoftwareTrianglesPerBatch = 8000;
+/// Batches handed over and not yet drawn, at most: the next waits for the oldest, so that a renderer that falls
+/// behind holds this many and not a frame's worth.
+constexpr size_t kSoftwareBatchesInFlight = 3;
 
 GLenum ToGl(BlendFactor factor) {
     switch (factor) {
@@ -142,6 +150,7 @@ void GlRenderer::EnsureShadowMap() {
 
 GlRenderer::~GlRenderer() {
     if (lastFrameDone_) glDeleteSync(lastFrameDone_);
+    for (GLsync batch : batchesInFlight_) glDeleteSync(batch);
     Free(multisampled_);
     Free(target_);
     if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
@@ -257,6 +266,7 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     // software renderer then keeps every frame's commands and the buffers that they read.
     const GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+    unhandedTriangles_ = 0;
     // One frame in flight while the next is made, as a swap chain would allow: a software renderer would otherwise
     // queue frame after frame, each holding its own copy of the vertices it draws, when drawing falls behind.
     const Clock::time_point issued = Clock::now();
@@ -358,12 +368,17 @@ Image GlRenderer::ReadPixels(Rect pixels) const {
     const int width = static_cast<int>(pixels.width);
     const int height = static_cast<int>(pixels.height);
     Image image(width, height);
-    std::vector<uint8_t> rows(image.rgba.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(static_cast<int>(pixels.x), static_cast<int>(pixels.y), width, height, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rows.data());
+                 image.rgba.data());
+    // The driver gives the bottom row first: the rows are turned over where they are, with no second picture's
+    // worth of memory, which for a map's picture is megabytes.
     const size_t row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) std::copy_n(&rows[y * row], row, &image.rgba[(height - 1 - y) * row]);
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(image.rgba.begin() + static_cast<ptrdiff_t>(y * row),
+                         image.rgba.begin() + static_cast<ptrdiff_t>((y + 1) * row),
+                         image.rgba.begin() + static_cast<ptrdiff_t>((height - 1 - y) * row));
+    }
     return image;
 }
 
@@ -557,6 +572,21 @@ void GlRenderer::Draw(const RenderShape& shape, bool once) {
     glBindVertexArray(0);
     ++stats.drawCalls;
     stats.triangles += geometry->indexCount / 3;
+    HandOver(geometry->indexCount / 3);
+}
+
+void GlRenderer::HandOver(int triangles) {
+    if (!software) return;
+    unhandedTriangles_ += triangles;
+    if (unhandedTriangles_ < kSoftwareTrianglesPerBatch) return;
+    unhandedTriangles_ = 0;
+    batchesInFlight_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    while (batchesInFlight_.size() > kSoftwareBatchesInFlight) {
+        glClientWaitSync(batchesInFlight_.front(), 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(batchesInFlight_.front());
+        batchesInFlight_.pop_front();
+    }
 }
 
 int GlRenderer::SurfaceVariant(const Material& material, const PropertySheet::TexturePtr& texture, bool shadows) const {
@@ -872,6 +902,7 @@ void GlRenderer::DrawOverlay(const DrawList2D& list, Vec2Int size) {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstIndex * sizeof(uint32_t)));
         ++stats.drawCalls;
+        HandOver(static_cast<int>(batch.indexCount / 3));
     }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,6 +117,9 @@ private:
     void DrawOverlay(const DrawList2D& list, Vec2Int size);
     /// `once` for a shape that lives only for this draw.
     void Draw(const RenderShape& shape, bool once = false);
+    /// Counts triangles just drawn, and for a software renderer hands what has gathered to its threads once there
+    /// are enough of them.
+    void HandOver(int triangles);
 
     /// Sends one renderer's mesh and textures, and builds its materials' programs.
     void PrepareRenderer(const Renderer& renderer, bool shadows);
@@ -136,6 +140,10 @@ private:
     GLuint emptyVertexArray_ = 0;
     /// Signals once the driver has finished the last frame drawn.
     GLsync lastFrameDone_ = nullptr;
+    /// Drawn since the driver was last handed the commands.
+    int unhandedTriangles_ = 0;
+    /// Signal as the driver finishes each batch handed over, oldest first.
+    std::deque<GLsync> batchesInFlight_;
     GLuint overlayVertexArray_ = 0;
     GLuint overlayVertices_ = 0;
     GLuint overlayIndices_ = 0;
