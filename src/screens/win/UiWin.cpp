@@ -227,5 +227,6 @@ Sequence UiWin::IERewardWeapon(int gunId) {
 
 Sequence UiWin::IEWaitShowRewardEndGame(Quenda::RewardEndGame reward) {
     co_await Seconds(1);
-    if (const Ref<UiController> hub = UiController::Instance()) hub->OpenPopupReward(reward, TypeDialogReward::END_GAME);
+    if (const Ref<UiController> hub = UiController::Instance())
+        hub->OpenPopupReward(reward, TypeDialogReward::END_GAME);
 }

@@ -2,12 +2,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/Log.h"
-#include "engine/scene/SceneObject.h"
-#include "platform/review/ReviewService.h"
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "core/progress/PlayerDataManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "platform/review/ReviewService.h"
 #include "screens/popups/PopupRateGame.h"
 #include "screens/popups/ReviewInAppController.h"
 #include "support/EngineTest.h"

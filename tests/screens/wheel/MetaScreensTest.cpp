@@ -2,8 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "content/metascreens/MetaScreenRecipes.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/UiController.h"
 #include "core/progress/PlayerDataManager.h"
 #include "core/progress/PowerUpData.h"
 #include "engine/scene/SceneObject.h"
@@ -16,10 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
-#include "platform/reachability/ReachabilityService.h"
-#include "content/metascreens/MetaScreenRecipes.h"
-#include "core/flow/UiController.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/reachability/ReachabilityService.h"
 #include "screens/breaks/AdsPopupIngame.h"
 #include "screens/breaks/RewardWheel.h"
 #include "screens/breaks/RewardWheelItem.h"
