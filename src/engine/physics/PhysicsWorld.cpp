@@ -161,7 +161,7 @@ bool ColliderBody::RefreshShape() {
     const ColliderShape wanted = owner.Shape();
     const SceneObject& at = owner.Object();
     // Most colliders, most of the time: neither the fields nor the object changed since the last look.
-    const uint32_t now = at.TransformVersion();
+    const uint32_t now = ObjectVersion();
     if (shape && now == scaleVersion && wanted == built) return false;
     const Vec3 scale = glm::abs(at.WorldScale());
     scaleVersion = now;
@@ -209,12 +209,33 @@ void ColliderBody::Sync() {
         moved = moved || rebuilt;
         return;
     }
-    const uint32_t now = owner.Object().TransformVersion();
+    const uint32_t now = ObjectVersion();
     if (now == version && !rebuilt) return;
     moved = true;
     version = now;
     object.setWorldTransform(Pose());
     if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
+}
+
+uint32_t ColliderBody::ObjectVersion() {
+    if (!watched) return owner.Object().TransformVersion();
+    if (objectStale.set) {
+        seenVersion = watched->TransformVersion();
+        objectStale.set = false;
+    }
+    return seenVersion;
+}
+
+void ColliderBody::WatchObject() {
+    if (watched) return;
+    watched = &owner.Object();
+    watched->PutMark(objectStale);
+}
+
+void ColliderBody::UnwatchObject() {
+    if (!watched) return;
+    watched->TakeMark(objectStale);
+    watched = nullptr;
 }
 
 const ColliderBody* ListedCollider(const btCollisionObject* object) {
@@ -257,6 +278,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (collider->placed) world->removeCollisionObject(&collider->object);
         collider->placed = false;
         collider->listed = false;
+        collider->UnwatchObject();
     }
 }
 
@@ -296,6 +318,7 @@ void PhysicsWorld::UpdatePlacement(ColliderBody& collider) {
 void PhysicsWorld::List(ColliderBody& collider) {
     if (collider.listed) return;
     collider.listed = true;
+    collider.WatchObject();
     collider.controller = dynamic_cast<const CharacterController*>(&collider.owner) != nullptr;
     collider.trigger = collider.owner.isTrigger;
     collider.version = 0;
@@ -312,6 +335,7 @@ void PhysicsWorld::List(ColliderBody& collider) {
 void PhysicsWorld::Unlist(ColliderBody& collider) {
     if (!collider.listed) return;
     collider.listed = false;
+    collider.UnwatchObject();
     UpdatePlacement(collider);
     std::erase(colliders, &collider);
     // Its contacts end without a word.
@@ -426,7 +450,7 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
         // No code has run to change a collider's fields since the step's own sync, so one whose object has not
         // moved under a body has nothing to bring along.
         if (justSimulated && collider->listed && collider->shape && !collider->rigidbody &&
-            collider->version == collider->owner.Object().TransformVersion()) {
+            collider->version == collider->ObjectVersion()) {
             continue;
         }
         collider->Sync();
@@ -434,7 +458,8 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
 
     sweep.clear();
     for (ColliderBody* collider : colliders) {
-        if (!collider->owner.IsMover()) continue;
+        // What the collider's IsMover tells of a listed one, read off its body alone.
+        if (!collider->trigger && !collider->rigidbody && !collider->controller) continue;
         sweep.push_back(collider);
         if (collider->rigidbody && !(collider->Active().getWorldTransform() == collider->reportedPose)) {
             collider->moved = true;

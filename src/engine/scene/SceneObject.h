@@ -150,6 +150,17 @@ public:
     /// Differs from the last reading whenever the world transform may have changed since.
     uint32_t TransformVersion() const { return World().version; }
 
+    /// Set by the object each time its world transform goes stale: one who keeps a reading of the version can tell
+    /// from the mark alone, without coming back to the object, that the version still reads the same.
+    struct StaleMark {
+        bool set = true;
+        StaleMark* next = nullptr;
+    };
+    /// The mark is set at once, and then each time the transform goes stale until it is taken off again. It must be
+    /// taken off before it goes away.
+    void PutMark(StaleMark& mark);
+    void TakeMark(StaleMark& mark);
+
     // Components.
 
     /// Outside a recipe, the component is created and activated before this returns.
@@ -238,6 +249,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     mutable bool worldIsStale_ = true;
+    StaleMark* marks_ = nullptr;
 
     /// Kept up to date on roots only.
     Scene* scene_ = nullptr;
