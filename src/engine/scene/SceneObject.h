@@ -49,11 +49,21 @@ inline constexpr uint8_t kOf = (requires { requires Inherited<decltype(&T::OnPhy
 template <class T, class C>
 T* ComponentAs(C* component) {
     if constexpr (std::is_base_of_v<C, T>) {
+        // The classes met lately sit in slots by their type's address, ahead of the table, whose look-up divides.
+        struct Seen {
+            const std::type_info* type = nullptr;
+            bool isOne = false;
+        };
+        static Seen recent[64];
         static std::unordered_map<const std::type_info*, bool> isOne;
         const std::type_info* type = &typeid(*component);
-        auto known = isOne.find(type);
-        if (known == isOne.end()) known = isOne.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
-        return known->second ? static_cast<T*>(component) : nullptr;
+        Seen& slot = recent[(reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58];
+        if (slot.type != type) {
+            auto known = isOne.find(type);
+            if (known == isOne.end()) known = isOne.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
+            slot = {type, known->second};
+        }
+        return slot.isOne ? static_cast<T*>(component) : nullptr;
     } else {
         return dynamic_cast<T*>(component);
     }
