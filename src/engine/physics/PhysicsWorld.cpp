@@ -460,32 +460,33 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     for (ColliderBody* collider : colliders) {
         // What the collider's IsMover tells of a listed one, read off its body alone.
         if (!collider->trigger && !collider->rigidbody && !collider->controller) continue;
-        sweep.push_back(collider);
         if (collider->rigidbody && !(collider->Active().getWorldTransform() == collider->reportedPose)) {
             collider->moved = true;
         }
+        // The boxes are copied along, so that sorting and sweeping compare them without going back to each body.
+        const btBroadphaseProxy& box = *collider->Active().getBroadphaseHandle();
+        sweep.push_back({box.m_aabbMin, box.m_aabbMax, collider->serial, collider->trigger, collider});
     }
-    const auto minX = [](const ColliderBody* c) { return c->Active().getBroadphaseHandle()->m_aabbMin.x(); };
-    std::ranges::sort(sweep, [&](const ColliderBody* a, const ColliderBody* b) {
-        const float x1 = minX(a);
-        const float x2 = minX(b);
-        return x1 != x2 ? x1 < x2 : a->serial < b->serial;
+    std::ranges::sort(sweep, [](const Swept& a, const Swept& b) {
+        const float x1 = a.min.x();
+        const float x2 = b.min.x();
+        return x1 != x2 ? x1 < x2 : a.serial < b.serial;
     });
 
     freshContacts.clear();
     freshTested.clear();
     for (size_t i = 0; i < sweep.size(); ++i) {
-        ColliderBody& a = *sweep[i];
-        const btBroadphaseProxy& boxA = *a.Active().getBroadphaseHandle();
+        const Swept& boxA = sweep[i];
+        ColliderBody& a = *boxA.body;
         for (size_t j = i + 1; j < sweep.size(); ++j) {
-            ColliderBody& b = *sweep[j];
-            const btBroadphaseProxy& boxB = *b.Active().getBroadphaseHandle();
-            if (boxB.m_aabbMin.x() > boxA.m_aabbMax.x()) break;
-            if (!a.trigger && !b.trigger) continue;
-            if (boxB.m_aabbMin.y() > boxA.m_aabbMax.y() || boxB.m_aabbMax.y() < boxA.m_aabbMin.y() ||
-                boxB.m_aabbMin.z() > boxA.m_aabbMax.z() || boxB.m_aabbMax.z() < boxA.m_aabbMin.z()) {
+            const Swept& boxB = sweep[j];
+            if (boxB.min.x() > boxA.max.x()) break;
+            if (!boxA.trigger && !boxB.trigger) continue;
+            if (boxB.min.y() > boxA.max.y() || boxB.max.y() < boxA.min.y() || boxB.min.z() > boxA.max.z() ||
+                boxB.max.z() < boxA.min.z()) {
                 continue;
             }
+            ColliderBody& b = *boxB.body;
             if (!Meets(a, b)) continue;
             ColliderBody& first = a.serial < b.serial ? a : b;
             ColliderBody& second = a.serial < b.serial ? b : a;
@@ -503,7 +504,8 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     std::sort(freshContacts.begin(), freshContacts.end());
     std::sort(freshTested.begin(), freshTested.end());
     tested.swap(freshTested);
-    for (ColliderBody* collider : sweep) {
+    for (const Swept& swept : sweep) {
+        ColliderBody* collider = swept.body;
         collider->moved = false;
         if (collider->rigidbody) collider->reportedPose = collider->Active().getWorldTransform();
     }

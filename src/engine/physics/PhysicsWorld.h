@@ -194,7 +194,15 @@ struct PhysicsWorld {
     };
     std::vector<PairTest> tested;
     std::vector<PairTest> freshTested;
-    std::vector<ColliderBody*> sweep;
+    /// The movers of a report with their broadphase boxes, by the boxes' low x.
+    struct Swept {
+        btVector3 min;
+        btVector3 max;
+        uint32_t serial;
+        bool trigger;
+        ColliderBody* body;
+    };
+    std::vector<Swept> sweep;
     struct Report {
         ContactPair pair;
         int kind;
