@@ -217,15 +217,6 @@ void ColliderBody::Sync() {
     if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
 }
 
-uint32_t ColliderBody::ObjectVersion() {
-    if (!watched) return owner.Object().TransformVersion();
-    if (objectStale.set) {
-        seenVersion = watched->TransformVersion();
-        objectStale.set = false;
-    }
-    return seenVersion;
-}
-
 void ColliderBody::WatchObject() {
     if (watched) return;
     watched = &owner.Object();

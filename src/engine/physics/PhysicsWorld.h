@@ -47,7 +47,14 @@ struct ColliderBody {
     void Sync();
     /// The object's transform version, as `TransformVersion` reads it; while listed, read from the object again only
     /// once its transform has gone stale.
-    uint32_t ObjectVersion();
+    uint32_t ObjectVersion() {
+        if (!watched) return owner.Object().TransformVersion();
+        if (objectStale.set) {
+            seenVersion = watched->TransformVersion();
+            objectStale.set = false;
+        }
+        return seenVersion;
+    }
     void WatchObject();
     void UnwatchObject();
 
