@@ -123,6 +123,8 @@ bool Touching(PhysicsWorld& world, ColliderBody& a, ColliderBody& b) {
 }
 
 void Notify(SceneObject& object, ColliderBody& self, Collider& other, int kind) {
+    // Most objects that touch have nothing on them to hear it; then there is nobody to tell.
+    if (std::ranges::none_of(object.Components(), [](const Component* c) { return c->HearsContacts(); })) return;
     const Ref<SceneObject> alive(object);
     const Ref<Collider> selfAlive(self.owner);
     const Ref<Collider> otherAlive(other);
