@@ -573,7 +573,11 @@ bool Animator::Passes(const AnimatorTransition& transition, const Playing& playi
 
 bool Animator::Holds(const AnimatorCondition& condition) const {
     const auto& parameters = controller_->Parameters();
-    for (size_t i = 0; i < parameters.size(); ++i) {
+    // Hashes are unique within a controller: the place the condition knows is the one the walk would find.
+    const size_t known = static_cast<size_t>(condition.index);
+    const bool placed = condition.index >= 0 && known < parameters.size() && known < values_.size() &&
+                        parameters[known].hash == condition.parameter;
+    for (size_t i = placed ? known : 0; i < parameters.size(); ++i) {
         if (parameters[i].hash != condition.parameter) continue;
         const float value = values_[i].number;
         switch (condition.compare) {

@@ -28,6 +28,10 @@ void Require(const AnimatorParameter& parameter, bool fits, std::string_view use
 
 // Transitions.
 
+int AnimatorTransition::IndexOf(const AnimatorParameter& parameter) const {
+    return static_cast<int>(&parameter - controller_->Parameters().data());
+}
+
 const AnimatorParameter& AnimatorTransition::Parameter(std::string_view name) const {
     const AnimatorParameter* parameter = controller_->FindParameter(AnimatorHash(name));
     if (!parameter) throw std::invalid_argument(fmt::format("no animation parameter \"{}\"", name));
@@ -37,7 +41,8 @@ const AnimatorParameter& AnimatorTransition::Parameter(std::string_view name) co
 AnimatorTransition& AnimatorTransition::When(std::string_view boolParameter, bool value) {
     const AnimatorParameter& parameter = Parameter(boolParameter);
     Require(parameter, parameter.type == AnimatorParameterType::Bool, "a bool condition");
-    conditions_.push_back({parameter.hash, value ? AnimatorCompare::If : AnimatorCompare::IfNot, 0});
+    conditions_.push_back(
+        {parameter.hash, value ? AnimatorCompare::If : AnimatorCompare::IfNot, 0, IndexOf(parameter)});
     return *this;
 }
 
@@ -50,14 +55,14 @@ AnimatorTransition& AnimatorTransition::When(std::string_view name, AnimatorComp
         case AnimatorParameterType::Float: Require(parameter, ordered, "this comparison"); break;
         default: Require(parameter, !ordered && !equality, "a comparison");
     }
-    conditions_.push_back({parameter.hash, compare, threshold});
+    conditions_.push_back({parameter.hash, compare, threshold, IndexOf(parameter)});
     return *this;
 }
 
 AnimatorTransition& AnimatorTransition::WhenTrigger(std::string_view trigger) {
     const AnimatorParameter& parameter = Parameter(trigger);
     Require(parameter, parameter.type == AnimatorParameterType::Trigger, "a trigger condition");
-    conditions_.push_back({parameter.hash, AnimatorCompare::If, 0});
+    conditions_.push_back({parameter.hash, AnimatorCompare::If, 0, IndexOf(parameter)});
     return *this;
 }
 

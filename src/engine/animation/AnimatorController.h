@@ -28,6 +28,8 @@ struct AnimatorCondition {
     int parameter = 0;
     AnimatorCompare compare = AnimatorCompare::If;
     float threshold = 0;
+    /// Where the parameter stands in its controller's list, as found when the condition was made; -1 when unknown.
+    int index = -1;
 };
 
 class AnimatorController;
@@ -61,6 +63,7 @@ public:
 
 private:
     const AnimatorParameter& Parameter(std::string_view name) const;
+    int IndexOf(const AnimatorParameter& parameter) const;
 
     const AnimatorController* controller_;
     int destination_;

@@ -123,6 +123,8 @@ bool Touching(PhysicsWorld& world, ColliderBody& a, ColliderBody& b) {
 }
 
 void Notify(SceneObject& object, ColliderBody& self, Collider& other, int kind) {
+    // Most objects that touch have nothing on them to hear it; then there is nobody to tell.
+    if (std::ranges::none_of(object.Components(), [](const Component* c) { return c->HearsContacts(); })) return;
     const Ref<SceneObject> alive(object);
     const Ref<Collider> selfAlive(self.owner);
     const Ref<Collider> otherAlive(other);
@@ -161,7 +163,7 @@ bool ColliderBody::RefreshShape() {
     const ColliderShape wanted = owner.Shape();
     const SceneObject& at = owner.Object();
     // Most colliders, most of the time: neither the fields nor the object changed since the last look.
-    const uint32_t now = at.TransformVersion();
+    const uint32_t now = ObjectVersion();
     if (shape && now == scaleVersion && wanted == built) return false;
     const Vec3 scale = glm::abs(at.WorldScale());
     scaleVersion = now;
@@ -209,12 +211,24 @@ void ColliderBody::Sync() {
         moved = moved || rebuilt;
         return;
     }
-    const uint32_t now = owner.Object().TransformVersion();
+    const uint32_t now = ObjectVersion();
     if (now == version && !rebuilt) return;
     moved = true;
     version = now;
     object.setWorldTransform(Pose());
     if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
+}
+
+void ColliderBody::WatchObject() {
+    if (watched) return;
+    watched = &owner.Object();
+    watched->PutMark(objectStale);
+}
+
+void ColliderBody::UnwatchObject() {
+    if (!watched) return;
+    watched->TakeMark(objectStale);
+    watched = nullptr;
 }
 
 const ColliderBody* ListedCollider(const btCollisionObject* object) {
@@ -257,6 +271,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (collider->placed) world->removeCollisionObject(&collider->object);
         collider->placed = false;
         collider->listed = false;
+        collider->UnwatchObject();
     }
 }
 
@@ -296,6 +311,7 @@ void PhysicsWorld::UpdatePlacement(ColliderBody& collider) {
 void PhysicsWorld::List(ColliderBody& collider) {
     if (collider.listed) return;
     collider.listed = true;
+    collider.WatchObject();
     collider.controller = dynamic_cast<const CharacterController*>(&collider.owner) != nullptr;
     collider.trigger = collider.owner.isTrigger;
     collider.version = 0;
@@ -312,6 +328,7 @@ void PhysicsWorld::List(ColliderBody& collider) {
 void PhysicsWorld::Unlist(ColliderBody& collider) {
     if (!collider.listed) return;
     collider.listed = false;
+    collider.UnwatchObject();
     UpdatePlacement(collider);
     std::erase(colliders, &collider);
     // Its contacts end without a word.
@@ -426,7 +443,7 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
         // No code has run to change a collider's fields since the step's own sync, so one whose object has not
         // moved under a body has nothing to bring along.
         if (justSimulated && collider->listed && collider->shape && !collider->rigidbody &&
-            collider->version == collider->owner.Object().TransformVersion()) {
+            collider->version == collider->ObjectVersion()) {
             continue;
         }
         collider->Sync();
@@ -434,33 +451,35 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
 
     sweep.clear();
     for (ColliderBody* collider : colliders) {
-        if (!collider->owner.IsMover()) continue;
-        sweep.push_back(collider);
+        // What the collider's IsMover tells of a listed one, read off its body alone.
+        if (!collider->trigger && !collider->rigidbody && !collider->controller) continue;
         if (collider->rigidbody && !(collider->Active().getWorldTransform() == collider->reportedPose)) {
             collider->moved = true;
         }
+        // The boxes are copied along, so that sorting and sweeping compare them without going back to each body.
+        const btBroadphaseProxy& box = *collider->Active().getBroadphaseHandle();
+        sweep.push_back({box.m_aabbMin, box.m_aabbMax, collider->serial, collider->trigger, collider});
     }
-    const auto minX = [](const ColliderBody* c) { return c->Active().getBroadphaseHandle()->m_aabbMin.x(); };
-    std::ranges::sort(sweep, [&](const ColliderBody* a, const ColliderBody* b) {
-        const float x1 = minX(a);
-        const float x2 = minX(b);
-        return x1 != x2 ? x1 < x2 : a->serial < b->serial;
+    std::ranges::sort(sweep, [](const Swept& a, const Swept& b) {
+        const float x1 = a.min.x();
+        const float x2 = b.min.x();
+        return x1 != x2 ? x1 < x2 : a.serial < b.serial;
     });
 
     freshContacts.clear();
     freshTested.clear();
     for (size_t i = 0; i < sweep.size(); ++i) {
-        ColliderBody& a = *sweep[i];
-        const btBroadphaseProxy& boxA = *a.Active().getBroadphaseHandle();
+        const Swept& boxA = sweep[i];
+        ColliderBody& a = *boxA.body;
         for (size_t j = i + 1; j < sweep.size(); ++j) {
-            ColliderBody& b = *sweep[j];
-            const btBroadphaseProxy& boxB = *b.Active().getBroadphaseHandle();
-            if (boxB.m_aabbMin.x() > boxA.m_aabbMax.x()) break;
-            if (!a.trigger && !b.trigger) continue;
-            if (boxB.m_aabbMin.y() > boxA.m_aabbMax.y() || boxB.m_aabbMax.y() < boxA.m_aabbMin.y() ||
-                boxB.m_aabbMin.z() > boxA.m_aabbMax.z() || boxB.m_aabbMax.z() < boxA.m_aabbMin.z()) {
+            const Swept& boxB = sweep[j];
+            if (boxB.min.x() > boxA.max.x()) break;
+            if (!boxA.trigger && !boxB.trigger) continue;
+            if (boxB.min.y() > boxA.max.y() || boxB.max.y() < boxA.min.y() || boxB.min.z() > boxA.max.z() ||
+                boxB.max.z() < boxA.min.z()) {
                 continue;
             }
+            ColliderBody& b = *boxB.body;
             if (!Meets(a, b)) continue;
             ColliderBody& first = a.serial < b.serial ? a : b;
             ColliderBody& second = a.serial < b.serial ? b : a;
@@ -478,7 +497,8 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     std::sort(freshContacts.begin(), freshContacts.end());
     std::sort(freshTested.begin(), freshTested.end());
     tested.swap(freshTested);
-    for (ColliderBody* collider : sweep) {
+    for (const Swept& swept : sweep) {
+        ColliderBody* collider = swept.body;
         collider->moved = false;
         if (collider->rigidbody) collider->reportedPose = collider->Active().getWorldTransform();
     }

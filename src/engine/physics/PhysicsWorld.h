@@ -45,13 +45,22 @@ struct ColliderBody {
     const btCollisionObject& Active() const;
     /// Follows the object's transform and the trigger flag.
     void Sync();
+    /// The object's transform version, as `TransformVersion` reads it; while listed, read from the object again only
+    /// once its transform has gone stale.
+    uint32_t ObjectVersion() {
+        if (!watched) return owner.Object().TransformVersion();
+        if (objectStale.set) {
+            seenVersion = watched->TransformVersion();
+            objectStale.set = false;
+        }
+        return seenVersion;
+    }
+    void WatchObject();
+    void UnwatchObject();
 
+    // What every sync looks at comes first, together, ahead of the large collision object.
     Collider& owner;
     uint32_t serial;
-    btCollisionObject object;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btTriangleMesh> triangles;
-    std::unique_ptr<btBvhTriangleMeshShape> unscaledMesh;
     ColliderShape built;
     Vec3 builtScale{0};
     /// The object's transform version that `builtScale` was last found true at: the scale holds while it does.
@@ -59,8 +68,6 @@ struct ColliderBody {
     uint32_t version = 0;
     /// Its shape or pose changed since the last trigger report, so what it touched then says nothing of now.
     bool moved = true;
-    /// Where its body stood at the last trigger report: a body that has not moved since changes no contact.
-    btTransform reportedPose = btTransform::getIdentity();
     bool trigger = false;
     /// Its owner is a character controller, which the world moves as a kinematic object; found once on listing.
     bool controller = false;
@@ -70,6 +77,17 @@ struct ColliderBody {
     bool placed = false;
     /// The body it gives its shape to.
     Rigidbody* rigidbody = nullptr;
+    /// The object watched while listed, its mark, and the version read when the mark was last taken down.
+    SceneObject* watched = nullptr;
+    SceneObject::StaleMark objectStale;
+    uint32_t seenVersion = 0;
+
+    /// Where its body stood at the last trigger report: a body that has not moved since changes no contact.
+    btTransform reportedPose = btTransform::getIdentity();
+    btCollisionObject object;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleMesh> triangles;
+    std::unique_ptr<btBvhTriangleMeshShape> unscaledMesh;
 };
 
 struct RigidbodyBody {
@@ -183,7 +201,15 @@ struct PhysicsWorld {
     };
     std::vector<PairTest> tested;
     std::vector<PairTest> freshTested;
-    std::vector<ColliderBody*> sweep;
+    /// The movers of a report with their broadphase boxes, by the boxes' low x.
+    struct Swept {
+        btVector3 min;
+        btVector3 max;
+        uint32_t serial;
+        bool trigger;
+        ColliderBody* body;
+    };
+    std::vector<Swept> sweep;
     struct Report {
         ContactPair pair;
         int kind;

@@ -153,7 +153,24 @@ void SceneObject::MarkWorldStale() {
     // Everything under a stale object is stale already.
     if (worldIsStale_) return;
     worldIsStale_ = true;
+    for (StaleMark* mark = marks_; mark; mark = mark->next) mark->set = true;
     for (SceneObject* child : children_) child->MarkWorldStale();
+}
+
+void SceneObject::PutMark(StaleMark& mark) {
+    mark.set = true;
+    mark.next = marks_;
+    marks_ = &mark;
+}
+
+void SceneObject::TakeMark(StaleMark& mark) {
+    for (StaleMark** at = &marks_; *at; at = &(*at)->next) {
+        if (*at == &mark) {
+            *at = mark.next;
+            break;
+        }
+    }
+    mark.next = nullptr;
 }
 
 void SceneObject::Attach(Component* component, uint8_t steps) {

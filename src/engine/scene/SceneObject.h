@@ -49,11 +49,21 @@ inline constexpr uint8_t kOf = (requires { requires Inherited<decltype(&T::OnPhy
 template <class T, class C>
 T* ComponentAs(C* component) {
     if constexpr (std::is_base_of_v<C, T>) {
+        // The classes met lately sit in slots by their type's address, ahead of the table, whose look-up divides.
+        struct Seen {
+            const std::type_info* type = nullptr;
+            bool isOne = false;
+        };
+        static Seen recent[64];
         static std::unordered_map<const std::type_info*, bool> isOne;
         const std::type_info* type = &typeid(*component);
-        auto known = isOne.find(type);
-        if (known == isOne.end()) known = isOne.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
-        return known->second ? static_cast<T*>(component) : nullptr;
+        Seen& slot = recent[(reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58];
+        if (slot.type != type) {
+            auto known = isOne.find(type);
+            if (known == isOne.end()) known = isOne.emplace(type, dynamic_cast<T*>(component) != nullptr).first;
+            slot = {type, known->second};
+        }
+        return slot.isOne ? static_cast<T*>(component) : nullptr;
     } else {
         return dynamic_cast<T*>(component);
     }
@@ -150,6 +160,17 @@ public:
     /// Differs from the last reading whenever the world transform may have changed since.
     uint32_t TransformVersion() const { return World().version; }
 
+    /// Set by the object each time its world transform goes stale: one who keeps a reading of the version can tell
+    /// from the mark alone, without coming back to the object, that the version still reads the same.
+    struct StaleMark {
+        bool set = true;
+        StaleMark* next = nullptr;
+    };
+    /// The mark is set at once, and then each time the transform goes stale until it is taken off again. It must be
+    /// taken off before it goes away.
+    void PutMark(StaleMark& mark);
+    void TakeMark(StaleMark& mark);
+
     // Components.
 
     /// Outside a recipe, the component is created and activated before this returns.
@@ -238,6 +259,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     mutable bool worldIsStale_ = true;
+    StaleMark* marks_ = nullptr;
 
     /// Kept up to date on roots only.
     Scene* scene_ = nullptr;

@@ -91,9 +91,20 @@ enum Kind : uint16_t {
 };
 
 uint16_t KindsOf(Component* component) {
+    // The classes met lately sit in slots by their type's address, ahead of the table, whose look-up divides.
+    struct Seen {
+        const std::type_info* type = nullptr;
+        uint16_t kind = 0;
+    };
+    static Seen recent[64];
     static std::unordered_map<const std::type_info*, uint16_t> kinds;
     const std::type_info* type = &typeid(*component);
-    if (const auto found = kinds.find(type); found != kinds.end()) return found->second;
+    Seen& slot = recent[(reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58];
+    if (slot.type == type) return slot.kind;
+    if (const auto found = kinds.find(type); found != kinds.end()) {
+        slot = {type, found->second};
+        return found->second;
+    }
     uint16_t kind = 0;
     kind |= dynamic_cast<Canvas*>(component) ? kCanvas : 0;
     kind |= dynamic_cast<RectTransform*>(component) ? kRectTransform : 0;
@@ -105,6 +116,7 @@ uint16_t KindsOf(Component* component) {
     kind |= dynamic_cast<Selectable*>(component) ? kSelectable : 0;
     kind |= dynamic_cast<UiTicking*>(component) ? kUiTicking : 0;
     kinds.emplace(type, kind);
+    slot = {type, kind};
     return kind;
 }
 

@@ -52,6 +52,66 @@ TEST_F(QueryTest, SeesCollidersWhereTheirObjectsStandNowAndNotWhileDisabled) {
     EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kForward}));
 }
 
+TEST_F(QueryTest, SeesCollidersWhereWhatCarriesThemHasTakenThem) {
+    // A door on a frame, looked at once so that the world has its place, then carried some way before the next look.
+    struct Case {
+        const char* name;
+        void (*carry)(SceneObject& frame, SceneObject& door, SceneObject& elsewhere);
+        /// How far the door's near face then stands along the ray; none when the ray misses it.
+        std::optional<float> seen;
+    };
+    const Case cases[] = {
+        {"the frame moves aside",
+         [](SceneObject& frame, SceneObject&, SceneObject&) {
+             frame.SetPosition({10, 0, 0});
+         },
+         std::nullopt},
+        {"the frame turns",
+         [](SceneObject& frame, SceneObject&, SceneObject&) {
+             frame.SetEuler({0, 90, 0});
+         },
+         std::nullopt},
+        {"the frame grows",
+         [](SceneObject& frame, SceneObject&, SceneObject&) {
+             frame.SetLocalScale({1, 1, 3});
+         },
+         13.5f},
+        {"hung elsewhere",
+         [](SceneObject&, SceneObject& door, SceneObject& elsewhere) { door.SetParent(elsewhere, false); },
+         std::nullopt},
+        {"hung elsewhere where it stood",
+         [](SceneObject&, SceneObject& door, SceneObject& elsewhere) { door.SetParent(elsewhere, true); }, 4.5f},
+        {"put away, moved and taken out",
+         [](SceneObject& frame, SceneObject& door, SceneObject&) {
+             door.SetActive(false);
+             EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kForward}));
+             frame.SetPosition({10, 0, 0});
+             door.SetActive(true);
+         },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& frame = SceneObject::Create("frame");
+        SceneObject& elsewhere = SceneObject::Create("elsewhere");
+        elsewhere.SetPosition({0, 20, 0});
+        BoxCollider& door = Box("door", {0, 0, 5}, {4, 4, 1});
+        door.Object().SetParent(frame, true);
+        Step();
+        ASSERT_TRUE(Physics::Raycast({{0, 0, 0}, kForward}));
+        c.carry(frame, door.Object(), elsewhere);
+        const std::optional<RaycastHit> hit = Physics::Raycast({{0, 0, 0}, kForward});
+        ASSERT_EQ(hit.has_value(), c.seen.has_value());
+        if (hit) {
+            EXPECT_NEAR(hit->distance, *c.seen, 1e-3f);
+        }
+        frame.Destroy();
+        elsewhere.Destroy();
+        Step();
+        EXPECT_FALSE(Physics::Raycast({{0, 0, 0}, kForward}));
+    }
+}
+
 TEST_F(QueryTest, ARunOfQueriesLooksOnceAndTheNextQueryAfterItLooksAgain) {
     BoxCollider& door = Box("door", {0, 0, 5}, {4, 4, 1});
     const Ray ahead{{0, 0, 0}, kForward};
