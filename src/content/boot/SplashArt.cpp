@@ -147,14 +147,16 @@ Image Render(int width, int height, void (*draw)(cairo_t*)) {
 
 Sprite Title() {
     static const Sprite picture = Sprite::Of(
-        std::make_shared<const Texture>(Render(kTitleWidth, kTitleHeight, DrawScene), Texture::Filter::Linear),
+        std::make_shared<const Texture>(Render(kTitleWidth, kTitleHeight, DrawScene), Texture::Filter::Linear,
+                                        Texture::Wrap::Clamp, Texture::Keep::DrawnOnly),
         "SplashTitle");
     return picture;
 }
 
 Sprite BarFill() {
     static const Sprite picture =
-        Sprite::Of(std::make_shared<const Texture>(Render(kBarWidth, kBarHeight, DrawBarFill), Texture::Filter::Linear),
+        Sprite::Of(std::make_shared<const Texture>(Render(kBarWidth, kBarHeight, DrawBarFill), Texture::Filter::Linear,
+                                                   Texture::Wrap::Clamp, Texture::Keep::DrawnOnly),
                    "SplashBarFill");
     return picture;
 }

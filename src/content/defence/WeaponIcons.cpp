@@ -311,7 +311,10 @@ const std::map<std::string, Painter>& Painters() {
 }
 
 Sprite Render(const std::string& name, const Painter& paint) {
-    return Sprite::Of(std::make_shared<Texture>(CairoPaint::Paint(kPixels, kPixels, paint, kUnit)), name);
+    return Sprite::Of(
+        std::make_shared<Texture>(CairoPaint::Paint(kPixels, kPixels, paint, kUnit), Texture::Filter::Mipmapped,
+                                  Texture::Wrap::Clamp, Texture::Keep::DrawnOnly),
+        name);
 }
 
 }  // namespace

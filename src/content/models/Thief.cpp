@@ -229,7 +229,7 @@ void AddFace(ModelBuilder& model) {
 std::shared_ptr<const Texture> JumperTexture() {
     static const auto texture = std::make_shared<const Texture>(
         ProceduralTextures::Stripes(64, Color::Hex(0x3B3A5A), Color::Hex(0xFAF6F0), 1, 0.47f),
-        Texture::Filter::Mipmapped, Texture::Wrap::Repeat);
+        Texture::Filter::Mipmapped, Texture::Wrap::Repeat, Texture::Keep::DrawnOnly);
     return texture;
 }
 

@@ -56,7 +56,10 @@ void Sheen(cairo_t* cr, double x, double y, double r) {
 }
 
 Sprite Draw(const std::string& name, const Painter& paint) {
-    return Sprite::Of(std::make_shared<Texture>(CairoPaint::Paint(kPixels, kPixels, paint, kUnit)), name);
+    return Sprite::Of(
+        std::make_shared<Texture>(CairoPaint::Paint(kPixels, kPixels, paint, kUnit), Texture::Filter::Mipmapped,
+                                  Texture::Wrap::Clamp, Texture::Keep::DrawnOnly),
+        name);
 }
 
 void PaintKey(cairo_t* cr, Color color) {

@@ -47,7 +47,9 @@ Sprite RoundBar() {
                 image.Set(x, y, {255, 255, 255, Rgba8::Channel(coverage)});
             }
         }
-        return Sprite::Of(std::make_shared<Texture>(std::move(image), Texture::Filter::Linear), "round bar");
+        return Sprite::Of(std::make_shared<Texture>(std::move(image), Texture::Filter::Linear, Texture::Wrap::Clamp,
+                                                    Texture::Keep::DrawnOnly),
+                          "round bar");
     }();
     return bar;
 }

@@ -69,7 +69,8 @@ Image Pile(int size, Color base, float roughness, float scale) {
 }
 
 std::shared_ptr<const Texture> Share(Image image) {
-    return std::make_shared<const Texture>(std::move(image), Texture::Filter::Mipmapped, Texture::Wrap::Repeat);
+    return std::make_shared<const Texture>(std::move(image), Texture::Filter::Mipmapped, Texture::Wrap::Repeat,
+                                           Texture::Keep::DrawnOnly);
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ Sprite FootprintSprite() {
             image.Set(x, y, {255, 255, 255, static_cast<uint8_t>(a * 255)});
         }
     }
-    return Sprite::Of(std::make_shared<Texture>(std::move(image)), "footprint");
+    return Sprite::Of(std::make_shared<Texture>(std::move(image), Texture::Filter::Mipmapped, Texture::Wrap::Clamp,
+                                                Texture::Keep::DrawnOnly),
+                      "footprint");
 }
 
 void BuildVent(PropKit& kit) {

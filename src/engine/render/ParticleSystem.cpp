@@ -21,7 +21,8 @@ const std::shared_ptr<const Texture>& SoftDot() {
                 image.Set(x, y, {255, 255, 255, static_cast<uint8_t>(alpha * 255)});
             }
         }
-        return std::make_shared<const Texture>(std::move(image), Texture::Filter::Linear);
+        return std::make_shared<const Texture>(std::move(image), Texture::Filter::Linear, Texture::Wrap::Clamp,
+                                               Texture::Keep::DrawnOnly);
     }();
     return dot;
 }

@@ -14,18 +14,38 @@ class Texture {
 public:
     enum class Filter { Nearest, Linear, Mipmapped };
     enum class Wrap { Clamp, Repeat };
+    /// Whether the pixels stay in memory once the renderer holds them. A picture that is only ever drawn lets them
+    /// go; one that is read, drawn into or copied from keeps them.
+    enum class Keep { Readable, DrawnOnly };
 
-    explicit Texture(Image image, Filter filter = Filter::Mipmapped, Wrap wrap = Wrap::Clamp)
-        : image_(std::move(image)), filter_(filter), wrap_(wrap) {}
+    explicit Texture(Image image, Filter filter = Filter::Mipmapped, Wrap wrap = Wrap::Clamp,
+                     Keep keep = Keep::Readable)
+        : image_(std::move(image)), filter_(filter), wrap_(wrap), keep_(keep) {}
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     virtual ~Texture() = default;
 
     int Width() const { return image_.width; }
     int Height() const { return image_.height; }
+    /// Not to be read once a drawn-only texture has been uploaded: then only its size is left.
     const Image& Pixels() const { return image_; }
     Filter Filtering() const { return filter_; }
     Wrap Wrapping() const { return wrap_; }
+    /// No pixels at all: drawn as plain white.
+    bool IsBlank() const { return image_.IsEmpty(); }
+
+    /// False once the renderer has taken a drawn-only texture's pixels.
+    bool PixelsInMemory() const { return image_.IsEmpty() || !image_.rgba.empty(); }
+    /// For the renderer, once it holds the pixels: a drawn-only texture lets go of its own.
+    void ReleasePixels() const {
+        if (keep_ == Keep::DrawnOnly) std::vector<uint8_t>().swap(image_.rgba);
+    }
+    /// For the renderer that is going away: the pixels it read back, for the next one to upload.
+    void RestorePixels(std::vector<uint8_t> rgba) const {
+        if (!PixelsInMemory() && rgba.size() == static_cast<size_t>(image_.width) * image_.height * 4) {
+            image_.rgba = std::move(rgba);
+        }
+    }
 
     void Replace(Image image) {
         image_ = std::move(image);
@@ -70,9 +90,12 @@ private:
     };
     static constexpr size_t kChangesKept = 8;
 
-    Image image_;
+    /// Mutable only so that the renderer can release and restore a drawn-only texture's copy of the pixels; what
+    /// is drawn stays the same.
+    mutable Image image_;
     Filter filter_;
     Wrap wrap_;
+    Keep keep_;
     uint32_t version_ = 1;
     /// The last few changes made by `Changed`, oldest first.
     std::vector<Change> changes_;

@@ -66,7 +66,9 @@ public:
     }
 
     Sprite Make(const std::string& name, Vec4 border = Vec4(0)) {
-        Sprite sprite = Sprite::Of(std::make_shared<Texture>(std::move(image_), Texture::Filter::Linear), name);
+        Sprite sprite = Sprite::Of(std::make_shared<Texture>(std::move(image_), Texture::Filter::Linear,
+                                                             Texture::Wrap::Clamp, Texture::Keep::DrawnOnly),
+                                   name);
         sprite.border = border;
         return sprite;
     }

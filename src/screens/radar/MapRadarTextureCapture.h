@@ -21,6 +21,9 @@ public:
     std::string assetFolder;
 
     void OnCreated() override;
+    /// Takes its pictures back from the shared map when the level goes, unless a newer level's are there already:
+    /// nothing else keeps them, so the next level does not start with the last one's map still in memory.
+    void OnDisposed() override;
 };
 
 }  // namespace Quenda

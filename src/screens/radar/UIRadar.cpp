@@ -199,6 +199,9 @@ void UIRadar::OnCleared() {
     player = nullptr;
     enemyList.clear();
     friendList.clear();
+    // Hidden until the next level shows its own map, so the last one's pictures can go now.
+    if (mapRadarF1) mapRadarF1->texture = nullptr;
+    if (mapRadarF2) mapRadarF2->texture = nullptr;
     Object().SetActive(false);
 }
 

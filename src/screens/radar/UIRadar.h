@@ -48,7 +48,7 @@ public:
     void GetPlayer();
     void OnRemoveEnemy(Ref<Character> character);
     void OnRemoveFriend(Ref<Character> character);
-    /// Also hides the radar: its map belonged to the level that has gone.
+    /// Also hides the radar and lets go of its map: they belonged to the level that has gone.
     void OnCleared();
 
     /// Dots waiting in each side's pool.

@@ -17,6 +17,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -301,6 +302,36 @@ TEST_F(RenderTest, RowsDrawnIntoATextureShowOnceMarkedChangedAndTheRestStays) {
 
     texture->Replace(bands);
     expect(Draw(), {kCoral, kCoral, kMint, kMint}, "replaced whole");
+}
+
+TEST_F(RenderTest, ADrawnOnlyTextureLetsItsPixelsGoOnceUploadedAndTheNextRendererStillDrawsIt) {
+    AddCamera();
+    Image bands(4, 4);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) bands.Set(x, y, Rgba8::From(y < 2 ? kCoral : kMint));
+    }
+    MeshRenderer& card = AddShape(RoundShapes::Card(1), kWhite, {0, 0, 3});
+    const auto expectBands = [](const Image& shot, const char* when) {
+        EXPECT_TRUE(IsAbout(shot.At(kSize / 2, kSize / 2 - 8), Rgba8::From(kCoral))) << when;
+        EXPECT_TRUE(IsAbout(shot.At(kSize / 2, kSize / 2 + 8), Rgba8::From(kMint))) << when;
+    };
+    for (const Texture::Keep keep : {Texture::Keep::Readable, Texture::Keep::DrawnOnly}) {
+        const bool readable = keep == Texture::Keep::Readable;
+        SCOPED_TRACE(readable ? "readable" : "drawn only");
+        const auto texture = std::make_shared<Texture>(bands, Texture::Filter::Nearest, Texture::Wrap::Clamp, keep);
+        card.Material()->SetMainTexture(texture);
+        {
+            // A renderer that goes away, as when the window is opened afresh at another size.
+            GlRenderer first(GraphicsSetting::Low);
+            first.RenderFrame(kScreen, nullptr);
+            expectBands(first.ReadPixels({0, 0, static_cast<float>(kSize), static_cast<float>(kSize)}), "first drawn");
+            EXPECT_EQ(texture->PixelsInMemory(), readable);
+        }
+        ASSERT_TRUE(texture->PixelsInMemory()) << "read back as its renderer went";
+        EXPECT_EQ(texture->Pixels().rgba, bands.rgba);
+        expectBands(Draw(), "drawn by the next renderer");
+        EXPECT_EQ(texture->PixelsInMemory(), readable);
+    }
 }
 
 TEST(TextureTest, KnowsTheRowsChangedSinceAVersionOrSaysAll) {

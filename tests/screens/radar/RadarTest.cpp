@@ -3,6 +3,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
+#include "engine/ui/RawImage.h"
+#include "screens/radar/MapRadarTextureCapture.h"
 #include "screens/radar/UIRadar.h"
 #include "support/EngineTest.h"
 
@@ -80,10 +82,41 @@ TEST_F(RadarTest, ADeathTakesTheDotAtOnceAndTheLevelsEndClearsAll) {
     EXPECT_TRUE(radar->friendDots.empty());
     EXPECT_EQ(radar->PooledFriendDots(), 1u);
 
+    radar->mapRadarF1->texture = std::make_shared<Texture>(Image(4, 4));
     radar->OnCleared();
+    EXPECT_FALSE(radar->mapRadarF1->texture) << "the gone level's picture is let go";
     EXPECT_EQ(radar->PooledFriendDots(), 0u);
     EXPECT_FALSE(radar->isInstantiateDots);
     EXPECT_FALSE(radar->Object().IsActive());
+}
+
+TEST_F(RadarTest, ALevelsMapGoesWithItUnlessANewerOneIsInPlace) {
+    for (const bool newerFirst : {false, true}) {
+        SCOPED_TRACE(newerFirst ? "the next level's map is in place" : "no newer map");
+        Quenda::LevelInfoSO info;
+        const auto capture = [&](const char* name) -> SceneObject& {
+            SceneObject& holder = SceneObject::Create(name);
+            holder.SetActive(false);
+            auto& taker = holder.Add<Quenda::MapRadarTextureCapture>();
+            taker.levelInfoSO = &info;
+            taker.textures.push_back({std::make_shared<Texture>(Image(8, 8)), 0});
+            holder.SetActive(true);
+            return holder;
+        };
+        SceneObject& old = capture("OldLevel");
+        std::weak_ptr<const Texture> oldPicture = info.MapRadar.MapRadarTextures.at(0).Texture;
+        std::shared_ptr<const Texture> newPicture;
+        if (newerFirst) newPicture = capture("NewLevel").Get<Quenda::MapRadarTextureCapture>()->textures.at(0).Texture;
+        old.Destroy();
+        Step();
+        EXPECT_TRUE(oldPicture.expired());
+        if (newerFirst) {
+            ASSERT_EQ(info.MapRadar.MapRadarTextures.size(), 1u);
+            EXPECT_EQ(info.MapRadar.MapRadarTextures[0].Texture, newPicture);
+        } else {
+            EXPECT_TRUE(info.MapRadar.MapRadarTextures.empty());
+        }
+    }
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ std::shared_ptr<const Texture> MakeBlobTexture() {
             image.Set(x, y, {255, 255, 255, static_cast<uint8_t>(alpha * 255)});
         }
     }
-    return std::make_shared<const Texture>(std::move(image), Texture::Filter::Linear);
+    return std::make_shared<const Texture>(std::move(image), Texture::Filter::Linear, Texture::Wrap::Clamp,
+                                           Texture::Keep::DrawnOnly);
 }
 
 const SeeThroughLayer* SeeThroughOf(const Camera& camera, int layer) {
@@ -599,7 +600,7 @@ int GlRenderer::SurfaceVariant(const Material& material, const PropertySheet::Te
     if (material.IsKeywordEnabled(alphaTest)) variant |= kAlphaTest;
     if (material.IsKeywordEnabled(premultiply)) variant |= kPremultiply;
     // A surface of one colour needs no texel: the white that stands in for its texture multiplies by one.
-    if (!texture || texture->Pixels().IsEmpty()) variant |= kUntextured;
+    if (!texture || texture->IsBlank()) variant |= kUntextured;
     return variant;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlResources.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFloatsPerVertex = 12;
@@ -52,11 +54,41 @@ GlResources::GlResources() {
 }
 
 GlResources::~GlResources() {
+    RestoreReleasedPixels();
     for (auto& [mesh, entry] : meshes_) Free(entry.geometry);
     for (auto& [texture, entry] : textures_) glDeleteTextures(1, &entry.texture);
     Free(stream_);
     for (GlGeometry& geometry : viewStreams_) Free(geometry);
     glDeleteTextures(1, &white_);
+}
+
+void GlResources::RestoreReleasedPixels() {
+    GLuint framebuffer = 0;
+    for (auto& [address, entry] : textures_) {
+        const std::shared_ptr<const Texture> texture = entry.source.lock();
+        if (!texture || texture->PixelsInMemory() || entry.version != texture->Version()) continue;
+        if (!framebuffer) {
+            glGenFramebuffers(1, &framebuffer);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        }
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) continue;
+        const int width = entry.size.x;
+        const int height = entry.size.y;
+        const size_t row = static_cast<size_t>(width) * 4;
+        std::vector<uint8_t> rgba(row * static_cast<size_t>(height));
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        // Textures keep their rows from the bottom, images from the top.
+        for (int y = 0; y < height / 2; ++y) {
+            std::swap_ranges(&rgba[y * row], &rgba[y * row] + row, &rgba[(height - 1 - y) * row]);
+        }
+        texture->RestorePixels(std::move(rgba));
+    }
+    if (framebuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+    }
 }
 
 void GlResources::Define(GlGeometry& geometry) {
@@ -143,13 +175,18 @@ void GlResources::BeginView() {
 }
 
 GLuint GlResources::Bind(const std::shared_ptr<const Texture>& texture) {
-    if (!texture || texture->Pixels().IsEmpty()) {
+    if (!texture || texture->IsBlank()) {
         glBindTexture(GL_TEXTURE_2D, white_);
         return white_;
     }
     TextureEntry& entry = textures_[texture.get()];
     const bool stale = entry.source.owner_before(texture) || texture.owner_before(entry.source) ||
                        entry.source.expired() || entry.version != texture->Version();
+    if (stale && !texture->PixelsInMemory()) {
+        // Another renderer holds the only copy of these pixels: nothing to upload from.
+        glBindTexture(GL_TEXTURE_2D, white_);
+        return white_;
+    }
     if (stale) {
         const Image& pixels = texture->Pixels();
         const bool sameSource = entry.texture && !entry.source.expired() && !entry.source.owner_before(texture) &&
@@ -168,6 +205,7 @@ GLuint GlResources::Bind(const std::shared_ptr<const Texture>& texture) {
         entry.version = texture->Version();
         entry.size = {pixels.width, pixels.height};
         ++uploads;
+        texture->ReleasePixels();
     }
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     return entry.texture;

@@ -56,6 +56,9 @@ private:
         GLuint texture = 0;
     };
 
+    /// Reads back the pixels of the drawn-only textures that still live, so that a renderer made after this one
+    /// can upload them again.
+    void RestoreReleasedPixels();
     static size_t Fill(GlGeometry& geometry, const MeshData& data, GLenum usage);
     static void Free(GlGeometry& geometry);
     static void Define(GlGeometry& geometry);
