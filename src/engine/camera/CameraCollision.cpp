@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,12 @@ constexpr int kRoofSearchSteps = 6;
 /// Of a hit's normal: a solid met with less of its normal upright than this is a wall, not a top or an underside.
 constexpr float kWallNormal = 0.5f;
 
+/// The same bits: a cast along -0 need not meet what one along +0 meets.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap) {
@@ -32,12 +39,14 @@ Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap
 
     // Every cast below looks at the same moment.
     const Physics::QueryRun run;
+    cleared_.clear();
+    reached_.clear();
     const float enough = std::min(minDistance, length);
     // Where the camera stood last frame counts while it can still be seen from where the target stood then: one that
     // a wall has come between since (a door swung shut) has no side of its own to keep to.
-    const bool steady = !snap && placed_ && Reaches(lastTarget_, last_);
+    const bool steady = !snap && placed_ && ReachesOnce(lastTarget_, last_);
     Vec2 needed(0);
-    float neededClear = ClearDistance(target, straight, length);
+    float neededClear = ClearOnce(target, straight, length);
     // Back on the orbit may be on the far side of a wall, as when the target has just gone through a doorway: then
     // the camera turns to a way it reaches from where it stands, and so follows through the doorway rather than
     // cutting through the wall.
@@ -49,13 +58,13 @@ Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap
     } else {
         turn_ = needed + (turn_ - needed) * std::exp(-seconds / easeOutTime);
         // Easing back must not carry the camera through a spot tighter than the one found.
-        if (ClearDistance(target, Turned(straight, turn_), length) < std::min(enough, neededClear)) turn_ = needed;
+        if (ClearOnce(target, Turned(straight, turn_), length) < std::min(enough, neededClear)) turn_ = needed;
     }
     const Vec3 direction = Turned(straight, turn_);
 
     // Kept as the shortfall rather than as a distance, so that with nothing in the way the easing has no say in
     // where the camera stands and cannot lag behind the orbit.
-    const float blocked = length - OutOfBodies(target, direction, ClearDistance(target, direction, length));
+    const float blocked = length - OutOfBodies(target, direction, ClearOnce(target, direction, length));
     if (snap || blocked >= pullIn_ || easeOutTime <= 0) {
         pullIn_ = blocked;
     } else {
@@ -84,7 +93,7 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
     float roomiestClear = 0;
     for (const Vec2& turn : turns) {
         const Vec3 direction = Turned(straight, turn);
-        const float clear = ClearDistance(target, direction, length);
+        const float clear = ClearOnce(target, direction, length);
         if (!steady && clear >= enough) {
             clearance = clear;
             return turn;
@@ -116,7 +125,7 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
     }
     if (steady) {
         // Drawn in along the way it looks, rather than cut through a wall.
-        clearance = ClearDistance(target, Turned(straight, turn_), length);
+        clearance = ClearOnce(target, Turned(straight, turn_), length);
         return turn_;
     }
     clearance = mostClear;
@@ -125,8 +134,26 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
 
 bool CameraCollision::ReachesAlong(Vec3 target, Vec3 direction, float clear, float length) const {
     // Where it would stand, and where it stands this frame if it is still easing back out.
-    return Reaches(last_, target + direction * clear) &&
-           Reaches(last_, target + direction * std::min(clear, length - pullIn_));
+    return ReachesOnce(last_, target + direction * clear) &&
+           ReachesOnce(last_, target + direction * std::min(clear, length - pullIn_));
+}
+
+float CameraCollision::ClearOnce(Vec3 target, Vec3 direction, float length) const {
+    for (const Cleared& cast : cleared_) {
+        if (Same(cast.target, target) && Same(cast.direction, direction) && Same(cast.length, length)) return cast.clear;
+    }
+    const float clear = ClearDistance(target, direction, length);
+    cleared_.push_back({target, direction, length, clear});
+    return clear;
+}
+
+bool CameraCollision::ReachesOnce(Vec3 from, Vec3 to) const {
+    for (const Reached& line : reached_) {
+        if (Same(line.from, from) && Same(line.to, to)) return line.reaches;
+    }
+    const bool reaches = Reaches(from, to);
+    reached_.push_back({from, to, reaches});
+    return reaches;
 }
 
 bool CameraCollision::Reaches(Vec3 from, Vec3 to) const {

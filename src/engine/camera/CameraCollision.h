@@ -87,6 +87,10 @@ private:
     std::vector<Vec2> Turns() const;
     /// `direction` swung by `turn.x` and tipped up by `turn.y` degrees, short of straight up or down.
     static Vec3 Turned(Vec3 direction, Vec2 turn);
+    /// `ClearDistance` and `Reaches`, each cast once a resolve: the world stands still while it chooses, and the
+    /// same lines come up again (the straight one among the turns, the way chosen once more at the end).
+    float ClearOnce(Vec3 target, Vec3 direction, float length) const;
+    bool ReachesOnce(Vec3 from, Vec3 to) const;
 
     float pullIn_ = 0;
     Vec2 turn_{0};
@@ -94,4 +98,18 @@ private:
     Vec3 last_{0};
     Vec3 lastTarget_{0};
     bool placed_ = false;
+    /// What the latest resolve has cast, emptied as each begins.
+    struct Cleared {
+        Vec3 target;
+        Vec3 direction;
+        float length;
+        float clear;
+    };
+    struct Reached {
+        Vec3 from;
+        Vec3 to;
+        bool reaches;
+    };
+    mutable std::vector<Cleared> cleared_;
+    mutable std::vector<Reached> reached_;
 };

@@ -40,6 +40,37 @@ private:
     const PhysicsWorld& world_;
 };
 
+/// The dynamics world, with the step's pass over every object's broadphase box cut short for a still collider: the
+/// broadphase is handed the box it was handed at the last step, in the same order as ever, so that its tree and its
+/// pairs come out as they did when each box was worked out from its shape afresh.
+class StillBoxesWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    void updateAabbs() override {
+        btBroadphaseInterface& broadphase = *getBroadphase();
+        for (int i = 0; i < m_collisionObjects.size(); i++) {
+            btCollisionObject* object = m_collisionObjects[i];
+            if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+            auto* collider = static_cast<ColliderBody*>(object->getUserPointer());
+            // Only a collider's own static object: bodies, and controllers that the world moves, vary each step.
+            if (!collider || &collider->object != object || !object->isStaticObject()) {
+                updateSingleAabb(object);
+                continue;
+            }
+            btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+            if (collider->boxKept) {
+                broadphase.setAabb(proxy, collider->keptMin, collider->keptMax, m_dispatcher1);
+                continue;
+            }
+            updateSingleAabb(object);
+            collider->keptMin = proxy->m_aabbMin;
+            collider->keptMax = proxy->m_aabbMax;
+            collider->boxKept = true;
+        }
+    }
+};
+
 std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, Vec3 scale, btTriangleMesh*& triangles,
                                              std::unique_ptr<btBvhTriangleMeshShape>& unscaledMesh,
                                              std::unique_ptr<btTriangleMesh>& ownedTriangles) {
@@ -178,6 +209,7 @@ bool ColliderBody::RefreshShape() {
     std::unique_ptr<btCollisionShape> old = std::move(shape);
     shape = BuildShape(wanted, scale, triangles, unscaledMesh, this->triangles);
     object.setCollisionShape(shape.get());
+    boxKept = false;
     PhysicsWorld& world = PhysicsWorld::Get();
     if (placed) {
         world.broadphase->getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(),
@@ -216,6 +248,7 @@ void ColliderBody::Sync() {
     moved = true;
     version = now;
     object.setWorldTransform(Pose());
+    boxKept = false;
     if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
 }
 
@@ -252,8 +285,7 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher = std::make_unique<FilteringDispatcher>(configuration.get(), *this);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      configuration.get());
+    world = std::make_unique<StillBoxesWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     world->setGravity(ToBt(gravity));
 }
 
@@ -303,6 +335,7 @@ void PhysicsWorld::UpdatePlacement(ColliderBody& collider) {
         (collider.controller ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT) |
         (collider.trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     collider.object.setWorldTransform(collider.Pose());
+    collider.boxKept = false;
     world.world->addCollisionObject(&collider.object, btBroadphaseProxy::StaticFilter,
                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     collider.version = 0;

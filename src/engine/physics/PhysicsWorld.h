@@ -84,6 +84,11 @@ struct ColliderBody {
 
     /// Where its body stood at the last trigger report: a body that has not moved since changes no contact.
     btTransform reportedPose = btTransform::getIdentity();
+    /// Its own object's broadphase box as the step last worked it out, while `boxKept` holds: until its shape or
+    /// pose changes, the step hands the broadphase that box again rather than working it out from the shape.
+    btVector3 keptMin{0, 0, 0};
+    btVector3 keptMax{0, 0, 0};
+    bool boxKept = false;
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleMesh> triangles;

@@ -112,6 +112,35 @@ TEST_F(QueryTest, SeesCollidersWhereWhatCarriesThemHasTakenThem) {
     }
 }
 
+TEST_F(QueryTest, SeesAColliderThatHasStoodStillComeIntoTheWay) {
+    // Beside the ray for some steps, then moved, grown or scaled across it: seen at once and after the steps that
+    // follow, which must bring its box in the world along.
+    struct Case {
+        const char* name;
+        void (*change)(BoxCollider& door);
+    };
+    const Case cases[] = {
+        {"moved", [](BoxCollider& door) { door.Object().SetPosition({0, 0, 5}); }},
+        {"grown", [](BoxCollider& door) { door.size = {8, 4, 1}; }},
+        {"scaled", [](BoxCollider& door) { door.Object().SetLocalScale({8, 1, 1}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxCollider& door = Box("door", {3, 0, 5}, {1, 4, 1});
+        Step(3);
+        ASSERT_FALSE(Physics::Raycast({{0, 0, 0}, kForward}));
+        c.change(door);
+        for (const int steps : {0, 1, 3}) {
+            Step(steps);
+            const std::optional<RaycastHit> hit = Physics::Raycast({{0, 0, 0}, kForward});
+            ASSERT_TRUE(hit) << steps << " steps on";
+            EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+        }
+        door.Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(QueryTest, ARunOfQueriesLooksOnceAndTheNextQueryAfterItLooksAgain) {
     BoxCollider& door = Box("door", {0, 0, 5}, {4, 4, 1});
     const Ray ahead{{0, 0, 0}, kForward};
