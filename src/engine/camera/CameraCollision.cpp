@@ -140,7 +140,8 @@ bool CameraCollision::ReachesAlong(Vec3 target, Vec3 direction, float clear, flo
 
 float CameraCollision::ClearOnce(Vec3 target, Vec3 direction, float length) const {
     for (const Cleared& cast : cleared_) {
-        if (Same(cast.target, target) && Same(cast.direction, direction) && Same(cast.length, length)) return cast.clear;
+        if (Same(cast.target, target) && Same(cast.direction, direction) && Same(cast.length, length))
+            return cast.clear;
     }
     const float clear = ClearDistance(target, direction, length);
     cleared_.push_back({target, direction, length, clear});
