@@ -17,9 +17,10 @@ void MapRadarTextureCapture::OnCreated() {
 void MapRadarTextureCapture::OnDisposed() {
     if (!levelInfoSO) return;
     MapRadar& map = levelInfoSO->MapRadar;
-    const bool ours = map.MapRadarTextures.size() == textures.size() &&
-                      std::equal(textures.begin(), textures.end(), map.MapRadarTextures.begin(),
-                                 [](const MapRadarTexture& a, const MapRadarTexture& b) { return a.Texture == b.Texture; });
+    const bool ours =
+        map.MapRadarTextures.size() == textures.size() &&
+        std::equal(textures.begin(), textures.end(), map.MapRadarTextures.begin(),
+                   [](const MapRadarTexture& a, const MapRadarTexture& b) { return a.Texture == b.Texture; });
     if (ours) map = {};
     textures.clear();
 }
