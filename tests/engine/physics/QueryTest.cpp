@@ -120,9 +120,18 @@ TEST_F(QueryTest, SeesAColliderThatHasStoodStillComeIntoTheWay) {
         void (*change)(BoxCollider& door);
     };
     const Case cases[] = {
-        {"moved", [](BoxCollider& door) { door.Object().SetPosition({0, 0, 5}); }},
-        {"grown", [](BoxCollider& door) { door.size = {8, 4, 1}; }},
-        {"scaled", [](BoxCollider& door) { door.Object().SetLocalScale({8, 1, 1}); }},
+        {"moved",
+         [](BoxCollider& door) {
+             door.Object().SetPosition({0, 0, 5});
+         }},
+        {"grown",
+         [](BoxCollider& door) {
+             door.size = {8, 4, 1};
+         }},
+        {"scaled",
+         [](BoxCollider& door) {
+             door.Object().SetLocalScale({8, 1, 1});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
