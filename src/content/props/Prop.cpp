@@ -69,7 +69,7 @@ Drawn DrawnOf(const Model& model, const std::set<std::string>& sheets) {
     for (const Batch& batch : batches) {
         if (batch.parts.size() == 1) {
             const ModelPart& part = *batch.parts.front();
-            drawn.meshes.push_back(Mesh::Make(part.mesh, part.name));
+            drawn.meshes.push_back(Mesh::Make(part.mesh, part.name, Mesh::Keep::DrawnOnly));
             drawn.materials.push_back(MaterialOf(part.surface));
         } else {
             MeshData joined;
@@ -79,7 +79,7 @@ Drawn DrawnOf(const Model& model, const std::set<std::string>& sheets) {
                 for (Color& color : mesh.colors) color = color * part->surface.color;
                 MeshEdit::Append(joined, mesh);
             }
-            drawn.meshes.push_back(Mesh::Make(std::move(joined), batch.parts.front()->name));
+            drawn.meshes.push_back(Mesh::Make(std::move(joined), batch.parts.front()->name, Mesh::Keep::DrawnOnly));
             Surface white = batch.surface;
             white.color = kWhite;
             drawn.materials.push_back(MaterialOf(white));

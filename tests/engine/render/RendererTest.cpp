@@ -334,6 +334,49 @@ TEST_F(RenderTest, ADrawnOnlyTextureLetsItsPixelsGoOnceUploadedAndTheNextRendere
     }
 }
 
+TEST_F(RenderTest, ADrawnOnlyMeshLetsItsTrianglesGoOnceUploadedAndTheNextRendererStillDrawsIt) {
+    AddCamera();
+    // White for want of colours: the list it lacks is not to come back.
+    MeshData card = RoundShapes::Card(1);
+    card.colors.clear();
+    MeshRenderer& shape = AddShape(card, kCoral, {0, 0, 3});
+    const auto expectDrawn = [](const Image& shot, const char* when) {
+        EXPECT_TRUE(IsAbout(shot.At(kSize / 2, kSize / 2), Rgba8::From(kCoral))) << when;
+    };
+    struct Case {
+        const char* name;
+        Mesh::Keep keep;
+        bool skinned;
+        bool released;
+    };
+    for (const Case& c :
+         {Case{"readable", Mesh::Keep::Readable, false, false}, Case{"drawn only", Mesh::Keep::DrawnOnly, false, true},
+          Case{"skinned keeps its own", Mesh::Keep::DrawnOnly, true, false}}) {
+        SCOPED_TRACE(c.name);
+        MeshData data = card;
+        if (c.skinned) data.skin.resize(data.positions.size());
+        const MeshPtr mesh = Mesh::Make(data, "card", c.keep);
+        shape.mesh = mesh;
+        {
+            // A renderer that goes away, as when the window is opened afresh at another size.
+            GlRenderer first(GraphicsSetting::Low);
+            first.RenderFrame(kScreen, nullptr);
+            expectDrawn(first.ReadPixels({0, 0, static_cast<float>(kSize), static_cast<float>(kSize)}), "first drawn");
+            EXPECT_EQ(mesh->DataInMemory(), !c.released);
+            EXPECT_EQ(mesh->TriangleCount(), data.TriangleCount()) << "the counts stay";
+            EXPECT_EQ(mesh->LocalBounds().max, data.ComputeBounds().max);
+        }
+        ASSERT_TRUE(mesh->DataInMemory()) << "read back as its renderer went";
+        EXPECT_EQ(mesh->Data().positions, data.positions);
+        EXPECT_EQ(mesh->Data().normals, data.normals);
+        EXPECT_EQ(mesh->Data().uvs, data.uvs);
+        EXPECT_EQ(mesh->Data().indices, data.indices);
+        EXPECT_TRUE(mesh->Data().colors.empty()) << "no list it was not made with";
+        expectDrawn(Draw(), "drawn by the next renderer");
+        EXPECT_EQ(mesh->DataInMemory(), !c.released);
+    }
+}
+
 TEST(TextureTest, KnowsTheRowsChangedSinceAVersionOrSaysAll) {
     Texture texture(Image(8, 32));
     const uint32_t start = texture.Version();

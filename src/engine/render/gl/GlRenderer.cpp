@@ -561,7 +561,7 @@ void GlRenderer::DrawSky(const View& view) {
 void GlRenderer::Draw(const RenderShape& shape, bool once) {
     const GlGeometry* geometry = nullptr;
     if (shape.mesh) {
-        if (shape.mesh->Data().indices.empty()) return;
+        if (shape.mesh->IsEmpty()) return;
         geometry = &resources_->Upload(shape.mesh);
     } else if (shape.transient && !shape.transient->indices.empty()) {
         geometry = &resources_->Stream(*shape.transient, once);
@@ -648,7 +648,7 @@ bool GlRenderer::IsPreparing() const {
 void GlRenderer::PrepareRenderer(const Renderer& renderer, bool shadows) {
     // Meshes made for each view, such as bent bodies, are streamed as they are drawn.
     if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(&renderer);
-        meshRenderer && meshRenderer->mesh && !meshRenderer->mesh->Data().indices.empty()) {
+        meshRenderer && meshRenderer->mesh && !meshRenderer->mesh->IsEmpty()) {
         resources_->Upload(meshRenderer->mesh);
     }
     const std::vector<MaterialPtr>& materials = renderer.SharedMaterials();

@@ -55,6 +55,7 @@ GlResources::GlResources() {
 
 GlResources::~GlResources() {
     RestoreReleasedPixels();
+    RestoreReleasedMeshes();
     for (auto& [mesh, entry] : meshes_) Free(entry.geometry);
     for (auto& [texture, entry] : textures_) glDeleteTextures(1, &entry.texture);
     Free(stream_);
@@ -88,6 +89,44 @@ void GlResources::RestoreReleasedPixels() {
     if (framebuffer) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDeleteFramebuffers(1, &framebuffer);
+    }
+}
+
+void GlResources::RestoreReleasedMeshes() {
+    for (auto& [key, entry] : meshes_) {
+        const MeshPtr mesh = entry.source.lock();
+        if (!mesh || mesh->DataInMemory() || !entry.geometry.vertices) continue;
+        const auto vertexCount = static_cast<size_t>(mesh->VertexCount());
+        const auto indexCount = static_cast<size_t>(entry.geometry.indexCount);
+        MeshData data;
+        glBindVertexArray(0);
+        glBindBuffer(GL_ARRAY_BUFFER, entry.geometry.vertices);
+        const auto vertexBytes = static_cast<GLsizeiptr>(vertexCount * kFloatsPerVertex * sizeof(float));
+        if (const auto* floats =
+                static_cast<const float*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, vertexBytes, GL_MAP_READ_BIT))) {
+            data.positions.resize(vertexCount);
+            data.normals.resize(vertexCount);
+            data.colors.resize(vertexCount);
+            data.uvs.resize(vertexCount);
+            for (size_t v = 0; v < vertexCount; ++v) {
+                const float* f = floats + v * kFloatsPerVertex;
+                data.positions[v] = {f[0], f[1], f[2]};
+                data.normals[v] = {f[3], f[4], f[5]};
+                data.colors[v] = {f[6], f[7], f[8], f[9]};
+                data.uvs[v] = {f[10], f[11]};
+            }
+            glUnmapBuffer(GL_ARRAY_BUFFER);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_COPY_READ_BUFFER, entry.geometry.indices);
+        const auto indexBytes = static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t));
+        if (const auto* indices =
+                static_cast<const uint32_t*>(glMapBufferRange(GL_COPY_READ_BUFFER, 0, indexBytes, GL_MAP_READ_BIT))) {
+            data.indices.assign(indices, indices + indexCount);
+            glUnmapBuffer(GL_COPY_READ_BUFFER);
+        }
+        glBindBuffer(GL_COPY_READ_BUFFER, 0);
+        mesh->RestoreData(std::move(data));
     }
 }
 
@@ -139,6 +178,12 @@ const GlGeometry& GlResources::Upload(const MeshPtr& mesh) {
     MeshEntry& entry = meshes_[mesh.get()];
     // The address may be that of a mesh that has gone: the weak pointer tells them apart.
     if (entry.source.owner_before(mesh) || mesh.owner_before(entry.source) || entry.source.expired()) {
+        if (!mesh->DataInMemory()) {
+            // Another renderer holds the only copy of these triangles: nothing to upload from.
+            static const GlGeometry kNothing;
+            meshes_.erase(mesh.get());
+            return kNothing;
+        }
         if (entry.geometry.vertexArray) Free(entry.geometry);
         entry.source = mesh;
         glGenVertexArrays(1, &entry.geometry.vertexArray);
@@ -147,6 +192,7 @@ const GlGeometry& GlResources::Upload(const MeshPtr& mesh) {
         Define(entry.geometry);
         uploadBytes += Fill(entry.geometry, mesh->Data(), GL_STATIC_DRAW);
         ++uploads;
+        mesh->ReleaseData();
     }
     return entry.geometry;
 }

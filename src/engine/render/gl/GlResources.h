@@ -59,6 +59,8 @@ private:
     /// Reads back the pixels of the drawn-only textures that still live, so that a renderer made after this one
     /// can upload them again.
     void RestoreReleasedPixels();
+    /// The same for the triangles of drawn-only meshes.
+    void RestoreReleasedMeshes();
     static size_t Fill(GlGeometry& geometry, const MeshData& data, GLenum usage);
     static void Free(GlGeometry& geometry);
     static void Define(GlGeometry& geometry);
