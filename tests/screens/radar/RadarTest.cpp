@@ -106,7 +106,11 @@ TEST_F(RadarTest, ALevelsMapGoesWithItUnlessANewerOneIsInPlace) {
         SceneObject& old = capture("OldLevel");
         std::weak_ptr<const Texture> oldPicture = info.MapRadar.MapRadarTextures.at(0).Texture;
         std::shared_ptr<const Texture> newPicture;
-        if (newerFirst) newPicture = capture("NewLevel").Get<Quenda::MapRadarTextureCapture>()->textures.at(0).Texture;
+        SceneObject* newer = nullptr;
+        if (newerFirst) {
+            newer = &capture("NewLevel");
+            newPicture = newer->Get<Quenda::MapRadarTextureCapture>()->textures.at(0).Texture;
+        }
         old.Destroy();
         Step();
         EXPECT_TRUE(oldPicture.expired());
@@ -116,6 +120,8 @@ TEST_F(RadarTest, ALevelsMapGoesWithItUnlessANewerOneIsInPlace) {
         } else {
             EXPECT_TRUE(info.MapRadar.MapRadarTextures.empty());
         }
+        // The map lives only for this round: the newer level goes before it does.
+        if (newer) newer->DestroyNow();
     }
 }
 
