@@ -36,6 +36,7 @@ void LocalConsent::LoadAndShowConsentFormIfRequired(Done done) {
     }
     pending_ = true;
     done_ = std::move(done);
+    Log::Info("Consent: asking the user about the ads' use of data");
     BuildForm();
     form_->SetActive(true);
 }
