@@ -1,8 +1,9 @@
 #include "engine/camera/CameraCollision.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -20,9 +21,12 @@ constexpr int kRoofSearchSteps = 6;
 constexpr float kWallNormal = 0.5f;
 
 /// The same bits: a cast along -0 need not meet what one along +0 meets.
-template <class T>
-bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+bool Same(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool Same(const Vec3& a, const Vec3& b) {
+    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
 }
 
 }  // namespace
