@@ -26,6 +26,9 @@ constexpr float kBodyMargin = 2;
 /// Units the orbit may trail the baby by: a little more than a run at full speed leaves, so that a roll, three times
 /// as fast, keeps the baby near its size on screen rather than shrinking it to catch up afterwards.
 constexpr float kMaxLag = 3;
+/// Units the orbit keeps from the baby wherever a way round allows it: nearer, indoors against a wall, the baby fills
+/// the screen. Half the orbit's own distance.
+constexpr float kReadableDistance = 6;
 /// Over the orbit, which it takes the view from while it shows.
 constexpr int kEndOfLevelPriority = 20;
 /// Degrees the end-of-level view turns right of the figures it frames: on a wide screen they stand a fifth of the way
@@ -43,6 +46,7 @@ CameraController& Build() {
     orbit.yAxis.value = CameraController::kStartHeight;
     orbit.collision.bodyMargin = kBodyMargin;
     orbit.maxLag = kMaxLag;
+    orbit.collision.minDistance = kReadableDistance;
 
     SceneObject& eye = SceneObject::Create("Main Camera");
     Camera& camera = eye.Add<Camera>();
