@@ -28,6 +28,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/ai/CharacterBehaviour.h"
 #include "gameplay/ai/MoverFSM.h"
 #include "gameplay/characters/Character.h"
@@ -624,6 +625,48 @@ TEST(LevelRoadTest, TheThievesAndTheHidersGoAboutTheirWorkAndNoneStandsStuck) {
     for (const char* wanted : {"AIPatroller", "AIPanic", "AIHider"}) EXPECT_TRUE(hiders.count(wanted)) << wanted;
     EXPECT_TRUE(disguised);
     EXPECT_GT(caught, 0) << "no thief caught a hider";
+}
+
+/// The result panels stand in the middle, 1000 of the screens' reference units wide at most: the figures the view
+/// frames behind them stand in the part they leave free, whatever the window's shape.
+TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
+    constexpr float kBabyHalfWidth = 0.8f;
+    const struct {
+        const char* key;
+        const char* screen;
+    } endings[] = {{"K", "UiWin.btnCollectGold"}, {"L", "UiLose.btnRetry"}};
+    for (const Vec2Int& size : {Vec2Int{1280, 720}, Vec2Int{1024, 768}, Vec2Int{2400, 1080}}) {
+        for (const auto& [key, screen] : endings) {
+            SCOPED_TRACE(fmt::format("{}x{}, key {}", size.x, size.y, key));
+            playtest::Driver driver({.size = size});
+            PastTheLesson();
+            ReachLobby(driver);
+            StartLevel(driver);
+            Answer(driver, "run 2");
+            Answer(driver, fmt::format("key {}", key));
+            const Json shown = RunUntilButton(driver, screen, 8);
+            ASSERT_TRUE(Has(shown["buttons"], screen)) << shown.dump();
+            Answer(driver, "run 2");
+            const Ref<Camera> camera = Camera::Main();
+            const Ref<LevelManager> level = LevelManager::Instance;
+            ASSERT_TRUE(camera && level && level->player);
+            const float scale = std::min(size.x / Canvas::kReferenceSize.x, size.y / Canvas::kReferenceSize.y);
+            const float panel = 0.5f - 500 * scale / size.x;
+            // The baby from its feet to its head, and from side to side as the view sees it.
+            const Vec3 across = camera->Object().DirectionToWorld({1, 0, 0});
+            for (const float height : {0.2f, 1.5f, 2.8f}) {
+                for (const float side : {-kBabyHalfWidth, kBabyHalfWidth}) {
+                    const Vec3 seen =
+                        camera->WorldToViewportPoint(level->player->Object().Position() + kUp * height + across * side);
+                    EXPECT_GT(seen.z, 0) << "in front of the camera";
+                    EXPECT_GT(seen.x, 0.02f) << height;
+                    EXPECT_LT(seen.x, panel) << height << " under the panel, which starts at " << panel;
+                    EXPECT_GT(seen.y, 0.05f) << height;
+                    EXPECT_LT(seen.y, 0.95f) << height;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -31,9 +31,10 @@ constexpr float kMaxLag = 3;
 constexpr float kReadableDistance = 6;
 /// Over the orbit, which it takes the view from while it shows.
 constexpr int kEndOfLevelPriority = 20;
-/// Degrees the end-of-level view turns right of the figures it frames: on a wide screen they stand a fifth of the way
-/// across, beside the result panel rather than behind it.
-constexpr float kEndOfLevelOffset = 30;
+/// Across the screen from the left, where the end-of-level view stands the figures it frames: halfway across the
+/// part the result panels leave free at their left (a quarter of the width on a screen no wider than 16:9, more on
+/// a wider one), rather than under a panel's edge.
+constexpr float kEndOfLevelSpot = 0.12f;
 /// Units from the figures and over their middle: an adult 7 tall with a baby in its arms fills half the height.
 constexpr float kEndOfLevelDistance = 13;
 constexpr float kEndOfLevelAim = 2.5f;
@@ -72,7 +73,7 @@ CameraController& Build() {
     ending.SetEnabled(false);
     EndOfLevelView& endOfLevel = eye.Add<EndOfLevelView>();
     endOfLevel.view = ending;
-    endOfLevel.resultScreenOffset = kEndOfLevelOffset;
+    endOfLevel.resultScreenSpot = kEndOfLevelSpot;
     return controller;
 }
 

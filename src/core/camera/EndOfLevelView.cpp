@@ -1,5 +1,6 @@
 #include "core/camera/EndOfLevelView.h"
 
+#include <cmath>
 #include <limits>
 
 #include "core/flow/GameFSM.h"
@@ -8,6 +9,7 @@
 #include "core/level/LevelManager.h"
 #include "core/levels/Role.h"
 #include "engine/camera/FramingCamera.h"
+#include "engine/render/Camera.h"
 #include "gameplay/characters/Character.h"
 
 void EndOfLevelView::OnLateFrame() {
@@ -25,9 +27,17 @@ void EndOfLevelView::OnLateFrame() {
         framing_ = false;
         return;
     }
-    view->screenOffset = state == GameState::END_GAME ? resultScreenOffset : 0;
+    view->screenOffset = state == GameState::END_GAME ? OffsetFor(resultScreenSpot) : 0;
     if (framing_ || !level || !level->player) return;
     Frame(*level);
+}
+
+float EndOfLevelView::OffsetFor(float spot) const {
+    // The same turn puts the figures nearer the edge of a narrow screen than of a wide one.
+    const Ref<Camera> camera = Camera::Main();
+    const float aspect = camera ? camera->Aspect() : 1;
+    const float halfHeight = std::tan(view->fieldOfView * 0.5f * kDegToRad);
+    return std::atan((0.5f - spot) * 2 * halfHeight * aspect) * kRadToDeg;
 }
 
 void EndOfLevelView::Frame(const LevelManager& level) {
