@@ -21,6 +21,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/FramingCamera.h"
 #include "engine/camera/FreeLookCamera.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -667,6 +668,48 @@ TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
             }
         }
     }
+}
+
+/// Once the thief who caught the baby has left it, the view keeps to the baby rather than widening after the thief,
+/// who may walk past the camera and fill the screen.
+TEST(LevelRoadTest, TheLoseScreenKeepsToTheBabyOnceItsCatcherWalksOff) {
+    playtest::Driver driver({});
+    PastTheLesson();
+    ReachLobby(driver);
+    StartLevel(driver);
+    const Json lost = BeCaught(driver);
+    ASSERT_EQ(lost["state"], "END_GAME") << lost.dump();
+    const Ref<CameraController> gameplay = CameraController::Instance();
+    ASSERT_TRUE(gameplay && gameplay->CameraBrain);
+    const Ref<VirtualCamera> shown = gameplay->CameraBrain->ActiveVirtualCamera();
+    const Ref<FramingCamera> ending = shown ? shown->Object().Get<FramingCamera>() : nullptr;
+    ASSERT_TRUE(ending && ending->subjects.size() == 2u);
+    const Ref<SceneObject> thief = ending->subjects[1];
+    const Ref<LevelManager> level = LevelManager::Instance;
+    ASSERT_TRUE(level && level->player);
+    Answer(driver, "run 3");
+    EXPECT_EQ(ending->subjects.size(), 2u) << "the thief stands by the baby it laid down";
+    // As when it sets off on its rounds again, or when the one taken for the catcher was another thief after it.
+    const Ref<Character> catcher = thief->Get<Character>();
+    ASSERT_TRUE(catcher && catcher->NavAgent());
+    const Vec3 away = level->player->Object().Position() + Vec3(12, 0, 0);
+    ASSERT_TRUE(catcher->NavAgent()->Warp(away) || catcher->NavAgent()->Warp(away - Vec3(24, 0, 0)));
+    catcher->SetCanMove(false);
+    Answer(driver, "run 2");
+    ASSERT_GT(glm::distance(thief->Position(), level->player->Object().Position()), 10);
+    ASSERT_EQ(ending->subjects.size(), 1u);
+    EXPECT_EQ(ending->subjects[0], Ref<SceneObject>(&level->player->Object()));
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 baby = level->player->Object().Position() + kUp * 0.5f;
+    const Vec3 seen = camera->WorldToViewportPoint(baby);
+    EXPECT_GT(seen.z, 0);
+    EXPECT_GT(seen.x, 0.02f);
+    EXPECT_LT(seen.x, 0.3f);
+    const Vec3 eye = camera->Object().Position();
+    EXPECT_FALSE(Physics::SphereCast({eye, glm::normalize(baby - eye)}, 0.3f, glm::distance(eye, baby) - 1.5f,
+                                     LayerMask::Of(Layers::kPlayer), QueryTriggers::Ignore)
+                     .has_value())
+        << "someone stands between the view and the baby";
 }
 
 }  // namespace

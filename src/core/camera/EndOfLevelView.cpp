@@ -25,11 +25,20 @@ void EndOfLevelView::OnLateFrame() {
     if (!ended) {
         if (framing_) view->SetEnabled(false);
         framing_ = false;
+        catcher_ = nullptr;
         return;
     }
     view->screenOffset = state == GameState::END_GAME ? OffsetFor(resultScreenSpot) : 0;
-    if (framing_ || !level || !level->player) return;
-    Frame(*level);
+    if (!level || !level->player) return;
+    if (!framing_) {
+        Frame(*level);
+    } else if (catcher_ &&
+               glm::distance(catcher_->Object().Position(), level->player->Object().Position()) > leftBehind) {
+        // Its back turned on the baby it laid down, and walking off, perhaps past the view.
+        view->subjects = {&level->player->Object()};
+        view->facing = nullptr;
+        catcher_ = nullptr;
+    }
 }
 
 float EndOfLevelView::OffsetFor(float spot) const {
@@ -46,11 +55,13 @@ void EndOfLevelView::Frame(const LevelManager& level) {
     // An armed baby turns to look the way the view looks: shown from the front, it would turn its back at once.
     view->facing = nullptr;
     const bool caught = player->IsCaught || !player->IsAlive();
+    catcher_ = nullptr;
     if (level.Result == Quenda::LevelResult::Lose && caught) {
         if (const Ref<Character> catcher = Catcher(level, *player)) {
             view->subjects.emplace_back(&catcher->Object());
             // The catcher holds the baby in front of it.
             view->facing = &catcher->Object();
+            catcher_ = catcher;
         }
     }
     view->SetEnabled(true);

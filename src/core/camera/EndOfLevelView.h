@@ -14,6 +14,9 @@ public:
     Ref<FramingCamera> view;
     /// Units within which an opponent of a caught user's character counts as the one who caught it.
     float reach = 20;
+    /// Units from the caught character beyond which the one who caught it has left the picture, once it has laid it
+    /// down and gone back to its work: the view keeps to the caught one alone rather than widening after it.
+    float leftBehind = 8;
     /// Where the figures stand once the result screen is up, beside its panel: a fraction of the screen's width from
     /// the left, whatever the window's shape. Before that, while the controls still show at the sides, they stand
     /// in the middle.
@@ -31,4 +34,6 @@ private:
     float OffsetFor(float spot) const;
 
     bool framing_ = false;
+    /// The one who caught the user's character, while it is in the picture.
+    Ref<Character> catcher_;
 };
