@@ -21,6 +21,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/FramingCamera.h"
 #include "engine/camera/FreeLookCamera.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -28,6 +29,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/ai/CharacterBehaviour.h"
 #include "gameplay/ai/MoverFSM.h"
 #include "gameplay/characters/Character.h"
@@ -624,6 +626,90 @@ TEST(LevelRoadTest, TheThievesAndTheHidersGoAboutTheirWorkAndNoneStandsStuck) {
     for (const char* wanted : {"AIPatroller", "AIPanic", "AIHider"}) EXPECT_TRUE(hiders.count(wanted)) << wanted;
     EXPECT_TRUE(disguised);
     EXPECT_GT(caught, 0) << "no thief caught a hider";
+}
+
+/// The result panels stand in the middle, 1000 of the screens' reference units wide at most: the figures the view
+/// frames behind them stand in the part they leave free, whatever the window's shape.
+TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
+    constexpr float kBabyHalfWidth = 0.8f;
+    const struct {
+        const char* key;
+        const char* screen;
+    } endings[] = {{"K", "UiWin.btnCollectGold"}, {"L", "UiLose.btnRetry"}};
+    for (const Vec2Int& size : {Vec2Int{1280, 720}, Vec2Int{1024, 768}, Vec2Int{2400, 1080}}) {
+        for (const auto& [key, screen] : endings) {
+            SCOPED_TRACE(fmt::format("{}x{}, key {}", size.x, size.y, key));
+            playtest::Driver driver({.size = size});
+            PastTheLesson();
+            ReachLobby(driver);
+            StartLevel(driver);
+            Answer(driver, "run 2");
+            Answer(driver, fmt::format("key {}", key));
+            const Json shown = RunUntilButton(driver, screen, 8);
+            ASSERT_TRUE(Has(shown["buttons"], screen)) << shown.dump();
+            Answer(driver, "run 2");
+            const Ref<Camera> camera = Camera::Main();
+            const Ref<LevelManager> level = LevelManager::Instance;
+            ASSERT_TRUE(camera && level && level->player);
+            const float scale = std::min(size.x / Canvas::kReferenceSize.x, size.y / Canvas::kReferenceSize.y);
+            const float panel = 0.5f - 500 * scale / size.x;
+            // The baby from its feet to its head, and from side to side as the view sees it.
+            const Vec3 across = camera->Object().DirectionToWorld({1, 0, 0});
+            for (const float height : {0.2f, 1.5f, 2.8f}) {
+                for (const float side : {-kBabyHalfWidth, kBabyHalfWidth}) {
+                    const Vec3 seen =
+                        camera->WorldToViewportPoint(level->player->Object().Position() + kUp * height + across * side);
+                    EXPECT_GT(seen.z, 0) << "in front of the camera";
+                    EXPECT_GT(seen.x, 0.02f) << height;
+                    EXPECT_LT(seen.x, panel) << height << " under the panel, which starts at " << panel;
+                    EXPECT_GT(seen.y, 0.05f) << height;
+                    EXPECT_LT(seen.y, 0.95f) << height;
+                }
+            }
+        }
+    }
+}
+
+/// Once the thief who caught the baby has left it, the view keeps to the baby rather than widening after the thief,
+/// who may walk past the camera and fill the screen.
+TEST(LevelRoadTest, TheLoseScreenKeepsToTheBabyOnceItsCatcherWalksOff) {
+    playtest::Driver driver({});
+    PastTheLesson();
+    ReachLobby(driver);
+    StartLevel(driver);
+    const Json lost = BeCaught(driver);
+    ASSERT_EQ(lost["state"], "END_GAME") << lost.dump();
+    const Ref<CameraController> gameplay = CameraController::Instance();
+    ASSERT_TRUE(gameplay && gameplay->CameraBrain);
+    const Ref<VirtualCamera> shown = gameplay->CameraBrain->ActiveVirtualCamera();
+    const Ref<FramingCamera> ending = shown ? shown->Object().Get<FramingCamera>() : nullptr;
+    ASSERT_TRUE(ending && ending->subjects.size() == 2u);
+    const Ref<SceneObject> thief = ending->subjects[1];
+    const Ref<LevelManager> level = LevelManager::Instance;
+    ASSERT_TRUE(level && level->player);
+    Answer(driver, "run 3");
+    EXPECT_EQ(ending->subjects.size(), 2u) << "the thief stands by the baby it laid down";
+    // As when it sets off on its rounds again, or when the one taken for the catcher was another thief after it.
+    const Ref<Character> catcher = thief->Get<Character>();
+    ASSERT_TRUE(catcher && catcher->NavAgent());
+    const Vec3 away = level->player->Object().Position() + Vec3(12, 0, 0);
+    ASSERT_TRUE(catcher->NavAgent()->Warp(away) || catcher->NavAgent()->Warp(away - Vec3(24, 0, 0)));
+    catcher->SetCanMove(false);
+    Answer(driver, "run 2");
+    ASSERT_GT(glm::distance(thief->Position(), level->player->Object().Position()), 10);
+    ASSERT_EQ(ending->subjects.size(), 1u);
+    EXPECT_EQ(ending->subjects[0], Ref<SceneObject>(&level->player->Object()));
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 baby = level->player->Object().Position() + kUp * 0.5f;
+    const Vec3 seen = camera->WorldToViewportPoint(baby);
+    EXPECT_GT(seen.z, 0);
+    EXPECT_GT(seen.x, 0.02f);
+    EXPECT_LT(seen.x, 0.3f);
+    const Vec3 eye = camera->Object().Position();
+    EXPECT_FALSE(Physics::SphereCast({eye, glm::normalize(baby - eye)}, 0.3f, glm::distance(eye, baby) - 1.5f,
+                                     LayerMask::Of(Layers::kPlayer), QueryTriggers::Ignore)
+                     .has_value())
+        << "someone stands between the view and the baby";
 }
 
 }  // namespace

@@ -10,11 +10,14 @@
 #include "combat/characters/Enemy.h"
 #include "combat/guns/HitBox.h"
 #include "core/GameLayers.h"
+#include "core/camera/CameraController.h"
 #include "core/cosmetics/StandardShaderUtils.h"
 #include "core/level/LevelManager.h"
+#include "engine/camera/FreeLookCamera.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -595,5 +598,81 @@ TEST_P(WorldLivesTest, TheAiUsesBoxesRidesDoorsAndLinksAndTheCameraSeesThroughWa
 }
 
 INSTANTIATE_TEST_SUITE_P(CottagePlaygroundAndBigHouse, WorldLivesTest, testing::Values(2, 3, 4));
+
+/// Taps away what holds play up while the stick is wanted: the break's offer and the in-game video offer.
+void Dismiss(playtest::Driver& driver) {
+    const Json state = Answer(driver, "state");
+    for (const Json& button : state["buttons"]) {
+        const std::string name = button;
+        if (name.ends_with(".btnNo") || name.find("NoThanks") != std::string::npos) {
+            Answer(driver, "tap " + name);
+            Answer(driver, "run 0.5");
+        }
+    }
+}
+
+struct WallSpot {
+    const char* name;
+    /// Where the baby stands, its back to a wall or a corner, and a point the look pad turns the orbit towards.
+    Vec3 at;
+    Vec3 looking;
+};
+
+/// Indoors, with a wall behind the baby, the orbit swings round along the wall rather than diving in onto its back
+/// or up over its head.
+TEST(WorldRoadTest, AgainstAWallIndoorsTheCameraKeepsTheBabyInViewFromAReadableDistance) {
+    /// Degrees of look down past which the view shows the top of the baby's head rather than the room.
+    constexpr float kSteepest = 36;
+    /// Units from the head nearer than which the baby fills the screen.
+    constexpr float kReadable = 5.9f;
+    const struct {
+        int level;
+        std::vector<WallSpot> spots;
+    } houses[] = {
+        {2,
+         {{"the cottage's living room, at the west wall", {-27.5f, 0, 2}, {-5, 3, 2}},
+          {"the cottage's living room, at the south wall", {-15, 0, -11.5f}, {-15, 3, 10}},
+          {"the cottage's living room, in the south-west corner", {-27, 0, -11}, {-10, 3, 5}},
+          {"the cottage's kitchen, at the east wall", {27.5f, 0, 0}, {5, 3, 0}}}},
+        {4,
+         {{"the big house's hall, at the east wall", {13, 0, 0}, {-5, 3, 0}},
+          {"the big house's stairs, looking down them", {-12.5f, 6, 0}, {-12.5f, 9, -12}}}},
+    };
+    for (const auto& [level, spots] : houses) {
+        playtest::Driver driver({});
+        Play(driver, level);
+        for (const WallSpot& spot : spots) {
+            SCOPED_TRACE(spot.name);
+            for (int attempt = 0; attempt < 2; ++attempt) {
+                KeepPlaying();
+                Dismiss(driver);
+                const Json went =
+                    Json::parse(driver.Execute(fmt::format("goto {} {} {}", spot.at.x, spot.at.y, spot.at.z)));
+                if (went["ok"]) break;
+            }
+            // The orbit turned to look that way, as the look pad turns it: the view the collision shows may look
+            // another way.
+            const Ref<CameraController> gameplay = CameraController::Instance();
+            ASSERT_TRUE(gameplay && gameplay->FreeLookCamera && LevelManager::Instance);
+            gameplay->xAxisValue = std::atan2(spot.looking.x - spot.at.x, spot.looking.z - spot.at.z) * kRadToDeg;
+            gameplay->yAxisValue = CameraController::kStartHeight;
+            KeepPlaying();
+            Answer(driver, "run 1");
+            const Vec3 head = LevelManager::Instance->player->Face()->Position();
+            ASSERT_LT(Flat(UserAt(driver), spot.at), 2.5f);
+            const Vec3 eye = Camera::Main()->Object().Position();
+            const float distance = glm::distance(eye, head);
+            EXPECT_GE(distance, kReadable);
+            EXPECT_LT(std::asin((eye.y - head.y) / distance) * kRadToDeg, kSteepest);
+            // Half the near plane's distance; bushes and tall furniture let the camera through, to fade them.
+            const std::vector<Ref<Collider>> cut =
+                Physics::OverlapSphere(eye, 0.25f, ~CameraController::kPassThrough, QueryTriggers::Ignore);
+            EXPECT_TRUE(std::all_of(cut.begin(), cut.end(), [](const Ref<Collider>& solid) {
+                return !solid || solid->Object().Tag() == Tags::kIgnoreCameraCollider;
+            })) << "in a wall or furniture";
+        }
+        EXPECT_EQ(Answer(driver, "state")["faults"], 0);
+    }
+}
 
 }  // namespace

@@ -26,11 +26,15 @@ constexpr float kBodyMargin = 2;
 /// Units the orbit may trail the baby by: a little more than a run at full speed leaves, so that a roll, three times
 /// as fast, keeps the baby near its size on screen rather than shrinking it to catch up afterwards.
 constexpr float kMaxLag = 3;
+/// Units the orbit keeps from the baby wherever a way round allows it: nearer, indoors against a wall, the baby fills
+/// the screen. Half the orbit's own distance.
+constexpr float kReadableDistance = 6;
 /// Over the orbit, which it takes the view from while it shows.
 constexpr int kEndOfLevelPriority = 20;
-/// Degrees the end-of-level view turns right of the figures it frames: on a wide screen they stand a fifth of the way
-/// across, beside the result panel rather than behind it.
-constexpr float kEndOfLevelOffset = 30;
+/// Across the screen from the left, where the end-of-level view stands the figures it frames: halfway across the
+/// part the result panels leave free at their left (a quarter of the width on a screen no wider than 16:9, more on
+/// a wider one), rather than under a panel's edge.
+constexpr float kEndOfLevelSpot = 0.12f;
 /// Units from the figures and over their middle: an adult 7 tall with a baby in its arms fills half the height.
 constexpr float kEndOfLevelDistance = 13;
 constexpr float kEndOfLevelAim = 2.5f;
@@ -43,6 +47,7 @@ CameraController& Build() {
     orbit.yAxis.value = CameraController::kStartHeight;
     orbit.collision.bodyMargin = kBodyMargin;
     orbit.maxLag = kMaxLag;
+    orbit.collision.minDistance = kReadableDistance;
 
     SceneObject& eye = SceneObject::Create("Main Camera");
     Camera& camera = eye.Add<Camera>();
@@ -68,7 +73,7 @@ CameraController& Build() {
     ending.SetEnabled(false);
     EndOfLevelView& endOfLevel = eye.Add<EndOfLevelView>();
     endOfLevel.view = ending;
-    endOfLevel.resultScreenOffset = kEndOfLevelOffset;
+    endOfLevel.resultScreenSpot = kEndOfLevelSpot;
     return controller;
 }
 

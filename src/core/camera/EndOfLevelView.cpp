@@ -1,5 +1,6 @@
 #include "core/camera/EndOfLevelView.h"
 
+#include <cmath>
 #include <limits>
 
 #include "core/flow/GameFSM.h"
@@ -8,6 +9,7 @@
 #include "core/level/LevelManager.h"
 #include "core/levels/Role.h"
 #include "engine/camera/FramingCamera.h"
+#include "engine/render/Camera.h"
 #include "gameplay/characters/Character.h"
 
 void EndOfLevelView::OnLateFrame() {
@@ -23,11 +25,28 @@ void EndOfLevelView::OnLateFrame() {
     if (!ended) {
         if (framing_) view->SetEnabled(false);
         framing_ = false;
+        catcher_ = nullptr;
         return;
     }
-    view->screenOffset = state == GameState::END_GAME ? resultScreenOffset : 0;
-    if (framing_ || !level || !level->player) return;
-    Frame(*level);
+    view->screenOffset = state == GameState::END_GAME ? OffsetFor(resultScreenSpot) : 0;
+    if (!level || !level->player) return;
+    if (!framing_) {
+        Frame(*level);
+    } else if (catcher_ &&
+               glm::distance(catcher_->Object().Position(), level->player->Object().Position()) > leftBehind) {
+        // Its back turned on the baby it laid down, and walking off, perhaps past the view.
+        view->subjects = {&level->player->Object()};
+        view->facing = nullptr;
+        catcher_ = nullptr;
+    }
+}
+
+float EndOfLevelView::OffsetFor(float spot) const {
+    // The same turn puts the figures nearer the edge of a narrow screen than of a wide one.
+    const Ref<Camera> camera = Camera::Main();
+    const float aspect = camera ? camera->Aspect() : 1;
+    const float halfHeight = std::tan(view->fieldOfView * 0.5f * kDegToRad);
+    return std::atan((0.5f - spot) * 2 * halfHeight * aspect) * kRadToDeg;
 }
 
 void EndOfLevelView::Frame(const LevelManager& level) {
@@ -36,11 +55,13 @@ void EndOfLevelView::Frame(const LevelManager& level) {
     // An armed baby turns to look the way the view looks: shown from the front, it would turn its back at once.
     view->facing = nullptr;
     const bool caught = player->IsCaught || !player->IsAlive();
+    catcher_ = nullptr;
     if (level.Result == Quenda::LevelResult::Lose && caught) {
         if (const Ref<Character> catcher = Catcher(level, *player)) {
             view->subjects.emplace_back(&catcher->Object());
             // The catcher holds the baby in front of it.
             view->facing = &catcher->Object();
+            catcher_ = catcher;
         }
     }
     view->SetEnabled(true);

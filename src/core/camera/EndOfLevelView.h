@@ -14,9 +14,13 @@ public:
     Ref<FramingCamera> view;
     /// Units within which an opponent of a caught user's character counts as the one who caught it.
     float reach = 20;
-    /// Degrees the view turns from the figures once the result screen is up, to stand them beside its panel. Before
-    /// that, while the controls still show at the sides, they stand in the middle.
-    float resultScreenOffset = 0;
+    /// Units from the caught character beyond which the one who caught it has left the picture, once it has laid it
+    /// down and gone back to its work: the view keeps to the caught one alone rather than widening after it.
+    float leftBehind = 8;
+    /// Where the figures stand once the result screen is up, beside its panel: a fraction of the screen's width from
+    /// the left, whatever the window's shape. Before that, while the controls still show at the sides, they stand
+    /// in the middle.
+    float resultScreenSpot = 0.5f;
 
 protected:
     void OnLateFrame() override;
@@ -26,6 +30,10 @@ private:
     void Frame(const LevelManager& level);
     /// Of the other side, the one chasing `player`, else the nearest within `reach`; none when nobody is.
     Ref<Character> Catcher(const LevelManager& level, const Character& player) const;
+    /// Degrees to turn the view right of the figures for them to stand at `spot` across the screen.
+    float OffsetFor(float spot) const;
 
     bool framing_ = false;
+    /// The one who caught the user's character, while it is in the picture.
+    Ref<Character> catcher_;
 };

@@ -19,6 +19,8 @@ constexpr float kStartsTouching = 1e-3f;
 constexpr int kRoofSearchSteps = 6;
 /// Of a hit's normal: a solid met with less of its normal upright than this is a wall, not a top or an underside.
 constexpr float kWallNormal = 0.5f;
+/// Degrees of the widest swing round to a side.
+constexpr float kPastSquare = 120;
 
 /// The same bits: a cast along -0 need not meet what one along +0 meets.
 bool Same(float a, float b) {
@@ -85,7 +87,7 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
     // With no place stood on before: the first turn in order that leaves room enough, else the one that leaves the
     // most. With one, only the ways it reaches without passing through a wall count, so that it never jumps to the
     // far side of one: of those that leave room enough the one nearest it (the turn it has, while that still does),
-    // else the one that leaves the most; with none, the turn it has.
+    // tipped no more than `steepRaise` if any is, else the one that leaves the most; with none, the turn it has.
     std::vector<Vec2> turns = Turns();
     if (steady) turns.insert(turns.begin(), {turn_, Vec2(0)});
     Vec2 most(0);
@@ -93,6 +95,7 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
     std::optional<Vec2> nearest;
     float nearestClear = 0;
     float nearestGap = kInfinity;
+    bool nearestSteep = true;
     std::optional<Vec2> roomiest;
     float roomiestClear = 0;
     for (const Vec2& turn : turns) {
@@ -109,10 +112,13 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
         if (!steady) continue;
         if (!ReachesAlong(target, direction, clear, length)) continue;
         const float gap = glm::distance(target + direction * clear, last_);
-        if (clear >= enough && gap < nearestGap) {
+        // A way near the wanted slope goes before a steep one however near: it looks past the target, not down on it.
+        const bool steep = std::abs(turn.y) > steepRaise;
+        if (clear >= enough && (steep == nearestSteep ? gap < nearestGap : nearestSteep)) {
             nearest = turn;
             nearestClear = clear;
             nearestGap = gap;
+            nearestSteep = steep;
         }
         if (!roomiest || clear > roomiestClear + 1e-3f) {
             roomiest = turn;
@@ -202,14 +208,20 @@ bool CameraCollision::HoldsFollowed(const SceneObject& body) const {
 std::vector<Vec2> CameraCollision::Turns() const {
     std::vector<Vec2> turns;
     if (raiseStep <= 0) return turns;
-    // Up over the target first; then round to either side, level and raised; only then down, as under a low roof.
-    for (float up = raiseStep; up <= maxRaise + 1e-3f; up += raiseStep) turns.push_back({0, up});
+    // A little up first, as over a low piece of furniture or off the floor; then round to either side, level and
+    // then raised, as along a wall the target has its back to, and past square out of a corner; then steeply up
+    // over the target, as in a small room; only then down, as under a low roof.
+    float up = raiseStep;
+    for (; up <= std::min(steepRaise, maxRaise) + 1e-3f; up += raiseStep) turns.push_back({0, up});
     for (const float side : {30.0f, 60.0f, 90.0f}) {
-        for (const float up : {0.0f, 30.0f}) {
-            turns.push_back({side, up});
-            turns.push_back({-side, up});
+        for (const float raised : {0.0f, 30.0f}) {
+            turns.push_back({side, raised});
+            turns.push_back({-side, raised});
         }
     }
+    turns.push_back({kPastSquare, 0});
+    turns.push_back({-kPastSquare, 0});
+    for (; up <= maxRaise + 1e-3f; up += raiseStep) turns.push_back({0, up});
     for (float down = raiseStep; down <= maxRaise + 1e-3f; down += raiseStep) turns.push_back({0, -down});
     return turns;
 }

@@ -11,8 +11,9 @@
 /// Keeps an orbit camera out of walls and floors: a ball swept from the target to where the camera wants to be
 /// stops at the first solid collider on the masked layers, and the camera is pulled in front of it at once. When
 /// that leaves it nearer the target than `minDistance`, as in a small room or with a wall at the back, the line is
-/// turned to the first of a few ways that leaves room enough: tipped up over the target, else swung round to a side,
-/// else (under a low roof) tipped down; with none, the way that leaves the most. Once the way is clear again it eases
+/// turned to the first of a few ways that leaves room enough: tipped a little up, else swung round to a side (along
+/// the wall), else tipped steeply up over the target, else (under a low roof) tipped down; with none, the way that
+/// leaves the most. Once the way is clear again it eases
 /// back onto the orbit. Triggers, colliders whose objects carry
 /// `ignoreTag`, and colliders no bigger than `ignoreSmallerThan` across let it through.
 ///
@@ -41,6 +42,10 @@ public:
     /// Swings round to the sides are tried at 30, 60 and 90 degrees.
     float maxRaise = 70;
     float raiseStep = 10;
+    /// Degrees of tip beyond which a way counts as steep: it is tried after the swings round to the sides, and one
+    /// that keeps the camera near where it stood goes after every shallower way with room enough, for from up there
+    /// the view looks down on the target's head.
+    float steepRaise = 30;
     /// Units: colliders whose world bounds are no wider than this along every axis do not block (cups, toys).
     float ignoreSmallerThan = 0.8f;
     /// Units over the target: a solid over the camera lower than that is furniture it stands under (a table's top),

@@ -273,22 +273,43 @@ static void Room(Vec3 inner) {
     }
 }
 
-TEST_F(CameraCollisionTest, AWallCloseBehindTipsTheCameraUpOverTheHeadRatherThanIntoIt) {
-    SceneObject& wall = SceneObject::Create("wall");
-    wall.SetPosition({0, 3, -2});
-    wall.Add<BoxCollider>().size = {20, 4, 1};  // up to 5 high, open above
-    Step();
-    const float distance = glm::distance(Shown(), head.Position());
-    EXPECT_GE(distance, orbit.collision.minDistance - 1e-3f) << "not squeezed onto the head";
-    EXPECT_GT(Shown().y, 5) << "over the wall";
-    EXPECT_GT(orbit.collision.Raise(), 0);
-    EXPECT_FALSE(Physics::CheckSphere(Shown(), orbit.collision.radius * 0.9f));
-    EXPECT_TRUE(IsNear(brain.Object().Forward(), glm::normalize(head.Position() - Shown()))) << "faces the head";
+TEST_F(CameraCollisionTest, AWallCloseBehindSwingsTheCameraAlongItOrInAnAlcoveTipsItUpRatherThanIntoIt) {
+    const auto piece = [](Vec3 centre, Vec3 size) -> SceneObject& {
+        SceneObject& object = SceneObject::Create("wall");
+        object.SetPosition(centre);
+        object.Add<BoxCollider>().size = size;
+        return object;
+    };
+    const struct {
+        const char* name;
+        bool alcove;
+    } cases[] = {{"a wall behind, open at the sides", false}, {"an alcove, open above", true}};
+    for (const auto& [name, alcove] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<SceneObject*> walls{&piece({0, 3, -2}, {20, 4, 1})};  // up to 5 high
+        if (alcove) {
+            for (const float side : {-2.5f, 2.5f}) walls.push_back(&piece({side, 3, 4}, {1, 4, 12}));
+        }
+        Step();
+        const float distance = glm::distance(Shown(), head.Position());
+        EXPECT_GE(distance, orbit.collision.minDistance - 1e-3f) << "not squeezed onto the head";
+        if (alcove) {
+            EXPECT_GT(Shown().y, 5) << "over the wall";
+            EXPECT_GT(orbit.collision.Raise(), 0);
+        } else {
+            EXPECT_LT(Shown().y, 5) << "beside the head, not looking down on it";
+            EXPECT_NE(orbit.collision.Swing(), 0);
+            EXPECT_GT(Shown().z, -1.5f + orbit.collision.radius - 0.05f) << "on the near side of the wall";
+        }
+        EXPECT_FALSE(Physics::CheckSphere(Shown(), orbit.collision.radius * 0.9f));
+        EXPECT_TRUE(IsNear(brain.Object().Forward(), glm::normalize(head.Position() - Shown()))) << "faces the head";
 
-    wall.DestroyNow();
-    Run(4);
-    EXPECT_TRUE(IsNear(Shown(), clear, 1e-2f)) << "back down on its orbit once the way is clear";
-    EXPECT_NEAR(orbit.collision.Raise(), 0, 1e-2f);
+        for (SceneObject* wall : walls) wall->DestroyNow();
+        Run(4);
+        EXPECT_TRUE(IsNear(Shown(), clear, 1e-2f)) << "back on its orbit once the way is clear";
+        EXPECT_NEAR(orbit.collision.Raise(), 0, 1e-2f);
+        EXPECT_NEAR(orbit.collision.Swing(), 0, 1e-2f);
+    }
 }
 
 TEST_F(CameraCollisionTest, InAClosedRoomItKeepsItsDistanceAndStaysOutOfTheWalls) {
