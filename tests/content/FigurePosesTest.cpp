@@ -164,6 +164,47 @@ TEST_F(FigurePosesTest, AHeldGunSitsInTheRightHandAndPointsAhead) {
     }
 }
 
+TEST_F(FigurePosesTest, AReloadingBabyTipsItsGunUpInTheRightHandAndWorksItWithTheLeft) {
+    GunTemplates::Define();
+    const CharacterFigures::Figure baby = Baby(SceneObject::Create("baby"), "Idle");
+    baby.animator->SetInt("RunValue", 2);
+    SceneObject& gun = GunTemplates::GunNamed("GunPopRifle").Spawn()->Object();
+    gun.SetParent(baby.model->Find(CharacterParts::kGunHold), false);
+    const Rig rig = ::Baby::BuildRig();
+    const auto fist = [&](const char* bone) {
+        const Rig::Bone& forearm = rig[rig.Find(bone)];
+        return baby.model->Find(bone)->PointToWorld(forearm.tip - forearm.bindPosition);
+    };
+    Run(0.5);
+    baby.animator->SetTrigger(CharacterAnimation::kReload);
+    Strip("reload-side", {6, 2.5f, 1}, {0, 1.5f, 0.5f}, 12, 1 / 15.0f);
+    Run(0.5);
+    baby.animator->SetTrigger(CharacterAnimation::kReload);
+    Strip("reload-front", {3, 3.2f, 6}, {0, 1.5f, 0.5f}, 12, 1 / 15.0f);
+    Run(0.5);
+
+    const Vec3 leftAtRest = fist("LowerArm.L");
+    baby.animator->SetTrigger(CharacterAnimation::kReload);
+    float farthestLeft = 0;
+    float farthestGrip = 0;
+    float highestMuzzle = -1;
+    float leastAhead = 1;
+    for (int frame = 0; frame < 24; ++frame) {
+        Run(1 / 30.0);
+        farthestLeft = std::max(farthestLeft, glm::distance(fist("LowerArm.L"), leftAtRest));
+        farthestGrip = std::max(farthestGrip, glm::distance(gun.PointToWorld({0, -0.1f, 0.05f}), fist("LowerArm.R")));
+        highestMuzzle = std::max(highestMuzzle, gun.Forward().y);
+        leastAhead = std::min(leastAhead, gun.Forward().z);
+    }
+    EXPECT_LT(farthestGrip, 0.2f) << "the grip stays in the right fist";
+    EXPECT_GT(highestMuzzle, 0.3f) << "the muzzle tips up where it shows";
+    EXPECT_GT(leastAhead, 0.5f) << "and still points ahead of the baby";
+    EXPECT_GT(farthestLeft, 0.2f) << "the left hand moves enough to be seen";
+    Run(0.6);
+    EXPECT_LT(glm::distance(fist("LowerArm.L"), leftAtRest), 0.05f) << "back in the armed pose";
+    EXPECT_GT(gun.Forward().z, 0.94f);
+}
+
 TEST_F(FigurePosesTest, ACheeringBabyThrowsItsHandsUpClearOfItsHead) {
     for (int kind = 0; kind < 3; ++kind) {
         SCOPED_TRACE(kind);

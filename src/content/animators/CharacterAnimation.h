@@ -58,6 +58,8 @@ inline constexpr std::string_view kIsSniper = "IsSniper";
 inline constexpr std::string_view kHit = "Hit";
 inline constexpr std::string_view kIsInjured = "IsInjured";
 inline constexpr std::string_view kIsSlip = "IsSlip";
+/// Trigger: the gun in hand was filled. The baby shows it on a layer of its own, over the arms' aim and kicks.
+inline constexpr std::string_view kReload = "Reload";
 
 // States that game code plays or cross-fades to by name.
 inline constexpr std::string_view kIdleState = "Idle";
@@ -67,6 +69,8 @@ inline constexpr std::string_view kSleepState = "Sleep";
 inline constexpr std::string_view kTrembleState = "Tremble";
 inline constexpr std::string_view kSlipState = "Slip";
 inline constexpr std::string_view kDeadState = "Dead";
+/// The baby's reload, on its layer of that name.
+inline constexpr std::string_view kReloadState = "Reload";
 /// A thief's stun and slow; nothing plays them yet.
 inline constexpr std::string_view kStunState = "Stun";
 inline constexpr std::string_view kSlowState = "Slow";

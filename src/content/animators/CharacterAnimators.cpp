@@ -43,6 +43,7 @@ void DeclareParameters(AnimatorController& controller, float speed) {
         .AddTrigger(std::string(kIsGatling))
         .AddTrigger(std::string(kIsSniper));
     controller.AddTrigger(std::string(kHit)).AddBool(std::string(kIsInjured)).AddBool(std::string(kIsSlip));
+    controller.AddTrigger(std::string(kReload));
 }
 
 std::vector<AnimatorBlendChild> ByValue(const std::vector<ClipPtr>& clips) {
@@ -169,6 +170,14 @@ std::shared_ptr<AnimatorController> MakeBaby() {
         kick.AddTransition(aim).AtExitTime(1).When(kIsShoot, true).FadeSeconds(0.05f);
         kick.AddTransition(lowered).AtExitTime(1).FadeSeconds(0.15f);
     }
+
+    // A reload over the aim and the kicks: the gun tips up in the right hand while the left slaps a new load in.
+    AnimatorLayer& loading = controller->AddLayer(
+        std::string(kReloadState), 1, {"Spine", "Head", "UpperArm.L", "LowerArm.L", "UpperArm.R", "LowerArm.R"});
+    AnimatorState& loaded = loading.AddState("Loaded");
+    AnimatorState& reload = loading.AddState(std::string(kReloadState), BabyClips::Reload());
+    loading.AddAnyStateTransition(reload).WhenTrigger(kReload).FadeSeconds(0.06f);
+    reload.AddTransition(loaded).AtExitTime(1).FadeSeconds(0.15f);
     return controller;
 }
 

@@ -9,8 +9,8 @@
 namespace CharacterAnimators {
 
 /// The baby, the user's and the AI's: locomotion with every run style, jumps and falls, fright, being caught,
-/// carried and put to sleep, cheers, rides, the hide box, the disguise spin, the roll, and an arms' layer that aims
-/// and kicks with each shot.
+/// carried and put to sleep, cheers, rides, the hide box, the disguise spin, the roll, an arms' layer that aims
+/// and kicks with each shot, and a reload over it.
 std::shared_ptr<const AnimatorController> Baby();
 
 /// Every adult, seekers and thieves: locomotion, jumps and falls, the catch, hold and put-down of a seeker ("Attack"

@@ -477,4 +477,30 @@ ClipPtr Recoil(int gun) {
     return clip.Finish();
 }
 
+ClipPtr Reload() {
+    ClipWriter clip("BabyReload", 0.7f, BabyRig(), 21, Playback::Once);
+    // From the armed pose and back to it: raise, forward swing and elbow bend of each arm, as `Arms` takes them.
+    const auto right = Through(
+        {{0, Vec3(-18, 62, 38)}, {0.25f, Vec3(-10, 55, 38)}, {0.7f, Vec3(-10, 55, 38)}, {1, Vec3(-18, 62, 38)}});
+    // The left elbow flares out as the hand pulls the old load away, then the hand slaps the new one in.
+    const auto left = Through({{0, Vec3(-18, 62, 46)},
+                               {0.25f, Vec3(12, 28, 40)},
+                               {0.5f, Vec3(-8, 60, 64)},
+                               {0.7f, Vec3(-14, 60, 56)},
+                               {1, Vec3(-18, 62, 46)}});
+    // The right forearm also turns about its length, which tips the muzzle up.
+    const auto tip = Through({{0, Vec3(0)}, {0.25f, Vec3(0, 0, 36)}, {0.7f, Vec3(0, 0, 36)}, {1, Vec3(0)}});
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto pose = side > 0 ? right : left;
+        clip.Rotate("UpperArm" + Side(side), [=](float t) { return Vec3(0, -side * pose(t).y, side * pose(t).x); });
+        clip.Rotate("LowerArm" + Side(side),
+                    [=](float t) { return (side > 0 ? tip(t) : Vec3(0)) + Vec3(0, -side * pose(t).z, 0); });
+    }
+    // The shoulders turn to the work and bob with the slap: what a camera behind the baby sees of it.
+    clip.Rotate("Spine", Through({{0, Vec3(0)}, {0.3f, Vec3(6, -14, 0)}, {0.5f, Vec3(12, -10, 0)}, {1, Vec3(0)}}));
+    clip.Rotate("Head",
+                Through({{0, Vec3(-3, 0, 0)}, {0.3f, Vec3(14, 8, 0)}, {0.7f, Vec3(14, 8, 0)}, {1, Vec3(-3, 0, 0)}}));
+    return clip.Finish();
+}
+
 }  // namespace BabyClips

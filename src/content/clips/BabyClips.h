@@ -61,5 +61,8 @@ ClipPtr Roll();
 ClipPtr Aim();
 /// The kick of one shot, by gun: 0 rifle, 1 gatling, 2 sniper (once).
 ClipPtr Recoil(int gun);
+/// Filling the gun, for the reload's layer: the right hand tips it up, the left drops away with the old load and
+/// slaps a new one in, the head bowed to watch (once, 0.7 s).
+ClipPtr Reload();
 
 }  // namespace BabyClips

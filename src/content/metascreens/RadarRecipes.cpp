@@ -1,3 +1,5 @@
+#include <cairo.h>
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -5,6 +7,7 @@
 
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
+#include "content/textures/CairoPaint.h"
 #include "core/level/LevelManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -46,6 +49,78 @@ constexpr float kUpstairs = 6;
 constexpr float kMapMargin = 15;
 /// Behind the map pictures and round them: past the map's edge the radar goes on as lawn, not as an empty frame.
 constexpr Color kMapGround = Color::Hex(0xA9D99A);
+
+/// The face's honey edge, drawn again over the map: this wide in the radar's units, so that the map's window, cut
+/// square inside it, never shows past the face's rounded corners.
+constexpr float kFrameWidth = 12;
+/// Of the face's sprites: their size and corner radius in pixels, drawn a unit a pixel, as a panel's are.
+constexpr int kFacePixels = 128;
+constexpr float kFaceCorner = 40;
+/// Of the map pictures' size, the edge over which each fades into the plain lawn round it, so that no seam shows
+/// where a picture ends.
+constexpr float kMapFeather = 0.1f;
+
+/// The edge of a panel tinted with the lawn, as the radar's face showed it.
+constexpr Color kFrameEdge = (UiKit::kHoney + (UiKit::kInk - UiKit::kHoney) * 0.25f) * kMapGround;
+
+/// A rounded box of the face's shape, white to tint: filled, or only its edge.
+Sprite FaceSprite(bool edgeOnly) {
+    const Image image = CairoPaint::Paint(kFacePixels, kFacePixels, [edgeOnly](cairo_t* cr) {
+        const double size = kFacePixels;
+        CairoPaint::RoundRect(cr, 0, 0, size, size, kFaceCorner);
+        if (edgeOnly) {
+            CairoPaint::RoundRect(cr, kFrameWidth, kFrameWidth, size - 2 * kFrameWidth, size - 2 * kFrameWidth,
+                                  kFaceCorner - kFrameWidth);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        }
+        CairoPaint::Source(cr, kWhite);
+        cairo_fill(cr);
+    });
+    Sprite face = Sprite::Of(
+        std::make_shared<Texture>(image, Texture::Filter::Linear, Texture::Wrap::Clamp, Texture::Keep::DrawnOnly),
+        edgeOnly ? "radar frame" : "radar face");
+    face.border = Vec4(kFaceCorner + 8);
+    return face;
+}
+
+/// The plain lawn, solid at the side `toward` points to and clear at the other.
+Sprite FadeSprite(Vec2 toward) {
+    constexpr int kPixels = 32;
+    const Image image = CairoPaint::Paint(kPixels, kPixels, [toward](cairo_t* cr) {
+        // Pictures count rows from the top, the screens from the bottom.
+        const double from = kPixels / 2.0;
+        cairo_pattern_t* fade = cairo_pattern_create_linear(from + toward.x * from, from - toward.y * from,
+                                                            from - toward.x * from, from + toward.y * from);
+        const Color inside = kMapGround;
+        cairo_pattern_add_color_stop_rgba(fade, 0, inside.r, inside.g, inside.b, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1, inside.r, inside.g, inside.b, 0);
+        cairo_set_source(cr, fade);
+        cairo_paint(cr);
+        cairo_pattern_destroy(fade);
+    });
+    return Sprite::Of(
+        std::make_shared<Texture>(image, Texture::Filter::Linear, Texture::Wrap::Clamp, Texture::Keep::DrawnOnly),
+        "radar fade");
+}
+
+/// Over both floors' pictures, along each edge of `picture`: they fade out into the lawn round them.
+void FeatherEdges(SceneObject& picture) {
+    struct Edge {
+        const char* name;
+        Vec2 toward, anchorMin, anchorMax;
+    };
+    const Edge edges[] = {{"fade left", {-1, 0}, {0, 0}, {kMapFeather, 1}},
+                          {"fade right", {1, 0}, {1 - kMapFeather, 0}, {1, 1}},
+                          {"fade bottom", {0, -1}, {0, 0}, {1, kMapFeather}},
+                          {"fade top", {0, 1}, {0, 1 - kMapFeather}, {1, 1}}};
+    for (const Edge& edge : edges) {
+        RectTransform& strip = UiSystem::AddElement(picture, edge.name).Stretch();
+        strip.anchorMin = edge.anchorMin;
+        strip.anchorMax = edge.anchorMax;
+        UiImage& fade = strip.Object().Add<UiImage>(FadeSprite(edge.toward));
+        fade.raycastTarget = false;
+    }
+}
 
 Quenda::LevelInfoSO& LevelInfo() {
     static Quenda::LevelInfoSO info;
@@ -130,13 +205,16 @@ Quenda::UIRadar& Radar() {
     auto& radar = rect.Object().Add<Quenda::UIRadar>();
     radar.radius = kRadarRadius;
     radar.levelInfoSO = &LevelInfo();
-    UiImage& face = rect.Object().Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
+    // Plain lawn, so that the pictures fade into one colour all round.
+    UiImage& face = rect.Object().Add<UiImage>(FaceSprite(false), UiImage::Type::Sliced);
     face.color = kMapGround;
     face.raycastTarget = false;
-    rect.Object().Add<RectMask>();
+    // The map shows through a window inside the face's edge, which is drawn again over it.
+    RectTransform& window = UiSystem::AddElement(rect.Object(), "window").Stretch(kFrameWidth);
+    window.Object().Add<RectMask>();
 
     // The ground floor turns about the player's spot; the upper floor and the dots ride on it.
-    RectTransform& ground = UiSystem::AddElement(rect.Object(), "mapRadarF1");
+    RectTransform& ground = UiSystem::AddElement(window.Object(), "mapRadarF1");
     RawImage& groundPicture = ground.Object().Add<RawImage>();
     groundPicture.raycastTarget = false;
     radar.mapRadarF1 = groundPicture;
@@ -146,6 +224,13 @@ Quenda::UIRadar& Radar() {
     upperPicture.raycastTarget = false;
     upperPicture.color = kWhite.WithAlpha(0);
     radar.mapRadarF2 = upperPicture;
+    FeatherEdges(ground.Object());
+    UiImage& frame = UiSystem::AddElement(rect.Object(), "frame")
+                         .Stretch()
+                         .Object()
+                         .Add<UiImage>(FaceSprite(true), UiImage::Type::Sliced);
+    frame.color = kFrameEdge;
+    frame.raycastTarget = false;
     radar.enemyPrefab = Dot("EnemyDot", UiKit::kCoral);
     radar.friendPrefab = Dot("FriendDot", UiKit::kMint);
 

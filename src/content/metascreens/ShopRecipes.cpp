@@ -46,6 +46,11 @@ constexpr Vec2 kPanelSize{1560, 820};
 constexpr Vec2 kPanelCentre{0, -40};
 /// Points of the words on the shop's tabs.
 constexpr float kTabWords = 33;
+/// The video button's count of videos watched: smaller than its word, which it follows.
+constexpr float kVideoCountSize = 38;
+/// The count's width, and its margin from the video button's right end.
+constexpr float kVideoCountRoom = 120;
+constexpr float kVideoCountInset = 22;
 constexpr float kItemSize = 200;
 constexpr float kRowSpacing = 24;
 constexpr Color kInfoInk = UiKit::kInk;
@@ -266,9 +271,14 @@ NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin) {
     video.NameBy(shop, "rewardBuyButton");
     shop.rewardBuyButton = video;
     shop.rewardButtonText = LabelOf(video);
-    // Videos watched of those needed, over the video button's corner.
-    shop.countRewardText = UiKit::Title(video.Object(), "countRewardText", "0/0", 46);
-    shop.countRewardText->Rect()->Place({1, 1}, {10, 40}, {150, 70});
+    // Videos watched of those needed, on the video button after its word, which makes room for it: the gap between
+    // the two buttons is too narrow to hold it clear of either.
+    shop.countRewardText = UiKit::Title(video.Object(), "countRewardText", "0/0", kVideoCountSize);
+    shop.countRewardText->Rect()->Place({1, 0.5f}, {-kVideoCountInset, 5}, {kVideoCountRoom, kVideoCountSize * 1.3f});
+    shop.countRewardText->alignment = Alignment::MiddleRight;
+    const Ref<RectTransform> words = shop.rewardButtonText->Rect();
+    words->sizeDelta.x -= kVideoCountRoom + kVideoCountInset;
+    words->anchoredPosition.x -= (kVideoCountRoom + kVideoCountInset) / 2;
 
     shop.contentShop = ItemRow(card);
     shop.prefabNewWeaponButton = WeaponItem(notEnoughCoin);

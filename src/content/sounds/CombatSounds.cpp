@@ -135,6 +135,17 @@ AudioClipPtr TrapSnap() {
     });
 }
 
+AudioClipPtr Reload() {
+    return Cached("reload", [] {
+        return Sound()
+            .Add(Tone(Wave::Square, 1900).Duty(0.2f).Attack(0.001f).Hold(0.004f).Release(0.015f).Volume(0.25f))
+            .Add(Puff(4000, 2000, 0.01f, 0.03f, 0.2f, 93))
+            .Add(Thud(240, 0.06f, 0.5f), 0.2f)
+            .Add(Tone(Wave::Square, 1200).Duty(0.3f).Attack(0.001f).Hold(0.006f).Release(0.03f).Volume(0.3f), 0.2f)
+            .Add(Blip(700, 5, 0.05f, 0.2f), 0.24f);
+    });
+}
+
 AudioClipPtr Reward() {
     return Cached(
         "reward",

@@ -22,6 +22,8 @@ AudioClipPtr Build();
 AudioClipPtr Upgrade();
 /// A spring snapping shut.
 AudioClipPtr TrapSnap();
+/// The gun filled: a click as the old load comes out, a clack as the new one slaps in.
+AudioClipPtr Reload();
 /// A jingle of coins and a chime.
 AudioClipPtr Reward();
 

@@ -4,6 +4,7 @@
 #include "combat/guns/DamagePopup.h"
 #include "combat/guns/HitBox.h"
 #include "combat/guns/PlayerAction.h"
+#include "content/animators/ReloadMotion.h"
 #include "content/animators/StrideKeeper.h"
 #include "content/clips/BabyClips.h"
 #include "content/defence/DefenceTemplates.h"
@@ -11,6 +12,7 @@
 #include "content/models/CharacterParts.h"
 #include "content/models/FigureLooks.h"
 #include "content/models/Palette.h"
+#include "content/sounds/CombatSounds.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/templates/EffectTemplates.h"
 #include "core/GameLayers.h"
@@ -232,6 +234,9 @@ void BuildBaby(SceneObject& root) {
     action.startSpawningEvent = channels.startSpawningBubble;
     action.endSpawningEvent = channels.endSpawningBubble;
     player.playerAction = &action;
+    ReloadMotion& reload = root.Add<ReloadMotion>();
+    reload.player = &player;
+    reload.clip = CombatSounds::Reload();
     // Coins fly into it as the baby comes near.
     if (const Template magnet = Resources::Find(DefenceTemplates::kMagnet)) magnet.SpawnUnder(root);
 }

@@ -606,7 +606,12 @@ void Animator::SampleLayer(int layer) {
         }
         AddState(layer, run.output, run.next, share);
     }
-    run.output.Complete(rest_);
+    // A layer over the first covers only what it keys: where it fades out, the layers beneath show through.
+    if (layer == 0) {
+        run.output.Complete(rest_);
+    } else {
+        run.output.Settle();
+    }
 }
 
 void Animator::AddState(int layer, Pose& pose, const Playing& playing, float weight) {

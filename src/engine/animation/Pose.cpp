@@ -64,16 +64,16 @@ void Pose::AddPose(const Pose& other, float weight) {
         const Bone& from = other.bones_[i];
         Bone& bone = bones_[i];
         if (from.positionWeight > 0) {
-            bone.position += from.position * weight;
-            bone.positionWeight += weight;
+            bone.position += from.position * (weight * from.positionWeight);
+            bone.positionWeight += weight * from.positionWeight;
         }
         if (from.rotationWeight > 0) {
-            AddRotation(bone.rotation, from.rotation, weight);
-            bone.rotationWeight += weight;
+            AddRotation(bone.rotation, from.rotation, weight * from.rotationWeight);
+            bone.rotationWeight += weight * from.rotationWeight;
         }
         if (from.scaleWeight > 0) {
-            bone.scale += from.scale * weight;
-            bone.scaleWeight += weight;
+            bone.scale += from.scale * (weight * from.scaleWeight);
+            bone.scaleWeight += weight * from.scaleWeight;
         }
     }
 }
@@ -96,6 +96,28 @@ void Pose::Complete(const std::vector<BoneRest>& rest) {
     }
 }
 
+void Pose::Settle() {
+    for (Bone& bone : bones_) {
+        if (bone.positionWeight > 0) {
+            bone.position /= bone.positionWeight;
+            bone.positionWeight = std::min(bone.positionWeight, 1.0f);
+        }
+        if (bone.rotationWeight > 0) {
+            const float length = glm::length(bone.rotation);
+            if (length > 1e-6f) {
+                bone.rotation /= length;
+                bone.rotationWeight = std::min(bone.rotationWeight, 1.0f);
+            } else {
+                bone.rotationWeight = 0;
+            }
+        }
+        if (bone.scaleWeight > 0) {
+            bone.scale /= bone.scaleWeight;
+            bone.scaleWeight = std::min(bone.scaleWeight, 1.0f);
+        }
+    }
+}
+
 void Pose::Overlay(const Pose& layer, float weight, const std::vector<bool>& mask, const std::vector<BoneRest>& rest) {
     weight = Clamp01(weight);
     if (weight <= 0 || layer.bones_.size() != bones_.size()) return;
@@ -105,17 +127,17 @@ void Pose::Overlay(const Pose& layer, float weight, const std::vector<bool>& mas
         Bone& bone = bones_[i];
         if (top.positionWeight > 0) {
             const Vec3 under = bone.positionWeight > 0 ? bone.position : rest[i].position;
-            bone.position = Lerp(under, top.position, weight);
+            bone.position = Lerp(under, top.position, weight * top.positionWeight);
             bone.positionWeight = 1;
         }
         if (top.rotationWeight > 0) {
             const Quat under = bone.rotationWeight > 0 ? ToQuat(bone.rotation) : rest[i].rotation;
-            bone.rotation = ToVec4(Slerp(under, ToQuat(top.rotation), weight));
+            bone.rotation = ToVec4(Slerp(under, ToQuat(top.rotation), weight * top.rotationWeight));
             bone.rotationWeight = 1;
         }
         if (top.scaleWeight > 0) {
             const Vec3 under = bone.scaleWeight > 0 ? bone.scale : rest[i].scale;
-            bone.scale = Lerp(under, top.scale, weight);
+            bone.scale = Lerp(under, top.scale, weight * top.scaleWeight);
             bone.scaleWeight = 1;
         }
     }

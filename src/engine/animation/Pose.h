@@ -36,12 +36,15 @@ public:
 
     /// Adds the clip at `seconds` (clamped to the clip). `trackBones` gives each track's bone, -1 for none.
     void AddClip(const AnimationClip& clip, float seconds, const std::vector<int>& trackBones, float weight);
-    /// Adds a completed pose. A pose of another size adds nothing.
+    /// Adds a completed or settled pose, each part by the share it covers. A pose of another size adds nothing.
     void AddPose(const Pose& other, float weight);
     /// Ends the sums: the share of a part that no contribution covered goes to the rest pose.
     void Complete(const std::vector<BoneRest>& rest);
-    /// Lays a completed pose over this completed one by `weight`, on the bones that `mask` lets through (all when
-    /// it is empty).
+    /// Ends the sums of a pose to be laid over another: each part keeps the share its contributions covered, at most
+    /// all of it, and leaves the rest to what lies beneath, as a layer fading out to nothing does.
+    void Settle();
+    /// Lays a completed or settled pose over this completed one by `weight` times each part's share, on the bones
+    /// that `mask` lets through (all when it is empty).
     void Overlay(const Pose& layer, float weight, const std::vector<bool>& mask, const std::vector<BoneRest>& rest);
 
     /// Writes the parts that were keyed onto the bones still alive.

@@ -507,7 +507,11 @@ void Character::LayFuton(Character& sleeper) {
         return;
     }
     const SceneObject& middle = RootMiddleTransform ? *RootMiddleTransform : Object();
-    const Vec3 at = NavMeshHelper::ClosestPointOnNavMesh(Object().Position() + middle.Up() * kFutonReach);
+    // The middle's up axis points ahead; taken level, since the middle rides a spine that is bent over the sleeper
+    // as it is let go, and the reach along the bent axis would end in the floor barely half as far ahead.
+    Vec3 ahead = middle.Up();
+    if (const Vec3 level(ahead.x, 0, ahead.z); SqrLength(level) > 0) ahead = Normalized(level);
+    const Vec3 at = NavMeshHelper::ClosestPointOnNavMesh(Object().Position() + ahead * kFutonReach);
     SceneObject& futonObject = storage->Futon.Spawn(at);
     // Laid across the seeker's way, and flat whatever the seeker's lean.
     const Vec3 across = -middle.Forward();

@@ -62,6 +62,9 @@ void UIRadar::SetBackground() {
     if (!levelInfoSO) return;
     const std::vector<MapRadarTexture>& floors = levelInfoSO->MapRadar.MapRadarTextures;
     if (mapRadarF1 && !floors.empty()) {
+        // Shown whole: the last level may have ended with the ground floor faded out under the player upstairs, and
+        // a house of one floor never fades it back in.
+        mapRadarF1->color = mapRadarF1->color.WithAlpha(1);
         mapRadarF1->texture = floors[0].Texture;
         if (floors[0].Texture) {
             mapRadarF1->Rect()->sizeDelta = Vec2(floors[0].Texture->Width(), floors[0].Texture->Height());

@@ -2,6 +2,10 @@
 
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenRecipes.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/backpack/NewBackpackUI.h"
 #include "screens/backpack/NewWeaponBackpackButton.h"
@@ -81,6 +85,33 @@ TEST_F(ShopRecipesTest, TheLobbyOpensTheShopOnEveryTabAndItClosesBackToTheLobby)
     Tap("NewShopUI.closeButton");
     EXPECT_FALSE(meta.shop->Object().IsActive());
     EXPECT_TRUE(main.lobby->Object().IsActive());
+}
+
+/// The count of videos watched belongs to the video button: on it, clear of its word and of the price button above,
+/// on every shape of screen.
+TEST_F(ShopRecipesTest, TheVideoCountSitsOnTheVideoButtonClearOfItsWordAndThePrice) {
+    Tap("NewShopUI.shopButton");
+    Tap("NewWeaponShopButton.weaponChooseButton#1");
+    const Ref<NewShopUI> shop = meta.shop;
+    ASSERT_TRUE(shop->countRewardText && shop->rewardBuyButton && shop->buyButton && shop->rewardButtonText);
+    ASSERT_TRUE(shop->countRewardText->Object().IsActive());
+    EXPECT_EQ(shop->countRewardText->text, "0/3");
+    const auto rectOf = [](const Component& part) { return part.Get<RectTransform>()->CanvasRect(); };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+    };
+    for (const Vec2& screen : {Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768)}) {
+        Input::SetScreenSize(screen);
+        UiSystem::Layout();
+        const Rect count = rectOf(*shop->countRewardText);
+        const Rect video = rectOf(*shop->rewardBuyButton);
+        const std::string at = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        EXPECT_TRUE(count.x >= video.x && count.y >= video.y && count.Max().x <= video.Max().x &&
+                    count.Max().y <= video.Max().y)
+            << at;
+        EXPECT_FALSE(overlap(count, rectOf(*shop->rewardButtonText))) << at;
+        EXPECT_FALSE(overlap(count, rectOf(*shop->buyButton))) << at;
+    }
 }
 
 TEST_F(ShopRecipesTest, TheBackpackOpensFromTheLobbyWithTheOwnedGunsAndCloses) {

@@ -36,8 +36,9 @@ const std::vector<AudioClipPtr>& TableClips() {
 std::vector<AudioClipPtr> CombatClips() {
     std::vector<AudioClipPtr> clips;
     for (int style = 0; style < 4; ++style) clips.push_back(CombatSounds::Shot(style));
-    for (auto make : {&CombatSounds::Hit, &CombatSounds::Ouch, &CombatSounds::ThiefFall, &CombatSounds::Coin,
-                      &CombatSounds::Build, &CombatSounds::Upgrade, &CombatSounds::TrapSnap, &CombatSounds::Reward}) {
+    for (auto make :
+         {&CombatSounds::Hit, &CombatSounds::Ouch, &CombatSounds::ThiefFall, &CombatSounds::Coin, &CombatSounds::Build,
+          &CombatSounds::Upgrade, &CombatSounds::TrapSnap, &CombatSounds::Reload, &CombatSounds::Reward}) {
         clips.push_back(make());
     }
     return clips;

@@ -239,6 +239,40 @@ TEST_F(AnimatorTest, LaysLaterLayersOverTheirMaskedBonesByWeight) {
     EXPECT_EQ(arm->LocalRotation(), Quat());
 }
 
+/// A layer fading from a clip to a state with none hands its bones back to the layers beneath as it goes: the arm
+/// goes from the shot to the walk, never by way of its rest.
+TEST_F(AnimatorTest, ALayerFadingToNothingHandsItsBonesToTheLayersBeneath) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddBool("Shoot");
+    controller->BaseLayer().AddState("Walk", Still("walk", 10));
+    AnimatorLayer& arms = controller->AddLayer("Arms", 1, {"Arm"});
+    AnimatorState& lowered = arms.AddState("Lowered");
+    AnimatorState& shoot = arms.AddState("Shoot", Still("shoot", 20));
+    lowered.AddTransition(shoot).When("Shoot", true).FadeSeconds(1);
+    shoot.AddTransition(lowered).When("Shoot", false).FadeSeconds(1);
+
+    Animator& animator = Spawn(controller);
+    Step();
+    EXPECT_FLOAT_EQ(ArmX(), 10);
+    animator.SetBool("Shoot", true);
+    Run(0.5);
+    EXPECT_NEAR(ArmX(), 15, 0.5f) << "half way from the walk to the shot";
+    Run(1);
+    EXPECT_FLOAT_EQ(ArmX(), 20);
+    animator.SetBool("Shoot", false);
+    Run(0.5);
+    EXPECT_NEAR(ArmX(), 15, 0.5f) << "half way back to the walk, not to the rest at 0";
+    // Turned back half way: the fade starts from what showed, and still ends on the walk.
+    animator.SetBool("Shoot", true);
+    Run(0.3);
+    animator.SetBool("Shoot", false);
+    Run(0.1);
+    EXPECT_GT(ArmX(), 10);
+    EXPECT_LT(ArmX(), 20);
+    Run(1.5);
+    EXPECT_FLOAT_EQ(ArmX(), 10);
+}
+
 TEST_F(AnimatorTest, StartsAfreshWhenActivatedAgainUnlessToldToKeepItsState) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddBool("Run");

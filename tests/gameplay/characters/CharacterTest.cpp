@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/characters/CollectibleResource.h"
 #include "gameplay/characters/Collector.h"
@@ -79,6 +80,43 @@ TEST_F(CharacterTest, TheReviveOfferOpensOnlyOnceTheSleeperLiesOnTheFuton) {
     EXPECT_EQ(offers, 1);
     Run(1);
     EXPECT_EQ(offers, 1);
+}
+
+/// The middle's up axis points ahead, and rides the spine: bent over to let the sleeper go, it points at the floor
+/// too. The futon still lies its five units ahead of the seeker, not at its feet.
+TEST_F(CharacterTest, ASeekerBentOverItsPutDownLaysTheFutonItsReachAhead) {
+    PrefabStorage props;
+    props.Futon = Template("futon", [](SceneObject& root) {
+        Futon& futon = root.Add<Futon>();
+        futon.model = &root.AddChild("model");
+        futon.babyTransform = &root.AddChild("bed");
+    });
+    PlayerDataManager& data = SceneObject::Create("PlayerDataManager").Add<PlayerDataManager>();
+    data.PrefabStorage = &props;
+
+    for (const float bend : {0.0f, 55.0f}) {
+        SCOPED_TRACE(bend);
+        Character& seeker = Spawn(kAISeeker, {0, 0, 0});
+        Character& hider = Spawn(kAIHider, {0, 0, 4});
+        seeker.SetCanMove(false);
+        hider.SetCanMove(false);
+        seeker.RootMiddleTransform->SetLocalRotation(AroundAxis(bend, kRight) * AroundAxis(90, kRight));
+        Step();
+        ASSERT_GT(glm::dot(seeker.RootMiddleTransform->Up(), seeker.Object().Forward()), 0.5f);
+        seeker.AttackIfFoundTarget();
+        seeker.Catch();
+        seeker.HoldTargetInArm();
+        seeker.PutTargetToSleep();
+        const std::vector<Ref<Futon>> futons = Scenes::FindAll<Futon>();
+        ASSERT_EQ(futons.size(), 1u);
+        const Vec3 apart = futons[0]->Object().Position() - seeker.Object().Position();
+        EXPECT_NEAR(glm::length(Vec2(apart.x, apart.z)), 5, 0.5f);
+        EXPECT_GT(apart.z, 4.5f) << "ahead of the seeker";
+        futons[0]->Object().Destroy();
+        seeker.Object().Destroy();
+        hider.Object().Destroy();
+        Step();
+    }
 }
 
 TEST_F(CharacterTest, RefusedDeathStillSignalsAndFreesTheKiller) {

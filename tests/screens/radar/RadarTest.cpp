@@ -90,6 +90,27 @@ TEST_F(RadarTest, ADeathTakesTheDotAtOnceAndTheLevelsEndClearsAll) {
     EXPECT_FALSE(radar->Object().IsActive());
 }
 
+/// Upstairs the ground floor's picture fades out for the upper one. A level that ends up there leaves it faded;
+/// the next house, of one floor, still shows its map.
+TEST_F(RadarTest, AHouseOfOneFloorAfterOneOfTwoShowsItsMap) {
+    Quenda::MapRadar& map = radar->levelInfoSO->MapRadar;
+    const auto picture = [] { return std::make_shared<Texture>(Image(8, 8)); };
+    map.MapRadarTextures = {{picture(), 0}, {picture(), 6}};
+    radar->SetBackground();
+    player->Object().SetPosition({0, 12, 0});
+    Run(1);
+    ASSERT_NEAR(radar->mapRadarF1->color.a, 0, 0.01f);
+    ASSERT_NEAR(radar->mapRadarF2->color.a, 1, 0.01f);
+
+    map.MapRadarTextures = {{picture(), 0}};
+    player->Object().SetPosition({0, 0, 0});
+    radar->SetBackground();
+    Run(1);
+    EXPECT_NEAR(radar->mapRadarF1->color.a, 1, 0.01f);
+    EXPECT_NEAR(radar->mapRadarF2->color.a, 0, 0.01f);
+    map = {};
+}
+
 TEST_F(RadarTest, ALevelsMapGoesWithItUnlessANewerOneIsInPlace) {
     for (const bool newerFirst : {false, true}) {
         SCOPED_TRACE(newerFirst ? "the next level's map is in place" : "no newer map");
