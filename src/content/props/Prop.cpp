@@ -28,6 +28,8 @@ struct Made {
     PropModel model;
     Drawn fine;
     Drawn coarse;
+    /// Whether `model` still holds the parts of both details.
+    bool partsKept = false;
 };
 
 MaterialPtr MaterialOf(const Surface& surface) {
@@ -91,10 +93,23 @@ Drawn DrawnOf(const Model& model, const std::set<std::string>& sheets) {
     return drawn;
 }
 
-const Made& Make(const PropRecipe& recipe) {
+/// `keepParts` keeps the models' parts, making them again if they have gone.
+Made& Make(const PropRecipe& recipe, bool keepParts) {
     static std::map<std::string, Made> made;
     const auto found = made.find(recipe.name);
-    if (found != made.end()) return found->second;
+    if (found != made.end()) {
+        Made& entry = found->second;
+        if (keepParts && !entry.partsKept) {
+            PropKit fine(ModelDetail::Fine);
+            recipe.build(fine);
+            entry.model.fine = fine.Finish();
+            PropKit coarse(ModelDetail::Coarse);
+            recipe.build(coarse);
+            entry.model.coarse = coarse.Finish();
+            entry.partsKept = true;
+        }
+        return entry;
+    }
 
     Made entry;
     PropKit fine(ModelDetail::Fine);
@@ -114,6 +129,12 @@ const Made& Make(const PropRecipe& recipe) {
     const std::set<std::string> twoSided = fine.TwoSidedParts();
     entry.fine = DrawnOf(entry.model.fine, twoSided);
     entry.coarse = DrawnOf(entry.model.coarse, twoSided);
+    // The drawn meshes hold their own copies: the parts are read no more unless they were asked for.
+    entry.partsKept = keepParts;
+    if (!keepParts) {
+        entry.model.fine = {};
+        entry.model.coarse = {};
+    }
     return made.emplace(recipe.name, std::move(entry)).first->second;
 }
 
@@ -139,11 +160,19 @@ void AddSolids(SceneObject& prop, const std::vector<PropSolid>& solids, bool cam
 }  // namespace
 
 const PropModel& ModelOf(const PropRecipe& recipe) {
-    return Make(recipe).model;
+    return Make(recipe, true).model;
+}
+
+const std::vector<PropSolid>& SolidsOf(const PropRecipe& recipe) {
+    return Make(recipe, false).model.solids;
+}
+
+Bounds BoundsOf(const PropRecipe& recipe) {
+    return Make(recipe, false).model.bounds;
 }
 
 SceneObject& Spawn(SceneObject& parent, const PropRecipe& recipe, Vec3 localPosition, float yaw, float scale) {
-    const Made& made = Make(recipe);
+    const Made& made = Make(recipe, false);
     SceneObject& prop = parent.AddChild(recipe.name, localPosition);
     prop.SetLocalEuler({0, yaw, 0});
     prop.SetLocalScale(scale);

@@ -35,8 +35,13 @@ struct PropModel {
 
 namespace Props {
 
-/// Made on first asking and kept: every sofa of the run shares one set of meshes and materials.
+/// Made on first asking and kept: every sofa of the run shares one set of meshes and materials. The models' parts
+/// are kept only for recipes asked for here, which are built from them at run time: those only spawned let theirs
+/// go once drawn, and are made again on a first asking after that.
 const PropModel& ModelOf(const PropRecipe& recipe);
+/// The boxes that block bodies, and the bounds of the fine meshes, without keeping the parts.
+const std::vector<PropSolid>& SolidsOf(const PropRecipe& recipe);
+Bounds BoundsOf(const PropRecipe& recipe);
 
 /// Builds the prop as a child of `parent`, its front turned `yaw` degrees clockwise from +Z: renderers of both
 /// details under a LodGroup, and its solids as box colliders on layer 0, where the level bakes its walkable mesh;

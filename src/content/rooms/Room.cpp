@@ -273,7 +273,7 @@ SceneObject& Room::Build() {
     for (const auto& [object, recipe] : placed_) {
         if (!object) continue;
         const Mat4 placed = toRoom * object->WorldMatrix();
-        for (const PropSolid& solid : Props::ModelOf(recipe).solids) {
+        for (const PropSolid& solid : Props::SolidsOf(recipe)) {
             const Mat4 transform = placed * solid.transform;
             const Mat4 toBox = glm::inverse(transform);
             const Vec3 size = solid.halfSize;
