@@ -28,6 +28,8 @@ struct Made {
     PropModel model;
     Drawn fine;
     Drawn coarse;
+    /// Whether `model` still holds the parts of both details.
+    bool partsKept = false;
 };
 
 MaterialPtr MaterialOf(const Surface& surface) {
@@ -53,8 +55,10 @@ struct Batch {
 };
 
 /// A draw a batch of parts rather than one a part: a sofa's frame, cushions and feet are one draw.
-Drawn DrawnOf(const Model& model, const std::set<std::string>& sheets) {
+PieceMeshes Meshes(const Model& model, const std::set<std::string>& sheets) {
     std::vector<Batch> batches;
+    PieceMeshes made;
+    made.bounds = Bounds::Empty();
     for (const ModelPart& part : model.parts) {
         const bool twoSided = sheets.contains(part.name);
         const auto into =
@@ -64,13 +68,15 @@ Drawn DrawnOf(const Model& model, const std::set<std::string>& sheets) {
         } else {
             batches.push_back({part.surface, twoSided, {&part}});
         }
+        const Bounds b = part.mesh.ComputeBounds();
+        made.bounds.Include(b.min);
+        made.bounds.Include(b.max);
     }
-    Drawn drawn;
     for (const Batch& batch : batches) {
         if (batch.parts.size() == 1) {
             const ModelPart& part = *batch.parts.front();
-            drawn.meshes.push_back(Mesh::Make(part.mesh, part.name, Mesh::Keep::DrawnOnly));
-            drawn.materials.push_back(MaterialOf(part.surface));
+            made.meshes.push_back(Mesh::Make(part.mesh, part.name, Mesh::Keep::DrawnOnly));
+            made.surfaces.push_back(part.surface);
         } else {
             MeshData joined;
             for (const ModelPart* part : batch.parts) {
@@ -79,22 +85,50 @@ Drawn DrawnOf(const Model& model, const std::set<std::string>& sheets) {
                 for (Color& color : mesh.colors) color = color * part->surface.color;
                 MeshEdit::Append(joined, mesh);
             }
-            drawn.meshes.push_back(Mesh::Make(std::move(joined), batch.parts.front()->name, Mesh::Keep::DrawnOnly));
+            made.meshes.push_back(Mesh::Make(std::move(joined), batch.parts.front()->name, Mesh::Keep::DrawnOnly));
             Surface white = batch.surface;
             white.color = kWhite;
-            drawn.materials.push_back(MaterialOf(white));
+            made.surfaces.push_back(white);
         }
+        made.twoSided.push_back(batch.twoSided);
+    }
+    return made;
+}
+
+/// The meshes with materials made for them.
+Drawn Dress(const PieceMeshes& meshes) {
+    Drawn drawn;
+    drawn.meshes = meshes.meshes;
+    for (size_t i = 0; i < meshes.meshes.size(); ++i) {
+        drawn.materials.push_back(MaterialOf(meshes.surfaces[i]));
         // A sheet's folds turn their backs to a camera that looks along them.
-        if (batch.twoSided) drawn.materials.back()->SetCull(CullMode::Off);
-        drawn.outlined.push_back(batch.surface.outlined);
+        if (meshes.twoSided[i]) drawn.materials.back()->SetCull(CullMode::Off);
+        drawn.outlined.push_back(meshes.surfaces[i].outlined);
     }
     return drawn;
 }
 
-const Made& Make(const PropRecipe& recipe) {
+Drawn DrawnOf(const Model& model, const std::set<std::string>& sheets) {
+    return Dress(Meshes(model, sheets));
+}
+
+/// `keepParts` keeps the models' parts, making them again if they have gone.
+Made& Make(const PropRecipe& recipe, bool keepParts) {
     static std::map<std::string, Made> made;
     const auto found = made.find(recipe.name);
-    if (found != made.end()) return found->second;
+    if (found != made.end()) {
+        Made& entry = found->second;
+        if (keepParts && !entry.partsKept) {
+            PropKit fine(ModelDetail::Fine);
+            recipe.build(fine);
+            entry.model.fine = fine.Finish();
+            PropKit coarse(ModelDetail::Coarse);
+            recipe.build(coarse);
+            entry.model.coarse = coarse.Finish();
+            entry.partsKept = true;
+        }
+        return entry;
+    }
 
     Made entry;
     PropKit fine(ModelDetail::Fine);
@@ -114,6 +148,12 @@ const Made& Make(const PropRecipe& recipe) {
     const std::set<std::string> twoSided = fine.TwoSidedParts();
     entry.fine = DrawnOf(entry.model.fine, twoSided);
     entry.coarse = DrawnOf(entry.model.coarse, twoSided);
+    // The drawn meshes hold their own copies: the parts are read no more unless they were asked for.
+    entry.partsKept = keepParts;
+    if (!keepParts) {
+        entry.model.fine = {};
+        entry.model.coarse = {};
+    }
     return made.emplace(recipe.name, std::move(entry)).first->second;
 }
 
@@ -139,11 +179,19 @@ void AddSolids(SceneObject& prop, const std::vector<PropSolid>& solids, bool cam
 }  // namespace
 
 const PropModel& ModelOf(const PropRecipe& recipe) {
-    return Make(recipe).model;
+    return Make(recipe, true).model;
+}
+
+const std::vector<PropSolid>& SolidsOf(const PropRecipe& recipe) {
+    return Make(recipe, false).model.solids;
+}
+
+Bounds BoundsOf(const PropRecipe& recipe) {
+    return Make(recipe, false).model.bounds;
 }
 
 SceneObject& Spawn(SceneObject& parent, const PropRecipe& recipe, Vec3 localPosition, float yaw, float scale) {
-    const Made& made = Make(recipe);
+    const Made& made = Make(recipe, false);
     SceneObject& prop = parent.AddChild(recipe.name, localPosition);
     prop.SetLocalEuler({0, yaw, 0});
     prop.SetLocalScale(scale);
@@ -171,20 +219,33 @@ SceneObject& SpawnPiece(SceneObject& parent, const std::string& name, const Mode
 SceneObject& SpawnDetailedPiece(SceneObject& parent, const std::string& name, const Model& fine, const Model& coarse,
                                 const std::vector<PropSolid>& solids, const std::set<std::string>& sheets,
                                 Vec3 localPosition, float yaw) {
+    return SpawnDetailedPiece(parent, name, Meshes(fine, sheets), Meshes(coarse, sheets), solids, localPosition, yaw);
+}
+
+PieceMeshes MeshesOf(const Model& model, const std::set<std::string>& sheets) {
+    return Meshes(model, sheets);
+}
+
+SceneObject& SpawnPiece(SceneObject& parent, const std::string& name, const PieceMeshes& meshes,
+                        const std::vector<PropSolid>& solids, Vec3 localPosition, float yaw) {
+    SceneObject& piece = parent.AddChild(name, localPosition);
+    piece.SetLocalEuler({0, yaw, 0});
+    AddRenderers(piece, Dress(meshes));
+    AddSolids(piece, solids);
+    return piece;
+}
+
+SceneObject& SpawnDetailedPiece(SceneObject& parent, const std::string& name, const PieceMeshes& fine,
+                                const PieceMeshes& coarse, const std::vector<PropSolid>& solids, Vec3 localPosition,
+                                float yaw) {
     SceneObject& piece = parent.AddChild(name, localPosition);
     piece.SetLocalEuler({0, yaw, 0});
     LodGroup& lod = piece.Add<LodGroup>();
-    Bounds bounds = Bounds::Empty();
-    for (const ModelPart& part : fine.parts) {
-        const Bounds b = part.mesh.ComputeBounds();
-        bounds.Include(b.min);
-        bounds.Include(b.max);
-    }
-    const Vec3 size = bounds.Size();
+    const Vec3 size = fine.bounds.Size();
     lod.size = std::max(size.x, std::max(size.y, size.z));
-    lod.levels.push_back({kFineScreenHeight, AddRenderers(piece.AddChild("fine"), DrawnOf(fine, sheets))});
+    lod.levels.push_back({kFineScreenHeight, AddRenderers(piece.AddChild("fine"), Dress(fine))});
     // Below zero the coarse level holds however small the piece stands.
-    lod.levels.push_back({-1, AddRenderers(piece.AddChild("coarse"), DrawnOf(coarse, sheets))});
+    lod.levels.push_back({-1, AddRenderers(piece.AddChild("coarse"), Dress(coarse))});
     AddSolids(piece, solids);
     return piece;
 }

@@ -1,17 +1,22 @@
 #include "content/rooms/Room.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "content/models/Palette.h"
 #include "content/props/Surfaces.h"
 #include "content/rooms/Openings.h"
 #include "content/rooms/Panels.h"
+#include "engine/base/RunStatic.h"
 #include "engine/modelling/MeshEdit.h"
 #include "engine/modelling/Occlusion.h"
 #include "engine/modelling/Shapes.h"
 #include "engine/modelling/Simplify.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -87,6 +92,83 @@ void AddSkirting(Shell& shell, const WallLine& line, float from, float to) {
 
 Surface ShellSurface(Color color, std::shared_ptr<const Texture> texture = {}) {
     return {.color = color, .outlined = false, .texture = std::move(texture)};
+}
+
+/// What fills an opening of one kind and width, at both details; a door's wing too.
+struct OpeningPieces {
+    PieceMeshes fine;
+    PieceMeshes coarse;
+    std::vector<PropSolid> solids;
+    PieceMeshes wingFine;
+    PieceMeshes wingCoarse;
+    std::vector<PropSolid> wingSolids;
+};
+
+/// A room's floor, skirting and papered walls, which come out the same for the same description and props.
+struct ShellPieces {
+    struct Wall {
+        PieceMeshes paper;
+        Vec3 centre;
+        Vec3 half;
+    };
+    PieceMeshes floor;
+    std::vector<PropSolid> solids;
+    std::vector<Wall> walls;
+};
+
+/// The pieces made for the rooms of the scene that built rooms last: a house loaded again draws them again rather
+/// than shading and thinning every wall anew, and another house lets them go.
+struct Made {
+    std::string scene;
+    std::map<std::pair<Room::OpeningKind, float>, OpeningPieces> openings;
+    std::map<std::string, ShellPieces> shells;
+};
+
+RunStatic<Made> made;
+
+Made& MadeFor(const std::string& scene) {
+    if (made->scene != scene) *made = {scene, {}, {}};
+    return *made;
+}
+
+SceneObject& SpawnShell(SceneObject& room, const ShellPieces& pieces) {
+    Props::SpawnPiece(room, "shell", pieces.floor, pieces.solids);
+    for (const ShellPieces::Wall& wall : pieces.walls) {
+        // The box on the drawn wall's own object: what the camera's ray meets is what fades.
+        BoxCollider& solid = Props::SpawnPiece(room, "wall", wall.paper, {}).Add<BoxCollider>();
+        solid.center = wall.centre;
+        solid.size = wall.half * 2.0f;
+    }
+    return room;
+}
+
+const OpeningPieces& OpeningOf(Made& kept, Room::OpeningKind kind, float width) {
+    const auto found = kept.openings.find({kind, width});
+    if (found != kept.openings.end()) return found->second;
+    OpeningPieces pieces;
+    const float t = Room::kWallThickness;
+    PropKit kit(ModelDetail::Fine);
+    PropKit coarse(ModelDetail::Coarse);
+    if (kind == Room::OpeningKind::Window) {
+        Openings::Window(kit, width, Room::kWindowSill, Room::kWindowHeight, t);
+        Openings::Window(coarse, width, Room::kWindowSill, Room::kWindowHeight, t);
+        pieces.fine = Props::MeshesOf(kit.Finish(), kit.TwoSidedParts());
+        pieces.coarse = Props::MeshesOf(coarse.Finish(), kit.TwoSidedParts());
+    } else {
+        Openings::DoorFrame(kit, width, Room::kDoorwayHeight, t);
+        Openings::DoorFrame(coarse, width, Room::kDoorwayHeight, t);
+        pieces.fine = Props::MeshesOf(kit.Finish());
+        pieces.coarse = Props::MeshesOf(coarse.Finish());
+        PropKit wing(ModelDetail::Fine);
+        PropKit coarseWing(ModelDetail::Coarse);
+        Openings::DoorWing(wing, width, Room::kDoorwayHeight);
+        Openings::DoorWing(coarseWing, width, Room::kDoorwayHeight);
+        pieces.wingFine = Props::MeshesOf(wing.Finish());
+        pieces.wingCoarse = Props::MeshesOf(coarseWing.Finish());
+        pieces.wingSolids = wing.Solids();
+    }
+    pieces.solids = kit.Solids();
+    return kept.openings.emplace(std::pair{kind, width}, std::move(pieces)).first->second;
 }
 
 }  // namespace
@@ -195,6 +277,8 @@ SceneObject& Room::Build() {
     const Vec2 half = size_ / 2.0f;
     const float t = kWallThickness;
     const float paperTile = HouseTextures::TileSize(paper_);
+    Made& kept = MadeFor(object_->OwningScene().Name());
+    const std::string key = Description();
 
     Shell shell;
     for (int s = 0; s < 4; ++s) {
@@ -236,31 +320,24 @@ SceneObject& Room::Build() {
 
         // What fills the openings, turned to face into the room.
         for (const Opening& opening : Openings(side)) {
+            if (opening.kind == OpeningKind::Doorway) continue;
             const Vec3 at = line.Point(opening.along, 0);
             const float yaw = Directions::Yaw(Directions::Opposite(side));
-            PropKit kit(ModelDetail::Fine);
-            PropKit coarse(ModelDetail::Coarse);
+            const OpeningPieces& pieces = OpeningOf(kept, opening.kind, opening.width);
             if (opening.kind == OpeningKind::Window) {
-                Openings::Window(kit, opening.width, kWindowSill, kWindowHeight, t);
-                Openings::Window(coarse, opening.width, kWindowSill, kWindowHeight, t);
-                Props::SpawnDetailedPiece(*object_, "window", kit.Finish(), coarse.Finish(), kit.Solids(),
-                                          kit.TwoSidedParts(), at, yaw);
-            } else if (opening.kind == OpeningKind::Door) {
-                Openings::DoorFrame(kit, opening.width, kDoorwayHeight, t);
-                Openings::DoorFrame(coarse, opening.width, kDoorwayHeight, t);
-                SceneObject& door = Props::SpawnDetailedPiece(*object_, "door", kit.Finish(), coarse.Finish(),
-                                                              kit.Solids(), {}, at, yaw);
-                PropKit wing(ModelDetail::Fine);
-                PropKit coarseWing(ModelDetail::Coarse);
-                Openings::DoorWing(wing, opening.width, kDoorwayHeight);
-                Openings::DoorWing(coarseWing, opening.width, kDoorwayHeight);
+                Props::SpawnDetailedPiece(*object_, "window", pieces.fine, pieces.coarse, pieces.solids, at, yaw);
+            } else {
+                SceneObject& door =
+                    Props::SpawnDetailedPiece(*object_, "door", pieces.fine, pieces.coarse, pieces.solids, at, yaw);
                 SceneObject& hinge = door.AddChild("hinge", {-opening.width / 2, 0, t / 2 + 0.15f});
                 // Open into the room, standing square to the wall.
                 hinge.SetLocalEuler({0, -90, 0});
-                Props::SpawnDetailedPiece(hinge, "wing", wing.Finish(), coarseWing.Finish(), wing.Solids());
+                Props::SpawnDetailedPiece(hinge, "wing", pieces.wingFine, pieces.wingCoarse, pieces.wingSolids);
             }
         }
     }
+    if (const auto found = kept.shells.find(key); found != kept.shells.end())
+        return SpawnShell(*object_, found->second);
 
     // The floor, shaded where the walls and the props stand on it.
     const float floorTile = HouseTextures::TileSize(flooring_);
@@ -273,7 +350,7 @@ SceneObject& Room::Build() {
     for (const auto& [object, recipe] : placed_) {
         if (!object) continue;
         const Mat4 placed = toRoom * object->WorldMatrix();
-        for (const PropSolid& solid : Props::ModelOf(recipe).solids) {
+        for (const PropSolid& solid : Props::SolidsOf(recipe)) {
             const Mat4 transform = placed * solid.transform;
             const Mat4 toBox = glm::inverse(transform);
             const Vec3 size = solid.halfSize;
@@ -299,14 +376,35 @@ SceneObject& Room::Build() {
     if (!shell.skirting.positions.empty()) {
         model.parts.push_back({"skirting", ShellSurface(Palette::kCream), std::move(shell.skirting)});
     }
-    Props::SpawnPiece(*object_, "shell", model, shell.solids);
+    ShellPieces pieces;
+    pieces.floor = Props::MeshesOf(model);
+    pieces.solids = std::move(shell.solids);
     for (WallPiece& wall : shell.walls) {
         Model paper;
         paper.parts.push_back({"walls", ShellSurface(kWhite, HouseTextures::Wallpaper(paper_)), std::move(wall.paper)});
-        // The box on the drawn wall's own object: what the camera's ray meets is what fades.
-        BoxCollider& solid = Props::SpawnPiece(*object_, "wall", paper, {}).Add<BoxCollider>();
-        solid.center = wall.centre;
-        solid.size = wall.half * 2.0f;
+        pieces.walls.push_back({Props::MeshesOf(paper), wall.centre, wall.half});
     }
-    return *object_;
+    return SpawnShell(*object_, kept.shells.emplace(key, std::move(pieces)).first->second);
+}
+
+std::string Room::Description() const {
+    std::string key =
+        fmt::format("{} {} {} {} {}", size_.x, size_.y, storey_, static_cast<int>(paper_), static_cast<int>(flooring_));
+    for (const WallPlan& wall : walls_) {
+        key += wall.present ? " |" : " -";
+        for (const Opening& opening : wall.openings) {
+            key += fmt::format(" {} {} {}", static_cast<int>(opening.kind), opening.along, opening.width);
+        }
+    }
+    // The floor takes its shade from the props where they stand.
+    const Mat4 toRoom = glm::inverse(object_->WorldMatrix());
+    for (const auto& [object, recipe] : placed_) {
+        if (!object) continue;
+        const Mat4 placed = toRoom * object->WorldMatrix();
+        key += fmt::format(" {}", recipe.name);
+        for (int c = 0; c < 4; ++c) {
+            for (int r = 0; r < 4; ++r) key += fmt::format(" {}", placed[c][r]);
+        }
+    }
+    return key;
 }

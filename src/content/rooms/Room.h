@@ -97,6 +97,8 @@ private:
     };
 
     Room& AddOpening(Direction side, Opening opening);
+    /// All that the floor and walls are made from, as text.
+    std::string Description() const;
 
     Ref<SceneObject> object_;
     Vec2 size_;

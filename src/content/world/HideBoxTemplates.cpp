@@ -17,7 +17,7 @@ constexpr float kHintAbove = 1.5f;
 /// The box, its seat and its exit, from the body's model: its solid gives the reach and the exit.
 HideBox& MakeBox(SceneObject& root, const PropRecipe& body, Vec3 seat) {
     SceneObject& model = WorldParts::Model(root, body);
-    const PropSolid& solid = Props::ModelOf(body).solids.front();
+    const PropSolid& solid = Props::SolidsOf(body).front();
     const Vec3 middle = Vec3(solid.transform[3]);
     WorldParts::MakeUsable(root, middle, solid.halfSize * 2.0f + Vec3(kReachMargin));
     HideBox& box = root.Add<HideBox>();

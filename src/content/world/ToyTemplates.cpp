@@ -28,7 +28,7 @@ constexpr float kToyMass = 1.56f;
 Toy& MakeToy(SceneObject& root, const PropRecipe& recipe) {
     root.SetLayer(Layers::kToy);
     Props::Spawn(root, recipe);
-    const Bounds bounds = Props::ModelOf(recipe).bounds;
+    const Bounds bounds = Props::BoundsOf(recipe);
     Rigidbody& body = root.Add<Rigidbody>();
     body.SetKinematic(true);
     body.SetMass(kToyMass);

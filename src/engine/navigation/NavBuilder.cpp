@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -170,8 +171,12 @@ std::shared_ptr<BakedNavMesh> NavBuilder::Bake(const NavGeometry& geometry, std:
 
     CompactHeightfield compact;
     if (!rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid.value,
-                                   *compact.value) ||
-        !rcErodeWalkableArea(&context, config.walkableRadius, *compact.value) ||
+                                   *compact.value)) {
+        return nullptr;
+    }
+    // The solid spans are no longer read: their memory goes before the regions and contours take theirs.
+    rcFreeHeightField(std::exchange(solid.value, nullptr));
+    if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact.value) ||
         !rcBuildDistanceField(&context, *compact.value) ||
         !rcBuildRegions(&context, *compact.value, 0, config.minRegionArea, config.mergeRegionArea)) {
         return nullptr;

@@ -174,5 +174,9 @@ void LifeCycle::FinishFrame() {
         if (SceneObject* object = doomed[i].Get()) DestroyNow(*object);
     }
     doomed.clear();
+    FreeDestroyed();
+}
+
+void LifeCycle::FreeDestroyed() {
     state->remains.clear();
 }

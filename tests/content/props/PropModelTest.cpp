@@ -186,6 +186,27 @@ TEST_F(PropSpawnTest, CollidersTurnAndSizeWithTheProp) {
     EXPECT_NEAR(drawn.min.y, 12, 0.05f) << "it stands on its parent's floor";
 }
 
+TEST_F(PropSpawnTest, AModelAskedForAfterItsPropsAreDrawnStillHasEveryPart) {
+    SceneObject& room = SceneObject::Create("room");
+    for (const PropRecipe* recipe : {&Props::Bookshelf, &Props::Wardrobe, &Props::Cot}) {
+        SCOPED_TRACE(recipe->name);
+        Props::Spawn(room, *recipe);
+        const PropModel& model = Props::ModelOf(*recipe);
+        for (const auto& [detail, kept] :
+             {std::pair{ModelDetail::Fine, &model.fine}, {ModelDetail::Coarse, &model.coarse}}) {
+            PropKit kit(detail);
+            recipe->build(kit);
+            const Model made = kit.Finish();
+            ASSERT_EQ(kept->parts.size(), made.parts.size());
+            for (size_t i = 0; i < made.parts.size(); ++i) {
+                EXPECT_EQ(kept->parts[i].name, made.parts[i].name);
+                EXPECT_EQ(kept->parts[i].mesh.TriangleCount(), made.parts[i].mesh.TriangleCount());
+            }
+        }
+        EXPECT_EQ(&Props::SolidsOf(*recipe), &model.solids);
+    }
+}
+
 TEST_F(PropSpawnTest, CopiesShareTheirMeshes) {
     SceneObject& room = SceneObject::Create("room");
     SceneObject& a = Props::Spawn(room, Props::Chair, {0, 0, 0});

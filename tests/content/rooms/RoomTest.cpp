@@ -1,10 +1,15 @@
 #include "content/rooms/Room.h"
 
 #include <chrono>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "content/props/Props.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LodGroup.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
@@ -129,6 +134,61 @@ TEST_F(RoomTest, DoorWingsHangFromAHingeThatSwings) {
     EXPECT_TRUE(Physics::OverlapBox({2, 4.5f, -15 + 0.25f}, {2.45f, 4.45f, 0.6f}).empty());
     hinge->SetLocalEuler({0, 0, 0});
     EXPECT_FALSE(Physics::OverlapBox({2, 4.5f, -15 + 0.25f}, {2.45f, 4.45f, 0.6f}).empty()) << "shut, it fills it";
+}
+
+/// The meshes and materials of a built room's floor and walls, in the order they were made.
+std::pair<std::vector<MeshPtr>, std::vector<MaterialPtr>> DrawnShell(const Room& room) {
+    std::pair<std::vector<MeshPtr>, std::vector<MaterialPtr>> drawn;
+    for (const SceneObject* child : room.Object().Children()) {
+        if (child->Name() != "shell" && child->Name() != "wall") continue;
+        for (const Ref<MeshRenderer>& renderer : child->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+            drawn.first.push_back(renderer->mesh);
+            for (const MaterialPtr& material : renderer->SharedMaterials()) drawn.second.push_back(material);
+        }
+    }
+    return drawn;
+}
+
+TEST_F(RoomTest, ARoomMadeAgainDrawsTheSameMeshesWithMaterialsOfItsOwnUnlessItsPropsMoved) {
+    const auto make = [this](float sofaAt) {
+        auto room = std::make_unique<Room>(house, "den", Vec2{0, 0}, Vec2{25, 30});
+        room->Wallpaper(Paper::Cream).Floor(Flooring::Carpet).Door(South, 2).Window(North);
+        room->Place(Props::Sofa, {sofaAt, 10}).Facing(South);
+        room->Build();
+        return room;
+    };
+    const std::unique_ptr<Room> first = make(0);
+    const std::unique_ptr<Room> again = make(0);
+    const std::unique_ptr<Room> moved = make(-6);
+    const auto [firstMeshes, firstMaterials] = DrawnShell(*first);
+    const auto [againMeshes, againMaterials] = DrawnShell(*again);
+    const auto [movedMeshes, movedMaterials] = DrawnShell(*moved);
+    ASSERT_FALSE(firstMeshes.empty());
+    EXPECT_EQ(againMeshes, firstMeshes);
+    ASSERT_EQ(againMaterials.size(), firstMaterials.size());
+    for (size_t i = 0; i < firstMaterials.size(); ++i) {
+        EXPECT_NE(againMaterials[i], firstMaterials[i]) << "the camera fades one room's walls, not both";
+    }
+    // The floor takes its shade from where the sofa stands.
+    ASSERT_EQ(movedMeshes.size(), firstMeshes.size());
+    EXPECT_NE(movedMeshes.front(), firstMeshes.front());
+    // Doors and windows do not depend on the props: theirs are shared.
+    EXPECT_EQ(again->Object()
+                  .Find("window")
+                  ->Get<LodGroup>()
+                  ->levels[0]
+                  .renderers.front()
+                  ->Object()
+                  .Get<MeshRenderer>()
+                  ->mesh,
+              first->Object()
+                  .Find("window")
+                  ->Get<LodGroup>()
+                  ->levels[0]
+                  .renderers.front()
+                  ->Object()
+                  .Get<MeshRenderer>()
+                  ->mesh);
 }
 
 }  // namespace
