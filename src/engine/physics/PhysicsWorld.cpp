@@ -41,14 +41,13 @@ private:
 };
 
 /// The dynamics world, with the step's pass over every object's broadphase box cut short for a still collider: the
-/// broadphase is handed the box it was handed at the last step, in the same order as ever, so that its tree and its
-/// pairs come out as they did when each box was worked out from its shape afresh.
+/// broadphase already holds the box it was handed when the collider last moved, so it is left alone, and the
+/// broadphase in time files it with the things that stand still.
 class StillBoxesWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     void updateAabbs() override {
-        btBroadphaseInterface& broadphase = *getBroadphase();
         for (int i = 0; i < m_collisionObjects.size(); i++) {
             btCollisionObject* object = m_collisionObjects[i];
             if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
@@ -58,14 +57,8 @@ public:
                 updateSingleAabb(object);
                 continue;
             }
-            btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-            if (collider->boxKept) {
-                broadphase.setAabb(proxy, collider->keptMin, collider->keptMax, m_dispatcher1);
-                continue;
-            }
+            if (collider->boxKept) continue;
             updateSingleAabb(object);
-            collider->keptMin = proxy->m_aabbMin;
-            collider->keptMax = proxy->m_aabbMax;
             collider->boxKept = true;
         }
     }
@@ -248,7 +241,7 @@ void ColliderBody::Sync() {
     moved = true;
     version = now;
     object.setWorldTransform(Pose());
-    boxKept = false;
+    boxKept = placed;
     if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
 }
 

@@ -84,10 +84,8 @@ struct ColliderBody {
 
     /// Where its body stood at the last trigger report: a body that has not moved since changes no contact.
     btTransform reportedPose = btTransform::getIdentity();
-    /// Its own object's broadphase box as the step last worked it out, while `boxKept` holds: until its shape or
-    /// pose changes, the step hands the broadphase that box again rather than working it out from the shape.
-    btVector3 keptMin{0, 0, 0};
-    btVector3 keptMax{0, 0, 0};
+    /// Its own object's box in the broadphase is the one its shape and pose give, and stays so until either changes:
+    /// the step need not work it out again.
     bool boxKept = false;
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
