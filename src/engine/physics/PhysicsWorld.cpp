@@ -429,15 +429,35 @@ bool PhysicsWorld::Meets(const btCollisionObject* a, const btCollisionObject* b)
     return true;
 }
 
-void PhysicsWorld::SyncAll() {
-    for (ColliderBody* collider : colliders) collider->Sync();
+void PhysicsWorld::SyncAll(uint32_t triggerLayers) {
+    for (ColliderBody* collider : colliders) {
+        // A trigger as the world knows it and as its fields say: one about to become solid is brought along.
+        if (collider->trigger && collider->owner.isTrigger &&
+            (triggerLayers >> (collider->owner.Object().Layer() & 31) & 1) == 0) {
+            continue;
+        }
+        collider->Sync();
+    }
     for (RigidbodyBody* body : bodies) body->SyncIn();
 }
 
-void PhysicsWorld::SyncForQuery() {
-    if (queryRuns > 0 && syncedForRun) return;
-    SyncAll();
+void PhysicsWorld::SyncForQuery(uint32_t triggerLayers) {
+    if (queryRuns > 0 && syncedForRun) {
+        const uint32_t missing = triggerLayers & ~runTriggerLayers;
+        if (missing == 0) return;
+        runTriggerLayers |= missing;
+        // Only the triggers of those layers: the rest stands as the run first looked at it.
+        for (ColliderBody* collider : colliders) {
+            if (collider->trigger && collider->owner.isTrigger &&
+                (missing >> (collider->owner.Object().Layer() & 31) & 1) != 0) {
+                collider->Sync();
+            }
+        }
+        return;
+    }
+    SyncAll(triggerLayers);
     syncedForRun = queryRuns > 0;
+    runTriggerLayers = triggerLayers;
 }
 
 void PhysicsWorld::Simulate(float seconds) {

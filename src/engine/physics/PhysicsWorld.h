@@ -166,9 +166,12 @@ struct PhysicsWorld {
     bool LayersMeet(int layer1, int layer2) const { return (layerMatrix[layer1] >> layer2 & 1) != 0; }
     bool PairIgnored(uint32_t serial1, uint32_t serial2) const;
 
-    void SyncAll();
-    /// What a query does first: SyncAll, once only within a run of queries.
-    void SyncForQuery();
+    /// Brings every collider along, but for the triggers on layers outside `triggerLayers`: those may wait for a
+    /// later sync, as nothing but a query that can find them, or the trigger report, looks at where they stand.
+    void SyncAll(uint32_t triggerLayers = ~0u);
+    /// What a query does first: SyncAll, for the layers whose triggers it can find, once only within a run of
+    /// queries; a later query of the run that can find triggers on other layers brings those triggers along too.
+    void SyncForQuery(uint32_t triggerLayers);
     void Simulate(float seconds);
     /// `justSimulated`: called straight after Simulate, so that since its sync only the bodies have moved.
     void ReportTriggers(bool justSimulated = false);
@@ -223,6 +226,8 @@ struct PhysicsWorld {
     /// Runs of queries open, and whether one of them has synced.
     int queryRuns = 0;
     bool syncedForRun = false;
+    /// The layers whose triggers the run has brought along.
+    uint32_t runTriggerLayers = 0;
 };
 
 /// The collider that a collision object stands for, when it is listed.
