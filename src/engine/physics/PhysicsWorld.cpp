@@ -480,19 +480,23 @@ void PhysicsWorld::Simulate(float seconds) {
         for (; j > 0 && depth(writeOrder[j - 1]) > levels; --j) writeOrder[j] = writeOrder[j - 1];
         writeOrder[j] = body;
     }
-    for (RigidbodyBody* body : writeOrder) body->WriteBack();
+    wroteBack = false;
+    for (RigidbodyBody* body : writeOrder) wroteBack = body->WriteBack() || wroteBack;
     for (RigidbodyBody* body : writeOrder) body->version = body->owner.Object().TransformVersion();
 }
 
 void PhysicsWorld::ReportTriggers(bool justSimulated) {
+    // No code has run to change a collider's fields since the step's own sync, so one whose object has not moved
+    // under a body has nothing to bring along, and when no body moved, none has.
     for (ColliderBody* collider : colliders) {
-        // No code has run to change a collider's fields since the step's own sync, so one whose object has not
-        // moved under a body has nothing to bring along.
-        if (justSimulated && collider->listed && collider->shape && !collider->rigidbody &&
-            collider->version == collider->ObjectVersion()) {
-            continue;
+        if (!justSimulated) {
+            collider->Sync();
+        } else if (!wroteBack) {
+            break;
+        } else if (!collider->listed || !collider->shape || collider->rigidbody ||
+                   collider->version != collider->ObjectVersion()) {
+            collider->Sync();
         }
-        collider->Sync();
     }
 
     sweep.clear();
@@ -530,8 +534,10 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
             ColliderBody& first = a.serial < b.serial ? a : b;
             ColliderBody& second = a.serial < b.serial ? b : a;
             PairTest test{first.serial, second.serial, false};
-            const auto earlier = std::lower_bound(tested.begin(), tested.end(), test);
-            if (!a.moved && !b.moved && earlier != tested.end() && earlier->a == test.a && earlier->b == test.b) {
+            // A pair where either has moved is measured again whatever it was before.
+            const auto earlier =
+                a.moved || b.moved ? tested.end() : std::lower_bound(tested.begin(), tested.end(), test);
+            if (earlier != tested.end() && earlier->a == test.a && earlier->b == test.b) {
                 test.touching = earlier->touching;
             } else {
                 test.touching = Touching(*this, a, b);

@@ -105,8 +105,8 @@ struct RigidbodyBody {
     btTransform Pose() const;
     /// Before a step: kinematic bodies follow their objects, others are moved there when the object was moved.
     void SyncIn();
-    /// After a step: the object stands where the body is.
-    void WriteBack();
+    /// After a step: the object stands where the body is. True when it was moved there.
+    bool WriteBack();
     Vec3 ShapeCenterOffset() const;
 
     Rigidbody& owner;
@@ -222,6 +222,8 @@ struct PhysicsWorld {
     };
     std::vector<Report> reports;
     std::vector<RigidbodyBody*> writeOrder;
+    /// The last step moved the object of some body, and so perhaps colliders under it.
+    bool wroteBack = false;
     bool reporting = false;
     /// Runs of queries open, and whether one of them has synced.
     int queryRuns = 0;
