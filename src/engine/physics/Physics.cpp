@@ -13,6 +13,9 @@ struct QueryFilter {
     LayerMask mask;
     QueryTriggers triggers;
 
+    /// The layers whose triggers it lets through.
+    uint32_t TriggerLayers() const { return triggers == QueryTriggers::Collide ? mask.bits : 0; }
+
     const ColliderBody* Accept(const btCollisionObject* object) const {
         const ColliderBody* collider = ListedCollider(object);
         if (!collider || !mask.Has(collider->owner.Object().Layer() & 31)) return nullptr;
@@ -188,7 +191,7 @@ int CastRay(const Ray& ray, float maxDistance, QueryFilter filter, std::span<Ray
     const float length = RayLength(maxDistance);
     if (direction == Vec3(0) || length <= 0 || out.empty()) return 0;
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.SyncForQuery();
+    world.SyncForQuery(filter.TriggerLayers());
     const btVector3 from = ToBt(ray.origin);
     const btVector3 to = ToBt(ray.origin + direction * length);
     HitList hits(nearestOnly);
@@ -209,7 +212,7 @@ int CastSphere(const Ray& ray, float radius, float maxDistance, QueryFilter filt
     const float length = RayLength(maxDistance);
     if (direction == Vec3(0) || length <= 0) return 0;
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.SyncForQuery();
+    world.SyncForQuery(filter.TriggerLayers());
     const btSphereShape ball(std::max(radius, 1e-3f));
     HitList hits(all == nullptr);
     SweepCollector collector(filter, hits);
@@ -228,7 +231,7 @@ int CastSphere(const Ray& ray, float radius, float maxDistance, QueryFilter filt
 int Overlap(const btConvexShape& shape, const btTransform& pose, QueryFilter filter, std::span<Ref<Collider>> found,
             bool anyWillDo) {
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.SyncForQuery();
+    world.SyncForQuery(filter.TriggerLayers());
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
     probe.setWorldTransform(pose);
@@ -388,7 +391,7 @@ bool Physics::CheckSphere(Vec3 center, float radius, LayerMask mask, QueryTrigge
 
 NavGeometry Physics::CollectStaticGeometry(LayerMask mask) {
     PhysicsWorld& world = PhysicsWorld::Get();
-    world.SyncForQuery();
+    world.SyncForQuery(~0u);
     NavGeometry geometry;
     for (const ColliderBody* collider : world.colliders) {
         if (collider->trigger || collider->owner.IsMover() || !collider->shape) continue;

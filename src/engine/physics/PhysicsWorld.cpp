@@ -41,14 +41,13 @@ private:
 };
 
 /// The dynamics world, with the step's pass over every object's broadphase box cut short for a still collider: the
-/// broadphase is handed the box it was handed at the last step, in the same order as ever, so that its tree and its
-/// pairs come out as they did when each box was worked out from its shape afresh.
+/// broadphase already holds the box it was handed when the collider last moved, so it is left alone, and the
+/// broadphase in time files it with the things that stand still.
 class StillBoxesWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     void updateAabbs() override {
-        btBroadphaseInterface& broadphase = *getBroadphase();
         for (int i = 0; i < m_collisionObjects.size(); i++) {
             btCollisionObject* object = m_collisionObjects[i];
             if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
@@ -58,14 +57,8 @@ public:
                 updateSingleAabb(object);
                 continue;
             }
-            btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-            if (collider->boxKept) {
-                broadphase.setAabb(proxy, collider->keptMin, collider->keptMax, m_dispatcher1);
-                continue;
-            }
+            if (collider->boxKept) continue;
             updateSingleAabb(object);
-            collider->keptMin = proxy->m_aabbMin;
-            collider->keptMax = proxy->m_aabbMax;
             collider->boxKept = true;
         }
     }
@@ -248,7 +241,7 @@ void ColliderBody::Sync() {
     moved = true;
     version = now;
     object.setWorldTransform(Pose());
-    boxKept = false;
+    boxKept = placed;
     if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
 }
 
@@ -436,15 +429,35 @@ bool PhysicsWorld::Meets(const btCollisionObject* a, const btCollisionObject* b)
     return true;
 }
 
-void PhysicsWorld::SyncAll() {
-    for (ColliderBody* collider : colliders) collider->Sync();
+void PhysicsWorld::SyncAll(uint32_t triggerLayers) {
+    for (ColliderBody* collider : colliders) {
+        // A trigger as the world knows it and as its fields say: one about to become solid is brought along.
+        if (collider->trigger && collider->owner.isTrigger &&
+            (triggerLayers >> (collider->owner.Object().Layer() & 31) & 1) == 0) {
+            continue;
+        }
+        collider->Sync();
+    }
     for (RigidbodyBody* body : bodies) body->SyncIn();
 }
 
-void PhysicsWorld::SyncForQuery() {
-    if (queryRuns > 0 && syncedForRun) return;
-    SyncAll();
+void PhysicsWorld::SyncForQuery(uint32_t triggerLayers) {
+    if (queryRuns > 0 && syncedForRun) {
+        const uint32_t missing = triggerLayers & ~runTriggerLayers;
+        if (missing == 0) return;
+        runTriggerLayers |= missing;
+        // Only the triggers of those layers: the rest stands as the run first looked at it.
+        for (ColliderBody* collider : colliders) {
+            if (collider->trigger && collider->owner.isTrigger &&
+                (missing >> (collider->owner.Object().Layer() & 31) & 1) != 0) {
+                collider->Sync();
+            }
+        }
+        return;
+    }
+    SyncAll(triggerLayers);
     syncedForRun = queryRuns > 0;
+    runTriggerLayers = triggerLayers;
 }
 
 void PhysicsWorld::Simulate(float seconds) {
@@ -467,19 +480,23 @@ void PhysicsWorld::Simulate(float seconds) {
         for (; j > 0 && depth(writeOrder[j - 1]) > levels; --j) writeOrder[j] = writeOrder[j - 1];
         writeOrder[j] = body;
     }
-    for (RigidbodyBody* body : writeOrder) body->WriteBack();
+    wroteBack = false;
+    for (RigidbodyBody* body : writeOrder) wroteBack = body->WriteBack() || wroteBack;
     for (RigidbodyBody* body : writeOrder) body->version = body->owner.Object().TransformVersion();
 }
 
 void PhysicsWorld::ReportTriggers(bool justSimulated) {
+    // No code has run to change a collider's fields since the step's own sync, so one whose object has not moved
+    // under a body has nothing to bring along, and when no body moved, none has.
     for (ColliderBody* collider : colliders) {
-        // No code has run to change a collider's fields since the step's own sync, so one whose object has not
-        // moved under a body has nothing to bring along.
-        if (justSimulated && collider->listed && collider->shape && !collider->rigidbody &&
-            collider->version == collider->ObjectVersion()) {
-            continue;
+        if (!justSimulated) {
+            collider->Sync();
+        } else if (!wroteBack) {
+            break;
+        } else if (!collider->listed || !collider->shape || collider->rigidbody ||
+                   collider->version != collider->ObjectVersion()) {
+            collider->Sync();
         }
-        collider->Sync();
     }
 
     sweep.clear();
@@ -517,8 +534,10 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
             ColliderBody& first = a.serial < b.serial ? a : b;
             ColliderBody& second = a.serial < b.serial ? b : a;
             PairTest test{first.serial, second.serial, false};
-            const auto earlier = std::lower_bound(tested.begin(), tested.end(), test);
-            if (!a.moved && !b.moved && earlier != tested.end() && earlier->a == test.a && earlier->b == test.b) {
+            // A pair where either has moved is measured again whatever it was before.
+            const auto earlier =
+                a.moved || b.moved ? tested.end() : std::lower_bound(tested.begin(), tested.end(), test);
+            if (earlier != tested.end() && earlier->a == test.a && earlier->b == test.b) {
                 test.touching = earlier->touching;
             } else {
                 test.touching = Touching(*this, a, b);

@@ -84,10 +84,8 @@ struct ColliderBody {
 
     /// Where its body stood at the last trigger report: a body that has not moved since changes no contact.
     btTransform reportedPose = btTransform::getIdentity();
-    /// Its own object's broadphase box as the step last worked it out, while `boxKept` holds: until its shape or
-    /// pose changes, the step hands the broadphase that box again rather than working it out from the shape.
-    btVector3 keptMin{0, 0, 0};
-    btVector3 keptMax{0, 0, 0};
+    /// Its own object's box in the broadphase is the one its shape and pose give, and stays so until either changes:
+    /// the step need not work it out again.
     bool boxKept = false;
     btCollisionObject object;
     std::unique_ptr<btCollisionShape> shape;
@@ -107,8 +105,8 @@ struct RigidbodyBody {
     btTransform Pose() const;
     /// Before a step: kinematic bodies follow their objects, others are moved there when the object was moved.
     void SyncIn();
-    /// After a step: the object stands where the body is.
-    void WriteBack();
+    /// After a step: the object stands where the body is. True when it was moved there.
+    bool WriteBack();
     Vec3 ShapeCenterOffset() const;
 
     Rigidbody& owner;
@@ -168,9 +166,12 @@ struct PhysicsWorld {
     bool LayersMeet(int layer1, int layer2) const { return (layerMatrix[layer1] >> layer2 & 1) != 0; }
     bool PairIgnored(uint32_t serial1, uint32_t serial2) const;
 
-    void SyncAll();
-    /// What a query does first: SyncAll, once only within a run of queries.
-    void SyncForQuery();
+    /// Brings every collider along, but for the triggers on layers outside `triggerLayers`: those may wait for a
+    /// later sync, as nothing but a query that can find them, or the trigger report, looks at where they stand.
+    void SyncAll(uint32_t triggerLayers = ~0u);
+    /// What a query does first: SyncAll, for the layers whose triggers it can find, once only within a run of
+    /// queries; a later query of the run that can find triggers on other layers brings those triggers along too.
+    void SyncForQuery(uint32_t triggerLayers);
     void Simulate(float seconds);
     /// `justSimulated`: called straight after Simulate, so that since its sync only the bodies have moved.
     void ReportTriggers(bool justSimulated = false);
@@ -221,10 +222,14 @@ struct PhysicsWorld {
     };
     std::vector<Report> reports;
     std::vector<RigidbodyBody*> writeOrder;
+    /// The last step moved the object of some body, and so perhaps colliders under it.
+    bool wroteBack = false;
     bool reporting = false;
     /// Runs of queries open, and whether one of them has synced.
     int queryRuns = 0;
     bool syncedForRun = false;
+    /// The layers whose triggers the run has brought along.
+    uint32_t runTriggerLayers = 0;
 };
 
 /// The collider that a collision object stands for, when it is listed.

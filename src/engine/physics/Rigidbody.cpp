@@ -145,13 +145,14 @@ void RigidbodyBody::SyncIn() {
     PhysicsWorld::Get().world->updateSingleAabb(body.get());
 }
 
-void RigidbodyBody::WriteBack() {
-    if (!placed || owner.kinematic_ || !body->isActive()) return;
+bool RigidbodyBody::WriteBack() {
+    if (!placed || owner.kinematic_ || !body->isActive()) return false;
     const btTransform& pose = body->getWorldTransform();
     const Quat rotation = ToQuat(pose.getRotation());
     SceneObject& o = owner.Object();
     o.SetRotation(rotation);
     o.SetPosition(ToVec3(pose.getOrigin()) - rotation * ShapeCenterOffset());
+    return true;
 }
 
 // Rigidbody

@@ -171,6 +171,54 @@ TEST_F(QueryTest, ARunOfQueriesLooksOnceAndTheNextQueryAfterItLooksAgain) {
     }
 }
 
+TEST_F(QueryTest, FindsATriggerWhereItStandsNowWhateverQueriesLookedPastItBefore) {
+    // A trigger beside the ray, looked at once, then moved across it; what comes before the last query must not
+    // leave the last query seeing it where it stood.
+    struct Case {
+        const char* name;
+        std::optional<RaycastHit> (*look)(SphereCollider& sensor, const Ray& ahead);
+    };
+    const Case cases[] = {
+        {"after a query that passes triggers by",
+         [](SphereCollider&, const Ray& ahead) {
+             EXPECT_FALSE(Physics::Raycast(ahead, kInfinity, LayerMask::All(), QueryTriggers::Ignore));
+             return Physics::Raycast(ahead);
+         }},
+        {"in a run, after a query that passes triggers by",
+         [](SphereCollider&, const Ray& ahead) {
+             const Physics::QueryRun run;
+             EXPECT_FALSE(Physics::Raycast(ahead, kInfinity, LayerMask::All(), QueryTriggers::Ignore));
+             return Physics::Raycast(ahead, kInfinity, LayerMask::Of(3));
+         }},
+        {"in a run, after a query of other layers",
+         [](SphereCollider&, const Ray& ahead) {
+             const Physics::QueryRun run;
+             EXPECT_FALSE(Physics::Raycast(ahead, kInfinity, LayerMask::Of(0)));
+             EXPECT_FALSE(Physics::CheckSphere({0, 0, 2}, 0.1f, LayerMask::Of(0)));
+             return Physics::Raycast(ahead);
+         }},
+        {"made solid, by a query that passes triggers by",
+         [](SphereCollider& sensor, const Ray& ahead) {
+             sensor.isTrigger = false;
+             return Physics::Raycast(ahead, kInfinity, LayerMask::All(), QueryTriggers::Ignore);
+         }},
+    };
+    const Ray ahead{{0, 0, 0}, kForward};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SphereCollider& sensor = Trigger("sensor", {10, 0, 2}, 0.5f, 3);
+        Step();
+        ASSERT_FALSE(Physics::Raycast(ahead));
+        sensor.Object().SetPosition({0, 0, 2});
+        const std::optional<RaycastHit> hit = c.look(sensor, ahead);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, &sensor);
+        EXPECT_NEAR(hit->distance, 1.5f, 1e-3f);
+        sensor.Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(QueryTest, SweepsAndOverlapsFindTheVolumesTheyReach) {
     BoxCollider& wall = Box("wall", {0, 0, 5}, {4, 4, 1});
     SphereCollider& ball = Trigger("ball", {3, 0, 0}, 0.5f);
