@@ -98,4 +98,31 @@ TEST_F(FaderTest, APieceFadesByTheBareBoxUnderItAtEveryDetailAndItsNeighbourStay
     for (const Ref<MeshRenderer>& level : aside) EXPECT_FLOAT_EQ(Of(*level).Color().a, 1);
 }
 
+TEST_F(FaderTest, ASwitchedOffPanelFadesByItsTurnedShapeWhileItStandsInTheWay) {
+    // As an open door's wing: bodies pass it, no cast meets it, and it still hides the player.
+    const auto wing = [this](const char* name, float x) {
+        MeshRenderer& mesh = Panel(name, -3, false);
+        mesh.Object().SetPosition({x, 2, -3});
+        mesh.Object().SetEuler({0, 60, 0});
+        mesh.Object().SetLocalScale(0.5f);
+        const Ref<BoxCollider> solid = mesh.Object().Get<BoxCollider>();
+        solid->SetEnabled(false);
+        OccludedObjectsFader::WatchSwitchedOff(solid);
+        return Ref<MeshRenderer>(&mesh);
+    };
+    // Half of 6 units across, turned 60 degrees: it reaches 0.75 to either side of its middle, and its thickness
+    // a tenth more.
+    const Ref<MeshRenderer> inTheWay = wing("wing", 0.6f);
+    const Ref<MeshRenderer> aside = wing("aside", 1.1f);
+    fader->PlayerTransform = player;
+    Run(0.4);
+    EXPECT_NEAR(Of(*inTheWay).Color().a, 0.1f, 1e-3f);
+    EXPECT_FLOAT_EQ(Of(*aside).Color().a, 1);
+
+    inTheWay->Object().Get<BoxCollider>()->SetEnabled(true);
+    inTheWay->Object().SetPosition({20, 2, -3});
+    Run(0.4);
+    EXPECT_FLOAT_EQ(Of(*inTheWay).Color().a, 1) << "switched on again and moved away, it is left to the casts";
+}
+
 }  // namespace
