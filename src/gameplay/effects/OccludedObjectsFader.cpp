@@ -14,6 +14,9 @@
 namespace {
 
 constexpr float kInsideRadius = 0.2f;
+/// Units a switched-off collider is grown by when the ray is tried against it: the ray runs to the player's face,
+/// and a wing that only the body beside and below it stands behind hides the player all the same.
+constexpr float kSwitchedOffMargin = 1;
 
 bool IsFadable(const Material& material) {
     return material.ShaderName().starts_with("Universal");
@@ -50,17 +53,20 @@ void CollectOwn(SceneObject& object, std::vector<Ref<MeshRenderer>>& meshes) {
     }
 }
 
-/// Whether the segment from `from` to `to` passes through the collider's box, turned and scaled with its object.
-bool SegmentMeetsBox(const Collider& collider, Vec3 from, Vec3 to) {
+/// Whether the segment from `from` to `to` passes through the collider's box, turned and scaled with its object and
+/// grown by `margin` units on every side.
+bool SegmentMeetsBox(const Collider& collider, Vec3 from, Vec3 to, float margin) {
     const ColliderShape shape = collider.Shape();
     if (shape.kind != ColliderShape::Kind::Box) return false;
-    const Mat4 toLocal = glm::inverse(collider.Object().WorldMatrix());
+    const Mat4& toWorld = collider.Object().WorldMatrix();
+    const Mat4 toLocal = glm::inverse(toWorld);
     const Vec3 start = Vec3(toLocal * Vec4(from, 1)) - collider.center;
     const Vec3 along = Vec3(toLocal * Vec4(to, 1)) - collider.center - start;
     float enter = 0;
     float leave = 1;
     for (int axis = 0; axis < 3; ++axis) {
-        const float half = shape.size[axis] / 2;
+        const float scale = glm::length(Vec3(toWorld[axis]));
+        const float half = shape.size[axis] / 2 + (scale > 1e-6f ? margin / scale : 0);
         if (std::abs(along[axis]) < 1e-6f) {
             if (std::abs(start[axis]) > half) return false;
             continue;
@@ -128,7 +134,7 @@ int OccludedObjectsFader::AddSwitchedOff(Vec3 from, Vec3 to, int count) {
     for (const Ref<Collider>& watched : switchedOff_) {
         if (count >= static_cast<int>(_colliders.size())) break;
         if (watched->Enabled() || !watched->Object().IsActiveInHierarchy()) continue;
-        if (SegmentMeetsBox(*watched, from, to)) _colliders[count++] = watched;
+        if (SegmentMeetsBox(*watched, from, to, kSwitchedOffMargin)) _colliders[count++] = watched;
     }
     return count;
 }

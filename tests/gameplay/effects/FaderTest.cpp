@@ -111,14 +111,21 @@ TEST_F(FaderTest, ASwitchedOffPanelFadesByItsTurnedShapeWhileItStandsInTheWay) {
         return Ref<MeshRenderer>(&mesh);
     };
     // Half of 6 units across, turned 60 degrees: it reaches 0.75 to either side of its middle, and its thickness
-    // a tenth more.
-    const Ref<MeshRenderer> inTheWay = wing("wing", 0.6f);
-    const Ref<MeshRenderer> aside = wing("aside", 1.1f);
+    // a tenth more; the body beside the face adds a unit to every side of it, 1.4 across the ray.
+    const struct {
+        float x;
+        bool fades;
+    } cases[] = {{0.6f, true}, {1.6f, true}, {3, false}};
+    std::vector<Ref<MeshRenderer>> wings;
+    for (const auto& test : cases) wings.push_back(wing("wing", test.x));
     fader->PlayerTransform = player;
     Run(0.4);
-    EXPECT_NEAR(Of(*inTheWay).Color().a, 0.1f, 1e-3f);
-    EXPECT_FLOAT_EQ(Of(*aside).Color().a, 1);
+    for (size_t i = 0; i < wings.size(); ++i) {
+        EXPECT_NEAR(Of(*wings[i]).Color().a, cases[i].fades ? 0.1f : 1.0f, 1e-3f)
+            << "a wing " << cases[i].x << " aside";
+    }
 
+    const Ref<MeshRenderer> inTheWay = wings.front();
     inTheWay->Object().Get<BoxCollider>()->SetEnabled(true);
     inTheWay->Object().SetPosition({20, 2, -3});
     Run(0.4);
