@@ -1,5 +1,7 @@
 #include "gameplay/effects/OccludedObjectsFader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/cosmetics/StandardShaderUtils.h"
@@ -12,6 +14,9 @@
 namespace {
 
 constexpr float kInsideRadius = 0.2f;
+/// Units a switched-off collider is grown by when the ray is tried against it: the ray runs to the player's face,
+/// and a wing that only the body beside and below it stands behind hides the player all the same.
+constexpr float kSwitchedOffMargin = 1;
 
 bool IsFadable(const Material& material) {
     return material.ShaderName().starts_with("Universal");
@@ -48,7 +53,43 @@ void CollectOwn(SceneObject& object, std::vector<Ref<MeshRenderer>>& meshes) {
     }
 }
 
+/// Whether the segment from `from` to `to` passes through the collider's box, turned and scaled with its object and
+/// grown by `margin` units on every side.
+bool SegmentMeetsBox(const Collider& collider, Vec3 from, Vec3 to, float margin) {
+    const ColliderShape shape = collider.Shape();
+    if (shape.kind != ColliderShape::Kind::Box) return false;
+    const Mat4& toWorld = collider.Object().WorldMatrix();
+    const Mat4 toLocal = glm::inverse(toWorld);
+    const Vec3 start = Vec3(toLocal * Vec4(from, 1)) - collider.center;
+    const Vec3 along = Vec3(toLocal * Vec4(to, 1)) - collider.center - start;
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float scale = glm::length(Vec3(toWorld[axis]));
+        const float half = shape.size[axis] / 2 + (scale > 1e-6f ? margin / scale : 0);
+        if (std::abs(along[axis]) < 1e-6f) {
+            if (std::abs(start[axis]) > half) return false;
+            continue;
+        }
+        float near = (-half - start[axis]) / along[axis];
+        float far = (half - start[axis]) / along[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::vector<Ref<Collider>> OccludedObjectsFader::switchedOff_;
+
+void OccludedObjectsFader::WatchSwitchedOff(Ref<Collider> collider) {
+    if (!collider) return;
+    std::erase_if(switchedOff_, [&](const Ref<Collider>& watched) { return !watched || watched == collider; });
+    switchedOff_.push_back(std::move(collider));
+}
 
 void OccludedObjectsFader::OnCreated() {
     _raycastHit.assign(static_cast<size_t>(std::max(maxCheckColliderCount, 0)), {});
@@ -84,6 +125,16 @@ int OccludedObjectsFader::FindOccluders() {
     int count = Physics::OverlapSphereNonAlloc(from, kInsideRadius, _colliders, layerMask, QueryTriggers::Ignore);
     for (int hit = 0; hit < hits && count < static_cast<int>(_colliders.size()); ++hit) {
         _colliders[count++] = _raycastHit[hit].collider;
+    }
+    return AddSwitchedOff(from, Object().Position(), count);
+}
+
+int OccludedObjectsFader::AddSwitchedOff(Vec3 from, Vec3 to, int count) {
+    std::erase_if(switchedOff_, [](const Ref<Collider>& watched) { return !watched; });
+    for (const Ref<Collider>& watched : switchedOff_) {
+        if (count >= static_cast<int>(_colliders.size())) break;
+        if (watched->Enabled() || !watched->Object().IsActiveInHierarchy()) continue;
+        if (SegmentMeetsBox(*watched, from, to, kSwitchedOffMargin)) _colliders[count++] = watched;
     }
     return count;
 }

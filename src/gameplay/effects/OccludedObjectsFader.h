@@ -44,12 +44,19 @@ public:
     /// One check, as the physics step runs it when it is due.
     void Check();
 
+    /// A collider switched off while what it stands for still stands in the way, as the wing of an open door that
+    /// bodies walk through: no cast meets it any more, so each check tries the ray against its shape. Forgotten
+    /// once its object is gone; only tried while it is off and its object active.
+    static void WatchSwitchedOff(Ref<Collider> collider);
+
 protected:
     void OnCreated() override;
     void OnPhysicsStep() override;
 
 private:
     int FindOccluders();
+    /// Adds the watched colliders the ray from `from` to `to` passes through to the first `count` occluders.
+    int AddSwitchedOff(Vec3 from, Vec3 to, int count);
     void CollectRenderers(int occluders);
     void FadeOut();
     void FadeBack();
@@ -58,4 +65,5 @@ private:
 
     /// The running fade of each material.
     std::map<Material*, Tween> fades_;
+    static std::vector<Ref<Collider>> switchedOff_;
 };

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/effects/OccludedObjectsFader.h"
 #include "gameplay/panel/UiInteractInput.h"
 #include "gameplay/props/Sensing.h"
 
@@ -60,7 +61,11 @@ void DoorNew::OpenDoor(Ref<Collider> other) {
         Tweens::RotateQuaternion(*Rotor, Turned(Rotor->Rotation(), axis, angleOpen), kSwingSeconds);
     }
     CloseDoor(axis);
-    if (disableCollierOnOpen) disableCollierOnOpen->SetEnabled(false);
+    if (disableCollierOnOpen) {
+        disableCollierOnOpen->SetEnabled(false);
+        // Bodies pass the open wing, but it still hides whoever stands behind it from the camera.
+        OccludedObjectsFader::WatchSwitchedOff(disableCollierOnOpen);
+    }
 }
 
 void DoorNew::CloseDoor(Vec3 axis) {

@@ -78,4 +78,48 @@ TEST_F(WorldPiecesTest, ARoomsDoorOpensBeforeTheUserAndTheWallBeforeTheCameraFad
     EXPECT_GT(opaque, 3);
 }
 
+TEST_F(WorldPiecesTest, AnOpenRoomDoorsWingStillFadesBeforeTheCamera) {
+    SceneObject& house = SceneObject::Create("house");
+    Room room(house, "room", {0, 0}, {30, 28});
+    room.Door(Direction::South);
+    room.Build();
+    DoorNew& door = WorldProps::RoomDoor(*house.Find("door"), Room::kDoorwayWidth, false, false);
+    ASSERT_TRUE(door.Rotor && door.disableCollierOnOpen);
+    Character& user = SpawnUser(kUserHider, {1, 0, -30});
+    Step();
+    user.SetPosition({1, 0, -17});
+    Run(1.5);
+    ASSERT_TRUE(door.isOpen);
+
+    // Camera and face on either side of the open wing, square to it through its middle.
+    const Collider& solid = *door.disableCollierOnOpen;
+    const ColliderShape shape = solid.Shape();
+    int thin = 0;
+    for (int axis = 1; axis < 3; ++axis) {
+        if (shape.size[axis] < shape.size[thin]) thin = axis;
+    }
+    Vec3 across{};
+    across[thin] = 1;
+    const Vec3 middle = solid.Object().PointToWorld(solid.center);
+    Vec3 normal = Vec3(solid.Object().WorldMatrix() * Vec4(across, 0));
+    normal.y = 0;
+    normal = glm::normalize(normal);
+    SceneObject& camera = SceneObject::Create("camera");
+    camera.SetPosition(middle - 5.0f * normal);
+    OccludedObjectsFader& fader = camera.Add<OccludedObjectsFader>();
+    fader.layerMask = LayerMask::Of(Layers::kDefault);
+    SceneObject& face = SceneObject::Create("face");
+    face.SetPosition(middle + 2.0f * normal);
+    fader.PlayerTransform = &face;
+    Run(0.5);
+    int faded = 0;
+    for (const Ref<MeshRenderer>& mesh : door.Rotor->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        for (const MaterialPtr& material : mesh->Materials()) {
+            if (material->Color().a < 0.2f && StandardShaderUtils::IsTransparency(*material)) ++faded;
+        }
+    }
+    EXPECT_GT(faded, 0) << "the wing bodies walk through still hides the baby behind it";
+    EXPECT_FALSE(door.disableCollierOnOpen->Enabled()) << "and stays passable";
+}
+
 }  // namespace

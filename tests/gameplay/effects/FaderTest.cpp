@@ -98,4 +98,38 @@ TEST_F(FaderTest, APieceFadesByTheBareBoxUnderItAtEveryDetailAndItsNeighbourStay
     for (const Ref<MeshRenderer>& level : aside) EXPECT_FLOAT_EQ(Of(*level).Color().a, 1);
 }
 
+TEST_F(FaderTest, ASwitchedOffPanelFadesByItsTurnedShapeWhileItStandsInTheWay) {
+    // As an open door's wing: bodies pass it, no cast meets it, and it still hides the player.
+    const auto wing = [this](const char* name, float x) {
+        MeshRenderer& mesh = Panel(name, -3, false);
+        mesh.Object().SetPosition({x, 2, -3});
+        mesh.Object().SetEuler({0, 60, 0});
+        mesh.Object().SetLocalScale(0.5f);
+        const Ref<BoxCollider> solid = mesh.Object().Get<BoxCollider>();
+        solid->SetEnabled(false);
+        OccludedObjectsFader::WatchSwitchedOff(solid);
+        return Ref<MeshRenderer>(&mesh);
+    };
+    // Half of 6 units across, turned 60 degrees: it reaches 0.75 to either side of its middle, and its thickness
+    // a tenth more; the body beside the face adds a unit to every side of it, 1.4 across the ray.
+    const struct {
+        float x;
+        bool fades;
+    } cases[] = {{0.6f, true}, {1.6f, true}, {3, false}};
+    std::vector<Ref<MeshRenderer>> wings;
+    for (const auto& test : cases) wings.push_back(wing("wing", test.x));
+    fader->PlayerTransform = player;
+    Run(0.4);
+    for (size_t i = 0; i < wings.size(); ++i) {
+        EXPECT_NEAR(Of(*wings[i]).Color().a, cases[i].fades ? 0.1f : 1.0f, 1e-3f)
+            << "a wing " << cases[i].x << " aside";
+    }
+
+    const Ref<MeshRenderer> inTheWay = wings.front();
+    inTheWay->Object().Get<BoxCollider>()->SetEnabled(true);
+    inTheWay->Object().SetPosition({20, 2, -3});
+    Run(0.4);
+    EXPECT_FLOAT_EQ(Of(*inTheWay).Color().a, 1) << "switched on again and moved away, it is left to the casts";
+}
+
 }  // namespace
