@@ -174,9 +174,5 @@ void LifeCycle::FinishFrame() {
         if (SceneObject* object = doomed[i].Get()) DestroyNow(*object);
     }
     doomed.clear();
-    FreeDestroyed();
-}
-
-void LifeCycle::FreeDestroyed() {
     state->remains.clear();
 }

@@ -31,9 +31,6 @@ public:
     static void NotifyAppPause(bool paused);
     /// Carries out the deferred destruction, then frees all that was destroyed in this frame.
     static void FinishFrame();
-    /// Frees what has been destroyed so far in this frame, now. Only where none of it can still be executing: between
-    /// the frame's steps, not within one.
-    static void FreeDestroyed();
 
 private:
     static void UpdateActiveFlags(SceneObject& object);

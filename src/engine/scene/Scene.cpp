@@ -136,9 +136,6 @@ void Scenes::Step() {
         if (isDue(scene)) (scene->unloading_ ? unloads : loads).push_back(scene.get());
     }
     for (Scene* scene : unloads) FinishUnload(*scene);
-    // A scene that goes gives its memory back before the next is built, rather than standing beside it to the end
-    // of the frame: nothing of it is executing between the frame's steps.
-    if (!unloads.empty()) LifeCycle::FreeDestroyed();
     for (Scene* scene : loads) FinishLoad(*scene);
 }
 

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <optional>
-
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -162,30 +160,6 @@ TEST_F(LifeCycleTest, AHeldSceneRunsNothingAndWhatItSpawnsGoesWithIt) {
     EXPECT_FALSE(spawned);
     EXPECT_TRUE(kept && adopted);
     EXPECT_EQ(Scenes::ObjectCount(), 3);
-}
-
-/// Says when its memory has gone.
-class Lifetime : public Component {
-public:
-    ~Lifetime() override { *freed = true; }
-    bool* freed = nullptr;
-};
-
-TEST_F(LifeCycleTest, AnUnloadedSceneIsFreedBeforeTheSceneLoadedInItsPlaceIsBuilt) {
-    bool freed = false;
-    std::optional<bool> freedBeforeBuild;
-    Scenes::AddToBuild("old", [&](Scene& scene) { scene.AddRoot("house").Add<Lifetime>().freed = &freed; });
-    Scenes::AddToBuild("new", [&](Scene& scene) {
-        freedBeforeBuild = freed;
-        scene.AddRoot("house");
-    });
-    Ref<Scene> old = Scenes::Load(0);
-    Step();
-    ASSERT_TRUE(old && old->IsLoaded());
-    Scenes::Unload(old);
-    Scenes::Load(1);
-    Step();
-    EXPECT_EQ(freedBeforeBuild, true);
 }
 
 TEST_F(LifeCycleTest, TransformsAreLeftHandedAndSurviveReparenting) {
