@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMaxPathPolys = 256;
 constexpr int kMaxCorners = 4;
+/// The start itself and the first corner after it: the start is always dropped from the corners found.
+constexpr int kFirstCornerOnly = 2;
 constexpr int kMaxNeighbours = 8;
 constexpr int kMaxSegments = 16;
 
@@ -282,7 +284,13 @@ void NavAgent::Step(float delta) {
     float corners[kMaxCorners * 3];
     unsigned char flags[kMaxCorners];
     dtPolyRef refs[kMaxCorners];
-    const int count = m.corridor.findCorners(corners, flags, refs, kMaxCorners, query, &filter);
+    // The way ahead is straightened corner by corner. The first corner alone settles the step unless the path could
+    // end within the distance where avoidance stops: past that, the corners after it change nothing.
+    int count = m.corridor.findCorners(corners, flags, refs, kFirstCornerOnly, query, &filter);
+    if (count == 0 || (!(flags[0] & (DT_STRAIGHTPATH_END | DT_STRAIGHTPATH_OFFMESH_CONNECTION)) &&
+                       glm::distance(Flat(m.position), Flat(ToVec3(corners))) <= kNoAvoidanceWithin)) {
+        count = m.corridor.findCorners(corners, flags, refs, kMaxCorners, query, &filter);
+    }
     const Vec3 before = m.position;
     Vec3 corner = count > 0 ? ToVec3(corners) : m.target;
     const bool cornerIsEnd = count == 0 || (flags[0] & DT_STRAIGHTPATH_END);
