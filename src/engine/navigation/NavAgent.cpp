@@ -54,6 +54,11 @@ dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidance quality) {
 struct NavAgent::Motion {
     dtPathCorridor corridor;
     dtLocalBoundary boundary;
+    /// Whether the walls found around still lie on the mesh, as last asked: the mesh of one generation never
+    /// changes, so the answer holds until the walls are found again or the area mask changes.
+    bool boundaryChecked = false;
+    bool boundaryValid = false;
+    int boundaryMask = 0;
     dtObstacleAvoidanceQuery avoidance;
 
     /// 0 while not on the mesh in use.
@@ -132,6 +137,7 @@ bool NavAgent::Place(Vec3 meshPoint) {
     m.destination = onMesh + kUp * baseOffset;
     m.corridor.reset(ref, Floats(onMesh));
     m.boundary.reset();
+    m.boundaryChecked = false;
     m.status = NavPathStatus::Complete;
     return true;
 }
@@ -246,6 +252,7 @@ void NavAgent::CompleteOffMeshLink() {
     m.position = m.link.endPosition;
     m.velocity = m.steering = m.desiredVelocity = {};
     m.boundary.reset();
+    m.boundaryChecked = false;
     WriteTransform();
     if (const std::optional<Vec3> pending = std::exchange(m.pendingTarget, std::nullopt)) SetDestination(*pending);
 }
@@ -321,9 +328,15 @@ void NavAgent::Step(float delta) {
     const bool nearEnd = endInSight && straightLeft <= kNoAvoidanceWithin;
     if (!stopped_ && avoidance != ObstacleAvoidance::None && !nearEnd && !m.justPlanned && now >= m.avoidNotBefore) {
         const float range = radius * kNeighbourhoodRadii;
-        if (!m.boundary.isValid(query, &filter) ||
+        if (!m.boundaryChecked || m.boundaryMask != areaMask) {
+            m.boundaryValid = m.boundary.isValid(query, &filter);
+            m.boundaryChecked = true;
+            m.boundaryMask = areaMask;
+        }
+        if (!m.boundaryValid ||
             dtVdist2DSqr(Floats(m.position), m.boundary.getCenter()) > (range * 0.25f) * (range * 0.25f)) {
             m.boundary.update(m.corridor.getFirstPoly(), Floats(m.position), range, query, &filter);
+            m.boundaryChecked = false;
         }
         m.avoidance.reset();
         struct Neighbour {
