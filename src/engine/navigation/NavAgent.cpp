@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMaxPathPolys = 256;
 constexpr int kMaxCorners = 4;
+/// The start itself and the first corner after it: the start is always dropped from the corners found.
+constexpr int kFirstCornerOnly = 2;
 constexpr int kMaxNeighbours = 8;
 constexpr int kMaxSegments = 16;
 
@@ -52,6 +54,11 @@ dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidance quality) {
 struct NavAgent::Motion {
     dtPathCorridor corridor;
     dtLocalBoundary boundary;
+    /// Whether the walls found around still lie on the mesh, as last asked: the mesh of one generation never
+    /// changes, so the answer holds until the walls are found again or the area mask changes.
+    bool boundaryChecked = false;
+    bool boundaryValid = false;
+    int boundaryMask = 0;
     dtObstacleAvoidanceQuery avoidance;
 
     /// 0 while not on the mesh in use.
@@ -130,6 +137,7 @@ bool NavAgent::Place(Vec3 meshPoint) {
     m.destination = onMesh + kUp * baseOffset;
     m.corridor.reset(ref, Floats(onMesh));
     m.boundary.reset();
+    m.boundaryChecked = false;
     m.status = NavPathStatus::Complete;
     return true;
 }
@@ -244,6 +252,7 @@ void NavAgent::CompleteOffMeshLink() {
     m.position = m.link.endPosition;
     m.velocity = m.steering = m.desiredVelocity = {};
     m.boundary.reset();
+    m.boundaryChecked = false;
     WriteTransform();
     if (const std::optional<Vec3> pending = std::exchange(m.pendingTarget, std::nullopt)) SetDestination(*pending);
 }
@@ -282,7 +291,13 @@ void NavAgent::Step(float delta) {
     float corners[kMaxCorners * 3];
     unsigned char flags[kMaxCorners];
     dtPolyRef refs[kMaxCorners];
-    const int count = m.corridor.findCorners(corners, flags, refs, kMaxCorners, query, &filter);
+    // The way ahead is straightened corner by corner. The first corner alone settles the step unless the path could
+    // end within the distance where avoidance stops: past that, the corners after it change nothing.
+    int count = m.corridor.findCorners(corners, flags, refs, kFirstCornerOnly, query, &filter);
+    if (count == 0 || (!(flags[0] & (DT_STRAIGHTPATH_END | DT_STRAIGHTPATH_OFFMESH_CONNECTION)) &&
+                       glm::distance(Flat(m.position), Flat(ToVec3(corners))) <= kNoAvoidanceWithin)) {
+        count = m.corridor.findCorners(corners, flags, refs, kMaxCorners, query, &filter);
+    }
     const Vec3 before = m.position;
     Vec3 corner = count > 0 ? ToVec3(corners) : m.target;
     const bool cornerIsEnd = count == 0 || (flags[0] & DT_STRAIGHTPATH_END);
@@ -313,9 +328,15 @@ void NavAgent::Step(float delta) {
     const bool nearEnd = endInSight && straightLeft <= kNoAvoidanceWithin;
     if (!stopped_ && avoidance != ObstacleAvoidance::None && !nearEnd && !m.justPlanned && now >= m.avoidNotBefore) {
         const float range = radius * kNeighbourhoodRadii;
-        if (!m.boundary.isValid(query, &filter) ||
+        if (!m.boundaryChecked || m.boundaryMask != areaMask) {
+            m.boundaryValid = m.boundary.isValid(query, &filter);
+            m.boundaryChecked = true;
+            m.boundaryMask = areaMask;
+        }
+        if (!m.boundaryValid ||
             dtVdist2DSqr(Floats(m.position), m.boundary.getCenter()) > (range * 0.25f) * (range * 0.25f)) {
             m.boundary.update(m.corridor.getFirstPoly(), Floats(m.position), range, query, &filter);
+            m.boundaryChecked = false;
         }
         m.avoidance.reset();
         struct Neighbour {

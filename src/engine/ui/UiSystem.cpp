@@ -140,12 +140,19 @@ public:
         return kinds_[from_ + i];
     }
 
-    /// The first component of the kind, or the first enabled one.
+    /// Every kind that one of them is.
+    uint16_t Kinds() const {
+        if (kinds_.size() - from_ != components_.size()) Take();
+        return all_;
+    }
+
+    /// The first component of the kind, or the first enabled one. T is the component class that the kind names.
     template <class T>
     Ref<T> First(uint16_t kind, bool enabledOnly) const {
+        if (!(Kinds() & kind)) return {};
         for (size_t i = 0; i < Count(); ++i) {
             if (!(KindAt(i) & kind) || (enabledOnly && !At(i)->Enabled())) continue;
-            return dynamic_cast<T*>(At(i));
+            return static_cast<T*>(At(i));
         }
         return {};
     }
@@ -153,12 +160,17 @@ public:
 private:
     void Take() const {
         kinds_.resize(from_);
-        for (Component* component : components_) kinds_.push_back(KindsOf(component));
+        all_ = 0;
+        for (Component* component : components_) {
+            kinds_.push_back(KindsOf(component));
+            all_ |= kinds_.back();
+        }
     }
 
     const std::vector<Component*>& components_;
     std::vector<uint16_t>& kinds_;
     size_t from_;
+    mutable uint16_t all_ = 0;
 };
 
 void Visit(SceneObject& object, Rect parentRect, const Mat3& parentToCanvas, Walk walk) {
@@ -176,22 +188,22 @@ void Visit(SceneObject& object, Rect parentRect, const Mat3& parentToCanvas, Wal
             group->ArrangeChildren(*rect);
     }
 
-    for (size_t i = 0; i < components.Count(); ++i) {
+    for (size_t i = 0; (components.Kinds() & kCanvasGroup) && i < components.Count(); ++i) {
         Component* component = components.At(i);
-        if (!component->Enabled() || !(components.KindAt(i) & kCanvasGroup)) continue;
-        const auto* group = dynamic_cast<const CanvasGroup*>(component);
+        if (!(components.KindAt(i) & kCanvasGroup) || !component->Enabled()) continue;
+        const auto* group = static_cast<const CanvasGroup*>(component);
         walk.alpha = group->ignoreParentGroups ? group->alpha : walk.alpha * group->alpha;
         walk.blocks = group->ignoreParentGroups ? group->blocksRaycasts : walk.blocks && group->blocksRaycasts;
     }
     if (rect && components.First<RectMask>(kRectMask, true)) walk.clip = Intersect(walk.clip, rect->CanvasRect());
 
-    for (size_t i = 0; i < components.Count(); ++i) {
+    for (size_t i = 0; (components.Kinds() & (kGraphic | kSelectable | kUiTicking)) && i < components.Count(); ++i) {
         Component* component = components.At(i);
-        if (!component->Enabled()) continue;
         const uint16_t kind = components.KindAt(i);
+        if (!(kind & (kGraphic | kSelectable | kUiTicking)) || !component->Enabled()) continue;
         if ((kind & kGraphic) && rect)
-            s.drawn.push_back({dynamic_cast<Graphic*>(component), walk.alpha, walk.blocks, walk.clip});
-        if (kind & kSelectable) s.selectables.emplace_back(dynamic_cast<Selectable*>(component));
+            s.drawn.push_back({static_cast<Graphic*>(component), walk.alpha, walk.blocks, walk.clip});
+        if (kind & kSelectable) s.selectables.emplace_back(static_cast<Selectable*>(component));
         if (kind & kUiTicking) s.ticking.emplace_back(component);
     }
 
