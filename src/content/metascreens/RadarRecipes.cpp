@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
 #include "content/textures/CairoPaint.h"
+#include "engine/base/RunStatic.h"
 #include "core/level/LevelManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -173,10 +175,38 @@ protected:
     }
 };
 
+/// The floor pictures last taken, and the house and floor plan they were taken of: a level loaded again in the
+/// same house shows them again rather than drawing them anew on frames of its own, and another house lets them go.
+struct KeptMap {
+    std::string scene;
+    Vec2 centre{0};
+    float extent = 0;
+    int pixels = 0;
+    bool upstairs = false;
+    std::vector<std::shared_ptr<RenderTexture>> pictures;
+    /// Each picture's version before it was drawn: one a level left before its turn came is drawn again.
+    std::vector<uint32_t> blank;
+
+    bool Drawn() const {
+        if (pictures.empty()) return false;
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            if (!pictures[i] || pictures[i]->Version() == blank[i]) return false;
+        }
+        return true;
+    }
+
+    bool Of(const KeptMap& other) const {
+        return scene == other.scene && centre == other.centre && extent == other.extent && pixels == other.pixels &&
+               upstairs == other.upstairs;
+    }
+};
+
+RunStatic<KeptMap> keptMap;
+
 /// A camera straight down over the map, north up, that leaves out whatever stands above `ceiling`. Its picture is
-/// taken by `shots`.
+/// taken by `shots`, or is `kept` when that is already drawn.
 Camera& MapCamera(SceneObject& holder, const char* name, Vec2 centre, float extent, float ceiling, int pixels,
-                  MapShots& shots) {
+                  MapShots& shots, std::shared_ptr<RenderTexture> kept) {
     SceneObject& eye = holder.AddChild(name);
     eye.SetPosition({centre.x, kCameraHeight, centre.y});
     eye.SetLocalEuler({90, 0, 0});
@@ -188,6 +218,11 @@ Camera& MapCamera(SceneObject& holder, const char* name, Vec2 centre, float exte
     camera.clearFlags = ClearFlags::SolidColor;
     camera.backgroundColor = kMapGround;
     camera.depth = -100;
+    if (kept) {
+        camera.targetTexture = std::move(kept);
+        camera.SetEnabled(false);
+        return camera;
+    }
     camera.targetTexture = std::make_shared<RenderTexture>(pixels, pixels);
     camera.SetEnabled(Graphics::Current() == nullptr);
     shots.shots.push_back({camera, camera.targetTexture->Version()});
@@ -275,13 +310,31 @@ void CaptureRadarMap(LevelManager& level) {
     const float ratio = kRadarSize * 0.5f / kRadarRadius;
     const int pixels = std::clamp(static_cast<int>(extent * ratio * ratio), 64, 2048);
 
+    KeptMap wanted{level.Object().OwningScene().Name(), centre, extent, pixels, upstairs, {}, {}};
+    if (!keptMap->Of(wanted)) *keptMap = std::move(wanted);
+    KeptMap& kept = *keptMap;
+    const bool drawn = kept.Drawn();
+    if (!drawn) {
+        kept.pictures.assign(upstairs ? 2 : 1, nullptr);
+        kept.blank.assign(kept.pictures.size(), 0);
+    }
+    const auto floor = [&](size_t index, const char* name, float ceiling) -> Camera& {
+        Camera& camera =
+            MapCamera(cameras, name, centre, extent, ceiling, pixels, shots, drawn ? kept.pictures[index] : nullptr);
+        if (!drawn) {
+            kept.pictures[index] = camera.targetTexture;
+            kept.blank[index] = camera.targetTexture->Version();
+        }
+        return camera;
+    };
+
     auto& capture = holder.Add<Quenda::MapRadarTextureCapture>();
-    Camera& ground = MapCamera(cameras, "MapCamera", centre, extent, kGroundCeiling, pixels, shots);
+    Camera& ground = floor(0, "MapCamera", kGroundCeiling);
     capture.camera = ground;
     capture.levelInfoSO = &LevelInfo();
     capture.textures.push_back({ground.targetTexture, 0});
     if (upstairs) {
-        Camera& upper = MapCamera(cameras, "MapCameraUpper", centre, extent, kUpperCeiling, pixels, shots);
+        Camera& upper = floor(1, "MapCameraUpper", kUpperCeiling);
         capture.textures.push_back({upper.targetTexture, kUpstairs});
     }
     holder.SetActive(true);

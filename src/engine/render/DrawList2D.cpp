@@ -1,5 +1,14 @@
 #include "engine/render/DrawList2D.h"
 
+namespace {
+
+/// Whether the rectangle from `low` to `high` holds the screen.
+bool Holds(Vec2 low, Vec2 high, Vec2 size) {
+    return low.x <= 0 && low.y <= 0 && high.x >= size.x && high.y >= size.y;
+}
+
+}  // namespace
+
 void DrawList2D::Clear() {
     vertices.clear();
     indices.clear();
@@ -28,4 +37,35 @@ void DrawList2D::AddRect(Rect rect, Color color, std::shared_ptr<const Texture> 
     const Vec2 ub = uv.Max();
     AddQuad({a, Vec2(b.x, a.y), b, Vec2(a.x, b.y)}, {ua, Vec2(ub.x, ua.y), ub, Vec2(ua.x, ub.y)}, color,
             std::move(texture), clip);
+}
+
+size_t DrawList2D::CoveredFrom(Vec2 size) const {
+    for (size_t b = batches.size(); b-- > 0;) {
+        const Batch& batch = batches[b];
+        if (batch.texture || !Holds(batch.clip.Min(), batch.clip.Max(), size)) continue;
+        // Each quad is four corners in turn and two triangles, as AddQuad puts them.
+        for (uint32_t at = batch.firstIndex; at + 6 <= batch.firstIndex + batch.indexCount; at += 6) {
+            const uint32_t first = indices[at];
+            Vec2 low = vertices[first].position;
+            Vec2 high = low;
+            bool opaque = true;
+            for (uint32_t i = 0; i < 4; ++i) {
+                const Vertex& corner = vertices[first + i];
+                opaque = opaque && corner.color.a == 255;
+                low = glm::min(low, corner.position);
+                high = glm::max(high, corner.position);
+            }
+            if (!opaque || !Holds(low, high, size)) continue;
+            // Along the axes: each corner differs from the one before it in one coordinate only.
+            bool square = true;
+            for (uint32_t i = 0; i < 4; ++i) {
+                const Vec2 a = vertices[first + i].position;
+                const Vec2 c = vertices[first + (i + 1) % 4].position;
+                const bool onX = (a.x == low.x || a.x == high.x) && (a.y == low.y || a.y == high.y);
+                square = square && onX && ((a.x == c.x) != (a.y == c.y));
+            }
+            if (square) return b;
+        }
+    }
+    return batches.size();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -38,6 +39,9 @@ struct DrawList2D {
 
     bool IsEmpty() const { return indices.empty(); }
     void Clear();
+    /// The batch from which on the list hides whatever is under it on a screen of `size` pixels: the one with the
+    /// last plain, opaque quad over the whole screen. Nothing before it shows; `batches.size()` when none covers.
+    size_t CoveredFrom(Vec2 size) const;
 
     /// Corners clockwise from the top left, with their texture coordinates (0 to 1, from the texture's top left).
     void AddQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, Color color,

@@ -1,4 +1,6 @@
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "content/defence/DefenceTemplates.h"
 #include "content/metascreens/MetaScreenRecipes.h"
@@ -10,6 +12,7 @@
 #include "core/progress/PowerUpData.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/world/boxes/HideBox.h"
@@ -194,6 +197,45 @@ TEST_F(MetaRecipesTest, TheRadarsMapReachesTheFarthestHidingPlace) {
     ASSERT_TRUE(eye && eye->Get<Camera>());
     const Vec3 seen = eye->Get<Camera>()->WorldToViewportPoint(far);
     EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << seen.x << ", " << seen.y;
+}
+
+TEST_F(MetaRecipesTest, TheRadarsMapIsDrawnOnceForAHouseAndItsFloorPlan) {
+    struct Case {
+        const char* name;
+        bool samePlan;
+        bool drawnBefore;
+        bool keepsThePicture;
+    };
+    const Case cases[] = {
+        {"the same plan again", true, true, true},
+        {"the same plan, its picture never drawn", true, false, false},
+        {"another floor plan", false, true, false},
+    };
+    const auto capture = [](Vec3 far) {
+        LevelManager& level = SceneObject::Create("level").Add<LevelManager>();
+        for (const Vec3& start : {Vec3(-10, 0, -10), far}) level.characterPositions.push_back({start});
+        MetaScreenRecipes::CaptureRadarMap(level);
+        const Ref<SceneObject> eye = level.Object().Find("MapCamera");
+        return std::pair{Ref<LevelManager>(level), eye ? eye->Get<Camera>() : Ref<Camera>()};
+    };
+    float along = 10;
+    for (const Case& c : cases) {
+        // Each case starts from a plan of its own, which no case before it kept.
+        const Vec3 plan{10, 0, along += 5};
+        const auto [first, firstEye] = capture(plan);
+        ASSERT_TRUE(firstEye && firstEye->targetTexture) << c.name;
+        const std::shared_ptr<RenderTexture> picture = firstEye->targetTexture;
+        if (c.drawnBefore) picture->Replace(Image(picture->Width(), picture->Height()));
+        first->Object().DestroyNow();
+        const auto [second, eye] = capture(c.samePlan ? plan : plan + Vec3(20, 0, 0));
+        ASSERT_TRUE(eye && eye->targetTexture) << c.name;
+        EXPECT_EQ(eye->targetTexture == picture, c.keepsThePicture) << c.name;
+        // A kept picture is not drawn again.
+        if (c.keepsThePicture) {
+            EXPECT_FALSE(eye->Enabled()) << c.name;
+        }
+        second->Object().DestroyNow();
+    }
 }
 
 }  // namespace

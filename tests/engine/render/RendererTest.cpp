@@ -534,6 +534,43 @@ TEST_F(RenderTest, TheOverlayDrawsQuadsInPixelsWithinTheirClip) {
     EXPECT_TRUE(IsAbout(image.At(50, 44), Rgba8::From(kMint)));
 }
 
+TEST_F(RenderTest, AnOpaqueScreenWideQuadHidesThe3DPictureAndOnlyThen) {
+    const auto plain = std::make_shared<Texture>(Image(2, 2));
+    struct Case {
+        const char* name;
+        Rect rect;
+        float alpha;
+        bool textured;
+        Rect clip;
+        bool covers;
+    };
+    const float size = kSize;
+    const Case cases[] = {
+        {"plain and opaque over the screen", {0, 0, size, size}, 1, false, DrawList2D::kNoClip, true},
+        {"past the screen's edges", {-10, -10, size + 20, size + 20}, 1, false, DrawList2D::kNoClip, true},
+        {"a pixel short of the right edge", {0, 0, size - 1, size}, 1, false, DrawList2D::kNoClip, false},
+        {"see-through", {0, 0, size, size}, 0.5f, false, DrawList2D::kNoClip, false},
+        {"textured", {0, 0, size, size}, 1, true, DrawList2D::kNoClip, false},
+        {"clipped to the left half", {0, 0, size, size}, 1, false, {0, 0, size / 2, size}, false},
+    };
+    AddCamera(kInk);
+    for (const Case& c : cases) {
+        DrawList2D overlay;
+        overlay.AddRect(c.rect, kMint.WithAlpha(c.alpha), c.textured ? plain : nullptr, {0, 0, 1, 1}, c.clip);
+        // What is drawn over the cover still shows.
+        overlay.AddRect({8, 8, 8, 8}, kCoral);
+        EXPECT_EQ(overlay.CoveredFrom(Vec2(kScreen)) < overlay.batches.size(), c.covers) << c.name;
+        graphics->RenderFrame(kScreen, &overlay);
+        const Image image = graphics->ReadScreen(kScreen);
+        EXPECT_TRUE(IsAbout(image.At(10, 10), Rgba8::From(kCoral))) << c.name;
+        if (c.covers) {
+            EXPECT_TRUE(IsAbout(image.At(kSize - 1, kSize / 2), Rgba8::From(kMint))) << c.name;
+        } else {
+            EXPECT_FALSE(IsAbout(image.At(kSize - 1, kSize / 2), Rgba8::From(kMint))) << c.name;
+        }
+    }
+}
+
 TEST_F(RenderTest, FramesDrawnWithoutReadingBackKeepResidentMemoryFlat) {
 #if defined(__SANITIZE_ADDRESS__)
     // The address sanitizer holds freed memory back on purpose, so resident memory says nothing there.

@@ -250,8 +250,11 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Under a screen-wide cover, such as the one over a level's loading, the 3D picture would not show.
+    const size_t coveredFrom = overlay ? overlay->CoveredFrom(Vec2(size)) : 0;
+    const bool covered = overlay && coveredFrom < overlay->batches.size();
     for (const Ref<Camera>& camera : cameras) {
-        if (!camera->targetTexture) DrawCamera(*camera, size, framebuffer);
+        if (!camera->targetTexture && !covered) DrawCamera(*camera, size, framebuffer);
     }
     if (multisample) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_.framebuffer);
@@ -259,7 +262,7 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    if (overlay && !overlay->IsEmpty()) DrawOverlay(*overlay, size);
+    if (overlay && !overlay->IsEmpty()) DrawOverlay(*overlay, size, covered ? coveredFrom : 0);
     stats.uploads = resources_->uploads;
     stats.uploadBytes = resources_->uploadBytes;
     stats.streamedBytes += resources_->streamedBytes;
@@ -870,7 +873,7 @@ void GlRenderer::DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer) 
     glDisable(GL_SCISSOR_TEST);
 }
 
-void GlRenderer::DrawOverlay(const DrawList2D& list, Vec2Int size) {
+void GlRenderer::DrawOverlay(const DrawList2D& list, Vec2Int size, size_t firstBatch) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_DEPTH_TEST);
@@ -890,7 +893,8 @@ void GlRenderer::DrawOverlay(const DrawList2D& list, Vec2Int size) {
     stats.streamedBytes += list.vertices.size() * sizeof(DrawList2D::Vertex) + list.indices.size() * sizeof(uint32_t);
     glEnable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
-    for (const DrawList2D::Batch& batch : list.batches) {
+    for (size_t b = firstBatch; b < list.batches.size(); ++b) {
+        const DrawList2D::Batch& batch = list.batches[b];
         // Clip rectangles count from the top; the scissor from the bottom.
         const float left = std::max(batch.clip.x, 0.0f);
         const float top = std::max(batch.clip.y, 0.0f);

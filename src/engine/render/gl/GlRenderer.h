@@ -114,7 +114,8 @@ private:
     void DrawOutline(const Item& item, const View& view);
     void DrawSeeThrough(const Item& item, const View& view);
     void DrawBlobShadows(const View& view);
-    void DrawOverlay(const DrawList2D& list, Vec2Int size);
+    /// From `firstBatch` on: those before it are hidden under a later one.
+    void DrawOverlay(const DrawList2D& list, Vec2Int size, size_t firstBatch);
     /// `once` for a shape that lives only for this draw.
     void Draw(const RenderShape& shape, bool once = false);
     /// Counts triangles just drawn, and for a software renderer hands what has gathered to its threads once there
