@@ -13,7 +13,34 @@
 
 namespace {
 
-using WorldPiecesTest = WorldFixture;
+class WorldPiecesTest : public WorldFixture {
+protected:
+    /// A room with a door on its south side, opened by the user walking up to it from the yard.
+    DoorNew& OpenedRoomDoor(SceneObject& house, double seconds) {
+        Room room(house, "room", {0, 0}, {30, 28});
+        room.Door(Direction::South);
+        room.Build();
+        DoorNew& door = WorldProps::RoomDoor(*house.Find("door"), Room::kDoorwayWidth, false, false);
+        EXPECT_TRUE(door.Rotor && door.disableCollierOnOpen);
+        Character& user = SpawnUser(kUserHider, {1, 0, -30});
+        Step();
+        user.SetPosition({1, 0, -17});
+        Run(seconds);
+        return door;
+    }
+
+    /// A camera at `eye` fading what stands between it and a face at `face`, run for half a second.
+    void FadeBetween(Vec3 eye, Vec3 face) {
+        SceneObject& camera = SceneObject::Create("camera");
+        camera.SetPosition(eye);
+        OccludedObjectsFader& fader = camera.Add<OccludedObjectsFader>();
+        fader.layerMask = LayerMask::Of(Layers::kDefault);
+        SceneObject& player = SceneObject::Create("face");
+        player.SetPosition(face);
+        fader.PlayerTransform = &player;
+        Run(0.5);
+    }
+};
 
 TEST_F(WorldPiecesTest, ThePiecesStandWiredAndADoorOpensForAThief) {
     SceneObject& level = SceneObject::Create("level");
@@ -40,29 +67,14 @@ TEST_F(WorldPiecesTest, ThePiecesStandWiredAndADoorOpensForAThief) {
 
 TEST_F(WorldPiecesTest, ARoomsDoorOpensBeforeTheUserAndTheWallBeforeTheCameraFades) {
     SceneObject& house = SceneObject::Create("house");
-    Room room(house, "room", {0, 0}, {30, 28});
-    room.Door(Direction::South);
-    room.Build();
-    DoorNew& door = WorldProps::RoomDoor(*house.Find("door"), Room::kDoorwayWidth, false, false);
+    DoorNew& door = OpenedRoomDoor(house, 1.2);
     ASSERT_TRUE(door.Rotor && door.disableCollierOnOpen);
     EXPECT_NE(door.disableCollierOnOpen->Object().Layer(), Layers::kDefault) << "kept out of the walkable mesh";
-
-    Character& user = SpawnUser(kUserHider, {1, 0, -30});
-    Step();
-    user.SetPosition({1, 0, -17});
-    Run(1.2);
     EXPECT_TRUE(door.isOpen);
     EXPECT_FALSE(door.disableCollierOnOpen->Enabled());
 
     // Seen from the yard, through the south wall beside the doorway.
-    SceneObject& camera = SceneObject::Create("camera");
-    camera.SetPosition({8, 2.5f, -24});
-    OccludedObjectsFader& fader = camera.Add<OccludedObjectsFader>();
-    fader.layerMask = LayerMask::Of(Layers::kDefault);
-    SceneObject& face = SceneObject::Create("face");
-    face.SetPosition({8, 2.5f, -6});
-    fader.PlayerTransform = &face;
-    Run(0.5);
+    FadeBetween({8, 2.5f, -24}, {8, 2.5f, -6});
     int faded = 0;
     int opaque = 0;
     for (const Ref<MeshRenderer>& wall : house.GetAllInChildren<MeshRenderer>()) {
@@ -80,15 +92,8 @@ TEST_F(WorldPiecesTest, ARoomsDoorOpensBeforeTheUserAndTheWallBeforeTheCameraFad
 
 TEST_F(WorldPiecesTest, AnOpenRoomDoorsWingStillFadesBeforeTheCamera) {
     SceneObject& house = SceneObject::Create("house");
-    Room room(house, "room", {0, 0}, {30, 28});
-    room.Door(Direction::South);
-    room.Build();
-    DoorNew& door = WorldProps::RoomDoor(*house.Find("door"), Room::kDoorwayWidth, false, false);
+    DoorNew& door = OpenedRoomDoor(house, 1.5);
     ASSERT_TRUE(door.Rotor && door.disableCollierOnOpen);
-    Character& user = SpawnUser(kUserHider, {1, 0, -30});
-    Step();
-    user.SetPosition({1, 0, -17});
-    Run(1.5);
     ASSERT_TRUE(door.isOpen);
 
     // Camera and face on either side of the open wing, square to it through its middle.
@@ -104,14 +109,7 @@ TEST_F(WorldPiecesTest, AnOpenRoomDoorsWingStillFadesBeforeTheCamera) {
     Vec3 normal = Vec3(solid.Object().WorldMatrix() * Vec4(across, 0));
     normal.y = 0;
     normal = glm::normalize(normal);
-    SceneObject& camera = SceneObject::Create("camera");
-    camera.SetPosition(middle - 5.0f * normal);
-    OccludedObjectsFader& fader = camera.Add<OccludedObjectsFader>();
-    fader.layerMask = LayerMask::Of(Layers::kDefault);
-    SceneObject& face = SceneObject::Create("face");
-    face.SetPosition(middle + 2.0f * normal);
-    fader.PlayerTransform = &face;
-    Run(0.5);
+    FadeBetween(middle - 5.0f * normal, middle + 2.0f * normal);
     int faded = 0;
     for (const Ref<MeshRenderer>& mesh : door.Rotor->GetAllInChildren<MeshRenderer>(Search::IncludeInactive)) {
         for (const MaterialPtr& material : mesh->Materials()) {
