@@ -15,6 +15,19 @@ namespace {
 class CharacterTest : public AIWorld {
 protected:
     CharacterTest() { BakeAndMap(); }
+
+    /// The game's store of templates, holding the futon a seeker lays a sleeper on.
+    void GiveSeekersAFuton() {
+        props.Futon = Template("futon", [](SceneObject& root) {
+            Futon& futon = root.Add<Futon>();
+            futon.model = &root.AddChild("model");
+            futon.babyTransform = &root.AddChild("bed");
+        });
+        PlayerDataManager& data = SceneObject::Create("PlayerDataManager").Add<PlayerDataManager>();
+        data.PrefabStorage = &props;
+    }
+
+    PrefabStorage props;
 };
 
 TEST_F(CharacterTest, ListenersSeeACaughtHiderStillAliveAndThenItIsNot) {
@@ -53,14 +66,7 @@ TEST_F(CharacterTest, ListenersSeeACaughtHiderStillAliveAndThenItIsNot) {
 }
 
 TEST_F(CharacterTest, TheReviveOfferOpensOnlyOnceTheSleeperLiesOnTheFuton) {
-    PrefabStorage props;
-    props.Futon = Template("futon", [](SceneObject& root) {
-        Futon& futon = root.Add<Futon>();
-        futon.model = &root.AddChild("model");
-        futon.babyTransform = &root.AddChild("bed");
-    });
-    PlayerDataManager& data = SceneObject::Create("PlayerDataManager").Add<PlayerDataManager>();
-    data.PrefabStorage = &props;
+    GiveSeekersAFuton();
 
     Character& seeker = Spawn(kAISeeker, {0, 0, 0});
     Character& hider = Spawn(kAIHider, {0, 0, 4});
@@ -85,14 +91,7 @@ TEST_F(CharacterTest, TheReviveOfferOpensOnlyOnceTheSleeperLiesOnTheFuton) {
 /// The middle's up axis points ahead, and rides the spine: bent over to let the sleeper go, it points at the floor
 /// too. The futon still lies its five units ahead of the seeker, not at its feet.
 TEST_F(CharacterTest, ASeekerBentOverItsPutDownLaysTheFutonItsReachAhead) {
-    PrefabStorage props;
-    props.Futon = Template("futon", [](SceneObject& root) {
-        Futon& futon = root.Add<Futon>();
-        futon.model = &root.AddChild("model");
-        futon.babyTransform = &root.AddChild("bed");
-    });
-    PlayerDataManager& data = SceneObject::Create("PlayerDataManager").Add<PlayerDataManager>();
-    data.PrefabStorage = &props;
+    GiveSeekersAFuton();
 
     for (const float bend : {0.0f, 55.0f}) {
         SCOPED_TRACE(bend);
