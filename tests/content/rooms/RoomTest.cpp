@@ -173,22 +173,17 @@ TEST_F(RoomTest, ARoomMadeAgainDrawsTheSameMeshesWithMaterialsOfItsOwnUnlessItsP
     ASSERT_EQ(movedMeshes.size(), firstMeshes.size());
     EXPECT_NE(movedMeshes.front(), firstMeshes.front());
     // Doors and windows do not depend on the props: theirs are shared.
-    EXPECT_EQ(again->Object()
-                  .Find("window")
-                  ->Get<LodGroup>()
-                  ->levels[0]
-                  .renderers.front()
-                  ->Object()
-                  .Get<MeshRenderer>()
-                  ->mesh,
-              first->Object()
-                  .Find("window")
-                  ->Get<LodGroup>()
-                  ->levels[0]
-                  .renderers.front()
-                  ->Object()
-                  .Get<MeshRenderer>()
-                  ->mesh);
+    const auto windowMesh = [](const std::unique_ptr<Room>& room) {
+        return room->Object()
+            .Find("window")
+            ->Get<LodGroup>()
+            ->levels[0]
+            .renderers.front()
+            ->Object()
+            .Get<MeshRenderer>()
+            ->mesh;
+    };
+    EXPECT_EQ(windowMesh(again), windowMesh(first));
 }
 
 }  // namespace
