@@ -373,6 +373,11 @@ TEST(WorldRoadTest, TheSeekerCatchesBabiesByTouchAndTheSpeedRunEndsOnItsScreen) 
     }
     Answer(driver, "stick 0 0");
     EXPECT_GE(caught, 2) << state.dump();
+    // A seeker has no thief to shoot: the controls are up, but not the gun's card and its reload.
+    EXPECT_TRUE(Has(state["buttons"], "JumpJoystick.button")) << state.dump();
+    EXPECT_FALSE(Has(state["buttons"], "ActionUI.reloadButton")) << state.dump();
+    for (const Json& text : state["texts"])
+        EXPECT_EQ(text.get<std::string>().find("</color>/"), std::string::npos) << text;
     // The speed run goes on to its time, a couple of minutes at the most, and ends on its screen with the babies
     // found. A break's offer that comes up meanwhile holds the clock until it is turned down.
     const Json end = RunUntil(

@@ -28,8 +28,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/panel/UiInteractInput.h"
 #include "gameplay/trackers/Warning.h"
@@ -143,7 +145,12 @@ void Build(Scene& scene) {
     hooks.stick = controls.canvas->MovementJoystick;
     hooks.stickGroup = controls.stickGroup;
     hooks.jumpGroup = controls.jumpGroup;
-    if (panel.actionUI) hooks.gunGroup = panel.actionUI->Object().Add<CanvasGroup>();
+    if (const Ref<ActionUI> gun = panel.actionUI) {
+        hooks.gunGroup = gun->Object().Add<CanvasGroup>();
+        // What only a gun needs; the roll stays for a seeker too.
+        if (gun->reloadButton) hooks.gunParts.push_back(gun->reloadButton->Object().Add<CanvasGroup>());
+        if (gun->weaponImage) hooks.gunParts.push_back(gun->weaponImage->Object().Parent()->Add<CanvasGroup>());
+    }
     hooks.crosshair = aim.Object().Get<CanvasGroup>();
 }
 

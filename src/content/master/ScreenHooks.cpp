@@ -51,12 +51,19 @@ void ScreenHooks::WireFades() {
 }
 
 void ScreenHooks::ShowCrosshair(const GameManager& game) {
+    const bool armed = game.CurrentGameMode() != GameMode::SEEK;
+    for (const Ref<CanvasGroup>& group : gunParts) {
+        if (!group) continue;
+        group->alpha = armed ? 1.0f : 0.0f;
+        group->interactable = armed;
+        group->blocksRaycasts = armed;
+    }
     if (!crosshair) return;
     const Ref<LevelManager> level = game.currentLevelManager;
     const bool playing = game.GameStateController->HasEnteredAState() &&
                          game.CurrentGameState() == static_cast<int>(GameState::IN_GAME) && level &&
                          level->Result == Quenda::LevelResult::NotDecided;
-    crosshair->alpha = playing ? 1.0f : 0.0f;
+    crosshair->alpha = playing && armed ? 1.0f : 0.0f;
 }
 
 void ScreenHooks::ShowControls(bool shown) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 
@@ -25,6 +27,8 @@ public:
     Ref<CanvasGroup> gunGroup;
     /// The crosshair and its hint: shown only while a level is being played, not under the screens that end it.
     Ref<CanvasGroup> crosshair;
+    /// The gun's card and its reload: shown, with the crosshair, only to a hider. A seeker has no thief to shoot.
+    std::vector<Ref<CanvasGroup>> gunParts;
 
     bool IsWired() const { return wired_; }
 
