@@ -7,6 +7,7 @@
 #include "core/joysticks/JumpJoystick.h"
 #include "core/level/LevelManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiImage.h"
@@ -50,6 +51,39 @@ TEST(MasterRoadTest, AFreshStartComesToTheLobbyOfTheFirstLevelWithTheControlsOff
     EXPECT_FALSE(Has(lobby["texts"], "Jump")) << lobby.dump();
     EXPECT_FALSE(Has(lobby["texts"], "Loading...")) << lobby.dump();
     EXPECT_EQ(lobby["faults"], 0);
+}
+
+/// The level's own characters come only once play starts: until then figures of its babies and its thief fill the
+/// lobby's picture, on a wide screen and on a tall one, and they are gone once the level is played.
+TEST(MasterRoadTest, TheFirstLobbyShowsBabiesAndAThiefUntilPlayStarts) {
+    for (const Vec2Int& size : {Vec2Int{1280, 720}, Vec2Int{720, 1280}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        playtest::Driver driver({.size = size});
+        ReachLobby(driver);
+        // Once the camera has settled on the lobby's view.
+        Answer(driver, "run 2");
+        const Ref<Camera> camera = Camera::Main();
+        ASSERT_TRUE(camera);
+        const Json posed = Answer(driver, "find Animator")["found"];
+        int inView = 0;
+        for (const Json& at : posed) {
+            const Vec3 seen = camera->WorldToViewportPoint(Vec3(at[0], at[1], at[2]) + kUp * 1.5f);
+            inView += seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+        }
+        EXPECT_GE(inView, 3) << posed.dump();
+
+        Answer(driver, "tap UiMainLobby.btnTapToPlay");
+        const Json playing = RunUntilState(driver, "IN_GAME", 6);
+        ASSERT_EQ(playing["state"], "IN_GAME") << playing.dump();
+        Answer(driver, "run 0.5");
+        for (const Json& at : Answer(driver, "find Animator")["found"]) {
+            for (const Json& lobby : posed) {
+                EXPECT_GT(glm::distance(Vec3(at[0], at[1], at[2]), Vec3(lobby[0], lobby[1], lobby[2])), 0.5f)
+                    << "a lobby figure still stands at " << lobby.dump();
+            }
+        }
+        EXPECT_EQ(playing["faults"], 0);
+    }
 }
 
 TEST(MasterRoadTest, PlayWinAndLoseEachEndOnTheirScreenAndTheLobbyComesBack) {

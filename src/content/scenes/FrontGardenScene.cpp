@@ -8,6 +8,7 @@
 #include "content/levels/WalkableMeshBaker.h"
 #include "content/props/Props.h"
 #include "content/scenes/LevelSite.h"
+#include "content/scenes/LobbyFigures.h"
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Yard.h"
 #include "content/templates/CharacterTemplates.h"
@@ -51,6 +52,14 @@ const LevelSite::MapView kMapViews[] = {
     {"corner view", {-26, 18, -30}, {2, 0, 12}, 42},
 };
 
+/// The lobby's picture: babies at the edge of their picnic, one dancing, and the thief creeping up on them. All
+/// stand near the middle of the lobby views, which is what a tall screen keeps of them.
+const LobbyFigures::Pose kLobbyFigures[] = {
+    {LobbyFigures::Who::Baby, {-7, 0, 9.5f}, 190, "Victory", 1, 0},
+    {LobbyFigures::Who::Baby, {-2.5f, 0, 9}, 175, "Idle", 0, 3},
+    {LobbyFigures::Who::Thief, {1, 0, 17}, 220, "Idle"},
+};
+
 void BuildGarden(SceneObject& yard) {
     using namespace Props;
     SceneObject& garden = yard.AddChild("garden");
@@ -70,6 +79,7 @@ void BuildGarden(SceneObject& yard) {
     Spawn(garden, ToyBlocks, {-10, 0, 7}, 35);
     Spawn(garden, RingStacker, {-16, 0, 13}, 0);
     Spawn(garden, ToyChest, {-21, 0, 5}, 70);
+    LobbyFigures::Build(garden, kLobbyFigures);
     // Tufts round the lawn, none on the lane from the baby's start to the thief.
     for (int i = 0; i < 10; ++i) {
         const float t = (static_cast<float>(i) + 0.5f) / 10;
