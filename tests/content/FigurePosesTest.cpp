@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "combat/guns/Gun.h"
 #include "content/animators/CharacterAnimation.h"
 #include "content/models/Baby.h"
 #include "content/models/CharacterFigures.h"
@@ -182,6 +183,9 @@ TEST_F(FigurePosesTest, AReloadingBabyTipsItsGunUpInTheRightHandAndWorksItWithTh
     baby.animator->SetTrigger(CharacterAnimation::kReload);
     Strip("reload-front", {3, 3.2f, 6}, {0, 1.5f, 0.5f}, 12, 1 / 15.0f);
     Run(0.5);
+    baby.animator->SetTrigger(CharacterAnimation::kReload);
+    Strip("reload-behind", {1, 4.5f, -7}, {0, 2, 3}, 12, 1 / 15.0f);
+    Run(0.5);
 
     const Vec3 leftAtRest = fist("LowerArm.L");
     baby.animator->SetTrigger(CharacterAnimation::kReload);
@@ -189,8 +193,17 @@ TEST_F(FigurePosesTest, AReloadingBabyTipsItsGunUpInTheRightHandAndWorksItWithTh
     float farthestGrip = 0;
     float highestMuzzle = -1;
     float leastAhead = 1;
+    // The game's camera stands behind the baby and above it, where the head hides all that goes on in front of it.
+    constexpr float kHeadHalfWidth = 0.84f;
+    const SceneObject& neck = *baby.model->Find("Head");
+    const Ref<SceneObject> muzzle = gun.Get<Gun>()->spawnBulletTransform;
+    ASSERT_TRUE(muzzle);
+    float besideTheHead = -1;
     for (int frame = 0; frame < 24; ++frame) {
         Run(1 / 30.0);
+        // The middle of the head, as the model sets it over its bone.
+        const Vec3 head = neck.Position() + neck.Up() * 0.65f;
+        besideTheHead = std::max(besideTheHead, std::abs(muzzle->Position().x - head.x) - kHeadHalfWidth);
         farthestLeft = std::max(farthestLeft, glm::distance(fist("LowerArm.L"), leftAtRest));
         farthestGrip = std::max(farthestGrip, glm::distance(gun.PointToWorld({0, -0.1f, 0.05f}), fist("LowerArm.R")));
         highestMuzzle = std::max(highestMuzzle, gun.Forward().y);
@@ -200,6 +213,7 @@ TEST_F(FigurePosesTest, AReloadingBabyTipsItsGunUpInTheRightHandAndWorksItWithTh
     EXPECT_GT(highestMuzzle, 0.3f) << "the muzzle tips up where it shows";
     EXPECT_GT(leastAhead, 0.5f) << "and still points ahead of the baby";
     EXPECT_GT(farthestLeft, 0.2f) << "the left hand moves enough to be seen";
+    EXPECT_GT(besideTheHead, 0.1f) << "the muzzle comes out beside the head, seen from behind";
     Run(0.6);
     EXPECT_LT(glm::distance(fist("LowerArm.L"), leftAtRest), 0.05f) << "back in the armed pose";
     EXPECT_GT(gun.Forward().z, 0.94f);

@@ -480,26 +480,29 @@ ClipPtr Recoil(int gun) {
 ClipPtr Reload() {
     ClipWriter clip("BabyReload", 0.7f, BabyRig(), 21, Playback::Once);
     // From the armed pose and back to it: raise, forward swing and elbow bend of each arm, as `Arms` takes them.
+    // The right hand swings the gun out to the side and tips it up, so that it stands beside the head, where the
+    // camera behind the baby sees it over the shoulder.
     const auto right = Through(
-        {{0, Vec3(-18, 62, 38)}, {0.25f, Vec3(-10, 55, 38)}, {0.7f, Vec3(-10, 55, 38)}, {1, Vec3(-18, 62, 38)}});
-    // The left elbow flares out as the hand pulls the old load away, then the hand slaps the new one in.
+        {{0, Vec3(-18, 62, 38)}, {0.25f, Vec3(-30, 25, 75)}, {0.7f, Vec3(-30, 25, 75)}, {1, Vec3(-18, 62, 38)}});
+    // The left elbow flares out as the hand pulls the old load away, then the hand reaches over and slaps the new
+    // one in.
     const auto left = Through({{0, Vec3(-18, 62, 46)},
                                {0.25f, Vec3(12, 28, 40)},
-                               {0.5f, Vec3(-8, 60, 64)},
-                               {0.7f, Vec3(-14, 60, 56)},
+                               {0.5f, Vec3(-5, 100, 65)},
+                               {0.7f, Vec3(0, 100, 75)},
                                {1, Vec3(-18, 62, 46)}});
     // The right forearm also turns about its length, which tips the muzzle up.
-    const auto tip = Through({{0, Vec3(0)}, {0.25f, Vec3(0, 0, 36)}, {0.7f, Vec3(0, 0, 36)}, {1, Vec3(0)}});
+    const auto tip = Through({{0, Vec3(0)}, {0.25f, Vec3(0, 0, 55)}, {0.7f, Vec3(0, 0, 55)}, {1, Vec3(0)}});
     for (const float side : {-1.0f, 1.0f}) {
         const auto pose = side > 0 ? right : left;
         clip.Rotate("UpperArm" + Side(side), [=](float t) { return Vec3(0, -side * pose(t).y, side * pose(t).x); });
         clip.Rotate("LowerArm" + Side(side),
                     [=](float t) { return (side > 0 ? tip(t) : Vec3(0)) + Vec3(0, -side * pose(t).z, 0); });
     }
-    // The shoulders turn to the work and bob with the slap: what a camera behind the baby sees of it.
-    clip.Rotate("Spine", Through({{0, Vec3(0)}, {0.3f, Vec3(6, -14, 0)}, {0.5f, Vec3(12, -10, 0)}, {1, Vec3(0)}}));
+    // The shoulders turn to the gun and bob with the slap; the head looks down at the work.
+    clip.Rotate("Spine", Through({{0, Vec3(0)}, {0.3f, Vec3(6, 14, 0)}, {0.5f, Vec3(12, 10, 0)}, {1, Vec3(0)}}));
     clip.Rotate("Head",
-                Through({{0, Vec3(-3, 0, 0)}, {0.3f, Vec3(14, 8, 0)}, {0.7f, Vec3(14, 8, 0)}, {1, Vec3(-3, 0, 0)}}));
+                Through({{0, Vec3(-3, 0, 0)}, {0.3f, Vec3(14, 18, 0)}, {0.7f, Vec3(14, 18, 0)}, {1, Vec3(-3, 0, 0)}}));
     return clip.Finish();
 }
 
