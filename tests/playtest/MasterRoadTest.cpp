@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "core/GameLayers.h"
 #include "core/flow/GameManager.h"
 #include "core/joysticks/JumpJoystick.h"
 #include "core/level/LevelManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -54,35 +56,46 @@ TEST(MasterRoadTest, AFreshStartComesToTheLobbyOfTheFirstLevelWithTheControlsOff
 }
 
 /// The level's own characters come only once play starts: until then figures of its babies and its thief fill the
-/// lobby's picture, on a wide screen and on a tall one, and they are gone once the level is played.
-TEST(MasterRoadTest, TheFirstLobbyShowsBabiesAndAThiefUntilPlayStarts) {
-    for (const Vec2Int& size : {Vec2Int{1280, 720}, Vec2Int{720, 1280}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        playtest::Driver driver({.size = size});
-        ReachLobby(driver);
-        // Once the camera has settled on the lobby's view.
-        Answer(driver, "run 2");
-        const Ref<Camera> camera = Camera::Main();
-        ASSERT_TRUE(camera);
-        const Json posed = Answer(driver, "find Animator")["found"];
-        int inView = 0;
-        for (const Json& at : posed) {
-            const Vec3 seen = camera->WorldToViewportPoint(Vec3(at[0], at[1], at[2]) + kUp * 1.5f);
-            inView += seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
-        }
-        EXPECT_GE(inView, 3) << posed.dump();
-
-        Answer(driver, "tap UiMainLobby.btnTapToPlay");
-        const Json playing = RunUntilState(driver, "IN_GAME", 6);
-        ASSERT_EQ(playing["state"], "IN_GAME") << playing.dump();
-        Answer(driver, "run 0.5");
-        for (const Json& at : Answer(driver, "find Animator")["found"]) {
-            for (const Json& lobby : posed) {
-                EXPECT_GT(glm::distance(Vec3(at[0], at[1], at[2]), Vec3(lobby[0], lobby[1], lobby[2])), 0.5f)
-                    << "a lobby figure still stands at " << lobby.dump();
+/// lobby's picture, on a wide screen and on a tall one, in the open where nothing stands between them and the view,
+/// and they are gone once the level is played. Over the cottage a wall may hide a baby from one side.
+TEST(MasterRoadTest, TheFirstLobbiesShowBabiesAndAThiefUntilPlayStarts) {
+    struct Case {
+        int level;
+        int seenAtLeast;
+    };
+    for (const Case& c : {Case{1, 3}, Case{2, 2}}) {
+        for (const Vec2Int& size : {Vec2Int{1280, 720}, Vec2Int{720, 1280}}) {
+            SCOPED_TRACE(fmt::format("level {}, {}x{}", c.level, size.x, size.y));
+            playtest::Driver driver({.size = size});
+            DriverSteps::SaveAtLevel(c.level);
+            ReachLobby(driver);
+            // Once the camera has settled on the lobby's view.
+            Answer(driver, "run 2");
+            const Ref<Camera> camera = Camera::Main();
+            ASSERT_TRUE(camera);
+            const Json posed = Answer(driver, "find Animator")["found"];
+            int seen = 0;
+            for (const Json& at : posed) {
+                const Vec3 chest = Vec3(at[0], at[1], at[2]) + kUp * 1.5f;
+                const Vec3 view = camera->WorldToViewportPoint(chest);
+                const bool framed = view.z > 0 && view.x > 0 && view.x < 1 && view.y > 0 && view.y < 1;
+                seen +=
+                    framed && !Physics::Linecast(camera->Object().Position(), chest, LayerMask::Of(Layers::kDefault));
             }
+            EXPECT_GE(seen, c.seenAtLeast) << posed.dump();
+
+            DriverSteps::TapPlay(driver);
+            const Json playing = RunUntilState(driver, "IN_GAME", 6);
+            ASSERT_EQ(playing["state"], "IN_GAME") << playing.dump();
+            Answer(driver, "run 0.5");
+            for (const Json& at : Answer(driver, "find Animator")["found"]) {
+                for (const Json& lobby : posed) {
+                    EXPECT_GT(glm::distance(Vec3(at[0], at[1], at[2]), Vec3(lobby[0], lobby[1], lobby[2])), 0.5f)
+                        << "a lobby figure still stands at " << lobby.dump();
+                }
+            }
+            EXPECT_EQ(playing["faults"], 0);
         }
-        EXPECT_EQ(playing["faults"], 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "content/levels/WalkableMeshBaker.h"
 #include "content/scenes/Cottage.h"
 #include "content/scenes/CottageFixtures.h"
+#include "content/scenes/LobbyFigures.h"
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Yard.h"
 #include "core/GameLayers.h"
@@ -24,6 +25,15 @@ namespace {
 /// view's height; beyond the fence they never do.
 constexpr float kFineScreenHeight = 0.35f;
 constexpr float kNeverFine = 10;
+/// The lobby's picture: a thief tiptoeing out of the kitchen, a baby in the living room and another dancing in the
+/// nursery. The walls hide a baby from the view on their far side, so each view over the house sees the thief and
+/// one of the babies at least.
+const LobbyFigures::Pose kLobbyFigures[] = {
+    {LobbyFigures::Who::Thief, {8, 0, 2}, 270, "Idle"},
+    {LobbyFigures::Who::Baby, {-12, 0, 4}, 145, "Idle", 0, 1},
+    {LobbyFigures::Who::Baby, {-12, 0, 26}, 327, "Victory", 1, 6},
+};
+
 /// Walkable patches that join nothing else and are smaller than this, in square units, are furniture tops.
 constexpr float kSmallestFloor = 24;
 
@@ -66,6 +76,7 @@ void Build(Scene& scene) {
     LevelManager& level = CottageLevel::Build(root);
     CoarsenDetail(CottageUsables::Build(root, level), kFineScreenHeight);
     CottageFixtures::Build(root);
+    LobbyFigures::Build(root, kLobbyFigures);
     PlaceSpots(root);
 
     WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();
