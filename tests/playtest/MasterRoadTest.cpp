@@ -57,13 +57,14 @@ TEST(MasterRoadTest, AFreshStartComesToTheLobbyOfTheFirstLevelWithTheControlsOff
 
 /// The level's own characters come only once play starts: until then figures of its babies and its thief fill the
 /// lobby's picture, on a wide screen and on a tall one, in the open where nothing stands between them and the view,
-/// and they are gone once the level is played. Over the cottage a wall may hide a baby from one side.
-TEST(MasterRoadTest, TheFirstLobbiesShowBabiesAndAThiefUntilPlayStarts) {
+/// and they are gone once the level is played. Over the houses and the park a wall may hide some from one side.
+TEST(MasterRoadTest, EveryLobbyShowsFiguresUntilPlayStarts) {
     struct Case {
         int level;
         int seenAtLeast;
     };
-    for (const Case& c : {Case{1, 3}, Case{2, 2}}) {
+    // The front garden, the cottage, the playground and the big house.
+    for (const Case& c : {Case{1, 3}, Case{2, 2}, Case{3, 2}, Case{4, 2}}) {
         for (const Vec2Int& size : {Vec2Int{1280, 720}, Vec2Int{720, 1280}}) {
             SCOPED_TRACE(fmt::format("level {}, {}x{}", c.level, size.x, size.y));
             playtest::Driver driver({.size = size});
@@ -85,7 +86,7 @@ TEST(MasterRoadTest, TheFirstLobbiesShowBabiesAndAThiefUntilPlayStarts) {
             EXPECT_GE(seen, c.seenAtLeast) << posed.dump();
 
             DriverSteps::TapPlay(driver);
-            const Json playing = RunUntilState(driver, "IN_GAME", 6);
+            const Json playing = RunUntilState(driver, "IN_GAME", 10);
             ASSERT_EQ(playing["state"], "IN_GAME") << playing.dump();
             Answer(driver, "run 0.5");
             for (const Json& at : Answer(driver, "find Animator")["found"]) {

@@ -9,6 +9,7 @@
 #include "content/rooms/RoomZones.h"
 #include "content/scenes/Grounds.h"
 #include "content/scenes/HouseParts.h"
+#include "content/scenes/LobbyFigures.h"
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Yard.h"
 #include "content/world/WorldTemplates.h"
@@ -380,6 +381,14 @@ void WireDoor(const SceneObject& house, const char* room, Direction side, bool l
 }
 
 /// The doors, the puddle, the vents, the safe zones, the pond, the quiet indoors and the lamps.
+/// The lobby's picture: a thief creeping through the attic upstairs towards the nursery, where a baby dances, and
+/// another baby in the hall below.
+const LobbyFigures::Pose kLobbyFigures[] = {
+    {LobbyFigures::Who::Thief, {-4, kUpper, 26}, 270, "Idle"},
+    {LobbyFigures::Who::Baby, {-30, kUpper, 24}, 160, "Victory", 1, 2},
+    {LobbyFigures::Who::Baby, {2, 0, -2}, 160, "Idle", 0, 4},
+};
+
 void BuildFixtures(SceneObject& level) {
     SceneObject& root = level.AddChild("fixtures");
     if (const Ref<SceneObject> house = level.Find("big house")) {
@@ -433,6 +442,7 @@ void Build(Scene& scene) {
     PlaceUsables(map, root);
     PlaceSpots(root);
     BuildFixtures(root);
+    LobbyFigures::Build(root, kLobbyFigures);
 
     SceneLook::CoarsenDetail(root);
     SceneLook::BakeWalkableMesh(root, kName);

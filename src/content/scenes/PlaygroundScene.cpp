@@ -5,6 +5,7 @@
 #include "content/rooms/RoomZones.h"
 #include "content/scenes/Grounds.h"
 #include "content/scenes/LevelSite.h"
+#include "content/scenes/LobbyFigures.h"
 #include "content/scenes/SceneLook.h"
 #include "content/scenes/Yard.h"
 #include "core/level/LevelManagerSpeedRun.h"
@@ -155,6 +156,15 @@ void PlaceUsables(MapPositionsHandler& map, SceneObject& parent) {
 
 }  // namespace
 
+/// The lobby's picture: babies at play on the lawns before and behind the clubhouse and the snack bar, which hide
+/// one pair from each side's view.
+const LobbyFigures::Pose kLobbyFigures[] = {
+    {LobbyFigures::Who::Baby, {-4, 0, -22}, 170, "Victory", 1, 3},
+    {LobbyFigures::Who::Baby, {6, 0, -26}, 200, "Victory", 2, 6},
+    {LobbyFigures::Who::Baby, {-6, 0, 24}, 10, "Victory", 0, 1},
+    {LobbyFigures::Who::Baby, {5, 0, 28}, 340, "Idle", 0, 7},
+};
+
 void Build(Scene& scene) {
     SceneObject& root = scene.AddRoot("playground level");
     SceneLook::AddSun(root);
@@ -182,6 +192,7 @@ void Build(Scene& scene) {
                                                 .mapViews = kMapViews,
                                                 .places = kPlaces});
     PlaceUsables(map, root);
+    LobbyFigures::Build(root, kLobbyFigures);
 
     SceneLook::CoarsenDetail(root);
     SceneLook::BakeWalkableMesh(root, kName);
