@@ -25,7 +25,7 @@ void ScreenHooks::OnFrame() {
     if (!game || !game->GameStateController) return;
     if (!wired_) WireFades();
     ShowControls(stick && stick->Enabled());
-    ShowCrosshair(*game);
+    ShowGun(*game);
 
     const Ref<LevelManager> level = game->currentLevelManager;
     const bool inLobby =
@@ -50,7 +50,7 @@ void ScreenHooks::WireFades() {
     wired_ = true;
 }
 
-void ScreenHooks::ShowCrosshair(const GameManager& game) {
+void ScreenHooks::ShowGun(const GameManager& game) {
     const bool armed = game.CurrentGameMode() != GameMode::SEEK;
     for (const Ref<CanvasGroup>& group : gunParts) {
         if (!group) continue;

@@ -12,9 +12,9 @@ class UiMainLobby;
 
 /// Ties the master scene's pieces together where the classes leave it to the scene. The state machine is made in
 /// the game manager's start step, after the screens: this waits for it and then hands the role card and the trap
-/// backpack to their states' fades, it shows the controls only while the stick is on, and it has the radar's map
-/// taken of each level scene that comes up, before its level starts, and the scene sent to the driver over the
-/// lobby's frames.
+/// backpack to their states' fades, it shows the controls only while the stick is on and the gun's parts only to a
+/// hider, and it has the radar's map taken of each level scene that comes up, before its level starts, and the scene
+/// sent to the driver over the lobby's frames.
 class ScreenHooks : public Component {
 public:
     Ref<CanvasGroup> roleCard;
@@ -38,7 +38,7 @@ protected:
 private:
     void WireFades();
     void ShowControls(bool shown);
-    void ShowCrosshair(const GameManager& game);
+    void ShowGun(const GameManager& game);
 
     bool wired_ = false;
     /// The level whose map the radar has.

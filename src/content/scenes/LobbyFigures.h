@@ -20,8 +20,9 @@ public:
         float yaw;
         /// The animator state it holds, a loop.
         std::string_view state;
-        /// The cheer's kind in "Victory"; for a baby also the skin it wears (skin id - 1).
+        /// The cheer's kind, for the "Victory" state.
         int victory = 0;
+        /// For a baby, the skin it wears: skin id - 1.
         int skin = 0;
     };
 
