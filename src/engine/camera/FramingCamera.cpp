@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/render/Camera.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
@@ -166,14 +167,27 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
 Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
     Bounds figures = Bounds::Empty();
     std::vector<Ref<SkinnedMeshRenderer>> meshes;
+    std::vector<Ref<LodGroup>> details;
+    std::vector<const Renderer*> finer;
     for (const Ref<SceneObject>& subject : subjects) {
         if (!subject) continue;
         meshes.clear();
+        details.clear();
+        finer.clear();
         subject->CollectInChildren(meshes, Search::ActiveOnly);
+        // Of a figure drawn finer near and coarser far off, the coarsest shape is enough, and the cheapest to bend.
+        subject->CollectInChildren(details, Search::ActiveOnly);
+        for (const Ref<LodGroup>& detail : details) {
+            for (size_t level = 0; level + 1 < detail->levels.size(); ++level) {
+                for (const Ref<Renderer>& renderer : detail->levels[level].renderers) finer.push_back(&*renderer);
+            }
+        }
         for (const Ref<SkinnedMeshRenderer>& mesh : meshes) {
             // Those not drawn, as the skins not worn, are no part of the figure.
-            if (!mesh->Enabled()) continue;
-            const Bounds box = mesh->CullingBounds();
+            if (!mesh->Enabled() || std::find(finer.begin(), finer.end(), &*mesh) != finer.end()) continue;
+            // As bent: the bones' culling box is loose, twice a baby's width. The pose is bent once a frame for
+            // drawing whoever asks first.
+            const Bounds box = mesh->Bounds();
             if (box.min.x > box.max.x) continue;
             figures.Include(box.min);
             figures.Include(box.max);
