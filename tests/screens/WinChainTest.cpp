@@ -118,6 +118,16 @@ TEST_F(WinChainTest, TheRewardCardLandsWithTheBarNotBefore) {
     EXPECT_TRUE(card->IsActiveInHierarchy());
 }
 
+TEST_F(WinChainTest, TheRibbonGrowsInRatherThanStandingOverTheFiguresFromTheFirstFrame) {
+    WinAndOpen();
+    screens.win->Init(100);
+    Step(2);
+    ASSERT_TRUE(screens.win->ribbon->IsActiveInHierarchy());
+    EXPECT_LT(screens.win->ribbon->LocalScale().x, 0.5f);
+    Run(1);
+    EXPECT_NEAR(screens.win->ribbon->LocalScale().x, 1, 1e-3f);
+}
+
 TEST_F(WinChainTest, ShowingTheScreenAgainKeepsOnePulse) {
     WinAndOpen();
     SceneObject& button = screens.win->btnX3Coin->Object();

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/render/Camera.h"
+#include "engine/render/LodGroup.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace {
@@ -23,6 +25,10 @@ constexpr float kOffsetEase = 0.35f;
 constexpr float kSightHeight = 1;
 /// Units apart at which subjects count as standing apart, rather than one holding the other.
 constexpr float kApart = 1.5f;
+/// Units in front of the view within which a figure's box counts as round the view itself, which no turn fits in.
+constexpr float kAmongFigures = 0.5f;
+/// Turns towards a fit, each from the one before: the turn across shifts the figures up or down a little.
+constexpr int kFitPasses = 3;
 
 /// The heading, as an orbit counts it, of a way out from the aim point.
 float HeadingOf(Vec3 outward) {
@@ -149,11 +155,83 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     const float away = along >= 1 ? distance_ : Lerp(fromDistance_, distance_, along);
     const Vec3 position = collision.Resolve(aim, aim + Outward(heading, down) * away, seconds, snap);
     const Vec3 view = aim - position;
-    Quat rotation = offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(heading, down));
+    Quat rotation = Fitted(position, offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(heading, down)));
     if (along < 1) rotation = Slerp(fromRotation_, rotation, along);
 
     Object().SetPosition(position);
     Object().SetRotation(rotation);
     last_ = {position, rotation, fieldOfView};
     return last_;
+}
+
+Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
+    Bounds figures = Bounds::Empty();
+    std::vector<Ref<SkinnedMeshRenderer>> meshes;
+    std::vector<Ref<LodGroup>> details;
+    std::vector<const Renderer*> finer;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (!subject) continue;
+        meshes.clear();
+        details.clear();
+        finer.clear();
+        subject->CollectInChildren(meshes, Search::ActiveOnly);
+        // Of a figure drawn finer near and coarser far off, the coarsest shape is enough, and the cheapest to bend.
+        subject->CollectInChildren(details, Search::ActiveOnly);
+        for (const Ref<LodGroup>& detail : details) {
+            for (size_t level = 0; level + 1 < detail->levels.size(); ++level) {
+                for (const Ref<Renderer>& renderer : detail->levels[level].renderers) finer.push_back(&*renderer);
+            }
+        }
+        for (const Ref<SkinnedMeshRenderer>& mesh : meshes) {
+            // Those not drawn, as the skins not worn, are no part of the figure.
+            if (!mesh->Enabled() || std::find(finer.begin(), finer.end(), &*mesh) != finer.end()) continue;
+            // As bent: the bones' culling box is loose, twice a baby's width. The pose is bent once a frame for
+            // drawing whoever asks first.
+            const Bounds box = mesh->Bounds();
+            if (box.min.x > box.max.x) continue;
+            figures.Include(box.min);
+            figures.Include(box.max);
+        }
+    }
+    if (figures.min.x > figures.max.x) return rotation;
+    const Ref<Camera> camera = Camera::Main();
+    const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
+    const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
+    const Vec2 room = Vec2(1) - edgeMargin;
+    for (int pass = 0; pass < kFitPasses; ++pass) {
+        // Where the box's corners fall on the screen, from -1 to 1 across and up.
+        const Quat inverse = glm::inverse(rotation);
+        Vec2 low(kInfinity);
+        Vec2 high(-kInfinity);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at(corner & 1 ? figures.max.x : figures.min.x, corner & 2 ? figures.max.y : figures.min.y,
+                          corner & 4 ? figures.max.z : figures.min.z);
+            const Vec3 local = inverse * (at - position);
+            if (local.z < kAmongFigures) return rotation;
+            const Vec2 screen = Vec2(local.x, local.y) / (local.z * tangents);
+            low = glm::min(low, screen);
+            high = glm::max(high, screen);
+        }
+        // Across, whole where they fit, else centred; up and down, whole where they fit, else the heads at the top.
+        Vec2 shift(0);
+        if (high.x - low.x > 2 * room.x) {
+            shift.x = -(low.x + high.x) / 2;
+        } else if (low.x < -room.x) {
+            shift.x = -room.x - low.x;
+        } else if (high.x > room.x) {
+            shift.x = room.x - high.x;
+        }
+        if (high.y > room.y || high.y - low.y > 2 * room.y) {
+            shift.y = room.y - high.y;
+        } else if (low.y < -room.y) {
+            shift.y = -room.y - low.y;
+        }
+        if (std::abs(shift.x) < 1e-4f && std::abs(shift.y) < 1e-4f) break;
+        const Vec2 middle = (low + high) * 0.5f;
+        // Turned right, the view shows what it sees further left; tipped down, higher up.
+        const float right = std::atan(middle.x * tangents.x) - std::atan((middle.x + shift.x) * tangents.x);
+        const float down = std::atan((middle.y + shift.y) * tangents.y) - std::atan(middle.y * tangents.y);
+        rotation = AroundAxis(right * kRadToDeg, kUp) * rotation * AroundAxis(down * kRadToDeg, kRight);
+    }
+    return rotation;
 }

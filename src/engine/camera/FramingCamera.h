@@ -29,8 +29,12 @@ public:
     /// view would hide what it holds behind what it holds it with.
     float sideAngle = 35;
     /// Degrees the view is turned to the right of its aim, so that the subjects stand left of the middle of the
-    /// screen (clear of a panel there). A change is eased in.
+    /// screen (clear of a panel there). A change is eased in. Never so far that a figure stands off the screen's edge.
     float screenOffset = 0;
+    /// Of half the screen's width and height: the least room the view leaves between a subject's figure (the boxes
+    /// of its skinned meshes) and the screen's edge. Where the scenery holds the view too near for a figure to fit,
+    /// the view turns to keep it whole across and its head in; nearer still, the feet go first.
+    Vec2 edgeMargin{0.06f, 0.08f};
     /// Seconds of the swing from the view as it stood.
     float swingSeconds = 1.2f;
     /// Units the subjects may walk from where the view settled before it chooses again, swinging from where it
@@ -55,6 +59,9 @@ private:
     static Vec3 Outward(float heading, float pitch);
     /// Picks the heading and distance for the subjects as they stand, from the aim point.
     void Settle(Vec3 aim);
+    /// `rotation` turned as little as it takes, from `position`, for the subjects' figures to stand inside the
+    /// screen's margins.
+    Quat Fitted(Vec3 position, Quat rotation) const;
 
     float heading_ = 0;
     float distance_ = 0;

@@ -77,7 +77,9 @@ void UiWin::PlayVictory() {
     if (btnCollectGold) hide(btnCollectGold->Object());
     if (glow) hide(glow->Object());
 
-    if (ribbon) ActivateOnStart(Tweens::Scale(*ribbon, 1, 0.4f).SetEase(Ease::OutBack), ribbon);
+    // Grown from nothing, as the stars are: at its full size from the first frame it would stand over the figures
+    // before the view has moved them aside.
+    if (ribbon) ActivateOnStart(Tweens::Scale(*ribbon, 1, 0.4f).From(Vec3(0)).SetEase(Ease::OutBack), ribbon);
     for (int i = 0; i < titles; ++i) {
         const Ref<SceneObject> title = textsVictory[i];
         const Ref<RectTransform> rect = title ? title->Get<RectTransform>() : nullptr;

@@ -1,8 +1,12 @@
 #include "engine/camera/FramingCamera.h"
 
 #include "engine/camera/CameraFixture.h"
+#include "engine/input/Input.h"
+#include "engine/modelling/Shapes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 /// A thief at the origin facing +Z with a baby in its arms, framed over the view of a camera behind them.
 class FramingCameraTest : public VirtualCameraTest {
@@ -142,4 +146,62 @@ TEST_F(FramingCameraTest, HoldsItsLastViewWhenItsSubjectsAreGone) {
     baby.DestroyNow();
     Step(3);
     EXPECT_TRUE(IsNear(Shown(), last));
+}
+
+TEST_F(FramingCameraTest, KeepsBothFiguresWholeAndTheirHeadsInViewInATightRoom) {
+    // A room 14 across and 12 high round the thief, which holds the baby 1.2 in front of it: the view is held
+    // nearer than it would stand, and turned aside for a panel.
+    const auto wall = [](Vec3 at, Vec3 size) {
+        SceneObject& object = SceneObject::Create("wall");
+        object.SetPosition(at);
+        object.Add<BoxCollider>().size = size;
+    };
+    wall({0, 6, 7.5f}, {16, 12, 1});
+    wall({0, 6, -7.5f}, {16, 12, 1});
+    wall({7.5f, 6, 0}, {1, 12, 16});
+    wall({-7.5f, 6, 0}, {1, 12, 16});
+    baby.SetPosition({0, 2.5f, 1.2f});
+    // The figures as drawn: a thief 7 tall, a baby 3 tall in its arms.
+    const auto figure = [](SceneObject& subject, Vec3 centre, Vec3 half) {
+        subject.AddChild("body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox(centre, half, 0.2f));
+    };
+    figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    const std::vector<Vec3> corners = [&] {
+        std::vector<Vec3> all;
+        for (const SceneObject* subject : {&thief, &baby}) {
+            const Bounds box = subject->GetInChildren<SkinnedMeshRenderer>()->Bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                all.push_back({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                               corner & 4 ? box.max.z : box.min.z});
+            }
+        }
+        return all;
+    }();
+
+    struct Case {
+        Vec2 screen;
+        float offset;
+    };
+    for (const Case& c : {Case{{1280, 720}, 32}, Case{{720, 1280}, 11}, Case{{640, 480}, 27}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        Input::SetScreenSize(c.screen);
+        framing.screenOffset = c.offset;
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        Run(1);
+        ASSERT_LT(glm::distance(Shown(), Aim()), framing.distance - 2) << "the room holds the view in";
+        const float up = std::tan(glm::radians(framing.fieldOfView / 2));
+        const Vec2 half(up * c.screen.x / c.screen.y, up);
+        const Quat inverse = glm::inverse(brain.Object().Rotation());
+        for (const Vec3& corner : corners) {
+            const Vec3 local = inverse * (corner - Shown());
+            ASSERT_GT(local.z, 0);
+            const Vec2 at = Vec2(local.x, local.y) / (local.z * half);
+            EXPECT_LE(std::abs(at.x), 1) << "across, at " << corner.x << " " << corner.y << " " << corner.z;
+            EXPECT_LE(at.y, 1) << "the head, at " << corner.x << " " << corner.y << " " << corner.z;
+            EXPECT_GE(at.y, -1) << "the feet, at " << corner.x << " " << corner.y << " " << corner.z;
+        }
+    }
 }
