@@ -56,6 +56,8 @@ constexpr float kShootingRange = 22;
 constexpr double kStalledSeconds = 60;
 /// Seconds of play after which a level that has not ended is stalled: every level has a clock of a few minutes.
 constexpr double kLongestLevel = 600;
+/// A seeker this close to a baby it has not caught tries the box the baby may hide in.
+constexpr float kOpenReach = 6;
 /// How far the look finger travels before it lifts and takes a fresh grip.
 constexpr float kLookReach = 220;
 
@@ -339,10 +341,16 @@ void Bot::PlayLevel(const std::vector<std::string>& buttons) {
     sinceAction_ += kPlayFrames * Driver::kFrame;
     if (sinceGoal_ > 0.5) ChooseGoal(level, at);
     TapUpgradeWhenCheap();
-    // At a hide box, the action button that the world shows near it.
-    if (hideBox_ && glm::distance(hideBox_->Position(), at) < 2.5f && sinceAction_ > 1.5) {
+    // At a hide box, the action button that the world shows near it. Seeking, beside a baby that cannot be reached,
+    // the button that opens the box it hides in, when the world shows one.
+    const bool atBox = hideBox_ && glm::distance(hideBox_->Position(), at) < 2.5f;
+    const bool atHider =
+        level.IsSeekMode() && goal_ && std::string_view(goalKind_) == "seek" && glm::distance(*goal_, at) < kOpenReach;
+    if ((atBox || atHider) && sinceAction_ > 1.5) {
         for (const std::string& name : buttons) {
-            if (Contains(Lower(name), {"action", "hide", "interact", "use"})) {
+            const std::string lower = Lower(name);
+            if (atBox ? Contains(lower, {"action", "hide", "interact", "use"})
+                      : Contains(lower, {"hide", "interact"})) {
                 sinceAction_ = 0;
                 Tap(name);
                 break;
