@@ -31,6 +31,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/disguise/Effectable.h"
 #include "gameplay/world/boxes/HideBox.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/AdsOnScreen.h"
@@ -56,6 +57,8 @@ constexpr float kShootingRange = 22;
 constexpr double kStalledSeconds = 60;
 /// Seconds of play after which a level that has not ended is stalled: every level has a clock of a few minutes.
 constexpr double kLongestLevel = 600;
+/// How far from a goal off the mesh the mesh is looked for.
+constexpr float kGoalReach = 8;
 /// A seeker this close to a baby it has not caught tries the box the baby may hide in.
 constexpr float kOpenReach = 6;
 /// How far the look finger travels before it lifts and takes a fresh grip.
@@ -412,13 +415,21 @@ void Bot::ChooseGoal(LevelManager& level, Vec3 at) {
     };
 
     if (level.IsSeekMode()) {
+        // A baby in a hide box is sought from where the box lets its user out, in front of it.
+        std::map<const Character*, Vec3> inBoxes;
+        for (const Ref<HideBox>& box : Scenes::FindAll<HideBox>()) {
+            const Ref<Effectable> inside = box->EffectableInside();
+            if (inside && inside->character && box->outPos) inBoxes[inside->character.Get()] = box->outPos->Position();
+        }
         float best = kInfinity;
         for (const Ref<Character>& hider : level.hiders) {
             if (!hider || !hider->IsAlive() || hider == me || hider->IsCaught) continue;
-            const float d = glm::distance(hider->Object().Position(), at);
+            const auto boxed = inBoxes.find(hider.Get());
+            const Vec3 place = boxed != inBoxes.end() ? boxed->second : hider->Object().Position();
+            const float d = glm::distance(place, at);
             if (d < best) {
                 best = d;
-                goal = hider->Object().Position();
+                goal = place;
                 kind = "seek";
             }
         }
@@ -570,7 +581,13 @@ void Bot::Steer(Vec3 at) {
         NavPath path;
         path_.clear();
         corner_ = 0;
-        if (NavMesh::CalculatePath(at, *goal_, path) && path.corners.size() > 1) {
+        // A goal off the mesh, in the air between floors or inside furniture, is walked to from the mesh nearest
+        // to it; a straight line to it leads into walls.
+        NavHit near;
+        const bool found =
+            NavMesh::CalculatePath(at, *goal_, path) ||
+            (NavMesh::SamplePosition(*goal_, kGoalReach, near) && NavMesh::CalculatePath(at, near.position, path));
+        if (found && path.corners.size() > 1) {
             path_ = path.corners;
             corner_ = 1;
         } else {
