@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/level/LevelManager.h"
 #include "engine/base/Faults.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "gameplay/characters/Character.h"
 #include "playtest/Driver.h"
 #include "playtest/DriverSteps.h"
 
@@ -77,6 +82,30 @@ TEST(BotTest, AWonFirstLevelShowsTheWinScreenAndTheSecondStartsWithTheSkinChoice
     const Json next = Answer(driver, "state");
     EXPECT_EQ(next["displayLevel"], 2) << next.dump();
     EXPECT_EQ(next["faults"], 0);
+}
+
+TEST(BotTest, JumpsOverWhatHoldsTheBabyUpLowAndNotesItStuckBehindWhatIsHigh) {
+    const struct {
+        float height;
+        bool out;
+    } cases[] = {{0.6f, true}, {4, false}};
+    for (const auto& c : cases) {
+        playtest::Driver driver({});
+        StartFirstLevel(driver);
+        // Walls round the baby, across every way the bot steers by.
+        const Vec3 at = LevelManager::Instance->player->Object().Position();
+        for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+            SceneObject& wall = SceneObject::Create("cage");
+            wall.SetPosition(at + side * 2.5f + Vec3(0, c.height / 2, 0));
+            wall.Add<BoxCollider>().size =
+                glm::abs(Vec3(side.z, 0, side.x)) * 6.0f + glm::abs(side) * 0.5f + Vec3(0, c.height, 0);
+        }
+        const Json played = Answer(driver, "bot 30");
+        const Vec3 now = LevelManager::Instance->player->Object().Position();
+        EXPECT_EQ(std::hypot(now.x - at.x, now.z - at.z) > 3, c.out) << c.height << " high: " << played.dump();
+        EXPECT_EQ(played["stuck"].size(), c.out ? 0u : 1u) << c.height << " high: " << played.dump();
+        EXPECT_EQ(played["violations"], Json::array()) << played.dump();
+    }
 }
 
 TEST(BotTest, WatchesARewardedCardToItsPayEvenInTurnsShorterThanTheCard) {

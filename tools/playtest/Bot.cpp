@@ -57,6 +57,8 @@ constexpr float kShootingRange = 22;
 constexpr double kStalledSeconds = 60;
 /// Seconds of play after which a level that has not ended is stalled: every level has a clock of a few minutes.
 constexpr double kLongestLevel = 600;
+/// Seconds of being steered without moving between jumps.
+constexpr double kJumpEvery = 1.5;
 /// How far from a goal off the mesh the mesh is looked for.
 constexpr float kGoalReach = 8;
 /// A seeker this close to a baby it has not caught tries the box the baby may hide in.
@@ -367,6 +369,34 @@ void Bot::PlayLevel(const std::vector<std::string>& buttons) {
         Aim(level, now);
         Advance(1);
     }
+    if (LevelManager::Instance.Get() == &level) WatchSteering(level, kPlayFrames * Driver::kFrame);
+}
+
+void Bot::WatchSteering(LevelManager& level, double seconds) {
+    // Standing still on purpose, to shoot, to hide or on arrival, lets go of the stick; a baby that the game holds,
+    // caught or in a box, is not steered.
+    const Ref<Character> me = level.player;
+    if (!me) return;
+    const Vec3 at = me->Object().Position();
+    // Across the ground: a jump on the spot goes nowhere.
+    const Vec3 moved = at - steeredFrom_;
+    if (!stickHeld_ || !me->CanMove() || glm::length(Vec2(moved.x, moved.z)) > Watch::kStillRadius) {
+        steeredFrom_ = at;
+        steeredStill_ = 0;
+        return;
+    }
+    const double before = steeredStill_;
+    steeredStill_ += seconds;
+    // Held up by something low, as the rim of a sandpit, a player jumps.
+    if (std::fmod(steeredStill_, kJumpEvery) < std::fmod(before, kJumpEvery)) Tap("JumpJoystick.button");
+    if (steeredStill_ < Watch::kStuckSeconds || stuckReported_.Get() == &level) return;
+    stuckReported_ = &level;
+    const float left = goal_ ? glm::distance(*goal_, at) : 0;
+    stuck_.push_back(fmt::format(
+        "stuck: the user's character has been steered for {:.0f} s and stays at [{:.1f}, {:.1f}, {:.1f}], {:.1f} "
+        "from where it is going ({}), in level {}",
+        steeredStill_, at.x, at.y, at.z, left, goalKind_,
+        PlayerDataManager::Instance ? PlayerDataManager::Instance->GetDataLevel().displayLevel : 0));
 }
 
 void Bot::ChooseGoal(LevelManager& level, Vec3 at) {

@@ -49,6 +49,9 @@ public:
     int Wins() const { return wins_; }
     int Losses() const { return losses_; }
     const std::vector<Played>& Levels() const { return played_; }
+    /// One line a level for the user's character held still for 20 s while the bot steered it: a stall of the bot
+    /// or of the world round it. Not a violation, since a baby cornered by a thief holds still as well.
+    const std::vector<std::string>& Stuck() const { return stuck_; }
 
     /// Walks the user's character there by the stick, along a path; true once within `reach` units, false when the
     /// seconds are up or there is nobody to walk. Lets go of the stick either way.
@@ -78,6 +81,9 @@ private:
     bool AimAlong(Vec3 look, bool pitch);
     void LetGo();
     void TapUpgradeWhenCheap();
+    /// Jumps when the stick has held for a moment and the user's character has not moved; notes it stuck when that
+    /// has lasted as long as an AI character may stand while meaning to walk.
+    void WatchSteering(LevelManager& level, double seconds);
     /// A point of the look pad where a finger lands on it, in pixels from the top left.
     std::optional<Vec2> LookPadPoint() const;
 
@@ -100,6 +106,12 @@ private:
     std::vector<Played> played_;
     /// The level last reported for lasting too long.
     Ref<LevelManager> longReported_;
+    /// Where the user's character stood when the stick last moved it, the seconds of play it has been held since
+    /// without moving it, and the level last reported for that.
+    Vec3 steeredFrom_;
+    double steeredStill_ = 0;
+    Ref<LevelManager> stuckReported_;
+    std::vector<std::string> stuck_;
 
     // Screens.
     std::string lastScreen_;
