@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -121,6 +123,38 @@ TEST(BotTest, WatchesARewardedCardToItsPayEvenInTurnsShorterThanTheCard) {
     const Json after = Answer(driver, "state");
     EXPECT_EQ(after["ad"], nullptr) << after.dump();
     EXPECT_GT(after["gold"].get<int>(), gold) << after.dump();
+}
+
+TEST(BotTest, AnswersEveryPopupInTurnsShorterThanItTakesToReadOne) {
+    // Each turn of the bot is the same player at the screen: half a second at a time it still gets on. The break
+    // lets its buttons act only once its reel has stopped.
+    const char* const popups[] = {"AdsPopupIngame",     "SkinRewardUI",  "WeaponRewardUI",     "PopupGDPR",
+                                  "NotEnoughCoinPopup", "PopupChestKey", "PopupRewardEndGame", "LuckyWheel",
+                                  "UISetting",          "NewShopUI",     "NewBackpackUI",      "UILevelChooser",
+                                  "PopupShowRewards",   "PopupEarnCoin", "PopupHide",          "PopupChooseSkin",
+                                  "PopupChooseRole",    "UIPopup",       "PopupDialogCanvas"};
+    playtest::Driver driver({});
+    Answer(driver, "bot 8");
+    for (const char* popup : popups) {
+        // Past the card that the last answer may have brought up.
+        for (int turn = 0; turn < 40 && !Answer(driver, "state")["ad"].is_null(); ++turn) Answer(driver, "bot 0.5");
+        Answer(driver, fmt::format("open {}", popup));
+        const auto shown = [&driver, popup] {
+            const Json state = Answer(driver, "state");
+            return std::any_of(state["buttons"].begin(), state["buttons"].end(), [popup](const Json& button) {
+                return button.get<std::string>().starts_with(std::string(popup) + ".");
+            });
+        };
+        const Json opened = DriverSteps::RunUntil(
+            driver, [&shown](const Json&) { return shown(); }, 5);
+        EXPECT_TRUE(shown()) << popup << " does not show: " << opened.dump();
+        int turns = 0;
+        for (; turns < 40 && shown(); ++turns) {
+            const Json played = Answer(driver, "bot 0.5");
+            ASSERT_EQ(played["violations"], Json::array()) << popup << ": " << played.dump();
+        }
+        EXPECT_FALSE(shown()) << popup << " after " << turns << " turns: " << Answer(driver, "state").dump();
+    }
 }
 
 TEST(BotTest, PlaysTheFirstLevelToAWinFromAFreshSave) {

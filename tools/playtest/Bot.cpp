@@ -97,8 +97,22 @@ int Preference(const std::string& name) {
     if (Contains(field, {"x3", "x2", "skiplevel", "reward", "video", "watch", "free"})) return -2;
     if (whole == "consent.accept") return 100;
     if (whole == "ad.close") return 95;
-    if (Contains(field, {"nothanks", "no_thanks", "pass", "later", "close", "back", "cancel", "exit"})) return 80;
-    if (Contains(field, {"resume", "continue", "collect", "claim", "ok", "accept", "next", "done", "retry"})) return 70;
+    // A plain "no", as the break's "btnNo", turns an offer down too.
+    std::string_view word = field;
+    for (const std::string_view prefix : {"btn", "bt"}) {
+        if (word.starts_with(prefix)) {
+            word.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    if (word == "no" ||
+        Contains(field, {"nothanks", "no_thanks", "pass", "later", "close", "back", "cancel", "exit", "skip"})) {
+        return 80;
+    }
+    if (Contains(field, {"disagree", "decline"})) return 0;
+    if (Contains(field, {"resume", "continue", "collect", "claim", "ok", "accept", "agree", "next", "done", "retry"})) {
+        return 70;
+    }
     if (Contains(field,
                  {"taptoplay", "play", "start", "go", "hider", "hide", "seek", "choose", "select", "use", "open"})) {
         return 60;
@@ -165,7 +179,8 @@ int ObjectsOf(const Scene& scene) {
 
 }  // namespace
 
-Bot::Bot(Driver& driver, Watch& watch, uint64_t seed) : driver_(driver), watch_(watch), random_(seed) {}
+Bot::Bot(Driver& driver, Watch& watch, uint64_t seed)
+    : driver_(driver), watch_(watch), random_(seed), glance_(driver.Glance()) {}
 
 void Bot::Advance(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -293,8 +308,9 @@ void Bot::AnswerAd(std::string_view ad) {
 void Bot::UseScreens(const std::vector<std::string>& buttons) {
     std::string screen = StateName();
     for (const std::string& name : buttons) screen += "|" + name;
-    sameScreen_ = screen == lastScreen_ ? sameScreen_ + 0.25 : 0;
-    lastScreen_ = screen;
+    glance_.seconds = screen == glance_.screen ? glance_.seconds + 0.25 : 0;
+    glance_.screen = screen;
+    const double sameScreen = glance_.seconds;
 
     // A level without its controls waits for a first touch.
     const bool wayOn =
@@ -312,7 +328,7 @@ void Bot::UseScreens(const std::vector<std::string>& buttons) {
         return;
     }
     // Screens animate in: give each a moment, as a person reads before tapping.
-    if (sameScreen_ < 0.5) {
+    if (sameScreen < 0.5) {
         Advance(15);
         return;
     }
@@ -328,9 +344,9 @@ void Bot::UseScreens(const std::vector<std::string>& buttons) {
         }
     }
     // A screen that has not moved on: something else, as a person would try.
-    if (sameScreen_ > 4 && sameScreen_ < 4.3) {
+    if (sameScreen > 4 && sameScreen < 4.3) {
         best = buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
-    } else if (bestScore < 0 && sameScreen_ < 8) {
+    } else if (bestScore < 0 && sameScreen < 8) {
         Advance(15);
         return;
     }

@@ -16,6 +16,7 @@ namespace playtest {
 
 class Driver;
 class Watch;
+struct ScreenGlance;
 
 /// Plays like a fair player who has read nothing: it taps the buttons a person would, found by their names, lets ads
 /// run and closes them, and in a level walks by the stick, turns the camera with the look pad, runs from thieves,
@@ -114,8 +115,8 @@ private:
     std::vector<std::string> stuck_;
 
     // Screens.
-    std::string lastScreen_;
-    double sameScreen_ = 0;
+    /// The screen last seen and for how long, kept by the driver over the bot's runs.
+    ScreenGlance& glance_;
     /// Seconds of the game standing still with no ad up, and whether that has been told.
     double still_ = 0;
     bool stillReported_ = false;
