@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "core/level/LevelManager.h"
 #include "engine/base/Faults.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "gameplay/characters/Character.h"
 #include "playtest/Driver.h"
 #include "playtest/DriverSteps.h"
 
@@ -79,6 +86,30 @@ TEST(BotTest, AWonFirstLevelShowsTheWinScreenAndTheSecondStartsWithTheSkinChoice
     EXPECT_EQ(next["faults"], 0);
 }
 
+TEST(BotTest, JumpsOverWhatHoldsTheBabyUpLowAndNotesItStuckBehindWhatIsHigh) {
+    const struct {
+        float height;
+        bool out;
+    } cases[] = {{0.6f, true}, {4, false}};
+    for (const auto& c : cases) {
+        playtest::Driver driver({});
+        StartFirstLevel(driver);
+        // Walls round the baby, across every way the bot steers by.
+        const Vec3 at = LevelManager::Instance->player->Object().Position();
+        for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
+            SceneObject& wall = SceneObject::Create("cage");
+            wall.SetPosition(at + side * 2.5f + Vec3(0, c.height / 2, 0));
+            wall.Add<BoxCollider>().size =
+                glm::abs(Vec3(side.z, 0, side.x)) * 6.0f + glm::abs(side) * 0.5f + Vec3(0, c.height, 0);
+        }
+        const Json played = Answer(driver, "bot 30");
+        const Vec3 now = LevelManager::Instance->player->Object().Position();
+        EXPECT_EQ(std::hypot(now.x - at.x, now.z - at.z) > 3, c.out) << c.height << " high: " << played.dump();
+        EXPECT_EQ(played["stuck"].size(), c.out ? 0u : 1u) << c.height << " high: " << played.dump();
+        EXPECT_EQ(played["violations"], Json::array()) << played.dump();
+    }
+}
+
 TEST(BotTest, WatchesARewardedCardToItsPayEvenInTurnsShorterThanTheCard) {
     playtest::Driver driver({});
     DriverSteps::ToTheLobby(driver, true);
@@ -92,6 +123,38 @@ TEST(BotTest, WatchesARewardedCardToItsPayEvenInTurnsShorterThanTheCard) {
     const Json after = Answer(driver, "state");
     EXPECT_EQ(after["ad"], nullptr) << after.dump();
     EXPECT_GT(after["gold"].get<int>(), gold) << after.dump();
+}
+
+TEST(BotTest, AnswersEveryPopupInTurnsShorterThanItTakesToReadOne) {
+    // Each turn of the bot is the same player at the screen: half a second at a time it still gets on. The break
+    // lets its buttons act only once its reel has stopped.
+    const char* const popups[] = {"AdsPopupIngame",     "SkinRewardUI",  "WeaponRewardUI",     "PopupGDPR",
+                                  "NotEnoughCoinPopup", "PopupChestKey", "PopupRewardEndGame", "LuckyWheel",
+                                  "UISetting",          "NewShopUI",     "NewBackpackUI",      "UILevelChooser",
+                                  "PopupShowRewards",   "PopupEarnCoin", "PopupHide",          "PopupChooseSkin",
+                                  "PopupChooseRole",    "UIPopup",       "PopupDialogCanvas"};
+    playtest::Driver driver({});
+    Answer(driver, "bot 8");
+    for (const char* popup : popups) {
+        // Past the card that the last answer may have brought up.
+        for (int turn = 0; turn < 40 && !Answer(driver, "state")["ad"].is_null(); ++turn) Answer(driver, "bot 0.5");
+        Answer(driver, fmt::format("open {}", popup));
+        const auto shown = [&driver, popup] {
+            const Json state = Answer(driver, "state");
+            return std::any_of(state["buttons"].begin(), state["buttons"].end(), [popup](const Json& button) {
+                return button.get<std::string>().starts_with(std::string(popup) + ".");
+            });
+        };
+        const Json opened = DriverSteps::RunUntil(
+            driver, [&shown](const Json&) { return shown(); }, 5);
+        EXPECT_TRUE(shown()) << popup << " does not show: " << opened.dump();
+        int turns = 0;
+        for (; turns < 40 && shown(); ++turns) {
+            const Json played = Answer(driver, "bot 0.5");
+            ASSERT_EQ(played["violations"], Json::array()) << popup << ": " << played.dump();
+        }
+        EXPECT_FALSE(shown()) << popup << " after " << turns << " turns: " << Answer(driver, "state").dump();
+    }
 }
 
 TEST(BotTest, PlaysTheFirstLevelToAWinFromAFreshSave) {

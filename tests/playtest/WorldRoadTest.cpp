@@ -338,6 +338,15 @@ TEST(WorldRoadTest, TheBigHouseStairsLeadDownAndUpAgain) {
     EXPECT_LT(UserAt(driver).y, 1);
     Answer(driver, "goto -8 12 11.5");
     EXPECT_GT(UserAt(driver).y, 11);
+    // Off the balcony by the top step, pressed to the wall: the stairs lead down, not the top of the wall beside
+    // them, where nobody could reach the baby.
+    Answer(driver, "goto -13.5 12 14.5");
+    Chaser chase(driver);
+    for (int step = 0; step < 10; ++step) chase.Toward({-15.75f, 11.6f, 6});
+    for (int step = 0; step < 40; ++step) chase.Toward({-15.75f, 11.6f, -12});
+    Answer(driver, "stick 0 0");
+    Answer(driver, "run 1");
+    EXPECT_LT(UserAt(driver).y, 6);
     EXPECT_EQ(Answer(driver, "state")["faults"], 0);
 }
 

@@ -31,6 +31,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/disguise/Effectable.h"
 #include "gameplay/world/boxes/HideBox.h"
 #include "platform/ads/AdScreen.h"
 #include "platform/ads/AdsOnScreen.h"
@@ -56,6 +57,12 @@ constexpr float kShootingRange = 22;
 constexpr double kStalledSeconds = 60;
 /// Seconds of play after which a level that has not ended is stalled: every level has a clock of a few minutes.
 constexpr double kLongestLevel = 600;
+/// Seconds of being steered without moving between jumps.
+constexpr double kJumpEvery = 1.5;
+/// How far from a goal off the mesh the mesh is looked for.
+constexpr float kGoalReach = 8;
+/// A seeker this close to a baby it has not caught tries the box the baby may hide in.
+constexpr float kOpenReach = 6;
 /// How far the look finger travels before it lifts and takes a fresh grip.
 constexpr float kLookReach = 220;
 
@@ -90,8 +97,22 @@ int Preference(const std::string& name) {
     if (Contains(field, {"x3", "x2", "skiplevel", "reward", "video", "watch", "free"})) return -2;
     if (whole == "consent.accept") return 100;
     if (whole == "ad.close") return 95;
-    if (Contains(field, {"nothanks", "no_thanks", "pass", "later", "close", "back", "cancel", "exit"})) return 80;
-    if (Contains(field, {"resume", "continue", "collect", "claim", "ok", "accept", "next", "done", "retry"})) return 70;
+    // A plain "no", as the break's "btnNo", turns an offer down too.
+    std::string_view word = field;
+    for (const std::string_view prefix : {"btn", "bt"}) {
+        if (word.starts_with(prefix)) {
+            word.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    if (word == "no" ||
+        Contains(field, {"nothanks", "no_thanks", "pass", "later", "close", "back", "cancel", "exit", "skip"})) {
+        return 80;
+    }
+    if (Contains(field, {"disagree", "decline"})) return 0;
+    if (Contains(field, {"resume", "continue", "collect", "claim", "ok", "accept", "agree", "next", "done", "retry"})) {
+        return 70;
+    }
     if (Contains(field,
                  {"taptoplay", "play", "start", "go", "hider", "hide", "seek", "choose", "select", "use", "open"})) {
         return 60;
@@ -158,7 +179,8 @@ int ObjectsOf(const Scene& scene) {
 
 }  // namespace
 
-Bot::Bot(Driver& driver, Watch& watch, uint64_t seed) : driver_(driver), watch_(watch), random_(seed) {}
+Bot::Bot(Driver& driver, Watch& watch, uint64_t seed)
+    : driver_(driver), watch_(watch), random_(seed), glance_(driver.Glance()) {}
 
 void Bot::Advance(int frames) {
     for (int i = 0; i < frames; ++i) {
@@ -286,8 +308,9 @@ void Bot::AnswerAd(std::string_view ad) {
 void Bot::UseScreens(const std::vector<std::string>& buttons) {
     std::string screen = StateName();
     for (const std::string& name : buttons) screen += "|" + name;
-    sameScreen_ = screen == lastScreen_ ? sameScreen_ + 0.25 : 0;
-    lastScreen_ = screen;
+    glance_.seconds = screen == glance_.screen ? glance_.seconds + 0.25 : 0;
+    glance_.screen = screen;
+    const double sameScreen = glance_.seconds;
 
     // A level without its controls waits for a first touch.
     const bool wayOn =
@@ -305,7 +328,7 @@ void Bot::UseScreens(const std::vector<std::string>& buttons) {
         return;
     }
     // Screens animate in: give each a moment, as a person reads before tapping.
-    if (sameScreen_ < 0.5) {
+    if (sameScreen < 0.5) {
         Advance(15);
         return;
     }
@@ -321,9 +344,9 @@ void Bot::UseScreens(const std::vector<std::string>& buttons) {
         }
     }
     // A screen that has not moved on: something else, as a person would try.
-    if (sameScreen_ > 4 && sameScreen_ < 4.3) {
+    if (sameScreen > 4 && sameScreen < 4.3) {
         best = buttons[static_cast<size_t>(random_.Range(0, static_cast<int>(buttons.size())))];
-    } else if (bestScore < 0 && sameScreen_ < 8) {
+    } else if (bestScore < 0 && sameScreen < 8) {
         Advance(15);
         return;
     }
@@ -339,10 +362,16 @@ void Bot::PlayLevel(const std::vector<std::string>& buttons) {
     sinceAction_ += kPlayFrames * Driver::kFrame;
     if (sinceGoal_ > 0.5) ChooseGoal(level, at);
     TapUpgradeWhenCheap();
-    // At a hide box, the action button that the world shows near it.
-    if (hideBox_ && glm::distance(hideBox_->Position(), at) < 2.5f && sinceAction_ > 1.5) {
+    // At a hide box, the action button that the world shows near it. Seeking, beside a baby that cannot be reached,
+    // the button that opens the box it hides in, when the world shows one.
+    const bool atBox = hideBox_ && glm::distance(hideBox_->Position(), at) < 2.5f;
+    const bool atHider =
+        level.IsSeekMode() && goal_ && std::string_view(goalKind_) == "seek" && glm::distance(*goal_, at) < kOpenReach;
+    if ((atBox || atHider) && sinceAction_ > 1.5) {
         for (const std::string& name : buttons) {
-            if (Contains(Lower(name), {"action", "hide", "interact", "use"})) {
+            const std::string lower = Lower(name);
+            if (atBox ? Contains(lower, {"action", "hide", "interact", "use"})
+                      : Contains(lower, {"hide", "interact"})) {
                 sinceAction_ = 0;
                 Tap(name);
                 break;
@@ -356,6 +385,34 @@ void Bot::PlayLevel(const std::vector<std::string>& buttons) {
         Aim(level, now);
         Advance(1);
     }
+    if (LevelManager::Instance.Get() == &level) WatchSteering(level, kPlayFrames * Driver::kFrame);
+}
+
+void Bot::WatchSteering(LevelManager& level, double seconds) {
+    // Standing still on purpose, to shoot, to hide or on arrival, lets go of the stick; a baby that the game holds,
+    // caught or in a box, is not steered.
+    const Ref<Character> me = level.player;
+    if (!me) return;
+    const Vec3 at = me->Object().Position();
+    // Across the ground: a jump on the spot goes nowhere.
+    const Vec3 moved = at - steeredFrom_;
+    if (!stickHeld_ || !me->CanMove() || glm::length(Vec2(moved.x, moved.z)) > Watch::kStillRadius) {
+        steeredFrom_ = at;
+        steeredStill_ = 0;
+        return;
+    }
+    const double before = steeredStill_;
+    steeredStill_ += seconds;
+    // Held up by something low, as the rim of a sandpit, a player jumps.
+    if (std::fmod(steeredStill_, kJumpEvery) < std::fmod(before, kJumpEvery)) Tap("JumpJoystick.button");
+    if (steeredStill_ < Watch::kStuckSeconds || stuckReported_.Get() == &level) return;
+    stuckReported_ = &level;
+    const float left = goal_ ? glm::distance(*goal_, at) : 0;
+    stuck_.push_back(fmt::format(
+        "stuck: the user's character has been steered for {:.0f} s and stays at [{:.1f}, {:.1f}, {:.1f}], {:.1f} "
+        "from where it is going ({}), in level {}",
+        steeredStill_, at.x, at.y, at.z, left, goalKind_,
+        PlayerDataManager::Instance ? PlayerDataManager::Instance->GetDataLevel().displayLevel : 0));
 }
 
 void Bot::ChooseGoal(LevelManager& level, Vec3 at) {
@@ -404,13 +461,21 @@ void Bot::ChooseGoal(LevelManager& level, Vec3 at) {
     };
 
     if (level.IsSeekMode()) {
+        // A baby in a hide box is sought from where the box lets its user out, in front of it.
+        std::map<const Character*, Vec3> inBoxes;
+        for (const Ref<HideBox>& box : Scenes::FindAll<HideBox>()) {
+            const Ref<Effectable> inside = box->EffectableInside();
+            if (inside && inside->character && box->outPos) inBoxes[inside->character.Get()] = box->outPos->Position();
+        }
         float best = kInfinity;
         for (const Ref<Character>& hider : level.hiders) {
             if (!hider || !hider->IsAlive() || hider == me || hider->IsCaught) continue;
-            const float d = glm::distance(hider->Object().Position(), at);
+            const auto boxed = inBoxes.find(hider.Get());
+            const Vec3 place = boxed != inBoxes.end() ? boxed->second : hider->Object().Position();
+            const float d = glm::distance(place, at);
             if (d < best) {
                 best = d;
-                goal = hider->Object().Position();
+                goal = place;
                 kind = "seek";
             }
         }
@@ -562,7 +627,13 @@ void Bot::Steer(Vec3 at) {
         NavPath path;
         path_.clear();
         corner_ = 0;
-        if (NavMesh::CalculatePath(at, *goal_, path) && path.corners.size() > 1) {
+        // A goal off the mesh, in the air between floors or inside furniture, is walked to from the mesh nearest
+        // to it; a straight line to it leads into walls.
+        NavHit near;
+        const bool found =
+            NavMesh::CalculatePath(at, *goal_, path) ||
+            (NavMesh::SamplePosition(*goal_, kGoalReach, near) && NavMesh::CalculatePath(at, near.position, path));
+        if (found && path.corners.size() > 1) {
             path_ = path.corners;
             corner_ = 1;
         } else {

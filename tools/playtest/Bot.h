@@ -16,6 +16,7 @@ namespace playtest {
 
 class Driver;
 class Watch;
+struct ScreenGlance;
 
 /// Plays like a fair player who has read nothing: it taps the buttons a person would, found by their names, lets ads
 /// run and closes them, and in a level walks by the stick, turns the camera with the look pad, runs from thieves,
@@ -49,6 +50,9 @@ public:
     int Wins() const { return wins_; }
     int Losses() const { return losses_; }
     const std::vector<Played>& Levels() const { return played_; }
+    /// One line a level for the user's character held still for 20 s while the bot steered it: a stall of the bot
+    /// or of the world round it. Not a violation, since a baby cornered by a thief holds still as well.
+    const std::vector<std::string>& Stuck() const { return stuck_; }
 
     /// Walks the user's character there by the stick, along a path; true once within `reach` units, false when the
     /// seconds are up or there is nobody to walk. Lets go of the stick either way.
@@ -78,6 +82,9 @@ private:
     bool AimAlong(Vec3 look, bool pitch);
     void LetGo();
     void TapUpgradeWhenCheap();
+    /// Jumps when the stick has held for a moment and the user's character has not moved; notes it stuck when that
+    /// has lasted as long as an AI character may stand while meaning to walk.
+    void WatchSteering(LevelManager& level, double seconds);
     /// A point of the look pad where a finger lands on it, in pixels from the top left.
     std::optional<Vec2> LookPadPoint() const;
 
@@ -100,10 +107,16 @@ private:
     std::vector<Played> played_;
     /// The level last reported for lasting too long.
     Ref<LevelManager> longReported_;
+    /// Where the user's character stood when the stick last moved it, the seconds of play it has been held since
+    /// without moving it, and the level last reported for that.
+    Vec3 steeredFrom_;
+    double steeredStill_ = 0;
+    Ref<LevelManager> stuckReported_;
+    std::vector<std::string> stuck_;
 
     // Screens.
-    std::string lastScreen_;
-    double sameScreen_ = 0;
+    /// The screen last seen and for how long, kept by the driver over the bot's runs.
+    ScreenGlance& glance_;
     /// Seconds of the game standing still with no ad up, and whether that has been told.
     double still_ = 0;
     bool stillReported_ = false;

@@ -298,6 +298,7 @@ void RegisterBuiltIns() {
         bot.Play(seconds);
         call.answer["wins"] = Json(bot.Wins()).dump();
         call.answer["losses"] = Json(bot.Losses()).dump();
+        call.answer["stuck"] = Json(bot.Stuck()).dump();
         call.answer["violations"] = Json(watch.Violations()).dump();
     };
     commands["levels"] = [](Driver& driver, Driver::Call& call) {
@@ -325,6 +326,7 @@ void RegisterBuiltIns() {
         call.answer["wins"] = Json(bot.Wins()).dump();
         call.answer["losses"] = Json(bot.Losses()).dump();
         call.answer["levels"] = levels.dump();
+        call.answer["stuck"] = Json(bot.Stuck()).dump();
         call.answer["violations"] = Json(watch.Violations()).dump();
         if (!ended) {
             throw std::runtime_error(

@@ -35,6 +35,12 @@ struct Options {
     bool drawEveryFrame = false;
 };
 
+/// What the bot last saw on a screen with no play going on, and for how many seconds.
+struct ScreenGlance {
+    std::string screen;
+    double seconds = 0;
+};
+
 /// The whole game with no window and no sound device, stepped at exactly 1/60 s. It acts only as a player can,
 /// through touches and keys; it may read anything. Tests drive it in-process, `build/playtest` from a script.
 class Driver {
@@ -81,6 +87,8 @@ public:
     std::vector<double> LastFrameMs() const { return lastFrameMs_; }
     /// How many bot and monkey runs this driver has made: each draws from a generator seeded anew.
     int& Plays() { return plays_; }
+    /// Kept from one bot run to the next: a player asked again is still the one who has been reading the screen.
+    ScreenGlance& Glance() { return glance_; }
 
 private:
     Options options_;
@@ -93,6 +101,7 @@ private:
     double lastStepMs_ = 0;
     std::vector<double> lastFrameMs_;
     int plays_ = 0;
+    ScreenGlance glance_;
 };
 
 }  // namespace playtest

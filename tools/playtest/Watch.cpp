@@ -26,8 +26,6 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 namespace playtest {
 namespace {
 
-/// A body this close to where it stood has not moved.
-constexpr float kStillRadius = 0.75f;
 /// An agent with less than this left to walk has arrived.
 constexpr float kArrived = 1.5f;
 

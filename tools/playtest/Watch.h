@@ -25,6 +25,8 @@ double HeapBytes();
 class Watch {
 public:
     static constexpr double kStuckSeconds = 20;
+    /// A body this close to where it stood has not moved.
+    static constexpr float kStillRadius = 0.75f;
     static constexpr double kFrozenSeconds = 30;
     /// Below this height, beyond this distance from the origin, a body has left the world.
     static constexpr float kFloor = -20;

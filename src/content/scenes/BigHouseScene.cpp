@@ -183,6 +183,10 @@ void BuildHouse(SceneObject& parent) {
     const float railFrom = kStairX + kStairWidth / 2;
     HouseParts::Railing(house, "railing west", {-kHallInside, kUpper, kBalconyFront + 0.1f},
                         {-kHallInside, kUpper, kBalconyBack});
+    // The top of the wall beside the stairs lies a little under the balcony: a body stepping off the top step beside
+    // it would land on its edge and walk along it, out of everyone's reach. A railing on it keeps bodies off.
+    HouseParts::Railing(house, "railing over the stairs", {-kHallInside, Room::kWallHeight, kStairFoot},
+                        {-kHallInside, Room::kWallHeight, kBalconyFront});
     HouseParts::Railing(house, "railing east", {kHallInside, kUpper, kBalconyFront + 0.1f},
                         {kHallInside, kUpper, kBalconyBack});
     HouseParts::Railing(house, "railing front", {railFrom, kUpper, kBalconyFront + 0.1f},

@@ -67,5 +67,12 @@ void AIChaser::UpdateNavMeshAgent() {
     // the cornered target.
     NavHit wall;
     if (NavMesh::Raycast(Target->Position(), aim, wall)) aim = wall.position;
-    navMeshAgent->SetDestination(NavMeshHelper::ClosestPointOnNavMesh(aim));
+    Vec3 destination = NavMeshHelper::ClosestPointOnNavMesh(aim);
+    // A target out of every roaming volume, by a wall, can be nearer to the volume on the wall's far side, in the
+    // next room or the house behind it: the seeker would run round and wait there. It keeps to the target's floor.
+    NavHit floor;
+    if (NavMesh::SamplePosition(aim, kAimFloorReach, floor) && NavMesh::Raycast(floor.position, destination, wall)) {
+        destination = floor.position;
+    }
+    navMeshAgent->SetDestination(destination);
 }

@@ -11,6 +11,8 @@ public:
     static constexpr float kBehind = 2;
     /// How far the aim point creeps each frame it stands still, in units.
     static constexpr float kCreep = 0.5f;
+    /// How far below or beside the aim point the target's floor is looked for, in units.
+    static constexpr float kAimFloorReach = 2;
 
     using AIMover::AIMover;
 

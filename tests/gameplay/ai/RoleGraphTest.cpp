@@ -231,4 +231,31 @@ TEST_F(RoleGraphTest, AChaserReachesATargetFacingAFenceFromItsOwnSide) {
     EXPECT_LT(glm::distance(seeker.Object().Position(), hider.Object().Position()), 3);
 }
 
+TEST_F(RoleGraphTest, AChaserStaysOnItsTargetsSideOfAWallWithTheRoamingVolumeBehindIt) {
+    // A wall with the roaming volume only before it: a target beyond it, out of every volume, is nearest to the
+    // volume's edge on the wall's other side, where a seeker waits out of anyone's reach.
+    AddBox({0, 2, 10}, {30, 4, 0.6f});
+    BakeAndMap({0, 1, -11}, {50, 4, 38});
+    Character& hider = Spawn(kAIHider, {0, 0, 13});
+    Character& seeker = Spawn(kAISeeker, {0, 0, -15});
+    hider.SetCanMove(false);
+    seeker.CanKill = false;
+    LevelCast::Current().isActualPlaying = true;
+    LevelCast::Current().player = &hider;
+    ASSERT_TRUE(PlayUntil(10, [&] { return IsIn<AIPatroller>(seeker); }));
+    // Facing the wall, with the seeker behind it.
+    hider.Object().SetEuler({0, 180, 0});
+    seeker.SetPosition({0, 0, 20});
+    seeker.Object().SetEuler({0, 180, 0});
+    ASSERT_TRUE(PlayUntil(0.5, [&] { return IsIn<AIChaser>(seeker); }));
+    float nearest = kInfinity;
+    for (int frame = 0; frame < 240; ++frame) {
+        Play(1.0 / 60);
+        nearest = std::min(nearest, glm::distance(seeker.Object().Position(), hider.Object().Position()));
+    }
+    EXPECT_TRUE(IsIn<AIChaser>(seeker));
+    EXPECT_GT(seeker.Object().Position().z, 10) << "gone round the wall to wait at the volume's edge";
+    EXPECT_LT(nearest, 3);
+}
+
 }  // namespace
