@@ -362,14 +362,21 @@ void Animator::Step(float seconds) {
         if (!StepLayer(layer, scaled)) return;
     }
 
-    pose_ = layers_.front().output;
+    // A layer that lays nothing over the first is passed by; with none that does, the first is applied as it is.
+    const Pose* shown = &layers_.front().output;
     static const std::vector<bool> kNoMask;
     for (int layer = 1; layer < LayerCount(); ++layer) {
+        const LayerRun& run = layers_[layer];
+        if (run.outputEmpty || run.weight <= 0) continue;
+        if (shown != &pose_) {
+            pose_ = *shown;
+            shown = &pose_;
+        }
         // By reference: a copy of the mask a layer a frame is an allocation each.
         const std::vector<bool>& mask = masks_.empty() ? kNoMask : masks_[layer];
-        pose_.Overlay(layers_[layer].output, layers_[layer].weight, mask, rest_);
+        pose_.Overlay(run.output, run.weight, mask, rest_);
     }
-    pose_.Apply(bones_);
+    shown->Apply(bones_);
 }
 
 bool Animator::StepLayer(int layer, float seconds) {
@@ -380,6 +387,7 @@ bool Animator::StepLayer(int layer, float seconds) {
     }
     if (run.current.state < 0) {
         run.output.Reset(bones_.size());
+        run.outputEmpty = true;
         return true;
     }
     if (!run.current.entered && !Notify(layer, run.current, Phase::Enter)) return false;
@@ -594,6 +602,14 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
 
 void Animator::SampleLayer(int layer) {
     LayerRun& run = layers_[layer];
+    // A state with no clip adds nothing, and completing or settling nothing leaves nothing: an output that is
+    // empty already stays as it is.
+    if (!run.fading && StateOf(layer, run.current).Children().empty()) {
+        if (!run.outputEmpty || run.output.Size() != bones_.size()) run.output.Reset(bones_.size());
+        run.outputEmpty = true;
+        return;
+    }
+    run.outputEmpty = false;
     run.output.Reset(bones_.size());
     if (!run.fading) {
         AddState(layer, run.output, run.current, 1);

@@ -141,6 +141,8 @@ private:
         float fadeSeconds = 0;
         float weight = 1;
         std::optional<Request> request;
+        /// The output holds nothing at all: the layer plays a state with no clip, and lays nothing over the others.
+        bool outputEmpty = false;
         Pose output;
         Pose snapshot;
     };

@@ -32,6 +32,7 @@ public:
     /// Empties it for that many bones, keeping its memory.
     void Reset(size_t boneCount);
     bool IsEmpty() const { return bones_.empty(); }
+    size_t Size() const { return bones_.size(); }
     const Bone& operator[](size_t bone) const { return bones_[bone]; }
 
     /// Adds the clip at `seconds` (clamped to the clip). `trackBones` gives each track's bone, -1 for none.

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
+
 #include <glm/matrix.hpp>
 
 RectTransform& RectTransform::Stretch(float inset) {
@@ -15,6 +17,7 @@ RectTransform& RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size) {
     anchoredPosition = position;
     sizeDelta = size;
     rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    arranged_ = false;
     return *this;
 }
 
@@ -23,6 +26,7 @@ void RectTransform::SetSize(Vec2 size) {
     const Vec2 span = rect_.Size() - sizeDelta;
     sizeDelta = size - span;
     rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    arranged_ = false;
 }
 
 Rect RectTransform::CanvasRect() const {
@@ -44,7 +48,31 @@ Ref<RectTransform> RectTransform::ParentRect() const {
     return {};
 }
 
+namespace {
+
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
+
+}  // namespace
+
 void RectTransform::Arrange(Rect parentRect, const Mat3& parentToCanvas) {
+    const SceneObject& object = Object();
+    const Vec3 localScale = object.LocalScale();
+    const Quat turn = object.LocalRotation();
+    ArrangedFrom& from = arrangedFrom_;
+    if (arranged_ && SameBits(from.anchoredPosition, anchoredPosition) && SameBits(from.turn, turn) &&
+        SameBits(from.parentToCanvas, parentToCanvas) && SameBits(from.parentRect, parentRect) &&
+        SameBits(from.sizeDelta, sizeDelta) && SameBits(from.anchorMin, anchorMin) &&
+        SameBits(from.anchorMax, anchorMax) && SameBits(from.pivot, pivot) && SameBits(from.scale, localScale) &&
+        SameBits(from.feedbackScale, feedbackScale_)) {
+        return;
+    }
+    from = {parentRect,       parentToCanvas, anchorMin,  anchorMax, pivot,
+            anchoredPosition, sizeDelta,      localScale, turn,      feedbackScale_};
+    arranged_ = true;
+
     const Vec2 parentMin = parentRect.Min();
     const Vec2 parentSize = parentRect.Size();
     const Vec2 anchorLow = parentMin + parentSize * anchorMin;
@@ -54,10 +82,8 @@ void RectTransform::Arrange(Rect parentRect, const Mat3& parentToCanvas) {
     rect_ = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     arrangedAt_ = anchoredPosition;
 
-    const SceneObject& object = Object();
-    const Vec3 scale = object.LocalScale() * feedbackScale_;
+    const Vec3 scale = localScale * feedbackScale_;
     // Most of a layout stands unturned, and reads back as exactly no turn.
-    const Quat turn = object.LocalRotation();
     const float degrees = turn == Quat() ? 0.0f : ToEuler(turn).z;
     toCanvas_ = parentToCanvas * Affine::Translate(pivotAt) * Affine::RotateScale(degrees, {scale.x, scale.y});
 }

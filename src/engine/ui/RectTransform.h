@@ -54,10 +54,27 @@ public:
     float FeedbackScale() const { return feedbackScale_; }
 
 private:
+    /// Everything a layout is worked out from, compared bit for bit.
+    struct ArrangedFrom {
+        Rect parentRect;
+        Mat3 parentToCanvas{1};
+        Vec2 anchorMin{0};
+        Vec2 anchorMax{0};
+        Vec2 pivot{0};
+        Vec2 anchoredPosition{0};
+        Vec2 sizeDelta{0};
+        Vec3 scale{0};
+        Quat turn;
+        float feedbackScale = 0;
+    };
+
     Rect rect_{-50, -50, 100, 100};
     Mat3 toCanvas_{1};
     Vec2 arrangedAt_;
     float feedbackScale_ = 1;
+    // What the last layout was worked out from: laid out again from the same, it comes out the same.
+    ArrangedFrom arrangedFrom_;
+    bool arranged_ = false;
 };
 
 namespace Affine {

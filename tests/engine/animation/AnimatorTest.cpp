@@ -273,6 +273,33 @@ TEST_F(AnimatorTest, ALayerFadingToNothingHandsItsBonesToTheLayersBeneath) {
     EXPECT_FLOAT_EQ(ArmX(), 10);
 }
 
+/// A layer that jumps between a clip and a state with none lays the clip over the bones only while it plays it.
+TEST_F(AnimatorTest, ALayerJumpingToAStateWithNoClipHandsItsBonesBackAtOnce) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->BaseLayer().AddState("Walk", Still("walk", 10));
+    AnimatorLayer& arms = controller->AddLayer("Arms", 1, {"Arm"});
+    arms.AddState("Lowered");
+    arms.AddState("Shoot", Still("shoot", 20));
+
+    Animator& animator = Spawn(controller);
+    Step();
+    EXPECT_FLOAT_EQ(ArmX(), 10);
+    for (int round = 0; round < 2; ++round) {
+        animator.Play("Shoot", 1);
+        Step(2);
+        EXPECT_FLOAT_EQ(ArmX(), 20) << "round " << round;
+        animator.Play("Lowered", 1);
+        Step();
+        EXPECT_FLOAT_EQ(ArmX(), 10) << "round " << round;
+        Step(2);
+        EXPECT_FLOAT_EQ(ArmX(), 10) << "round " << round;
+    }
+    animator.SetLayerWeight(1, 0);
+    animator.Play("Shoot", 1);
+    Step();
+    EXPECT_FLOAT_EQ(ArmX(), 10) << "a layer weighing nothing lays nothing";
+}
+
 TEST_F(AnimatorTest, StartsAfreshWhenActivatedAgainUnlessToldToKeepItsState) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddBool("Run");

@@ -55,6 +55,69 @@ TEST_F(LayoutTest, AnchorsHoldToTheirCornersAtEverySize) {
     }
 }
 
+/// Laid out again after any one thing it stands on changed, an element comes out as one laid out afresh does.
+TEST_F(LayoutTest, LaysAnElementOutAnewWhenAnythingItStandsOnChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(RectTransform& element, RectTransform& parent)> change;
+    };
+    const std::vector<Case> cases = {
+        {"position", [](RectTransform& e, RectTransform&) { e.anchoredPosition += Vec2(7, -3); }},
+        {"size", [](RectTransform& e, RectTransform&) { e.sizeDelta += Vec2(20, 0); }},
+        {"pivot", [](RectTransform& e, RectTransform&) { e.pivot = Vec2(0, 1); }},
+        {"anchors", [](RectTransform& e, RectTransform&) { e.anchorMax = Vec2(0.9f, 0.5f); }},
+        {"scale", [](RectTransform& e, RectTransform&) { e.Object().SetLocalScale(Vec3(1.5f, 0.5f, 1)); }},
+        {"turn", [](RectTransform& e, RectTransform&) { e.Object().SetLocalRotation(FromEuler(0, 0, 30)); }},
+        {"pressed", [](RectTransform& e, RectTransform&) { e.SetFeedbackScale(0.9f); }},
+        {"placed",
+         [](RectTransform& e, RectTransform&) {
+             e.Place(Vec2(1), {-5, -5}, {40, 40});
+         }},
+        {"parent's size", [](RectTransform&, RectTransform& p) { p.sizeDelta += Vec2(-30, 10); }},
+        {"parent's place", [](RectTransform&, RectTransform& p) { p.anchoredPosition += Vec2(11, 0); }},
+        {"screen",
+         [](RectTransform&, RectTransform&) {
+             Input::SetScreenSize({2400, 1080});
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Input::SetScreenSize({1280, 720});
+        RectTransform& parent = UiSystem::AddElement(*canvas, "parent");
+        parent.anchorMin = Vec2(0.1f, 0.2f);
+        parent.anchorMax = Vec2(0.8f, 0.9f);
+        parent.sizeDelta = Vec2(0);
+        // The same element, kept out of the layouts until it is compared.
+        RectTransform* made[2];
+        for (const char* name : {"element", "fresh"}) {
+            RectTransform& rect = UiSystem::AddElement(parent.Object(), name);
+            rect.anchorMin = Vec2(0.2f, 0.1f);
+            rect.anchorMax = Vec2(0.6f, 0.4f);
+            rect.anchoredPosition = Vec2(12, 8);
+            rect.sizeDelta = Vec2(30, 10);
+            made[name[0] == 'f'] = &rect;
+        }
+        RectTransform& element = *made[0];
+        RectTransform& fresh = *made[1];
+        fresh.Object().SetActive(false);
+        RectTransform& aside = UiSystem::AddElement(*canvas, "aside");
+        aside.Object().SetActive(false);
+        UiSystem::Layout();
+        UiSystem::Layout();
+
+        test.change(element, parent);
+        test.change(fresh, aside);
+        UiSystem::Layout();
+        fresh.Object().SetActive(true);
+        UiSystem::Layout();
+        EXPECT_EQ(element.ToCanvas(), fresh.ToCanvas());
+        EXPECT_EQ(element.Size(), fresh.Size());
+        EXPECT_EQ(element.LocalRect().Min(), fresh.LocalRect().Min());
+        parent.Object().DestroyNow();
+        aside.Object().DestroyNow();
+    }
+}
+
 TEST_F(LayoutTest, SizeSetsTheLaidOutSizeWhateverTheAnchors) {
     RectTransform& rect = UiSystem::AddElement(*canvas, "half");
     rect.anchorMin = Vec2(0.25f, 0);
