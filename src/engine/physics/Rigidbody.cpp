@@ -120,7 +120,7 @@ void RigidbodyBody::ApplyGravityFlag() {
 }
 
 Vec3 RigidbodyBody::ShapeCenterOffset() const {
-    return shapeOwner ? shapeOwner->owner.center * owner.Object().WorldScale() : Vec3();
+    return shapeOwner ? shapeOwner->owner.center.Get() * owner.Object().WorldScale() : Vec3();
 }
 
 btTransform RigidbodyBody::Pose() const {
