@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/scene/Registry.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -19,6 +20,23 @@
 
 float Enemy::Speed() const {
     return CanMove() ? BonusSpeed + defaultSpeed_ : 0;
+}
+
+namespace {
+
+Registry<Enemy>& Thieves() {
+    static Registry<Enemy> thieves;
+    return thieves;
+}
+
+}  // namespace
+
+Enemy::Enemy() {
+    Thieves().Add(this);
+}
+
+std::vector<Ref<Enemy>> Enemy::AllActive() {
+    return Thieves().Active([](const Enemy&) { return true; });
 }
 
 void Enemy::OnCreated() {
