@@ -548,18 +548,9 @@ void PhysicsWorld::Simulate(float seconds) {
 }
 
 void PhysicsWorld::ReportTriggers(bool justSimulated) {
-    // No code has run to change a collider's fields since the step's own sync, so one whose object has not moved
-    // under a body has nothing to bring along, and when no body moved, none has.
-    if (!justSimulated) {
-        SyncColliders(~0u);
-    } else if (wroteBack) {
-        for (ColliderBody* collider : colliders) {
-            if (!collider->listed || !collider->shape || collider->rigidbody ||
-                collider->version != collider->ObjectVersion()) {
-                collider->Sync();
-            }
-        }
-    }
+    // No code has run to change a collider's fields since the step's own sync, so only those whose objects the
+    // bodies have moved have anything to bring along, and when no body moved, none has.
+    if (!justSimulated || wroteBack) SyncColliders(~0u);
 
     sweep.clear();
     for (ColliderBody* collider : colliders) {
