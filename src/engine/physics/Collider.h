@@ -37,9 +37,12 @@ struct ColliderEdits {
 template <class T>
 class ColliderField {
 public:
-    ColliderField(T value = T()) : value_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+    ColliderField(T value = T()) : value_(std::move(value)) {}
     ColliderField(const ColliderField&) = default;
-    ColliderField& operator=(const ColliderField& other) { return *this = other.value_; }
+    ColliderField& operator=(const ColliderField& other) {
+        if (this != &other) *this = other.value_;
+        return *this;
+    }
     ColliderField& operator=(T value) {
         if (!(value == value_)) {
             value_ = std::move(value);
@@ -49,7 +52,7 @@ public:
     }
     ~ColliderField() = default;
 
-    operator const T&() const { return value_; }  // NOLINT(google-explicit-constructor)
+    operator const T&() const { return value_; }
     const T& Get() const { return value_; }
 
 private:
