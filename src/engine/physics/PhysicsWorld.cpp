@@ -226,6 +226,7 @@ void ColliderBody::Sync() {
     if (owner.isTrigger != trigger) {
         trigger = owner.isTrigger;
         version = 0;
+        PhysicsWorld::Get().moversStale = true;
         btCollisionObject& active = Active();
         const int flags = active.getCollisionFlags();
         active.setCollisionFlags(trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
@@ -347,6 +348,7 @@ void PhysicsWorld::List(ColliderBody& collider) {
     collider.trigger = collider.owner.isTrigger;
     collider.version = 0;
     InsertBySerial(colliders, collider);
+    moversStale = true;
     collider.RefreshShape();
     UpdatePlacement(collider);
     collider.Sync();
@@ -362,6 +364,7 @@ void PhysicsWorld::Unlist(ColliderBody& collider) {
     collider.UnwatchObject();
     UpdatePlacement(collider);
     std::erase(colliders, &collider);
+    moversStale = true;
     if (collider.pending) std::erase(pending, &collider);
     collider.pending = false;
     // Its contacts end without a word.
@@ -552,10 +555,16 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     // bodies have moved have anything to bring along, and when no body moved, none has.
     if (!justSimulated || wroteBack) SyncColliders(~0u);
 
+    if (moversStale) {
+        movers.clear();
+        for (ColliderBody* collider : colliders) {
+            // What the collider's IsMover tells of a listed one, read off its body alone.
+            if (collider->trigger || collider->rigidbody || collider->controller) movers.push_back(collider);
+        }
+        moversStale = false;
+    }
     sweep.clear();
-    for (ColliderBody* collider : colliders) {
-        // What the collider's IsMover tells of a listed one, read off its body alone.
-        if (!collider->trigger && !collider->rigidbody && !collider->controller) continue;
+    for (ColliderBody* collider : movers) {
         if (collider->rigidbody && !(collider->Active().getWorldTransform() == collider->reportedPose)) {
             collider->moved = true;
         }

@@ -221,6 +221,10 @@ struct PhysicsWorld {
     };
     std::vector<PairTest> tested;
     std::vector<PairTest> freshTested;
+    /// The colliders that are triggers, carried by bodies or characters' capsules, by serial: the only ones a report
+    /// looks at. Made again once `moversStale` says that a collider came, went or became or stopped being one.
+    std::vector<ColliderBody*> movers;
+    bool moversStale = true;
     /// The movers of a report with their broadphase boxes, by the boxes' low x.
     struct Swept {
         btVector3 min;

@@ -41,6 +41,7 @@ void RigidbodyBody::BindShape() {
         shapeOwner = wanted;
         if (wanted) {
             wanted->rigidbody = &owner;
+            world.moversStale = true;
             wanted->RefreshShape();
             // Its own stand-in leaves the world: the body is what others meet now.
             if (wanted->placed) {
@@ -69,6 +70,7 @@ void RigidbodyBody::ReleaseShape() {
     ColliderBody& released = *shapeOwner;
     shapeOwner = nullptr;
     released.rigidbody = nullptr;
+    if (PhysicsWorld* world = PhysicsWorld::IfExists()) world->moversStale = true;
     body->setUserPointer(nullptr);
     boundShape = &empty;
     body->setCollisionShape(&empty);
