@@ -176,7 +176,7 @@ public:
                 drawn_.push_back({ms.back(), cpuAfter - cpuBefore, ClockMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore,
                                   StatusKiB("self", "VmRSS") / 1024, graphics->LastFrame()});
             }
-            shootingFrames_ += Scenes::FindAll<Bullet>().empty() ? 0 : 1;
+            shootingFrames_ += Bullet::AnyActive() ? 1 : 0;
             const Ref<LevelManager> level = LevelManager::Instance;
             fightingFrames_ += level && level->isActualPlaying ? 1 : 0;
         }
@@ -201,7 +201,7 @@ public:
 
     static float ThiefHealth() {
         float health = 0;
-        for (const Ref<Enemy>& thief : Scenes::FindAll<Enemy>()) health += thief->Health();
+        for (const Ref<Enemy>& thief : Enemy::AllActive()) health += thief->Health();
         return health;
     }
 
@@ -212,28 +212,39 @@ public:
     int FightingFrames() const { return fightingFrames_; }
 
 private:
-    static void Aim(int frame) {
+    /// The game keeps one camera controller: the scenes are searched for it again only once it has gone or been put
+    /// away.
+    Ref<CameraController> Camera() {
+        if (!camera_ || !camera_->Object().IsActiveInHierarchy()) {
+            const std::vector<Ref<CameraController>> found = Scenes::FindAll<CameraController>();
+            camera_ = found.empty() ? Ref<CameraController>() : found.front();
+        }
+        return camera_;
+    }
+
+    void Aim(int frame) {
         const Ref<LevelManager> level = LevelManager::Instance;
-        const std::vector<Ref<CameraController>> cameras = Scenes::FindAll<CameraController>();
+        const Ref<CameraController> camera = Camera();
         const Ref<Joystick> stick = Joystick::Named("Movement");
-        if (!level || !level->player || cameras.empty()) return;
+        if (!level || !level->player || !camera) return;
         const Vec3 from = level->player->Object().Position();
         std::optional<Vec3> nearest;
-        for (const Ref<Enemy>& thief : Scenes::FindAll<Enemy>()) {
+        for (const Ref<Enemy>& thief : Enemy::AllActive()) {
             if (!thief->IsAlive()) continue;
             const Vec3 at = thief->Object().Position();
             if (!nearest || glm::distance(from, at) < glm::distance(from, *nearest)) nearest = at;
         }
         if (!nearest) return;
         const Vec3 way = *nearest - from;
-        cameras.front()->xAxisValue = glm::degrees(std::atan2(way.x, way.z));
-        cameras.front()->yAxisValue = 0.6f + 0.3f * std::sin(static_cast<float>(frame) * 0.15f);
+        camera->xAxisValue = glm::degrees(std::atan2(way.x, way.z));
+        camera->yAxisValue = 0.6f + 0.3f * std::sin(static_cast<float>(frame) * 0.15f);
         // Within the gun's reach and out of the thief's: closer than that it would catch the baby.
         const float apart = glm::length(Vec2(way.x, way.z));
         if (stick) stick->Hold(Vec2(0, apart > 14 ? 1.0f : apart < 8 ? -1.0f : 0.0f));
     }
 
     playtest::Driver& driver_;
+    Ref<CameraController> camera_;
     std::vector<DrawnFrame> drawn_;
     double cpuMs_ = 0;
     int shootingFrames_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Registry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/world/WorldFilledImage.h"
 #include "gameplay/characters/CharacterProperty.h"
@@ -19,6 +20,23 @@
 
 float Enemy::Speed() const {
     return CanMove() ? BonusSpeed + defaultSpeed_ : 0;
+}
+
+namespace {
+
+Registry<Enemy>& Thieves() {
+    static Registry<Enemy> thieves;
+    return thieves;
+}
+
+}  // namespace
+
+Enemy::Enemy() {
+    Thieves().Add(this);
+}
+
+std::vector<Ref<Enemy>> Enemy::AllActive() {
+    return Thieves().Active([](const Enemy&) { return true; });
 }
 
 void Enemy::OnCreated() {

@@ -19,6 +19,11 @@ class WorldFilledImage;
 /// Its death takes it off the level's list; the last one's ends the level.
 class Enemy : public Character, public IEnemyState {
 public:
+    Enemy();
+
+    /// Those on active objects, in the order of `Scenes::FindAll`, without walking the scenes.
+    static std::vector<Ref<Enemy>> AllActive();
+
     // Wired by the thief's recipe.
     const EnemyDataSO* enemyDataSo = nullptr;
     Ref<SceneObject> healthBarBackground;

@@ -2,8 +2,26 @@
 
 #include "combat/characters/Enemy.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Registry.h"
 #include "engine/time/Time.h"
 #include "services/utilities/SimplePool.h"
+
+namespace {
+
+Registry<Bullet>& Bullets() {
+    static Registry<Bullet> bullets;
+    return bullets;
+}
+
+}  // namespace
+
+Bullet::Bullet() {
+    Bullets().Add(this);
+}
+
+bool Bullet::AnyActive() {
+    return Bullets().Any([](const Bullet&) { return true; });
+}
 
 void Bullet::OnCreated() {
     IsHasStartFx = static_cast<bool>(muzzleParticle);

@@ -9,6 +9,12 @@ class Enemy;
 /// thief that was aimed at, wherever that one has gone meanwhile; then it goes back to the pool.
 class Bullet : public Component {
 public:
+    Bullet();
+
+    /// Whether any bullet stands on an active object of the kept objects or an open scene, as a search of the
+    /// scenes would find it, without walking them.
+    static bool AnyActive();
+
     /// Not used.
     Ref<SceneObject> parentPs;
     Template projectileParticle;

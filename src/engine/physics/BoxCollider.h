@@ -5,7 +5,7 @@
 /// A box along the object's axes.
 class BoxCollider : public Collider {
 public:
-    Vec3 size{1};
+    ColliderField<Vec3> size{Vec3(1)};
 
-    ColliderShape Shape() const override { return {.kind = ColliderShape::Kind::Box, .size = size}; }
+    ColliderShape Shape() const override { return {.kind = ColliderShape::Kind::Box, .size = size.Get()}; }
 };

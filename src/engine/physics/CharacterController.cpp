@@ -259,7 +259,7 @@ CollisionFlags CharacterController::Move(Vec3 displacement) {
     grounded_ = grounded;
 
     SceneObject& object = Object();
-    object.SetPosition(position - center * object.WorldScale());
+    object.SetPosition(position - center.Get() * object.WorldScale());
     // The sweeps left the collision object wherever they last looked.
     self.version = 0;
     self.Sync();

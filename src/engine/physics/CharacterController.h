@@ -19,8 +19,8 @@ constexpr bool operator&(CollisionFlags a, CollisionFlags b) {
 /// everything else: triggers see it, rays hit it, bodies bounce off it.
 class CharacterController : public Collider {
 public:
-    float height = 2;
-    float radius = 0.5f;
+    ColliderField<float> height = 2.0f;
+    ColliderField<float> radius = 0.5f;
     /// Degrees from flat that still count as ground.
     float slopeLimit = 45;
     /// The highest ledge it walks onto, in units.

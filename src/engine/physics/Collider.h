@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -25,14 +27,46 @@ struct ColliderShape {
     bool operator==(const ColliderShape&) const = default;
 };
 
+/// How many times any collider's fields have changed in the process.
+struct ColliderEdits {
+    static inline uint64_t count = 0;
+};
+
+/// A field that a collider's shape or place is made from. It reads as its value; every assignment that changes the
+/// value is counted, so that the physics need look at no collider's fields again while the count stands still.
+template <class T>
+class ColliderField {
+public:
+    ColliderField(T value = T()) : value_(std::move(value)) {}
+    ColliderField(const ColliderField&) = default;
+    ColliderField& operator=(const ColliderField& other) {
+        if (this != &other) *this = other.value_;
+        return *this;
+    }
+    ColliderField& operator=(T value) {
+        if (!(value == value_)) {
+            value_ = std::move(value);
+            ++ColliderEdits::count;
+        }
+        return *this;
+    }
+    ~ColliderField() = default;
+
+    operator const T&() const { return value_; }
+    const T& Get() const { return value_; }
+
+private:
+    T value_;
+};
+
 /// A solid or trigger volume that follows its object however the object is moved. The object's layer decides what it
 /// meets. It is in the world while it is active and enabled; disabling it ends its contacts without reporting them.
 class Collider : public Component {
 public:
     /// A trigger blocks nothing and reports what comes into it to the components of both objects.
-    bool isTrigger = false;
+    ColliderField<bool> isTrigger = false;
     /// The shape's centre in the object's space.
-    Vec3 center;
+    ColliderField<Vec3> center;
 
     Collider();
     ~Collider() override;

@@ -9,7 +9,7 @@
 /// to the one it holds are not seen.
 class MeshCollider : public Collider {
 public:
-    std::shared_ptr<const MeshData> mesh;
+    ColliderField<std::shared_ptr<const MeshData>> mesh;
 
-    ColliderShape Shape() const override { return {.kind = ColliderShape::Kind::Mesh, .mesh = mesh.get()}; }
+    ColliderShape Shape() const override { return {.kind = ColliderShape::Kind::Mesh, .mesh = mesh.Get().get()}; }
 };

@@ -418,7 +418,7 @@ NavGeometry Physics::CollectStaticGeometry(LayerMask mask) {
                 const auto first = static_cast<uint32_t>(geometry.vertices.size());
                 const Mat4& matrix = object.WorldMatrix();
                 for (const Vec3& p : shape.mesh->positions) {
-                    geometry.vertices.push_back(Vec3(matrix * Vec4(collider->owner.center + p, 1)));
+                    geometry.vertices.push_back(Vec3(matrix * Vec4(collider->owner.center.Get() + p, 1)));
                 }
                 const auto count = static_cast<uint32_t>(shape.mesh->positions.size());
                 for (size_t i = 0; i + 2 < shape.mesh->indices.size(); i += 3) {

@@ -180,7 +180,7 @@ ColliderBody::~ColliderBody() {
 btTransform ColliderBody::Pose() const {
     const SceneObject& o = owner.Object();
     const Quat rotation = owner.KeepsUpright() ? Quat() : o.Rotation();
-    return ToBt(o.Position() + rotation * (owner.center * o.WorldScale()), rotation);
+    return ToBt(o.Position() + rotation * (owner.center.Get() * o.WorldScale()), rotation);
 }
 
 bool ColliderBody::RefreshShape() {
@@ -226,6 +226,7 @@ void ColliderBody::Sync() {
     if (owner.isTrigger != trigger) {
         trigger = owner.isTrigger;
         version = 0;
+        PhysicsWorld::Get().moversStale = true;
         btCollisionObject& active = Active();
         const int flags = active.getCollisionFlags();
         active.setCollisionFlags(trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
@@ -237,9 +238,10 @@ void ColliderBody::Sync() {
         return;
     }
     const uint32_t now = ObjectVersion();
-    if (now == version && !rebuilt) return;
+    if (now == version && !rebuilt && owner.center.Get() == placedCenter) return;
     moved = true;
     version = now;
+    placedCenter = owner.center;
     object.setWorldTransform(Pose());
     boxKept = placed;
     if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
@@ -248,6 +250,10 @@ void ColliderBody::Sync() {
 void ColliderBody::WatchObject() {
     if (watched) return;
     watched = &owner.Object();
+    objectStale.onSet = [](void* holder) {
+        if (PhysicsWorld* world = PhysicsWorld::IfExists()) world->Pend(*static_cast<ColliderBody*>(holder));
+    };
+    objectStale.holder = this;
     watched->PutMark(objectStale);
 }
 
@@ -342,6 +348,7 @@ void PhysicsWorld::List(ColliderBody& collider) {
     collider.trigger = collider.owner.isTrigger;
     collider.version = 0;
     InsertBySerial(colliders, collider);
+    moversStale = true;
     collider.RefreshShape();
     UpdatePlacement(collider);
     collider.Sync();
@@ -357,6 +364,9 @@ void PhysicsWorld::Unlist(ColliderBody& collider) {
     collider.UnwatchObject();
     UpdatePlacement(collider);
     std::erase(colliders, &collider);
+    moversStale = true;
+    if (collider.pending) std::erase(pending, &collider);
+    collider.pending = false;
     // Its contacts end without a word.
     std::erase_if(contacts,
                   [&](const ContactPair& pair) { return pair.a == collider.serial || pair.b == collider.serial; });
@@ -429,15 +439,55 @@ bool PhysicsWorld::Meets(const btCollisionObject* a, const btCollisionObject* b)
     return true;
 }
 
-void PhysicsWorld::SyncAll(uint32_t triggerLayers) {
-    for (ColliderBody* collider : colliders) {
-        // A trigger as the world knows it and as its fields say: one about to become solid is brought along.
-        if (collider->trigger && collider->owner.isTrigger &&
-            (triggerLayers >> (collider->owner.Object().Layer() & 31) & 1) == 0) {
+namespace {
+
+/// A trigger as the world knows it and as its fields say, on a layer outside `triggerLayers`: a sync may leave it
+/// for later. One about to become solid is brought along.
+bool MayWait(const ColliderBody& collider, uint32_t triggerLayers) {
+    return collider.trigger && collider.owner.isTrigger &&
+           (triggerLayers >> (collider.owner.Object().Layer() & 31) & 1) == 0;
+}
+
+}  // namespace
+
+void PhysicsWorld::Pend(ColliderBody& collider) {
+    if (collider.pending) return;
+    collider.pending = true;
+    pending.push_back(&collider);
+}
+
+void PhysicsWorld::SyncColliders(uint32_t triggerLayers) {
+    if (editsSeen != ColliderEdits::count) {
+        // Some collider's fields have changed, and only a look at each tells whose.
+        editsSeen = ColliderEdits::count;
+        for (ColliderBody* collider : pending) collider->pending = false;
+        pending.clear();
+        for (ColliderBody* collider : colliders) {
+            if (MayWait(*collider, triggerLayers)) {
+                Pend(*collider);
+            } else {
+                collider->Sync();
+            }
+        }
+        return;
+    }
+    if (pending.empty()) return;
+    // In the order of the walk over every collider, which they would be brought along in there.
+    syncing.swap(pending);
+    std::ranges::sort(syncing, {}, &ColliderBody::serial);
+    for (ColliderBody* collider : syncing) {
+        if (MayWait(*collider, triggerLayers)) {
+            pending.push_back(collider);
             continue;
         }
+        collider->pending = false;
         collider->Sync();
     }
+    syncing.clear();
+}
+
+void PhysicsWorld::SyncAll(uint32_t triggerLayers) {
+    SyncColliders(triggerLayers);
     for (RigidbodyBody* body : bodies) body->SyncIn();
 }
 
@@ -447,12 +497,27 @@ void PhysicsWorld::SyncForQuery(uint32_t triggerLayers) {
         if (missing == 0) return;
         runTriggerLayers |= missing;
         // Only the triggers of those layers: the rest stands as the run first looked at it.
-        for (ColliderBody* collider : colliders) {
-            if (collider->trigger && collider->owner.isTrigger &&
-                (missing >> (collider->owner.Object().Layer() & 31) & 1) != 0) {
-                collider->Sync();
+        const auto brought = [&](const ColliderBody& collider) {
+            return collider.trigger && collider.owner.isTrigger &&
+                   (missing >> (collider.owner.Object().Layer() & 31) & 1) != 0;
+        };
+        if (editsSeen != ColliderEdits::count) {
+            for (ColliderBody* collider : colliders) {
+                if (brought(*collider)) collider->Sync();
             }
+            return;
         }
+        syncing.swap(pending);
+        std::ranges::sort(syncing, {}, &ColliderBody::serial);
+        for (ColliderBody* collider : syncing) {
+            if (!brought(*collider)) {
+                pending.push_back(collider);
+                continue;
+            }
+            collider->pending = false;
+            collider->Sync();
+        }
+        syncing.clear();
         return;
     }
     SyncAll(triggerLayers);
@@ -486,23 +551,20 @@ void PhysicsWorld::Simulate(float seconds) {
 }
 
 void PhysicsWorld::ReportTriggers(bool justSimulated) {
-    // No code has run to change a collider's fields since the step's own sync, so one whose object has not moved
-    // under a body has nothing to bring along, and when no body moved, none has.
-    for (ColliderBody* collider : colliders) {
-        if (!justSimulated) {
-            collider->Sync();
-        } else if (!wroteBack) {
-            break;
-        } else if (!collider->listed || !collider->shape || collider->rigidbody ||
-                   collider->version != collider->ObjectVersion()) {
-            collider->Sync();
-        }
-    }
+    // No code has run to change a collider's fields since the step's own sync, so only those whose objects the
+    // bodies have moved have anything to bring along, and when no body moved, none has.
+    if (!justSimulated || wroteBack) SyncColliders(~0u);
 
+    if (moversStale) {
+        movers.clear();
+        for (ColliderBody* collider : colliders) {
+            // What the collider's IsMover tells of a listed one, read off its body alone.
+            if (collider->trigger || collider->rigidbody || collider->controller) movers.push_back(collider);
+        }
+        moversStale = false;
+    }
     sweep.clear();
-    for (ColliderBody* collider : colliders) {
-        // What the collider's IsMover tells of a listed one, read off its body alone.
-        if (!collider->trigger && !collider->rigidbody && !collider->controller) continue;
+    for (ColliderBody* collider : movers) {
         if (collider->rigidbody && !(collider->Active().getWorldTransform() == collider->reportedPose)) {
             collider->moved = true;
         }

@@ -81,6 +81,10 @@ struct ColliderBody {
     SceneObject* watched = nullptr;
     SceneObject::StaleMark objectStale;
     uint32_t seenVersion = 0;
+    /// Among the world's pending colliders, which the next sync visits.
+    bool pending = false;
+    /// The centre its own object was last placed with.
+    Vec3 placedCenter{0};
 
     /// Where its body stood at the last trigger report: a body that has not moved since changes no contact.
     btTransform reportedPose = btTransform::getIdentity();
@@ -166,12 +170,16 @@ struct PhysicsWorld {
     bool LayersMeet(int layer1, int layer2) const { return (layerMatrix[layer1] >> layer2 & 1) != 0; }
     bool PairIgnored(uint32_t serial1, uint32_t serial2) const;
 
+    /// Has the next sync visit the collider, which must be listed.
+    void Pend(ColliderBody& collider);
     /// Brings every collider along, but for the triggers on layers outside `triggerLayers`: those may wait for a
     /// later sync, as nothing but a query that can find them, or the trigger report, looks at where they stand.
     void SyncAll(uint32_t triggerLayers = ~0u);
     /// What a query does first: SyncAll, for the layers whose triggers it can find, once only within a run of
     /// queries; a later query of the run that can find triggers on other layers brings those triggers along too.
     void SyncForQuery(uint32_t triggerLayers);
+    /// The colliders' part of SyncAll.
+    void SyncColliders(uint32_t triggerLayers);
     void Simulate(float seconds);
     /// `justSimulated`: called straight after Simulate, so that since its sync only the bodies have moved.
     void ReportTriggers(bool justSimulated = false);
@@ -190,6 +198,12 @@ struct PhysicsWorld {
 
     /// By serial, so that everything is walked in the same order in every run.
     std::vector<ColliderBody*> colliders;
+    /// The listed colliders whose objects have gone stale, or that a sync passed over, since they were last synced:
+    /// while no collider's fields have changed, these are all that a sync need visit. In no order.
+    std::vector<ColliderBody*> pending;
+    std::vector<ColliderBody*> syncing;
+    /// The count of collider edits as of the last sync that looked at every collider.
+    uint64_t editsSeen = ~uint64_t{0};
     std::vector<RigidbodyBody*> bodies;
     std::vector<Joint*> joints;
 
@@ -207,6 +221,10 @@ struct PhysicsWorld {
     };
     std::vector<PairTest> tested;
     std::vector<PairTest> freshTested;
+    /// The colliders that are triggers, carried by bodies or characters' capsules, by serial: the only ones a report
+    /// looks at. Made again once `moversStale` says that a collider came, went or became or stopped being one.
+    std::vector<ColliderBody*> movers;
+    bool moversStale = true;
     /// The movers of a report with their broadphase boxes, by the boxes' low x.
     struct Swept {
         btVector3 min;

@@ -41,6 +41,7 @@ void RigidbodyBody::BindShape() {
         shapeOwner = wanted;
         if (wanted) {
             wanted->rigidbody = &owner;
+            world.moversStale = true;
             wanted->RefreshShape();
             // Its own stand-in leaves the world: the body is what others meet now.
             if (wanted->placed) {
@@ -69,6 +70,7 @@ void RigidbodyBody::ReleaseShape() {
     ColliderBody& released = *shapeOwner;
     shapeOwner = nullptr;
     released.rigidbody = nullptr;
+    if (PhysicsWorld* world = PhysicsWorld::IfExists()) world->moversStale = true;
     body->setUserPointer(nullptr);
     boundShape = &empty;
     body->setCollisionShape(&empty);
@@ -120,7 +122,7 @@ void RigidbodyBody::ApplyGravityFlag() {
 }
 
 Vec3 RigidbodyBody::ShapeCenterOffset() const {
-    return shapeOwner ? shapeOwner->owner.center * owner.Object().WorldScale() : Vec3();
+    return shapeOwner ? shapeOwner->owner.center.Get() * owner.Object().WorldScale() : Vec3();
 }
 
 btTransform RigidbodyBody::Pose() const {

@@ -153,7 +153,10 @@ void SceneObject::MarkWorldStale() {
     // Everything under a stale object is stale already.
     if (worldIsStale_) return;
     worldIsStale_ = true;
-    for (StaleMark* mark = marks_; mark; mark = mark->next) mark->set = true;
+    for (StaleMark* mark = marks_; mark; mark = mark->next) {
+        if (!mark->set && mark->onSet) mark->onSet(mark->holder);
+        mark->set = true;
+    }
     for (SceneObject* child : children_) child->MarkWorldStale();
 }
 

@@ -165,6 +165,9 @@ public:
     struct StaleMark {
         bool set = true;
         StaleMark* next = nullptr;
+        /// Told, with `holder`, each time the mark goes from clear to set, when given.
+        void (*onSet)(void* holder) = nullptr;
+        void* holder = nullptr;
     };
     /// The mark is set at once, and then each time the transform goes stale until it is taken off again. It must be
     /// taken off before it goes away.

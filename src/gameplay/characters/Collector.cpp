@@ -123,7 +123,7 @@ void Collector::Collect() {
     if (!nearest->parameter->CanCollect(owner.Role())) return;
     const bool user = HasRole(owner.Role(), ::Role::Manual);
     const Ref<CharacterController> body = owner.MotionController();
-    const float reach = (body ? body->radius : 0) + (user ? kUserReach : kReach);
+    const float reach = (body ? body->radius.Get() : 0.0f) + (user ? kUserReach : kReach);
     if (glm::distance(position, nearest->Object().Position()) <= reach) CollectResource(*nearest);
 }
 

@@ -60,8 +60,8 @@ bool SegmentMeetsBox(const Collider& collider, Vec3 from, Vec3 to, float margin)
     if (shape.kind != ColliderShape::Kind::Box) return false;
     const Mat4& toWorld = collider.Object().WorldMatrix();
     const Mat4 toLocal = glm::inverse(toWorld);
-    const Vec3 start = Vec3(toLocal * Vec4(from, 1)) - collider.center;
-    const Vec3 along = Vec3(toLocal * Vec4(to, 1)) - collider.center - start;
+    const Vec3 start = Vec3(toLocal * Vec4(from, 1)) - collider.center.Get();
+    const Vec3 along = Vec3(toLocal * Vec4(to, 1)) - collider.center.Get() - start;
     float enter = 0;
     float leave = 1;
     for (int axis = 0; axis < 3; ++axis) {

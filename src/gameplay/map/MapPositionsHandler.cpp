@@ -25,8 +25,8 @@ Vec3 MapPositionsHandler::ClosestPointOf(const BoxCollider& volume, Vec3 positio
     // Clamped in the volume's own space, scale included, then brought back.
     const SceneObject& object = volume.Object();
     const Vec3 local = object.PointToLocal(position);
-    const Vec3 half = volume.size * 0.5f;
-    return object.PointToWorld(glm::clamp(local, volume.center - half, volume.center + half));
+    const Vec3 half = volume.size.Get() * 0.5f;
+    return object.PointToWorld(glm::clamp(local, volume.center.Get() - half, volume.center.Get() + half));
 }
 
 Vec3 MapPositionsHandler::Group::FindClosestPosition(Vec3 position, float& sqrDistance,

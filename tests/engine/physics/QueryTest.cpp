@@ -132,6 +132,10 @@ TEST_F(QueryTest, SeesAColliderThatHasStoodStillComeIntoTheWay) {
          [](BoxCollider& door) {
              door.Object().SetLocalScale({8, 1, 1});
          }},
+        {"re-centred",
+         [](BoxCollider& door) {
+             door.center = {-3, 0, 0};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,6 +199,23 @@ TEST_F(QueryTest, FindsATriggerWhereItStandsNowWhateverQueriesLookedPastItBefore
              const Physics::QueryRun run;
              EXPECT_FALSE(Physics::Raycast(ahead, kInfinity, LayerMask::Of(0)));
              EXPECT_FALSE(Physics::CheckSphere({0, 0, 2}, 0.1f, LayerMask::Of(0)));
+             return Physics::Raycast(ahead);
+         }},
+        {"grown, after a query that passes triggers by",
+         [](SphereCollider& sensor, const Ray& ahead) {
+             sensor.Object().SetPosition({1.5f, 0, 3.5f});
+             EXPECT_FALSE(Physics::Raycast(ahead));
+             sensor.radius = 2.5f;
+             EXPECT_FALSE(Physics::Raycast(ahead, kInfinity, LayerMask::All(), QueryTriggers::Ignore));
+             return Physics::Raycast(ahead);
+         }},
+        {"grown, in a run after a query of other layers",
+         [](SphereCollider& sensor, const Ray& ahead) {
+             sensor.Object().SetPosition({1.5f, 0, 3.5f});
+             EXPECT_FALSE(Physics::Raycast(ahead));
+             sensor.radius = 2.5f;
+             const Physics::QueryRun run;
+             EXPECT_FALSE(Physics::Raycast(ahead, kInfinity, LayerMask::Of(0)));
              return Physics::Raycast(ahead);
          }},
         {"made solid, by a query that passes triggers by",
