@@ -17,6 +17,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "core/level/LevelManager.h"
 #include "engine/base/Faults.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/characters/Character.h"
@@ -118,8 +119,9 @@ void Watch::LookAtCharacters(double gameSeconds) {
                           glm::length(Vec2(at.x, at.z)) > kFarthest;
         if (lost && !outOfWorld_[key]) {
             outOfWorld_[key] = true;
-            Report(fmt::format("outOfWorld: a character of role {} is at {}", static_cast<int>(character->Role()),
-                               Where(at)));
+            Report(fmt::format("outOfWorld: a character of role {} is at {} in scene {}, {:.1f} s into the run",
+                               static_cast<int>(character->Role()), Where(at), Scenes::Active().BuildIndex(),
+                               Time::Now()));
         }
         if (HasRole(character->Role(), Role::Manual) || !character->IsAlive()) continue;
         Walker& walker = walkers_[key];

@@ -148,6 +148,27 @@ TEST_F(RidesTest, TheSledIsBackAtTheTopTheMomentItsRiderLeaves) {
     EXPECT_FALSE(baby.CanDie());
 }
 
+TEST_F(RidesTest, ARiderWhoBoardsTheSledWhileTheLastOneHopsOffRidesItDownAndOff) {
+    Slide& slide = MakeSlide();
+    Character& first = SpawnUser(kAIHider, {23, 0, -7});
+    Character& second = SpawnUser(kAIHider, {17, 0, -7});
+    ASSERT_TRUE(slide.Interact(Hands(first)));
+    ASSERT_TRUE(PlayUntil(20, [&] { return slide.CanInteract(); }));
+    // The first is still in the air off the sled's end.
+    ASSERT_EQ(finished, 0);
+    ASSERT_TRUE(slide.Interact(Hands(second)));
+    ASSERT_TRUE(PlayUntil(1, [&] { return finished == 1; }));
+    EXPECT_TRUE(first.CanDie());
+    EXPECT_FALSE(first.Object().Parent());
+    // The second is still seated, held as a rider, and is carried down and let off at the exit.
+    EXPECT_FALSE(second.CanDie());
+    EXPECT_EQ(second.Object().Parent().Get(), slide.train.Get());
+    ASSERT_TRUE(PlayUntil(20, [&] { return finished == 2; }));
+    EXPECT_TRUE(second.CanDie());
+    EXPECT_FALSE(second.Object().Parent());
+    EXPECT_TRUE(IsNear(second.Object().Position(), slide.outPos->Position(), 0.15f));
+}
+
 TEST_F(RidesTest, ARiderWhoDiedOnTheWayGetsNoBodyBack) {
     Trampoline& trampoline = MakeTrampoline();
     Step();

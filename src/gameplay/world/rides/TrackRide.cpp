@@ -43,5 +43,16 @@ void TrackRide::Drive(const std::vector<Vec3>& points, Callback<> arrived) {
 void TrackRide::DropRider() {
     ::Character* rider = CharacterOf(effectable);
     if (!rider || !outPos) return;
-    MovePlayerIn(rider->Object(), cacheOldParent, *outPos, false, 2, {this, [this] { EndMoverNClearEffectable(); }});
+    // The slide is free again as its rider hops off: one who boards meanwhile is the use then going on, and the hop's
+    // end lets go of the rider who left, not of the one now seated.
+    const Ref<Effectable> leaving = effectable;
+    const auto hopped = [this, leaving] {
+        if (effectable == leaving) {
+            EndMoverNClearEffectable();
+            return;
+        }
+        EndMoverNClearEffectable(leaving);
+        FinishedInteraction().Raise(this);
+    };
+    MovePlayerIn(rider->Object(), cacheOldParent, *outPos, false, 2, {this, hopped});
 }
