@@ -5,9 +5,11 @@
 #include "combat/spots/PickUpSpot.h"
 #include "content/defence/DefenceTemplates.h"
 #include "content/levels/WalkableMeshBaker.h"
+#include "content/rooms/Room.h"
 #include "content/scenes/BigHouseScene.h"
 #include "content/scenes/LevelSite.h"
 #include "content/scenes/PlaygroundScene.h"
+#include "content/scenes/VolumeProbe.h"
 #include "content/world/WorldTemplates.h"
 #include "core/level/LevelManager.h"
 #include "core/level/LevelManagerSpeedRun.h"
@@ -171,32 +173,9 @@ TEST_P(LevelScenesTest, VolumesStartsAndMarksLieOnReachableGround) {
     for (const Ref<VirtualCamera>& camera : level->mapCameras) EXPECT_FALSE(camera->Enabled());
 }
 
-// The AI pulls a point into the nearest roaming volume: from anywhere one walks, that volume is on its own side of
-// the walls, not in a room behind one, which would be reached only the long way round.
 TEST_P(LevelScenesTest, EveryWalkablePointIsNearestAVolumeOnItsOwnSide) {
-    const MapPositionsHandler& map = *LevelManager::Instance->MapPositionsHandler;
-    constexpr float kStep = 2;
-    const Vec3 home = GetParam().spots.front().at;
-    std::vector<std::string> astray;
-    for (const float floor : {0.0f, 12.0f}) {
-        for (float x = -100; x <= 100; x += kStep) {
-            for (float z = -100; z <= 120; z += kStep) {
-                NavHit hit;
-                if (!NavMesh::SamplePosition({x, floor, z}, 0.5f, hit) || std::abs(hit.position.y - floor) > 1 ||
-                    Path(home, hit.position).status != NavPathStatus::Complete) {
-                    continue;
-                }
-                Ref<BoxCollider> volume;
-                const Vec3 pulled = map.FindClosestPositionInMap(hit.position, volume);
-                const NavPath path = Path(hit.position, pulled);
-                const float straight = glm::distance(hit.position, pulled);
-                if (path.status == NavPathStatus::Complete && path.Length() < straight * 1.5f + 4) continue;
-                astray.push_back(fmt::format("{:.0f}, {:.0f}, {:.0f} to {} ({:.0f} walked for {:.0f})", hit.position.x,
-                                             hit.position.y, hit.position.z, volume ? volume->Object().Name() : "none",
-                                             path.Length(), straight));
-            }
-        }
-    }
+    const std::vector<std::string> astray = PointsNearestAVolumeBehindAWall(
+        *LevelManager::Instance->MapPositionsHandler, GetParam().spots.front().at, {0, Room::kStoreyHeight});
     EXPECT_TRUE(astray.empty()) << astray.size() << " points, the first: " << astray.front();
 }
 
