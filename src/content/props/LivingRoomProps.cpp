@@ -113,7 +113,9 @@ void BuildPottedPlant(PropKit& kit) {
         // the plant still sees a baby tucked under it.
         kit.Foliage({0, 1.9f - k * 0.05f, 0}, {0.42f, 1.0f, 0.12f});
     }
-    kit.At(Mat4(1)).Solid({0, 0.8f, 0}, {1.1f, 0.8f, 1.1f});
+    // The pot is round: a square box as wide as its rim would stand out at its corners, where a baby beside the
+    // pot is hidden from sight behind nothing that is drawn. This one's corners stand about at the rim.
+    kit.At(Mat4(1)).Solid({0, 0.8f, 0}, {0.85f, 0.8f, 0.85f});
 }
 
 void BuildRug(PropKit& kit) {

@@ -201,17 +201,22 @@ TEST_F(ContentTemplatesTest, AimFromTheFaceAlongTheStartingOrbitMeetsAStandingTh
     }
 }
 
-// A thief beside a plant sees a baby tucked under its leaves, which still stop bodies, but not one behind a dresser.
+// A thief beside a plant sees a baby tucked under its leaves, which still stop bodies, or squeezed in beside its
+// round pot, but not one behind a dresser.
 TEST_F(ContentTemplatesTest, AThiefSeesBetweenLeavesButNotThroughFurniture) {
     struct Case {
+        const char* name;
         PropRecipe prop;
         Vec3 baby;
         Vec3 thief;
+        /// The sight line crosses a solid of the prop.
+        bool crosses;
         bool seen;
     };
-    for (const Case& c : {Case{Props::PottedPlant, {0, 0, -2.2f}, {0, 0, 2.5f}, true},
-                          Case{Props::Dresser, {0, 0, -3}, {0, 0, 3}, false}}) {
-        SCOPED_TRACE(c.prop.name);
+    for (const Case& c : {Case{"under the leaves", Props::PottedPlant, {0, 0, -2.2f}, {0, 0, 2.5f}, true, true},
+                          Case{"beside the pot's rim", Props::PottedPlant, {-0.8f, 0, 1}, {-3, 0, 0.8f}, false, true},
+                          Case{"behind a dresser", Props::Dresser, {0, 0, -3}, {0, 0, 3}, true, false}}) {
+        SCOPED_TRACE(c.name);
         SceneObject& room = SceneObject::Create("room");
         Props::Spawn(room, c.prop);
         Player& baby = *CharacterTemplates::Baby().Spawn(c.baby);
@@ -223,9 +228,11 @@ TEST_F(ContentTemplatesTest, AThiefSeesBetweenLeavesButNotThroughFurniture) {
         // Whatever layer it lies on, a solid of the prop stands on the line, as it would in a body's way.
         const auto met = Physics::Linecast(from, to, ~LayerMask::Of(Layers::kPlayer, Layers::kSensor, Layers::kHitBox),
                                            QueryTriggers::Ignore);
-        ASSERT_TRUE(met);
-        EXPECT_EQ(&met->collider->Object().Root(), &room) << met->collider->Object().Name();
-        EXPECT_FALSE(met->collider->isTrigger);
+        EXPECT_EQ(met.has_value(), c.crosses);
+        if (met) {
+            EXPECT_EQ(&met->collider->Object().Root(), &room) << met->collider->Object().Name();
+            EXPECT_FALSE(met->collider->isTrigger);
+        }
         EXPECT_EQ(sight.IsBlocked(baby), !c.seen);
         room.DestroyNow();
         baby.Object().DestroyNow();
