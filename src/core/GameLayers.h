@@ -21,6 +21,8 @@ inline constexpr int kAlly = 10;
 inline constexpr int kEnemy = 11;
 /// What bullets hit on a thief.
 inline constexpr int kHitBox = 12;
+/// Leaves and the like: bodies and the camera stop at them, but a seeker sees between them.
+inline constexpr int kFoliage = 14;
 
 }  // namespace Layers
 

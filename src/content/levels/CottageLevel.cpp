@@ -59,10 +59,15 @@ MapPositionsHandler& BuildMapPositions(SceneObject& parent) {
     LevelSite::AddVolume(object, house,
                          {"kitchen by the counter", {kKitchen.x - half.x, 0.5f}, {kKitchen.x + half.x, 8}});
     LevelSite::AddVolume(object, house, {"kitchen by the doorway", {5.5f, kKitchen.y - half.y}, {10, 0.5f}});
+    // The floor round the table is in, or a point there would be nearer the yard across the wall.
+    LevelSite::AddVolume(object, house,
+                         {"kitchen by the window", {10, kKitchen.y - half.y}, {kKitchen.x + half.x, -10.5f}});
+    LevelSite::AddVolume(object, house, {"kitchen by the back door", {25.5f, -10.5f}, {kKitchen.x + half.x, 0.5f}});
     LevelSite::AddVolume(object, house, {"nursery", kNursery - half, kNursery + half});
     // The bed's top is out of the bedroom's volumes too.
     LevelSite::AddVolume(object, house, {"bedroom by the doorways", kBedroom - half, {kBedroom.x + half.x, 29}});
     LevelSite::AddVolume(object, house, {"bedroom by the wardrobe", {7, 29}, {14, 36}});
+    LevelSite::AddVolume(object, house, {"bedroom by the window", {23, 29}, kBedroom + half});
     map.groups.push_back(house);
 
     MapPositionsHandler::Group yard;

@@ -61,7 +61,7 @@ CameraController& Build() {
     controller.CameraBrain = brain;
     // Walls, floors and furniture: never the characters.
     OccludedObjectsFader& fader = eye.Add<OccludedObjectsFader>();
-    fader.layerMask = LayerMask::Of(Layers::kDefault);
+    fader.layerMask = LayerMask::Of(Layers::kDefault, Layers::kFoliage);
     controller.easyObjectsFade = fader;
 
     FramingCamera& ending = SceneObject::Create("End of level").Add<FramingCamera>();

@@ -109,10 +109,13 @@ void BuildPottedPlant(PropKit& kit) {
         kit.Part(k % 2 ? "leaves" : "light leaves", Glossy(k % 2 ? kLeaf : kLightLeaf, 0.1f))
             .Ball({0, 1.9f - k * 0.05f, 0}, {0.52f, 1.15f, 0.13f});
         kit.Part("stems", Matte(Color::Hex(0x4AA856))).Rod({0, 0, 0}, {0, 1, 0}, 0.06f);
-        // The leaf stops bodies and the camera as the pot does: a flat box in its broad middle.
-        kit.Solid({0, 1.9f - k * 0.05f, 0}, {0.42f, 1.0f, 0.12f});
+        // The leaf stops bodies and the camera as the pot does, a flat box in its broad middle, but a thief beside
+        // the plant still sees a baby tucked under it.
+        kit.Foliage({0, 1.9f - k * 0.05f, 0}, {0.42f, 1.0f, 0.12f});
     }
-    kit.At(Mat4(1)).Solid({0, 0.8f, 0}, {1.1f, 0.8f, 1.1f});
+    // The pot is round: a square box as wide as its rim would stand out at its corners, where a baby beside the
+    // pot is hidden from sight behind nothing that is drawn. This one's corners stand about at the rim.
+    kit.At(Mat4(1)).Solid({0, 0.8f, 0}, {0.85f, 0.8f, 0.85f});
 }
 
 void BuildRug(PropKit& kit) {

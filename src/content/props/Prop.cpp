@@ -173,6 +173,7 @@ void AddSolids(SceneObject& prop, const std::vector<PropSolid>& solids, bool cam
         box.SetLocalRotation(glm::quat_cast(glm::mat3(solid.transform)));
         box.Add<BoxCollider>().size = solid.halfSize * 2.0f;
         if (cameraPasses) box.SetTag(Tags::kIgnoreCameraCollider);
+        if (solid.foliage) box.SetLayer(Layers::kFoliage);
     }
 }
 

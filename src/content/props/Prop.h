@@ -55,8 +55,9 @@ const std::vector<PropSolid>& SolidsOf(const PropRecipe& recipe);
 Bounds BoundsOf(const PropRecipe& recipe);
 
 /// Builds the prop as a child of `parent`, its front turned `yaw` degrees clockwise from +Z: renderers of both
-/// details under a LodGroup, and its solids as box colliders on layer 0, where the level bakes its walkable mesh;
-/// those of a recipe the camera looks through carry the tag that lets the camera pass.
+/// details under a LodGroup, and its solids as box colliders on layer 0, where the level bakes its walkable mesh,
+/// or on the foliage layer, which it bakes too; those of a recipe the camera looks through carry the tag that lets
+/// the camera pass.
 SceneObject& Spawn(SceneObject& parent, const PropRecipe& recipe, Vec3 localPosition = {}, float yaw = 0,
                    float scale = 1);
 

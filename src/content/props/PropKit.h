@@ -15,6 +15,8 @@
 struct PropSolid {
     Mat4 transform{1};
     Vec3 halfSize{0.5f};
+    /// Put on the foliage layer: it stops bodies and the camera but not a seeker's sight.
+    bool foliage = false;
 };
 
 /// Puts a prop together from rounded boxes, balls, lathes, tubes and blobs, in the prop's own space: standing on
@@ -58,6 +60,8 @@ public:
 
     /// A box that blocks bodies, in the space of the current placement.
     PropKit& Solid(Vec3 centre, Vec3 halfSize);
+    /// A solid of leaves, which a seeker sees between.
+    PropKit& Foliage(Vec3 centre, Vec3 halfSize);
 
     /// Bakes the occlusion and gives the meshes; the kit is empty afterwards.
     Model Finish();

@@ -262,27 +262,37 @@ std::vector<std::vector<LevelSite::Volume>> Volumes() {
         {
             {"living room", {-46, -12}, {-18, 12}},
             {"hall", {-8, -12}, {14, 12}},
-            // Tables, the cot and the bed stand out of the volumes: their tops are no place to look for anyone.
+            {"hall by the foot of the stairs", {-14, -12}, {-8, -10}},
+            {"hall behind the stairs", {-14, 9}, {-8, 12}},
+            // Tables, the cot and the bed stand out of the volumes: their tops are no place to look for anyone. The
+            // floor round them is in, or a point there would be nearer a room across the wall.
             {"kitchen by the counter", {18, 0.5f}, {46, 8}},
+            {"kitchen by the east door", {37, 8}, {46, 12}},
             {"kitchen by the hall", {18, -12}, {25, 0.5f}},
+            {"kitchen by the window", {25, -12}, {43, -8}},
             {"kitchen by the back door", {43, -12}, {46, 0.5f}},
             {"playroom", {-46, 16}, {-18, 40}},
             {"dining room by the hall", {-14, 16}, {14, 26}},
+            {"dining room by the playroom", {-14, 26}, {-10, 40}},
+            {"dining room by the window", {-10, 37}, {6, 40}},
             {"dining room by the laundry", {6, 26}, {14, 40}},
             {"laundry", {18, 16}, {46, 40}},
         },
         {
             {"nursery", {-46, 16}, {-18, 35}, kUpper},
+            {"nursery by the cot", {-34, 35}, {-18, 40}, kUpper},
             {"attic", {-14, 16}, {14, 40}, kUpper},
             {"bedroom by the door", {18, 16}, {46, 27}, kUpper},
             {"bedroom by the wardrobe", {18, 27}, {33, 40}, kUpper},
+            {"bedroom by the window", {42, 27}, {46, 40}, kUpper},
             {"balcony", {-8, 10}, {14, 13}, kUpper},
         },
         {
-            {"front yard", {-88, -70}, {88, -24}},
-            {"back yard", {-88, 48}, {88, 106}},
-            {"west yard", {-88, -24}, {-52, 48}},
-            {"east yard", {52, -24}, {88, 48}},
+            // Up to a step off the house's outside walls, so that a point beside one is nearest its own side.
+            {"front yard", {-88, -70}, {88, -15}},
+            {"back yard", {-88, 43}, {88, 106}},
+            {"west yard", {-88, -15}, {-49, 43}},
+            {"east yard", {49, -15}, {88, 43}},
         },
     };
 }

@@ -82,7 +82,7 @@ void Build(Scene& scene) {
     WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();
     baker.cacheKey = kName;
     // Round the hide boxes and rides too: their solids are on a layer of their own.
-    baker.mask = LayerMask::Of(Layers::kDefault, Layers::kInteractable);
+    baker.mask = LayerMask::Of(Layers::kDefault, Layers::kFoliage, Layers::kInteractable);
     // The tops of the boxes and rides are no floor: nobody climbs onto them, so their patches go.
     baker.settings.minRegionArea = kSmallestFloor;
 }

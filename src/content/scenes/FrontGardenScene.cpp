@@ -156,7 +156,7 @@ void Build(Scene& scene) {
 
     WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();
     baker.cacheKey = kName;
-    baker.mask = LayerMask::Of(Layers::kDefault);
+    baker.mask = LayerMask::Of(Layers::kDefault, Layers::kFoliage);
 }
 
 }  // namespace FrontGardenScene

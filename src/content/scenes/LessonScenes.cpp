@@ -71,7 +71,7 @@ SceneObject& BuildPlace(Scene& scene, const char* name, const char* meshKey) {
     Yard::BuildHorizon(root, kLawnMin, kLawnMax);
     WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();
     baker.cacheKey = meshKey;
-    baker.mask = LayerMask::Of(Layers::kDefault);
+    baker.mask = LayerMask::Of(Layers::kDefault, Layers::kFoliage);
     return root;
 }
 

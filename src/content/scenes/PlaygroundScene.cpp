@@ -121,6 +121,7 @@ std::vector<std::vector<LevelSite::Volume>> Volumes() {
             // The table's top is no place to look for anyone.
             {"snack bar by the door", {2, -10}, {10, 6}},
             {"snack bar by the counter", {10, 0.5f}, {26, 6}},
+            {"snack bar by the window", {10, -10}, {26, -8}},
         },
         {
             {"west park", {-78, -68}, {-30, 68}},

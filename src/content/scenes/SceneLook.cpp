@@ -47,7 +47,7 @@ void CoarsenDetail(SceneObject& root) {
 void BakeWalkableMesh(SceneObject& root, const char* cacheKey) {
     WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();
     baker.cacheKey = cacheKey;
-    baker.mask = LayerMask::Of(Layers::kDefault, Layers::kInteractable);
+    baker.mask = LayerMask::Of(Layers::kDefault, Layers::kFoliage, Layers::kInteractable);
     // The tops of tables, beds and hide boxes are islands no one walks up to: left in, the AI would pick points on
     // them that it can never reach.
     baker.settings.minRegionArea = kLeastWalkableArea;

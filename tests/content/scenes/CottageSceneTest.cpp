@@ -7,6 +7,7 @@
 #include "content/levels/CottageLevel.h"
 #include "content/scenes/CottageFixture.h"
 #include "content/scenes/CottagePlan.h"
+#include "content/scenes/VolumeProbe.h"
 #include "core/GameLayers.h"
 #include "core/level/LevelManager.h"
 #include "engine/camera/VirtualCamera.h"
@@ -83,7 +84,10 @@ TEST_F(CottageTest, RoamingVolumesHoldOnlyGroundThatEveryoneCanReach) {
             }
         }
     }
-    EXPECT_EQ(volumes, 11) << "a volume a room, two in the kitchen and the bedroom, five round the house";
+    EXPECT_EQ(volumes, 14) << "a volume a room, four in the kitchen, three in the bedroom, five round the house";
+    const std::vector<std::string> astray = PointsNearestAVolumeBehindAWall(map, home, {0});
+    EXPECT_TRUE(astray.empty()) << astray.size()
+                                << " points nearer a volume behind a wall, the first: " << astray.front();
 
     // What the AI asks: a point outside the fence is pulled back into the yard.
     const Vec3 pulled = NavMeshHelper::ClosestPointOnNavMesh({0, 0, -90});

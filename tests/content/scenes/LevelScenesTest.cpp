@@ -5,9 +5,11 @@
 #include "combat/spots/PickUpSpot.h"
 #include "content/defence/DefenceTemplates.h"
 #include "content/levels/WalkableMeshBaker.h"
+#include "content/rooms/Room.h"
 #include "content/scenes/BigHouseScene.h"
 #include "content/scenes/LevelSite.h"
 #include "content/scenes/PlaygroundScene.h"
+#include "content/scenes/VolumeProbe.h"
 #include "content/world/WorldTemplates.h"
 #include "core/level/LevelManager.h"
 #include "core/level/LevelManagerSpeedRun.h"
@@ -169,6 +171,12 @@ TEST_P(LevelScenesTest, VolumesStartsAndMarksLieOnReachableGround) {
     }
     ASSERT_EQ(level->mapCameras.size(), 3u);
     for (const Ref<VirtualCamera>& camera : level->mapCameras) EXPECT_FALSE(camera->Enabled());
+}
+
+TEST_P(LevelScenesTest, EveryWalkablePointIsNearestAVolumeOnItsOwnSide) {
+    const std::vector<std::string> astray = PointsNearestAVolumeBehindAWall(
+        *LevelManager::Instance->MapPositionsHandler, GetParam().spots.front().at, {0, Room::kStoreyHeight});
+    EXPECT_TRUE(astray.empty()) << astray.size() << " points, the first: " << astray.front();
 }
 
 TEST_P(LevelScenesTest, EveryRideAndBoxIsThereAndLetsItsUserOutOnTheMesh) {

@@ -10,6 +10,7 @@
 #include "combat/guns/PlayerAction.h"
 #include "content/animators/CharacterAnimation.h"
 #include "content/clips/BabyClips.h"
+#include "content/props/Props.h"
 #include "content/templates/CharacterTemplates.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/templates/EffectTemplates.h"
@@ -195,6 +196,45 @@ TEST_F(ContentTemplatesTest, AimFromTheFaceAlongTheStartingOrbitMeetsAStandingTh
         const Ref<HitBox> box = hit->collider->Object().Get<HitBox>();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->enemy, &thief);
+        baby.Object().DestroyNow();
+        thief.Object().DestroyNow();
+    }
+}
+
+// A thief beside a plant sees a baby tucked under its leaves, which still stop bodies, or squeezed in beside its
+// round pot, but not one behind a dresser.
+TEST_F(ContentTemplatesTest, AThiefSeesBetweenLeavesButNotThroughFurniture) {
+    struct Case {
+        const char* name;
+        PropRecipe prop;
+        Vec3 baby;
+        Vec3 thief;
+        /// The sight line crosses a solid of the prop.
+        bool crosses;
+        bool seen;
+    };
+    for (const Case& c : {Case{"under the leaves", Props::PottedPlant, {0, 0, -2.2f}, {0, 0, 2.5f}, true, true},
+                          Case{"beside the pot's rim", Props::PottedPlant, {-0.8f, 0, 1}, {-3, 0, 0.8f}, false, true},
+                          Case{"behind a dresser", Props::Dresser, {0, 0, -3}, {0, 0, 3}, true, false}}) {
+        SCOPED_TRACE(c.name);
+        SceneObject& room = SceneObject::Create("room");
+        Props::Spawn(room, c.prop);
+        Player& baby = *CharacterTemplates::Baby().Spawn(c.baby);
+        Enemy& thief = *CharacterTemplates::Thief().Spawn(c.thief);
+        Step();
+        CharacterDetector& sight = *thief.characterDetector;
+        const Vec3 from = sight.Object().Position();
+        const Vec3 to = baby.RootMiddleTransform->Position();
+        // Whatever layer it lies on, a solid of the prop stands on the line, as it would in a body's way.
+        const auto met = Physics::Linecast(from, to, ~LayerMask::Of(Layers::kPlayer, Layers::kSensor, Layers::kHitBox),
+                                           QueryTriggers::Ignore);
+        EXPECT_EQ(met.has_value(), c.crosses);
+        if (met) {
+            EXPECT_EQ(&met->collider->Object().Root(), &room) << met->collider->Object().Name();
+            EXPECT_FALSE(met->collider->isTrigger);
+        }
+        EXPECT_EQ(sight.IsBlocked(baby), !c.seen);
+        room.DestroyNow();
         baby.Object().DestroyNow();
         thief.Object().DestroyNow();
     }
