@@ -89,7 +89,8 @@ TEST(MasterRoadTest, EveryLobbyShowsFiguresUntilPlayStarts) {
             const Json playing = RunUntilState(driver, "IN_GAME", 10);
             ASSERT_EQ(playing["state"], "IN_GAME") << playing.dump();
             Answer(driver, "run 0.5");
-            for (const Json& at : Answer(driver, "find Animator")["found"]) {
+            const Json inPlay = Answer(driver, "find Animator")["found"];
+            for (const Json& at : inPlay) {
                 for (const Json& lobby : posed) {
                     EXPECT_GT(glm::distance(Vec3(at[0], at[1], at[2]), Vec3(lobby[0], lobby[1], lobby[2])), 0.5f)
                         << "a lobby figure still stands at " << lobby.dump();
