@@ -22,7 +22,9 @@ void NavWorld::Use(std::shared_ptr<BakedNavMesh> mesh) {
 }
 
 dtQueryFilter NavWorld::Filter(int areaMask) {
-    dtQueryFilter filter;
+    // Every area at its first cost, made once: copying it is cheaper than setting each cost again.
+    static const dtQueryFilter fresh;
+    dtQueryFilter filter = fresh;
     filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
     filter.setExcludeFlags(0);
     return filter;

@@ -51,6 +51,8 @@ struct Finger {
 struct State {
     std::vector<CanvasEntry> canvases;
     uint64_t arrivals = 0;
+    /// The root canvases of the layout under way, in drawing order.
+    std::vector<CanvasEntry> roots;
     std::vector<Drawn> drawn;
     std::vector<Ref<Selectable>> selectables;
     std::vector<Ref<Component>> ticking;
@@ -220,19 +222,17 @@ void Visit(SceneObject& object, Rect parentRect, const Mat3& parentToCanvas, Wal
     pending.resize(from);
 }
 
-/// Root canvases in drawing order.
-std::vector<Ref<Canvas>> Roots() {
-    std::vector<CanvasEntry> entries;
+/// Root canvases in drawing order, into `roots`.
+void FindRoots(std::vector<CanvasEntry>& roots) {
+    roots.clear();
     for (const CanvasEntry& entry : state->canvases) {
-        if (entry.canvas && entry.canvas->IsActiveAndEnabled() && entry.canvas->IsRoot()) entries.push_back(entry);
+        if (entry.canvas && entry.canvas->IsActiveAndEnabled() && entry.canvas->IsRoot()) roots.push_back(entry);
     }
-    std::ranges::stable_sort(entries, [](const CanvasEntry& a, const CanvasEntry& b) {
+    // No two canvases arrived together, so the order is whole without a stable sort.
+    std::ranges::sort(roots, [](const CanvasEntry& a, const CanvasEntry& b) {
         return a.canvas->sortOrder != b.canvas->sortOrder ? a.canvas->sortOrder < b.canvas->sortOrder
                                                           : a.arrival < b.arrival;
     });
-    std::vector<Ref<Canvas>> roots;
-    for (const CanvasEntry& entry : entries) roots.push_back(entry.canvas);
-    return roots;
 }
 
 Vec2 ScreenToCanvas(Vec2 screen) {
@@ -367,14 +367,19 @@ void Layout() {
     s.selectables.clear();
     s.ticking.clear();
     const Vec2 size = Canvas::Size();
-    for (const Ref<Canvas>& canvas : Roots()) {
-        SceneObject& root = canvas->Object();
+    // The list keeps its room from frame to frame; a canvas gone on the way is passed over.
+    std::vector<CanvasEntry> roots = std::move(s.roots);
+    FindRoots(roots);
+    for (const CanvasEntry& entry : roots) {
+        if (!entry.canvas) continue;
+        SceneObject& root = entry.canvas->Object();
         if (const Ref<RectTransform> rect = root.Get<RectTransform>()) {
             rect->Stretch();
             rect->pivot = Vec2(0);
         }
         Visit(root, {0, 0, size.x, size.y}, Mat3(1), {});
     }
+    s.roots = std::move(roots);
 }
 
 void Step(float seconds) {

@@ -73,12 +73,15 @@ Vec3 NameTag::PlacedPosition() const {
     return Object().Position();
 }
 
-NameTag::ScreenBox NameTag::BoxOn(const Camera& view) const {
-    const BoxKey key{view.Life(),        view.Object().TransformVersion(),
-                     view.fieldOfView,   view.nearClip,
-                     view.farClip,       view.orthographicSize,
-                     view.orthographic,  view.PixelRect(),
-                     txtNameTag->Size(), PlacedPosition()};
+NameTag::ViewKey NameTag::KeyOf(const Camera& view) {
+    return {view.Life(),       view.Object().TransformVersion(),
+            view.fieldOfView,  view.nearClip,
+            view.farClip,      view.orthographicSize,
+            view.orthographic, view.PixelRect()};
+}
+
+NameTag::ScreenBox NameTag::BoxOn(const Camera& view, const ViewKey& viewKey) const {
+    const BoxKey key{viewKey, txtNameTag->Size(), PlacedPosition()};
     if (!boxKnown_ || !(key == boxKey_)) {
         box_ = BoxOf(view, *txtNameTag, key.at);
         boxKey_ = key;
@@ -88,7 +91,8 @@ NameTag::ScreenBox NameTag::BoxOn(const Camera& view) const {
 }
 
 bool NameTag::IsCoveredOnScreen(const Camera& view) const {
-    const ScreenBox mine = BoxOn(view);
+    const ViewKey viewKey = KeyOf(view);
+    const ScreenBox mine = BoxOn(view, viewKey);
     if (mine.depth <= 0) return false;
     std::erase_if(*AllTags, [](const Ref<NameTag>& tag) { return !tag; });
     for (const Ref<NameTag>& other : *AllTags) {
@@ -96,7 +100,7 @@ bool NameTag::IsCoveredOnScreen(const Camera& view) const {
             other->txtNameTag->Text().empty()) {
             continue;
         }
-        const ScreenBox theirs = other->BoxOn(view);
+        const ScreenBox theirs = other->BoxOn(view, viewKey);
         if (theirs.depth <= 0 || theirs.depth > mine.depth) continue;
         // Of two at the same depth the one further left keeps its name.
         if (theirs.depth == mine.depth && theirs.min.x >= mine.min.x) continue;

@@ -43,8 +43,8 @@ private:
     /// Whether a tag nearer the camera overlaps this one on screen.
     bool IsCoveredOnScreen(const Camera& view) const;
 
-    /// What the tag's picture on screen was last worked out from: every tag asks for every other's each frame.
-    struct BoxKey {
+    /// What of the camera a picture on screen is worked out from: the same for every tag in one look round.
+    struct ViewKey {
         Lifetime view;
         uint32_t viewVersion = 0;
         float fieldOfView = 0;
@@ -53,12 +53,19 @@ private:
         float orthographicSize = 0;
         bool orthographic = false;
         Rect pixels;
+        bool operator==(const ViewKey&) const = default;
+    };
+    static ViewKey KeyOf(const Camera& view);
+    /// What the tag's picture on screen was last worked out from: every tag asks for every other's each frame.
+    struct BoxKey {
+        ViewKey view;
         Vec2 size;
         Vec3 at;
         bool operator==(const BoxKey&) const = default;
     };
-    /// The label's picture on screen through `view`, standing where the tag is placed this frame.
-    ScreenBox BoxOn(const Camera& view) const;
+    /// The label's picture on screen through `view`, whose key is `viewKey`, standing where the tag is placed this
+    /// frame.
+    ScreenBox BoxOn(const Camera& view, const ViewKey& viewKey) const;
 
     std::string text_;
     Color color_{1, 1, 1, 1};

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DragArea.h"
@@ -46,6 +48,40 @@ TEST_F(TouchRoutingTest, HigherCanvasesTakeTouchesFirst) {
     Tap({400, 400});
     EXPECT_EQ(taps["popup button"], 1);
     EXPECT_EQ(taps["lobby button"], 0);
+}
+
+TEST_F(TouchRoutingTest, CanvasesOfEqualOrderStackInTheOrderTheyCameIntoView) {
+    // Canvases made in turn with these sort orders, and one of them hidden and shown again: it comes into view
+    // anew, so over the others of its order. The fixture's own canvas, at 0 and under all, holds nothing there.
+    struct Case {
+        std::vector<int> orders;
+        int shownAgain;  // -1 for none
+        int onTop;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, -1, 2}, {{5, 0, 5, 0}, -1, 2}, {{0, 0, 0}, 0, 0}, {{3, 3, 1}, 0, 0}, {{3, 3, 7}, 1, 2},
+    };
+    // The buttons count their taps by these names, so they stay put for the whole test.
+    std::deque<std::string> names;
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        const Case& each = cases[c];
+        std::vector<SceneObject*> made;
+        for (size_t i = 0; i < each.orders.size(); ++i) {
+            const std::string& name = names.emplace_back(fmt::format("case {} canvas {}", c, i));
+            made.push_back(&UiSystem::CreateCanvas(name, each.orders[i]));
+            CountingButton(*made.back(), name.c_str(), {400, 400});
+        }
+        if (each.shownAgain >= 0) {
+            made[each.shownAgain]->SetActive(false);
+            made[each.shownAgain]->SetActive(true);
+        }
+        Tap({400, 400});
+        for (size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(taps[fmt::format("case {} canvas {}", c, i)], static_cast<int>(i) == each.onTop ? 1 : 0)
+                << "case " << c << ", canvas " << i;
+        }
+        for (SceneObject* object : made) object->SetActive(false);
+    }
 }
 
 TEST_F(TouchRoutingTest, TwoFingersPressTwoButtonsAtOnce) {
