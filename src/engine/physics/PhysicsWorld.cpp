@@ -148,7 +148,10 @@ bool Touching(PhysicsWorld& world, ColliderBody& a, ColliderBody& b) {
 
 void Notify(SceneObject& object, ColliderBody& self, Collider& other, int kind) {
     // Most objects that touch have nothing on them to hear it; then there is nobody to tell.
-    if (std::ranges::none_of(object.Components(), [](const Component* c) { return c->HearsContacts(); })) return;
+    const auto hears = [kind](const Component* c) {
+        return kind == kStay ? c->HearsContactStay() : c->HearsContacts();
+    };
+    if (std::ranges::none_of(object.Components(), hears)) return;
     const Ref<SceneObject> alive(object);
     const Ref<Collider> selfAlive(self.owner);
     const Ref<Collider> otherAlive(other);
@@ -156,7 +159,7 @@ void Notify(SceneObject& object, ColliderBody& self, Collider& other, int kind) 
     for (size_t i = 0; i < object.Components().size(); ++i) {
         if (!alive || !selfAlive || !otherAlive || !self.listed || !other.IsInWorld()) return;
         Component& component = *object.Components()[i];
-        if (!component.HearsContacts() || !component.IsCreated() || !component.Life().IsAlive()) continue;
+        if (!hears(&component) || !component.IsCreated() || !component.Life().IsAlive()) continue;
         Faults::Guard(typeid(component), [&] {
             if (kind == kEnter) component.OnContact(otherAlive);
             if (kind == kStay) component.OnContactStay(otherAlive);
