@@ -235,14 +235,12 @@ void ColliderBody::Sync() {
         active.setCollisionFlags(trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
                                          : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
-    if (rigidbody) {
-        // The report sees whether the body's step moved it.
-        moved = moved || rebuilt;
-        return;
-    }
+    // The report sees whether it was moved: by its pose against the one it last measured at. A turn that an
+    // upright capsule does not follow, or a place set again to the same, changes no contact.
+    moved = moved || rebuilt;
+    if (rigidbody) return;
     const uint32_t now = ObjectVersion();
     if (now == version && !rebuilt && owner.center.Get() == placedCenter) return;
-    moved = true;
     version = now;
     placedCenter = owner.center;
     object.setWorldTransform(Pose());
@@ -350,6 +348,8 @@ void PhysicsWorld::List(ColliderBody& collider) {
     collider.controller = dynamic_cast<const CharacterController*>(&collider.owner) != nullptr;
     collider.trigger = collider.owner.isTrigger;
     collider.version = 0;
+    // It may have been resized while away: what it touched before it went says nothing of now.
+    collider.moved = true;
     InsertBySerial(colliders, collider);
     moversStale = true;
     collider.RefreshShape();
@@ -568,9 +568,7 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     }
     sweep.clear();
     for (ColliderBody* collider : movers) {
-        if (collider->rigidbody && !(collider->Active().getWorldTransform() == collider->reportedPose)) {
-            collider->moved = true;
-        }
+        if (!(collider->Active().getWorldTransform() == collider->reportedPose)) collider->moved = true;
         // The boxes are copied along, so that sorting and sweeping compare them without going back to each body.
         const btBroadphaseProxy& box = *collider->Active().getBroadphaseHandle();
         sweep.push_back({box.m_aabbMin, box.m_aabbMax, collider->serial, collider->trigger, collider});
@@ -617,7 +615,7 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     for (const Swept& swept : sweep) {
         ColliderBody* collider = swept.body;
         collider->moved = false;
-        if (collider->rigidbody) collider->reportedPose = collider->Active().getWorldTransform();
+        collider->reportedPose = collider->Active().getWorldTransform();
     }
 
     reports.clear();

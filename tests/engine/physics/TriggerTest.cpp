@@ -299,6 +299,22 @@ TEST_F(TriggerTest, StillPairsKeepTheirContactUntilOneGrowsShrinksOrMoves) {
     visitor.Object().SetPosition({1.2f, 0, 0});
     Step(2);
     EXPECT_THAT(log.Take(), ElementsAre("enter visitor", "stay visitor"));
+
+    // Switched off, resized and on again between two steps, standing where it stood: measured anew. Across the
+    // diagonal their boxes overlap whether or not the balls touch.
+    visitor.Object().SetPosition({0.9f, 0.9f, 0});
+    Step(2);
+    EXPECT_THAT(log.Take(), ElementsAre("stay visitor", "stay visitor"));
+    for (const auto& [radius, expected] : {std::pair{0.7f, ""}, std::pair{1.0f, "enter visitor"}}) {
+        SCOPED_TRACE(radius);
+        zone.SetEnabled(false);
+        zone.radius = radius;
+        zone.SetEnabled(true);
+        Step();
+        const std::vector<std::string> entries = log.Take();
+        EXPECT_EQ(entries.empty() ? "" : entries.front(), expected);
+        EXPECT_LE(entries.size(), 1u);
+    }
 }
 
 }  // namespace
