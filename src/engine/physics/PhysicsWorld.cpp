@@ -558,6 +558,12 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     // bodies have moved have anything to bring along, and when no body moved, none has.
     if (!justSimulated || wroteBack) SyncColliders(~0u);
 
+    const auto before = [](const Swept& a, const Swept& b) {
+        const float x1 = a.min.x();
+        const float x2 = b.min.x();
+        return x1 != x2 ? x1 < x2 : a.serial < b.serial;
+    };
+    const bool fresh = moversStale;
     if (moversStale) {
         movers.clear();
         for (ColliderBody* collider : colliders) {
@@ -565,19 +571,31 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
             if (collider->trigger || collider->rigidbody || collider->controller) movers.push_back(collider);
         }
         moversStale = false;
+        sweep.clear();
+        for (ColliderBody* collider : movers) sweep.push_back({{}, {}, collider->serial, false, collider});
     }
-    sweep.clear();
-    for (ColliderBody* collider : movers) {
+    // The same movers as at the last report stand in the order they stood in then.
+    for (Swept& swept : sweep) {
+        ColliderBody* collider = swept.body;
         if (!(collider->Active().getWorldTransform() == collider->reportedPose)) collider->moved = true;
         // The boxes are copied along, so that sorting and sweeping compare them without going back to each body.
         const btBroadphaseProxy& box = *collider->Active().getBroadphaseHandle();
-        sweep.push_back({box.m_aabbMin, box.m_aabbMax, collider->serial, collider->trigger, collider});
+        swept.min = box.m_aabbMin;
+        swept.max = box.m_aabbMax;
+        swept.trigger = collider->trigger;
     }
-    std::ranges::sort(sweep, [](const Swept& a, const Swept& b) {
-        const float x1 = a.min.x();
-        const float x2 = b.min.x();
-        return x1 != x2 ? x1 < x2 : a.serial < b.serial;
-    });
+    if (fresh) {
+        std::ranges::sort(sweep, before);
+    } else {
+        // Things move a little from step to step: by insertion, the order of the last report is put right in a pass.
+        for (size_t i = 1; i < sweep.size(); ++i) {
+            if (!before(sweep[i], sweep[i - 1])) continue;
+            const Swept moving = sweep[i];
+            size_t j = i;
+            for (; j > 0 && before(moving, sweep[j - 1]); --j) sweep[j] = sweep[j - 1];
+            sweep[j] = moving;
+        }
+    }
 
     freshContacts.clear();
     freshTested.clear();
