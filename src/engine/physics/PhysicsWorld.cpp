@@ -235,12 +235,14 @@ void ColliderBody::Sync() {
         active.setCollisionFlags(trigger ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE
                                          : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
     }
-    // The report sees whether it was moved: by its pose against the one it last measured at. A turn that an
-    // upright capsule does not follow, or a place set again to the same, changes no contact.
-    moved = moved || rebuilt;
-    if (rigidbody) return;
+    if (rigidbody) {
+        // The report sees whether the body's step moved it.
+        moved = moved || rebuilt;
+        return;
+    }
     const uint32_t now = ObjectVersion();
     if (now == version && !rebuilt && owner.center.Get() == placedCenter) return;
+    moved = true;
     version = now;
     placedCenter = owner.center;
     object.setWorldTransform(Pose());
@@ -348,8 +350,6 @@ void PhysicsWorld::List(ColliderBody& collider) {
     collider.controller = dynamic_cast<const CharacterController*>(&collider.owner) != nullptr;
     collider.trigger = collider.owner.isTrigger;
     collider.version = 0;
-    // It may have been resized while away: what it touched before it went says nothing of now.
-    collider.moved = true;
     InsertBySerial(colliders, collider);
     moversStale = true;
     collider.RefreshShape();
@@ -577,7 +577,9 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     // The same movers as at the last report stand in the order they stood in then.
     for (Swept& swept : sweep) {
         ColliderBody* collider = swept.body;
-        if (!(collider->Active().getWorldTransform() == collider->reportedPose)) collider->moved = true;
+        if (collider->rigidbody && !(collider->Active().getWorldTransform() == collider->reportedPose)) {
+            collider->moved = true;
+        }
         // The boxes are copied along, so that sorting and sweeping compare them without going back to each body.
         const btBroadphaseProxy& box = *collider->Active().getBroadphaseHandle();
         swept.min = box.m_aabbMin;
@@ -633,7 +635,7 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     for (const Swept& swept : sweep) {
         ColliderBody* collider = swept.body;
         collider->moved = false;
-        collider->reportedPose = collider->Active().getWorldTransform();
+        if (collider->rigidbody) collider->reportedPose = collider->Active().getWorldTransform();
     }
 
     reports.clear();

@@ -66,8 +66,7 @@ struct ColliderBody {
     /// The object's transform version that `builtScale` was last found true at: the scale holds while it does.
     uint32_t scaleVersion = 0;
     uint32_t version = 0;
-    /// Its shape changed since the last trigger report, or it came into the world, or the report found it standing
-    /// elsewhere than at the last one: what it touched then says nothing of now.
+    /// Its shape or pose changed since the last trigger report, so what it touched then says nothing of now.
     bool moved = true;
     bool trigger = false;
     /// Its owner is a character controller, which the world moves as a kinematic object; found once on listing.
@@ -87,7 +86,7 @@ struct ColliderBody {
     /// The centre its own object was last placed with.
     Vec3 placedCenter{0};
 
-    /// Where it stood at the last trigger report, itself or its body: one that has not moved since changes no contact.
+    /// Where its body stood at the last trigger report: a body that has not moved since changes no contact.
     btTransform reportedPose = btTransform::getIdentity();
     /// Its own object's box in the broadphase is the one its shape and pose give, and stays so until either changes:
     /// the step need not work it out again.

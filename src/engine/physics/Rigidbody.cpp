@@ -41,7 +41,6 @@ void RigidbodyBody::BindShape() {
         shapeOwner = wanted;
         if (wanted) {
             wanted->rigidbody = &owner;
-            wanted->moved = true;
             world.moversStale = true;
             wanted->RefreshShape();
             // Its own stand-in leaves the world: the body is what others meet now.
@@ -58,7 +57,6 @@ void RigidbodyBody::BindShape() {
                                                               : flags);
     if (shape == boundShape) return;
     boundShape = shape;
-    if (shapeOwner) shapeOwner->moved = true;
     body->setCollisionShape(const_cast<btCollisionShape*>(shape));
     ApplyMassProperties();
     if (placed) {
@@ -72,7 +70,6 @@ void RigidbodyBody::ReleaseShape() {
     ColliderBody& released = *shapeOwner;
     shapeOwner = nullptr;
     released.rigidbody = nullptr;
-    released.moved = true;
     if (PhysicsWorld* world = PhysicsWorld::IfExists()) world->moversStale = true;
     body->setUserPointer(nullptr);
     boundShape = &empty;
