@@ -148,7 +148,10 @@ bool Touching(PhysicsWorld& world, ColliderBody& a, ColliderBody& b) {
 
 void Notify(SceneObject& object, ColliderBody& self, Collider& other, int kind) {
     // Most objects that touch have nothing on them to hear it; then there is nobody to tell.
-    if (std::ranges::none_of(object.Components(), [](const Component* c) { return c->HearsContacts(); })) return;
+    const auto hears = [kind](const Component* c) {
+        return kind == kStay ? c->HearsContactStay() : c->HearsContacts();
+    };
+    if (std::ranges::none_of(object.Components(), hears)) return;
     const Ref<SceneObject> alive(object);
     const Ref<Collider> selfAlive(self.owner);
     const Ref<Collider> otherAlive(other);
@@ -156,7 +159,7 @@ void Notify(SceneObject& object, ColliderBody& self, Collider& other, int kind) 
     for (size_t i = 0; i < object.Components().size(); ++i) {
         if (!alive || !selfAlive || !otherAlive || !self.listed || !other.IsInWorld()) return;
         Component& component = *object.Components()[i];
-        if (!component.HearsContacts() || !component.IsCreated() || !component.Life().IsAlive()) continue;
+        if (!hears(&component) || !component.IsCreated() || !component.Life().IsAlive()) continue;
         Faults::Guard(typeid(component), [&] {
             if (kind == kEnter) component.OnContact(otherAlive);
             if (kind == kStay) component.OnContactStay(otherAlive);
@@ -555,6 +558,12 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     // bodies have moved have anything to bring along, and when no body moved, none has.
     if (!justSimulated || wroteBack) SyncColliders(~0u);
 
+    const auto before = [](const Swept& a, const Swept& b) {
+        const float x1 = a.min.x();
+        const float x2 = b.min.x();
+        return x1 != x2 ? x1 < x2 : a.serial < b.serial;
+    };
+    const bool fresh = moversStale;
     if (moversStale) {
         movers.clear();
         for (ColliderBody* collider : colliders) {
@@ -562,21 +571,33 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
             if (collider->trigger || collider->rigidbody || collider->controller) movers.push_back(collider);
         }
         moversStale = false;
+        sweep.clear();
+        for (ColliderBody* collider : movers) sweep.push_back({{}, {}, collider->serial, false, collider});
     }
-    sweep.clear();
-    for (ColliderBody* collider : movers) {
+    // The same movers as at the last report stand in the order they stood in then.
+    for (Swept& swept : sweep) {
+        ColliderBody* collider = swept.body;
         if (collider->rigidbody && !(collider->Active().getWorldTransform() == collider->reportedPose)) {
             collider->moved = true;
         }
         // The boxes are copied along, so that sorting and sweeping compare them without going back to each body.
         const btBroadphaseProxy& box = *collider->Active().getBroadphaseHandle();
-        sweep.push_back({box.m_aabbMin, box.m_aabbMax, collider->serial, collider->trigger, collider});
+        swept.min = box.m_aabbMin;
+        swept.max = box.m_aabbMax;
+        swept.trigger = collider->trigger;
     }
-    std::ranges::sort(sweep, [](const Swept& a, const Swept& b) {
-        const float x1 = a.min.x();
-        const float x2 = b.min.x();
-        return x1 != x2 ? x1 < x2 : a.serial < b.serial;
-    });
+    if (fresh) {
+        std::ranges::sort(sweep, before);
+    } else {
+        // Things move a little from step to step: by insertion, the order of the last report is put right in a pass.
+        for (size_t i = 1; i < sweep.size(); ++i) {
+            if (!before(sweep[i], sweep[i - 1])) continue;
+            const Swept moving = sweep[i];
+            size_t j = i;
+            for (; j > 0 && before(moving, sweep[j - 1]); --j) sweep[j] = sweep[j - 1];
+            sweep[j] = moving;
+        }
+    }
 
     freshContacts.clear();
     freshTested.clear();

@@ -225,7 +225,8 @@ struct PhysicsWorld {
     /// looks at. Made again once `moversStale` says that a collider came, went or became or stopped being one.
     std::vector<ColliderBody*> movers;
     bool moversStale = true;
-    /// The movers of a report with their broadphase boxes, by the boxes' low x.
+    /// The movers of a report with their broadphase boxes, by the boxes' low x; kept for the next report, which starts
+    /// from this order, until the movers change.
     struct Swept {
         btVector3 min;
         btVector3 max;

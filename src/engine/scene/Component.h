@@ -57,6 +57,7 @@ public:
 
     /// Whether its class overrides any of the contact reports: the others need not be told.
     bool HearsContacts() const { return (steps_ & FrameSteps::kContacts) != 0; }
+    bool HearsContactStay() const { return (steps_ & FrameSteps::kContactStay) != 0; }
 
 private:
     friend class SceneObject;

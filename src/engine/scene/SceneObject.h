@@ -23,6 +23,8 @@ inline constexpr uint8_t kFrame = 2;
 inline constexpr uint8_t kLateFrame = 4;
 /// Any of the contact reports; the triggers tell only those that hear them.
 inline constexpr uint8_t kContacts = 8;
+/// The stay report among them: few classes hear it, and it comes every step for every pair that goes on touching.
+inline constexpr uint8_t kContactStay = 16;
 
 template <class Method>
 concept Inherited = std::same_as<Method, void (Component::*)()>;
@@ -39,7 +41,8 @@ inline constexpr uint8_t kOf = (requires { requires Inherited<decltype(&T::OnPhy
                                    requires InheritedContact<decltype(&T::OnContactEnd)>;
                                }
                                     ? 0
-                                    : kContacts);
+                                    : kContacts) |
+                               (requires { requires InheritedContact<decltype(&T::OnContactStay)>; } ? 0 : kContactStay);
 
 }  // namespace FrameSteps
 

@@ -133,6 +133,31 @@ TEST_F(TriggerTest, TheLayerMatrixAndIgnoredPairsKeepThingsApart) {
     EXPECT_THAT(log.Take(), ElementsAre("exit twin"));
 }
 
+/// Hears a contact begin and end, and not its stay.
+class EnterExitLog : public Component {
+public:
+    std::vector<std::string> entries;
+    void OnContact(Ref<Collider> other) override { entries.push_back("enter " + other->Object().Name()); }
+    void OnContactEnd(Ref<Collider> other) override { entries.push_back("exit " + other->Object().Name()); }
+};
+
+/// Hears the stay by what it inherits.
+class InheritedLog : public ContactLog {};
+
+TEST_F(TriggerTest, StaysReachTheComponentsThatHearThemAmongThoseThatDoNot) {
+    SphereCollider& zone = Trigger("zone", {0, 0, 0}, 1);
+    EnterExitLog& ends = zone.Object().Add<EnterExitLog>();
+    InheritedLog& inherited = zone.Object().Add<InheritedLog>();
+    SphereCollider& visitor = Trigger("visitor", {0.5f, 0, 0}, 0.5f);
+    EnterExitLog& visitorEnds = visitor.Object().Add<EnterExitLog>();
+    Step(2);
+    visitor.Object().SetPosition({5, 0, 0});
+    Step();
+    EXPECT_THAT(ends.entries, ElementsAre("enter visitor", "exit visitor"));
+    EXPECT_THAT(visitorEnds.entries, ElementsAre("enter zone", "exit zone"));
+    EXPECT_THAT(inherited.Take(), ElementsAre("enter visitor", "stay visitor", "exit visitor"));
+}
+
 TEST_F(TriggerTest, StillCollidersDoNotReport) {
     SphereCollider& zone = Trigger("zone", {0, 0, 0}, 1);
     ContactLog& log = zone.Object().Add<ContactLog>();
@@ -274,6 +299,22 @@ TEST_F(TriggerTest, StillPairsKeepTheirContactUntilOneGrowsShrinksOrMoves) {
     visitor.Object().SetPosition({1.2f, 0, 0});
     Step(2);
     EXPECT_THAT(log.Take(), ElementsAre("enter visitor", "stay visitor"));
+
+    // Switched off, resized and on again between two steps, standing where it stood: measured anew. Across the
+    // diagonal their boxes overlap whether or not the balls touch.
+    visitor.Object().SetPosition({0.9f, 0.9f, 0});
+    Step(2);
+    EXPECT_THAT(log.Take(), ElementsAre("stay visitor", "stay visitor"));
+    for (const auto& [radius, expected] : {std::pair{0.7f, ""}, std::pair{1.0f, "enter visitor"}}) {
+        SCOPED_TRACE(radius);
+        zone.SetEnabled(false);
+        zone.radius = radius;
+        zone.SetEnabled(true);
+        Step();
+        const std::vector<std::string> entries = log.Take();
+        EXPECT_EQ(entries.empty() ? "" : entries.front(), expected);
+        EXPECT_LE(entries.size(), 1u);
+    }
 }
 
 }  // namespace
