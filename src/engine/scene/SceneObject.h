@@ -42,7 +42,8 @@ inline constexpr uint8_t kOf = (requires { requires Inherited<decltype(&T::OnPhy
                                }
                                     ? 0
                                     : kContacts) |
-                               (requires { requires InheritedContact<decltype(&T::OnContactStay)>; } ? 0 : kContactStay);
+                               (requires { requires InheritedContact<decltype(&T::OnContactStay)>; } ? 0
+                                                                                                     : kContactStay);
 
 }  // namespace FrameSteps
 
