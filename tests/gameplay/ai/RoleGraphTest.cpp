@@ -28,7 +28,21 @@ public:
     Signal<Ref<IInteractable>> finished;
 };
 
-class RoleGraphTest : public AIWorld {};
+class RoleGraphTest : public AIWorld {
+protected:
+    /// A still hider as the user's character and a seeker that cannot catch it, patrolling in a level in play: only
+    /// the seeker's steering is under test.
+    std::pair<Character&, Character&> PatrolTowards(Vec3 hiderAt) {
+        Character& hider = Spawn(kAIHider, hiderAt);
+        Character& seeker = Spawn(kAISeeker, {0, 0, -15});
+        hider.SetCanMove(false);
+        seeker.CanKill = false;
+        LevelCast::Current().isActualPlaying = true;
+        LevelCast::Current().player = &hider;
+        EXPECT_TRUE(PlayUntil(10, [&] { return IsIn<AIPatroller>(seeker); }));
+        return {hider, seeker};
+    }
+};
 
 TEST_F(RoleGraphTest, SeekerWaitsWalksOutPatrolsChasesAndGivesUp) {
     BakeAndMap();
@@ -209,14 +223,8 @@ TEST_F(RoleGraphTest, AChaserReachesATargetFacingAFenceFromItsOwnSide) {
     // A fence, thin enough that the floor beyond it is nearer an aim inside it than the floor before it.
     AddBox({0, 2, 10}, {30, 4, 0.6f});
     BakeAndMap();
-    Character& hider = Spawn(kAIHider, {0, 0, 8.6f});
-    Character& seeker = Spawn(kAISeeker, {0, 0, -15});
-    hider.SetCanMove(false);
-    // Only the steering is under test: the seeker never gets to the catch.
-    seeker.CanKill = false;
-    LevelCast::Current().isActualPlaying = true;
-    LevelCast::Current().player = &hider;
-    ASSERT_TRUE(PlayUntil(10, [&] { return IsIn<AIPatroller>(seeker); }));
+    auto [hider, seeker] = PatrolTowards({0, 0, 8.6f});
+    ASSERT_TRUE(IsIn<AIPatroller>(seeker));
     hider.Object().SetEuler({0, 0, 0});
     seeker.SetPosition({0, 0, 2});
     ASSERT_TRUE(PlayUntil(0.5, [&] { return IsIn<AIChaser>(seeker); }));
@@ -236,13 +244,8 @@ TEST_F(RoleGraphTest, AChaserStaysOnItsTargetsSideOfAWallWithTheRoamingVolumeBeh
     // volume's edge on the wall's other side, where a seeker waits out of anyone's reach.
     AddBox({0, 2, 10}, {30, 4, 0.6f});
     BakeAndMap({0, 1, -11}, {50, 4, 38});
-    Character& hider = Spawn(kAIHider, {0, 0, 13});
-    Character& seeker = Spawn(kAISeeker, {0, 0, -15});
-    hider.SetCanMove(false);
-    seeker.CanKill = false;
-    LevelCast::Current().isActualPlaying = true;
-    LevelCast::Current().player = &hider;
-    ASSERT_TRUE(PlayUntil(10, [&] { return IsIn<AIPatroller>(seeker); }));
+    auto [hider, seeker] = PatrolTowards({0, 0, 13});
+    ASSERT_TRUE(IsIn<AIPatroller>(seeker));
     // Facing the wall, with the seeker behind it.
     hider.Object().SetEuler({0, 180, 0});
     seeker.SetPosition({0, 0, 20});
