@@ -235,8 +235,7 @@ MasterScreens BuildAll(const Wiring& wiring) {
     screens.resources = ResourceBar();
     screens.notEnoughCoin = NotEnoughCoin();
     screens.loading = Loading();
-    // The bar's free-coins offer is the not-enough-coins popup; the cover listens to the game's loading signal.
-    screens.resources->earnCoinPopup = screens.notEnoughCoin->notEnoughCoinEvent;
+    // The cover listens to the game's loading signal.
     if (wiring.game) screens.loading->loadingEvent = wiring.game->loadingEvent;
     if (!hub) return screens;
     hub->UiMainLobby = screens.lobby;
