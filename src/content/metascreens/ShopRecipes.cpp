@@ -315,8 +315,9 @@ NewBackpackUI& GunBackpack(const WeaponDataSO* weapons) {
     upgrade.NameBy(backpack, "upgradeButton");
     backpack.upgradeButton = upgrade;
     backpack.upgradeButtonText = LabelOf(upgrade);
-    // A video sign that blinks on a badge at the upgrade button's corner.
-    RectTransform& badge = At(upgrade.Object(), "videoBadge", {1, 1}, {20, 20}, {76, 76});
+    // A video sign that blinks on a badge at the upgrade button's corner, out beyond the word so as not to hide
+    // its last letter.
+    RectTransform& badge = At(upgrade.Object(), "videoBadge", {1, 1}, {40, 40}, {76, 76});
     UiImage& disc = badge.Object().Add<UiImage>(KitSprites::Disk());
     disc.color = UiKit::kCoral;
     disc.raycastTarget = false;
