@@ -22,6 +22,7 @@
 #include "screens/start/PopupChooseSkin.h"
 #include "screens/start/UiShowRole.h"
 #include "screens/win/UiWin.h"
+#include "support/ButtonLayout.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -38,41 +39,7 @@ Window* WindowOfSize(Vec2Int size, std::string& error) {
     return window;
 }
 
-class ScreenShotsTest : public EngineTest, public testing::WithParamInterface<Vec2Int> {
-protected:
-    /// Every button on view lies wholly on the screen, clear of every other, and big enough for a fingertip.
-    static void ExpectButtonsApartAndInside(const std::string& shot) {
-        // Reference units of give, for outlines that meet.
-        constexpr float kSlack = 2;
-        const Vec2 canvas = Canvas::Size();
-        std::vector<std::pair<std::string, Rect>> boxes;
-        for (const std::string& name : UiSystem::ReachableButtons()) {
-            const std::optional<Rect> box = UiSystem::ReachableButtonArea(name);
-            ASSERT_TRUE(box) << name;
-            boxes.emplace_back(name, *box);
-        }
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            const auto& [name, box] = boxes[i];
-            const bool inside = box.x >= -kSlack && box.y >= -kSlack && box.Max().x <= canvas.x + kSlack &&
-                                box.Max().y <= canvas.y + kSlack;
-            EXPECT_TRUE(inside) << shot << ": " << name << " runs off the screen";
-            // In play the coin bar shrinks with the screen's aspect by a rule of its own.
-            if (name != "UiResources.earnCoinButton") {
-                EXPECT_GE(std::min(box.width, box.height) * Canvas::Scale(), kFingertipPixels)
-                    << shot << ": " << name << " is too small to tap";
-            }
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const Rect& other = boxes[j].second;
-                const float across = std::min(box.Max().x, other.Max().x) - std::max(box.x, other.x);
-                const float up = std::min(box.Max().y, other.Max().y) - std::max(box.y, other.y);
-                EXPECT_FALSE(across > kSlack && up > kSlack) << shot << ": " << name << " overlaps " << boxes[j].first;
-            }
-        }
-    }
-
-    /// Screen pixels of the smallest button side a fingertip still hits.
-    static constexpr float kFingertipPixels = 30;
-};
+class ScreenShotsTest : public EngineTest, public testing::WithParamInterface<Vec2Int> {};
 
 TEST_P(ScreenShotsTest, DrawsEveryScreenAtEverySize) {
     const Vec2Int size = GetParam();
@@ -102,7 +69,8 @@ TEST_P(ScreenShotsTest, DrawsEveryScreenAtEverySize) {
         });
         EXPECT_EQ(shot.width, size.x);
         shot.SavePng(fmt::format("{}/{}-{}x{}.png", folder ? folder : testing::TempDir(), name, size.x, size.y));
-        ExpectButtonsApartAndInside(name);
+        // In play the coin bar shrinks with the screen's aspect by a rule of its own.
+        ExpectButtonsApartAndInside(name, {"UiResources.earnCoinButton"});
         hide();
         Step();
     };
