@@ -224,13 +224,13 @@ NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin) {
     shop.towerDataSo = catalogs.towers;
     SceneObject& card = Card(root, "SHOP", 380);
 
-    // The five tabs along the top, right of the title.
+    // The five tabs along the top, right of the title and clear of the close button in the corner.
     const Tab tabs[] = {{NewShopUI::ShopTabType::Gun, "GUNS", "tabGun"},
                         {NewShopUI::ShopTabType::Trap, "TRAPS", "tabTrap"},
                         {NewShopUI::ShopTabType::SpecialTrap, "SPECIAL", "tabSpecialTrap"},
                         {NewShopUI::ShopTabType::Tower, "TOWERS", "tabTower"},
                         {NewShopUI::ShopTabType::Skin, "SKINS", "tabSkin"}};
-    float x = 420;
+    float x = 400;
     for (const Tab& tab : tabs) {
         Button& button = UiKit::BigButton(card, tab.name, tab.words, kWhite, {200, 100});
         Place(button, {0, 1}, {x, -30});
@@ -245,7 +245,7 @@ NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin) {
         value.tabBackground = button.Get<UiImage>();
         value.tabBackgroundChoose = {KitSprites::Button(kWhite), KitSprites::Button(UiKit::kYellow)};
         shop.buttonValues.push_back(value);
-        x += 215;
+        x += 210;
     }
     shop.closeButton = CornerClose(card, shop, "closeButton", 120);
 
