@@ -359,7 +359,8 @@ SkinRewardUI& SkinOffer(const SkinDataSO* skins) {
     offer.skinDataSo = skins;
     Dim(root, 0.7f);
     SceneObject& title = At(root, "titleTransform", {0.5f, 1}, {0, -60}, {1100, 150}).Object();
-    UiKit::Title(title, "title", "NEW SKIN!", 110).Rect()->Stretch();
+    // Named for the skin being won, not one already given: after most wins the picture is still filling.
+    UiKit::Title(title, "title", "NEXT SKIN", 110).Rect()->Stretch();
     offer.titleTransform = title;
     UiImage& light = IconImage(root, "lightTransform", Icon::Glow, {0.5f, 0.5f}, {0, 40}, 620);
     light.raycastTarget = false;
