@@ -7,7 +7,7 @@
 #include "MetaSteps.h"
 #include "core/progress/PowerUpData.h"
 #include "playtest/Driver.h"
-#include "support/ButtonLayout.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(WindowSizeTest, PlayKeepsItsButtonsApartOnTheScreenAndBigEnoughToTapAtEvery
         Answer(driver, std::string("size ") + size);
         Answer(driver, "run 0.5");
         // In play the coin bar shrinks with the screen's aspect by a rule of its own.
-        ExpectButtonsApartAndInside(std::string("play at ") + size, {"UiResources.earnCoinButton"});
+        ExpectLaidOutForAFinger(std::string("play at ") + size, {"UiResources.earnCoinButton"});
     }
 }
 

@@ -36,8 +36,8 @@
 #include "screens/wheel/DataLuckyWheel.h"
 #include "screens/wheel/LuckyWheel.h"
 #include "screens/wheel/RewardLuckyWheel.h"
-#include "support/ButtonLayout.h"
 #include "support/EngineTest.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -216,8 +216,8 @@ TEST_P(MetaScreenSizesTest, KeepTheirButtonsApartOnTheScreenAndBigEnoughToTap) {
         test.show();
         // Past the opening tweens, and the break's reel to its stop.
         Run(2.5);
-        ExpectButtonsApartAndInside(fmt::format("{} at {}x{}", test.screen, GetParam().x, GetParam().y),
-                                    {"UiResources.earnCoinButton"});
+        ExpectLaidOutForAFinger(fmt::format("{} at {}x{}", test.screen, GetParam().x, GetParam().y),
+                                {"UiResources.earnCoinButton"});
         test.hide();
         Step(2);
     }

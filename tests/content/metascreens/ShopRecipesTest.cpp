@@ -17,7 +17,7 @@
 #include "screens/shop/NewTowerShopButton.h"
 #include "screens/shop/NewWeaponShopButton.h"
 #include "screens/shop/ShopWorld.h"
-#include "support/ButtonLayout.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -97,16 +97,16 @@ TEST_P(ShopSizesTest, KeepEveryTabsButtonsAndTheBackpacksApartOnTheScreenAndBigE
     Input::SetScreenSize(Vec2(GetParam()));
     Step(2);
     const std::string size = fmt::format(" at {}x{}", GetParam().x, GetParam().y);
-    ExpectButtonsApartAndInside("lobby" + size);
+    ExpectLaidOutForAFinger("lobby" + size);
     Tap("NewShopUI.shopButton");
     for (const char* tab : {"NewShopUI.tabGun", "NewShopUI.tabTrap", "NewShopUI.tabSpecialTrap", "NewShopUI.tabTower",
                             "NewShopUI.tabSkin"}) {
         Tap(tab);
-        ExpectButtonsApartAndInside(tab + size);
+        ExpectLaidOutForAFinger(tab + size);
     }
     Tap("NewShopUI.closeButton");
     Tap("NewBackpackUI.backpackButton");
-    ExpectButtonsApartAndInside("backpack" + size);
+    ExpectLaidOutForAFinger("backpack" + size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopSizesTest,

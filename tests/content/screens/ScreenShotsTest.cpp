@@ -22,8 +22,8 @@
 #include "screens/start/PopupChooseSkin.h"
 #include "screens/start/UiShowRole.h"
 #include "screens/win/UiWin.h"
-#include "support/ButtonLayout.h"
 #include "support/EngineTest.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_P(ScreenShotsTest, DrawsEveryScreenAtEverySize) {
         EXPECT_EQ(shot.width, size.x);
         shot.SavePng(fmt::format("{}/{}-{}x{}.png", folder ? folder : testing::TempDir(), name, size.x, size.y));
         // In play the coin bar shrinks with the screen's aspect by a rule of its own.
-        ExpectButtonsApartAndInside(name, {"UiResources.earnCoinButton"});
+        ExpectLaidOutForAFinger(name, {"UiResources.earnCoinButton"});
         hide();
         Step();
     };

@@ -21,7 +21,7 @@
 #include "gameplay/world/rides/Slide.h"
 #include "platform/EventsFile.h"
 #include "screens/bubbles/FloatingSpawner.h"
-#include "support/ButtonLayout.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -225,7 +225,7 @@ TEST_F(ActionPanelTest, EachRideButtonStandsClearOfTheControlsBeneathIt) {
         ASSERT_TRUE(button);
         EXPECT_TRUE(UiSystem::ReachableButtonArea(button->HolderName())) << button->HolderName();
         EXPECT_TRUE(UiSystem::ReachableButtonArea("JumpJoystick.button"));
-        ExpectButtonsApartAndInside(button->HolderName());
+        ExpectLaidOutForAFinger(button->HolderName());
     }
 }
 

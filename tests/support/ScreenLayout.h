@@ -9,15 +9,37 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiSystem.h"
 
 /// Screen pixels of the smallest button side a fingertip still hits.
 inline constexpr float kFingertipPixels = 30;
 
+/// Every label in view holds its text within its box: the text is drawn unclipped, so one that runs over spills
+/// onto its neighbours or off its panel.
+inline void ExpectTextsWithinTheirBoxes(const std::string& shot) {
+    // Reference units of give, for the outline's stroke.
+    constexpr float kSlack = 4;
+    UiSystem::Layout();
+    for (const Ref<Label>& label : Scenes::FindAll<Label>()) {
+        if (!label->IsActiveAndEnabled() || label->text.empty()) continue;
+        const Vec2 box = label->Rect()->Size();
+        const Vec2 used = label->Layout().size;
+        EXPECT_TRUE(used.x <= box.x + kSlack && used.y <= box.y + kSlack)
+            << shot << ": \"" << label->text << "\" takes " << used.x << " x " << used.y << " in " << box.x << " x "
+            << box.y;
+    }
+}
+
 /// Every button a finger can reach now lies wholly on the screen, clear of every other, and is big enough for a
-/// fingertip; `shot` names the screen in the failures. Buttons in `anySize` may be smaller.
-inline void ExpectButtonsApartAndInside(const std::string& shot, const std::set<std::string>& anySize = {}) {
+/// fingertip, and every text fits its box; `shot` names the screen in the failures. Buttons in `anySize` may be
+/// smaller.
+inline void ExpectLaidOutForAFinger(const std::string& shot, const std::set<std::string>& anySize = {}) {
+    ExpectTextsWithinTheirBoxes(shot);
     // Reference units of give, for outlines that meet.
     constexpr float kSlack = 2;
     const Vec2 canvas = Canvas::Size();
