@@ -133,7 +133,8 @@ UiResources& ResourceBar() {
     bar.txtGold->Rect()->Place({0, 0.5f}, {115, 0}, {200, 100});
     bar.txtGold->alignment = Alignment::MiddleLeft;
 
-    Button& earn = RoundButton(block.Object(), "earnCoinButton", Icon::Play, UiKit::kMint, 90);
+    // A plus beside the coins, the usual sign for getting more of them.
+    Button& earn = RoundButton(block.Object(), "earnCoinButton", Icon::Plus, UiKit::kMint, 90);
     Place(earn, {1, 0.5f}, {-10, 0});
     earn.NameBy(bar, "earnCoinButton");
     ClickSound(earn);

@@ -802,6 +802,19 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             Circle(cr, 50, 76, 6.5);
             cairo_fill(cr);
             break;
+        case Icon::Plus:
+            // A plus in the check mark's strokes: cream over ink, with round ends.
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            for (const auto& [width, colour] : {std::pair{26.0, kInk}, std::pair{14.0, kCream}}) {
+                cairo_move_to(cr, 50, 20);
+                cairo_line_to(cr, 50, 80);
+                cairo_move_to(cr, 20, 50);
+                cairo_line_to(cr, 80, 50);
+                cairo_set_line_width(cr, width);
+                Source(cr, colour);
+                cairo_stroke(cr);
+            }
+            break;
         case Icon::TargetClose:
             Circle(cr, 50, 50, 42);
             Finish(cr, kYellow);
