@@ -137,8 +137,8 @@ TEST_P(LevelScenesTest, NoBushOrBathtubLeavesAGapNarrowerThanABodyByAWall) {
                 const float gap = std::max(b.min[across] - a.max[across], a.min[across] - b.max[across]);
                 EXPECT_FALSE(gap > kFlush && gap < kBody)
                     << piece->Object().Parent()->Name() << " at " << piece->Object().Position().x << ", "
-                    << piece->Object().Position().z << " stands " << gap << " off the " << wall->Object().Parent()->Name()
-                    << "'s wall";
+                    << piece->Object().Position().z << " stands " << gap << " off the "
+                    << wall->Object().Parent()->Name() << "'s wall";
             }
         }
     }
