@@ -64,6 +64,40 @@ public:
     }
 };
 
+/// The broadphase, with a collider's move looking for new pairs among the bodies alone. A collider's own object
+/// pairs with nothing else: every collider's group is the still one, which its mask leaves out. A move that takes
+/// its box out of its tree node would otherwise walk both trees over every other collider's box to find them.
+class BodyPairingBroadphase : public btDbvtBroadphase {
+public:
+    explicit BodyPairingBroadphase(const PhysicsWorld& world) : world_(world) {}
+
+    void setAabb(btBroadphaseProxy* moved, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override {
+        auto* proxy = static_cast<btDbvtProxy*>(moved);
+        if ((proxy->m_collisionFilterMask & btBroadphaseProxy::StaticFilter) != 0) {
+            return btDbvtBroadphase::setAabb(moved, aabbMin, aabbMax, dispatcher);
+        }
+        // The tree work stays as it is; only the search for pairs is put off, and done here instead.
+        const bool fixedBefore = proxy->stage == STAGECOUNT;
+        const btDbvtVolume before = proxy->leaf->volume;
+        const bool deferred = m_deferedcollide;
+        m_deferedcollide = true;
+        btDbvtBroadphase::setAabb(moved, aabbMin, aabbMax, dispatcher);
+        m_deferedcollide = deferred;
+        if (deferred || (!fixedBefore && !NotEqual(before, proxy->leaf->volume))) return;
+        for (const RigidbodyBody* body : world_.bodies) {
+            auto* other = static_cast<btDbvtProxy*>(body->body->getBroadphaseHandle());
+            if (!other || other == proxy || !Intersect(other->leaf->volume, proxy->leaf->volume)) continue;
+            m_paircache->addOverlappingPair(other, proxy);
+        }
+        // The next step's clean-up goes over every pair, as after the walks it used to count for.
+        m_newpairs = std::max(m_newpairs, m_paircache->getNumOverlappingPairs());
+    }
+
+private:
+    const PhysicsWorld& world_;
+};
+
 std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, Vec3 scale, btTriangleMesh*& triangles,
                                              std::unique_ptr<btBvhTriangleMeshShape>& unscaledMesh,
                                              std::unique_ptr<btTriangleMesh>& ownedTriangles) {
@@ -285,7 +319,7 @@ PhysicsWorld::PhysicsWorld() {
     pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
     configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<FilteringDispatcher>(configuration.get(), *this);
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<BodyPairingBroadphase>(*this);
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<StillBoxesWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     world->setGravity(ToBt(gravity));
