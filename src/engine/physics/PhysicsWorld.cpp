@@ -463,7 +463,8 @@ bool PhysicsWorld::Meets(const ColliderBody& a, const ColliderBody& b) const {
     if (!a.listed || !b.listed) return false;
     const SceneObject& first = a.owner.Object();
     const SceneObject& second = b.owner.Object();
-    return &first != &second && LayersMeet(first.Layer() & 31, second.Layer() & 31) && !PairIgnored(a.serial, b.serial);
+    return &first != &second && LayersMeet(first.Layer() & 31, second.Layer() & 31) &&
+           (a.ignoredPairs == 0 || b.ignoredPairs == 0 || !PairIgnored(a.serial, b.serial));
 }
 
 bool PhysicsWorld::Meets(const btCollisionObject* a, const btCollisionObject* b) const {

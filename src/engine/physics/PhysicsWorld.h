@@ -83,6 +83,8 @@ struct ColliderBody {
     uint32_t seenVersion = 0;
     /// Among the world's pending colliders, which the next sync visits.
     bool pending = false;
+    /// How many of the world's ignored pairs name it: with none, no pair of it need be looked up.
+    uint32_t ignoredPairs = 0;
     /// The centre its own object was last placed with.
     Vec3 placedCenter{0};
 

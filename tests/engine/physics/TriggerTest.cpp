@@ -131,6 +131,16 @@ TEST_F(TriggerTest, TheLayerMatrixAndIgnoredPairsKeepThingsApart) {
     Physics::IgnoreLayerCollision(2, 9);
     Step();
     EXPECT_THAT(log.Take(), ElementsAre("exit twin"));
+
+    // A pair asked apart twice meets again once let go, and letting it go again keeps the zone's other pair apart.
+    Physics::IgnoreCollision(zone, ghost);
+    Physics::IgnoreCollision(zone, twin);
+    Physics::IgnoreCollision(ghost, zone, false);
+    Physics::IgnoreCollision(ghost, zone, false);
+    Physics::IgnoreLayerCollision(2, 9, false);
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("enter ghost"));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(twin, zone));
 }
 
 /// Hears a contact begin and end, and not its stay.
