@@ -486,6 +486,12 @@ bool MayWait(const ColliderBody& collider, uint32_t triggerLayers) {
            (triggerLayers >> (collider.owner.Object().Layer() & 31) & 1) == 0;
 }
 
+/// In the order of the walk over every collider. Those that a sync left waiting stand in that order already, and a run
+/// of syncs that finds only them need not sort them again.
+void SortBySerial(std::vector<ColliderBody*>& list) {
+    if (!std::ranges::is_sorted(list, {}, &ColliderBody::serial)) std::ranges::sort(list, {}, &ColliderBody::serial);
+}
+
 }  // namespace
 
 void PhysicsWorld::Pend(ColliderBody& collider) {
@@ -512,7 +518,7 @@ void PhysicsWorld::SyncColliders(uint32_t triggerLayers) {
     if (pending.empty()) return;
     // In the order of the walk over every collider, which they would be brought along in there.
     syncing.swap(pending);
-    std::ranges::sort(syncing, {}, &ColliderBody::serial);
+    SortBySerial(syncing);
     for (ColliderBody* collider : syncing) {
         if (MayWait(*collider, triggerLayers)) {
             pending.push_back(collider);
@@ -546,7 +552,7 @@ void PhysicsWorld::SyncForQuery(uint32_t triggerLayers) {
             return;
         }
         syncing.swap(pending);
-        std::ranges::sort(syncing, {}, &ColliderBody::serial);
+        SortBySerial(syncing);
         for (ColliderBody* collider : syncing) {
             if (!brought(*collider)) {
                 pending.push_back(collider);
