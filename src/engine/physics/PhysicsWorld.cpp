@@ -657,7 +657,9 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
             if (!Meets(a, b)) continue;
             ColliderBody& first = a.serial < b.serial ? a : b;
             ColliderBody& second = a.serial < b.serial ? b : a;
-            PairTest test{first.serial, second.serial, false};
+            const bool aFirst = a.serial < b.serial;
+            PairTest test{first.serial, second.serial, false, static_cast<uint32_t>(aFirst ? i : j),
+                          static_cast<uint32_t>(aFirst ? j : i)};
             // A pair where either has moved is measured again whatever it was before.
             const auto earlier =
                 a.moved || b.moved ? tested.end() : std::lower_bound(tested.begin(), tested.end(), test);
@@ -667,11 +669,14 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
                 test.touching = Touching(*this, a, b);
             }
             freshTested.push_back(test);
-            if (test.touching) freshContacts.push_back({first.serial, second.serial, first.owner, second.owner});
         }
     }
-    std::sort(freshContacts.begin(), freshContacts.end());
+    // The pairs that touch, in the order of the measured ones: sorted once, with no references to move about.
     std::sort(freshTested.begin(), freshTested.end());
+    for (const PairTest& test : freshTested) {
+        if (!test.touching) continue;
+        freshContacts.push_back({test.a, test.b, sweep[test.sweptA].body->owner, sweep[test.sweptB].body->owner});
+    }
     tested.swap(freshTested);
     for (const Swept& swept : sweep) {
         ColliderBody* collider = swept.body;

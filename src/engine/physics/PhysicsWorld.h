@@ -219,6 +219,9 @@ struct PhysicsWorld {
         uint32_t a;
         uint32_t b;
         bool touching;
+        /// Within the report that made it: where the pair's two stand in the sweep, `a` first.
+        uint32_t sweptA = 0;
+        uint32_t sweptB = 0;
         bool operator<(const PairTest& other) const { return a != other.a ? a < other.a : b < other.b; }
     };
     std::vector<PairTest> tested;
