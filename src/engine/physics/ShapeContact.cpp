@@ -186,8 +186,8 @@ std::optional<bool> CoresTouch(const Core& first, const Core& second) {
     }
     bool secondHoldsFirst = true;
     for (int j = 0; j < 3 && secondHoldsFirst; ++j) {
-        const btScalar along = pair.t[0] * pair.rotation[0][j] + pair.t[1] * pair.rotation[1][j] +
-                               pair.t[2] * pair.rotation[2][j];
+        const btScalar along =
+            pair.t[0] * pair.rotation[0][j] + pair.t[1] * pair.rotation[1][j] + pair.t[2] * pair.rotation[2][j];
         secondHoldsFirst = std::abs(along) < second.half[j];
     }
     if (secondHoldsFirst) return true;
