@@ -118,7 +118,8 @@ void CameraController::HidePlayerBodyWhenInside() {
         rough.max += Vec3(kRounding);
         if (rough.Contains(eye) && part->Bounds().Contains(eye)) inside = true;
     }
+    // Switched only where it differs: most frames nothing changes.
     for (const Ref<SkinnedMeshRenderer>& part : parts) {
-        if (part) part->SetEnabled(!inside);
+        if (part && part->Enabled() == inside) part->SetEnabled(!inside);
     }
 }

@@ -315,8 +315,15 @@ void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore)
     const std::pair key(std::min(a.body_->serial, b.body_->serial), std::max(a.body_->serial, b.body_->serial));
     const auto at = std::ranges::lower_bound(world.ignoredPairs, key);
     const bool present = at != world.ignoredPairs.end() && *at == key;
-    if (ignore && !present) world.ignoredPairs.insert(at, key);
-    if (!ignore && present) world.ignoredPairs.erase(at);
+    if (ignore == present) return;
+    if (ignore) {
+        world.ignoredPairs.insert(at, key);
+    } else {
+        world.ignoredPairs.erase(at);
+    }
+    const int change = ignore ? 1 : -1;
+    a.body_->ignoredPairs += change;
+    if (b.body_ != a.body_) b.body_->ignoredPairs += change;
 }
 
 bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {

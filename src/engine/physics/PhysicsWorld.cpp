@@ -64,6 +64,40 @@ public:
     }
 };
 
+/// The broadphase, with a collider's move looking for new pairs among the bodies alone. A collider's own object
+/// pairs with nothing else: every collider's group is the still one, which its mask leaves out. A move that takes
+/// its box out of its tree node would otherwise walk both trees over every other collider's box to find them.
+class BodyPairingBroadphase : public btDbvtBroadphase {
+public:
+    explicit BodyPairingBroadphase(const PhysicsWorld& world) : world_(world) {}
+
+    void setAabb(btBroadphaseProxy* moved, const btVector3& aabbMin, const btVector3& aabbMax,
+                 btDispatcher* dispatcher) override {
+        auto* proxy = static_cast<btDbvtProxy*>(moved);
+        if ((proxy->m_collisionFilterMask & btBroadphaseProxy::StaticFilter) != 0) {
+            return btDbvtBroadphase::setAabb(moved, aabbMin, aabbMax, dispatcher);
+        }
+        // The tree work stays as it is; only the search for pairs is put off, and done here instead.
+        const bool fixedBefore = proxy->stage == STAGECOUNT;
+        const btDbvtVolume before = proxy->leaf->volume;
+        const bool deferred = m_deferedcollide;
+        m_deferedcollide = true;
+        btDbvtBroadphase::setAabb(moved, aabbMin, aabbMax, dispatcher);
+        m_deferedcollide = deferred;
+        if (deferred || (!fixedBefore && !NotEqual(before, proxy->leaf->volume))) return;
+        for (const RigidbodyBody* body : world_.bodies) {
+            auto* other = static_cast<btDbvtProxy*>(body->body->getBroadphaseHandle());
+            if (!other || other == proxy || !Intersect(other->leaf->volume, proxy->leaf->volume)) continue;
+            m_paircache->addOverlappingPair(other, proxy);
+        }
+        // The next step's clean-up goes over every pair, as after the walks it used to count for.
+        m_newpairs = std::max(m_newpairs, m_paircache->getNumOverlappingPairs());
+    }
+
+private:
+    const PhysicsWorld& world_;
+};
+
 std::unique_ptr<btCollisionShape> BuildShape(const ColliderShape& shape, Vec3 scale, btTriangleMesh*& triangles,
                                              std::unique_ptr<btBvhTriangleMeshShape>& unscaledMesh,
                                              std::unique_ptr<btTriangleMesh>& ownedTriangles) {
@@ -285,7 +319,7 @@ PhysicsWorld::PhysicsWorld() {
     pools.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
     configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher = std::make_unique<FilteringDispatcher>(configuration.get(), *this);
-    broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase = std::make_unique<BodyPairingBroadphase>(*this);
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<StillBoxesWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     world->setGravity(ToBt(gravity));
@@ -429,7 +463,8 @@ bool PhysicsWorld::Meets(const ColliderBody& a, const ColliderBody& b) const {
     if (!a.listed || !b.listed) return false;
     const SceneObject& first = a.owner.Object();
     const SceneObject& second = b.owner.Object();
-    return &first != &second && LayersMeet(first.Layer() & 31, second.Layer() & 31) && !PairIgnored(a.serial, b.serial);
+    return &first != &second && LayersMeet(first.Layer() & 31, second.Layer() & 31) &&
+           (a.ignoredPairs == 0 || b.ignoredPairs == 0 || !PairIgnored(a.serial, b.serial));
 }
 
 bool PhysicsWorld::Meets(const btCollisionObject* a, const btCollisionObject* b) const {
@@ -449,6 +484,12 @@ namespace {
 bool MayWait(const ColliderBody& collider, uint32_t triggerLayers) {
     return collider.trigger && collider.owner.isTrigger &&
            (triggerLayers >> (collider.owner.Object().Layer() & 31) & 1) == 0;
+}
+
+/// In the order of the walk over every collider. Those that a sync left waiting stand in that order already, and a run
+/// of syncs that finds only them need not sort them again.
+void SortBySerial(std::vector<ColliderBody*>& list) {
+    if (!std::ranges::is_sorted(list, {}, &ColliderBody::serial)) std::ranges::sort(list, {}, &ColliderBody::serial);
 }
 
 }  // namespace
@@ -477,7 +518,7 @@ void PhysicsWorld::SyncColliders(uint32_t triggerLayers) {
     if (pending.empty()) return;
     // In the order of the walk over every collider, which they would be brought along in there.
     syncing.swap(pending);
-    std::ranges::sort(syncing, {}, &ColliderBody::serial);
+    SortBySerial(syncing);
     for (ColliderBody* collider : syncing) {
         if (MayWait(*collider, triggerLayers)) {
             pending.push_back(collider);
@@ -511,7 +552,7 @@ void PhysicsWorld::SyncForQuery(uint32_t triggerLayers) {
             return;
         }
         syncing.swap(pending);
-        std::ranges::sort(syncing, {}, &ColliderBody::serial);
+        SortBySerial(syncing);
         for (ColliderBody* collider : syncing) {
             if (!brought(*collider)) {
                 pending.push_back(collider);
@@ -616,7 +657,9 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
             if (!Meets(a, b)) continue;
             ColliderBody& first = a.serial < b.serial ? a : b;
             ColliderBody& second = a.serial < b.serial ? b : a;
-            PairTest test{first.serial, second.serial, false};
+            const bool aFirst = a.serial < b.serial;
+            PairTest test{first.serial, second.serial, false, static_cast<uint32_t>(aFirst ? i : j),
+                          static_cast<uint32_t>(aFirst ? j : i)};
             // A pair where either has moved is measured again whatever it was before.
             const auto earlier =
                 a.moved || b.moved ? tested.end() : std::lower_bound(tested.begin(), tested.end(), test);
@@ -626,11 +669,14 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
                 test.touching = Touching(*this, a, b);
             }
             freshTested.push_back(test);
-            if (test.touching) freshContacts.push_back({first.serial, second.serial, first.owner, second.owner});
         }
     }
-    std::sort(freshContacts.begin(), freshContacts.end());
+    // The pairs that touch, in the order of the measured ones: sorted once, with no references to move about.
     std::sort(freshTested.begin(), freshTested.end());
+    for (const PairTest& test : freshTested) {
+        if (!test.touching) continue;
+        freshContacts.push_back({test.a, test.b, sweep[test.sweptA].body->owner, sweep[test.sweptB].body->owner});
+    }
     tested.swap(freshTested);
     for (const Swept& swept : sweep) {
         ColliderBody* collider = swept.body;

@@ -83,6 +83,8 @@ struct ColliderBody {
     uint32_t seenVersion = 0;
     /// Among the world's pending colliders, which the next sync visits.
     bool pending = false;
+    /// How many of the world's ignored pairs name it: with none, no pair of it need be looked up.
+    uint32_t ignoredPairs = 0;
     /// The centre its own object was last placed with.
     Vec3 placedCenter{0};
 
@@ -217,6 +219,9 @@ struct PhysicsWorld {
         uint32_t a;
         uint32_t b;
         bool touching;
+        /// Within the report that made it: where the pair's two stand in the sweep, `a` first.
+        uint32_t sweptA = 0;
+        uint32_t sweptB = 0;
         bool operator<(const PairTest& other) const { return a != other.a ? a < other.a : b < other.b; }
     };
     std::vector<PairTest> tested;

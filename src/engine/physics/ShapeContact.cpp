@@ -179,6 +179,18 @@ std::optional<bool> CoresTouch(const Core& first, const Core& second) {
     }
     // A rounded box lies within the box grown by its margin, and holds its core.
     const BoxPair pair(first.pose, second.pose);
+    // A box whose centre lies inside the other's core, as a sensor's round the things it watches, meets it.
+    if (std::abs(pair.t[0]) < first.half[0] && std::abs(pair.t[1]) < first.half[1] &&
+        std::abs(pair.t[2]) < first.half[2]) {
+        return true;
+    }
+    bool secondHoldsFirst = true;
+    for (int j = 0; j < 3 && secondHoldsFirst; ++j) {
+        const btScalar along =
+            pair.t[0] * pair.rotation[0][j] + pair.t[1] * pair.rotation[1][j] + pair.t[2] * pair.rotation[2][j];
+        secondHoldsFirst = std::abs(along) < second.half[j];
+    }
+    if (secondHoldsFirst) return true;
     const btVector3 grown1 = first.half + btVector3(first.radius, first.radius, first.radius);
     const btVector3 grown2 = second.half + btVector3(second.radius, second.radius, second.radius);
     if (!pair.Overlap(grown1, grown2, btScalar(1e-5))) return false;

@@ -128,6 +128,11 @@ TEST_F(QueryTest, SeesAColliderThatHasStoodStillComeIntoTheWay) {
          [](BoxCollider& door) {
              door.size = {8, 4, 1};
          }},
+        {"grown as it moves",
+         [](BoxCollider& door) {
+             door.Object().SetPosition({4, 0, 5});
+             door.size = {10, 4, 1};
+         }},
         {"scaled",
          [](BoxCollider& door) {
              door.Object().SetLocalScale({8, 1, 1});

@@ -131,6 +131,16 @@ TEST_F(TriggerTest, TheLayerMatrixAndIgnoredPairsKeepThingsApart) {
     Physics::IgnoreLayerCollision(2, 9);
     Step();
     EXPECT_THAT(log.Take(), ElementsAre("exit twin"));
+
+    // A pair asked apart twice meets again once let go, and letting it go again keeps the zone's other pair apart.
+    Physics::IgnoreCollision(zone, ghost);
+    Physics::IgnoreCollision(zone, twin);
+    Physics::IgnoreCollision(ghost, zone, false);
+    Physics::IgnoreCollision(ghost, zone, false);
+    Physics::IgnoreLayerCollision(2, 9, false);
+    Step();
+    EXPECT_THAT(log.Take(), ElementsAre("enter ghost"));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(twin, zone));
 }
 
 /// Hears a contact begin and end, and not its stay.
@@ -211,6 +221,7 @@ TEST_F(TriggerTest, TellsTouchingFromNearlyTouchingForEachPairOfShapes) {
     const Shape capsuleY{Kind::Capsule, {}, {}, 0.5f, {2, 0, 0}, 1};
     const Shape capsuleZ{Kind::Capsule, {}, {}, 0.5f, {3, 0, 0}, 2};
     const Shape smallCube{Kind::Box, {}, {}, 0, {1, 1, 1}};
+    const Shape longBar{Kind::Box, {}, {}, 0, {6, 0.5f, 0.5f}};
     const Case cases[] = {
         {"ball, ball", ball, at(smallBall, {1.48f, 0, 0}), true},
         {"ball, ball apart", ball, at(smallBall, {1.52f, 0, 0}), false},
@@ -238,6 +249,9 @@ TEST_F(TriggerTest, TellsTouchingFromNearlyTouchingForEachPairOfShapes) {
         {"boxes one inside the other", cube, at(smallCube, {0.3f, 0, 0}, {20, 30, 40}), true},
         {"tilted box within its inner ball", cube, at(smallCube, {1.45f, 0.3f, 0.1f}, {35, 20, 50}), true},
         {"tilted box beyond its outer ball", cube, at(smallCube, {1.92f, 0.3f, 0.1f}, {35, 20, 50}), false},
+        {"long box through a box's middle", longBar, at(cube, {0.5f, 0.9f, 0}, {0, 30, 0}), true},
+        {"turned long box past a box it would hold unturned", at(longBar, {}, {0, 45, 0}), at(smallCube, {2, 0, 0}),
+         false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
