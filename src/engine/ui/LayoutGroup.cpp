@@ -35,7 +35,9 @@ void LinearLayoutGroup::ArrangeChildren(RectTransform& self) {
     float totalShares = 0;
     for (RectTransform* child : children) {
         Vec2 size = child->SizeIn(self.Size());
-        const Vec2 wanted = LayoutSizes::Preferred(*child, vertical_ ? inner.x : kInfinity);
+        // What a child would like is asked only of a group that sizes its children.
+        const Vec2 wanted =
+            controlMain || controlCross ? LayoutSizes::Preferred(*child, vertical_ ? inner.x : kInfinity) : Vec2(0);
         if (controlMain) size[main] = wanted[main];
         if (controlCross) size[cross] = expandCross ? inner[cross] : std::min(wanted[cross], inner[cross]);
         const float share = controlMain ? std::max(LayoutSizes::Flexible(*child)[main], expandMain ? 1.0f : 0.0f) : 0;
