@@ -497,7 +497,9 @@ bool Animator::Notify(int layer, Playing& playing, Phase phase) {
 bool Animator::FireEvents(int layer, Playing& playing) {
     const bool fresh = std::exchange(playing.fresh, false);
     const AnimatorState& state = StateOf(layer, playing);
-    if (state.Children().empty()) return true;
+    // Clips with no events fire none, whichever of them weighs most.
+    const auto hasEvents = [](const AnimatorBlendChild& child) { return !child.clip->events.empty(); };
+    if (std::ranges::none_of(state.Children(), hasEvents)) return true;
 
     // A blend fires the events of the clip that weighs most, so that an event shared by its clips comes once.
     ChildWeights(state, weights_);
