@@ -61,6 +61,7 @@ void Animator::Rebind() {
 
 void Animator::Restart() {
     values_.clear();
+    stateTable_.clear();
     layers_.clear();
     behaviours_.clear();
     startAfresh_ = false;
@@ -249,7 +250,20 @@ bool Animator::HasState(int layer, int stateHash) const {
 }
 
 const AnimatorState& Animator::StateOf(int layer, const Playing& playing) const {
-    return controller_->Layers()[layer].States()[playing.state];
+    if (static_cast<size_t>(layer) < stateTable_.size()) {
+        const std::vector<const AnimatorState*>& states = stateTable_[layer];
+        if (static_cast<size_t>(playing.state) < states.size()) return *states[playing.state];
+    }
+    return FindState(layer, playing.state);
+}
+
+const AnimatorState& Animator::FindState(int layer, int state) const {
+    stateTable_.clear();
+    for (const AnimatorLayer& each : controller_->Layers()) {
+        std::vector<const AnimatorState*>& states = stateTable_.emplace_back();
+        for (const AnimatorState& node : each.States()) states.push_back(&node);
+    }
+    return controller_->Layers()[layer].States()[state];
 }
 
 void Animator::ChildWeights(const AnimatorState& state, std::vector<float>& weights) const {
