@@ -116,7 +116,10 @@ TEST(BotTest, WatchesARewardedCardToItsPayEvenInTurnsShorterThanTheCard) {
     const int gold = Answer(driver, "state")["gold"];
     Answer(driver, "tap UiResources.earnCoinButton");
     Answer(driver, "run 0.3");
-    Answer(driver, "tap NotEnoughCoinPopup.rewardCoinButton");
+    // The bar offers free coins; running short of them is the shop's popup alone.
+    const Json offer = Answer(driver, "state");
+    EXPECT_FALSE(Has(offer["buttons"], "NotEnoughCoinPopup.rewardCoinButton")) << offer.dump();
+    ASSERT_TRUE(Answer(driver, "tap PopupEarnCoin.rewardCoinButton")["ok"]) << offer.dump();
     ASSERT_EQ(Answer(driver, "state")["ad"], "rewarded");
     // Each turn of the bot is a new player at the card: it must not start the card's seconds over.
     for (int turn = 0; turn < 8 && Answer(driver, "state")["ad"] == "rewarded"; ++turn) Answer(driver, "bot 1");

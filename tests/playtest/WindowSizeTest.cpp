@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "DriverSteps.h"
 #include "MetaSteps.h"
+#include "core/progress/PowerUpData.h"
 #include "playtest/Driver.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -50,6 +53,26 @@ TEST(WindowSizeTest, EveryScreenDrawsAtAnyWindowSizeAndLaysOutAgainWhereAFingerR
     const Json won = RunUntilButton(driver, "UiWin.btnCollectGold", 12);
     ASSERT_TRUE(Has(won["buttons"], "UiWin.btnCollectGold")) << won.dump();
     Squeeze(driver, "the win screen", "UiWin.btnCollectGold");
+}
+
+TEST(WindowSizeTest, PlayKeepsItsButtonsApartOnTheScreenAndBigEnoughToTapAtEveryWindowSize) {
+    playtest::Driver driver({});
+    // The cottage's level, with the whole HUD: gun, disguise, roll and power-ups.
+    DriverSteps::SaveAtLevel(2);
+    Quenda::Crandle::PowerUpData::SetEyeCount(1);
+    Quenda::Crandle::PowerUpData::SetInvisibleCount(1);
+    Quenda::Crandle::PowerUpData::SetSprintCount(1);
+    ASSERT_TRUE(Has(ReachLobby(driver)["buttons"], "UiMainLobby.btnTapToPlay"));
+    ASSERT_TRUE(Has(StartLevel(driver)["buttons"], "UIGameplay.btnSetting"));
+    // Until the controls have come up behind the camera's first move.
+    const Json playing = RunUntilButton(driver, "JumpJoystick.button", 5);
+    ASSERT_TRUE(Has(playing["buttons"], "UIGameplay.invisibleButton")) << playing.dump();
+    for (const char* size : {"1280x720", "1920x1080", "800x600", "720x1280"}) {
+        Answer(driver, std::string("size ") + size);
+        Answer(driver, "run 0.5");
+        // In play the coin bar shrinks with the screen's aspect by a rule of its own.
+        ExpectLaidOutForAFinger(std::string("play at ") + size, {"UiResources.earnCoinButton"});
+    }
 }
 
 }  // namespace

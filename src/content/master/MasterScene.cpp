@@ -36,6 +36,8 @@
 #include "gameplay/panel/UiInteractInput.h"
 #include "gameplay/trackers/Warning.h"
 #include "screens/base/NotEnoughCoinPopup.h"
+#include "screens/bubbles/PopupEarnCoin.h"
+#include "screens/lobby/UiResources.h"
 #include "screens/start/BackpackUI.h"
 #include "screens/start/UiShowRole.h"
 
@@ -125,6 +127,10 @@ void Build(Scene& scene) {
     meta.startBubble = ContentTemplates::RunChannels().startSpawningBubble;
     meta.endBubble = ContentTemplates::RunChannels().endSpawningBubble;
     const MetaScreens metaScreens = MetaScreenRecipes::BuildAll(*screens.canvas, meta);
+    // The bar's coin button offers free coins; the not-enough-coins popup answers the shop alone, since a player
+    // who asks for coins has not run short of them.
+    if (screens.resources && metaScreens.earnCoin)
+        screens.resources->earnCoinPopup = metaScreens.earnCoin->earnCoinEvent;
 
     // No flow opens the character shop; its parent stays, empty and clear, so that it takes no touch.
     RectTransform& shop = UiSystem::AddElement(*screens.canvas, "ShopCharacterParent");

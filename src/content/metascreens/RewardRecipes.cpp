@@ -69,8 +69,12 @@ Quenda::UI::PopupChestKey& ChestKey(SceneObject& canvas) {
     UiKit::Text(card, "prizeText", "The prize waits in a chest after a video", 34, {440, 110})
         .Rect()
         ->Place({0, 0}, {30, 60}, {440, 110});
+    // Each key held lights over its unlit place, so that the row still shows how many a chest takes once they are
+    // spent.
     for (int i = 0; i < Quenda::UI::PopupChestKey::kKeysAVideo; ++i) {
-        UiImage& key = IconImage(card, fmt::format("key{}", i), Icon::KeyLit, {1, 1}, {-540 + i * 110.0f, -170}, 96);
+        const Vec2 at{-540 + i * 110.0f, -170};
+        IconImage(card, fmt::format("keyPlace{}", i), Icon::KeyUnlit, {1, 1}, at, 96);
+        UiImage& key = IconImage(card, fmt::format("key{}", i), Icon::KeyLit, {1, 1}, at, 96);
         popup.listObjKeys.push_back(key.Object());
     }
     RectTransform& grid = At(card, "chests", {1, 0.5f}, {-60, -70}, {kChestColumns * 210.0f, 3 * 185.0f});

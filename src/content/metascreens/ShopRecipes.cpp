@@ -224,13 +224,13 @@ NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin) {
     shop.towerDataSo = catalogs.towers;
     SceneObject& card = Card(root, "SHOP", 380);
 
-    // The five tabs along the top, right of the title.
+    // The five tabs along the top, right of the title and clear of the close button in the corner.
     const Tab tabs[] = {{NewShopUI::ShopTabType::Gun, "GUNS", "tabGun"},
                         {NewShopUI::ShopTabType::Trap, "TRAPS", "tabTrap"},
                         {NewShopUI::ShopTabType::SpecialTrap, "SPECIAL", "tabSpecialTrap"},
                         {NewShopUI::ShopTabType::Tower, "TOWERS", "tabTower"},
                         {NewShopUI::ShopTabType::Skin, "SKINS", "tabSkin"}};
-    float x = 420;
+    float x = 400;
     for (const Tab& tab : tabs) {
         Button& button = UiKit::BigButton(card, tab.name, tab.words, kWhite, {200, 100});
         Place(button, {0, 1}, {x, -30});
@@ -245,7 +245,7 @@ NewShopUI& Shop(const ShopCatalogs& catalogs, EventChannel<int> notEnoughCoin) {
         value.tabBackground = button.Get<UiImage>();
         value.tabBackgroundChoose = {KitSprites::Button(kWhite), KitSprites::Button(UiKit::kYellow)};
         shop.buttonValues.push_back(value);
-        x += 215;
+        x += 210;
     }
     shop.closeButton = CornerClose(card, shop, "closeButton", 120);
 
@@ -315,8 +315,9 @@ NewBackpackUI& GunBackpack(const WeaponDataSO* weapons) {
     upgrade.NameBy(backpack, "upgradeButton");
     backpack.upgradeButton = upgrade;
     backpack.upgradeButtonText = LabelOf(upgrade);
-    // A video sign that blinks on a badge at the upgrade button's corner.
-    RectTransform& badge = At(upgrade.Object(), "videoBadge", {1, 1}, {20, 20}, {76, 76});
+    // A video sign that blinks on a badge at the upgrade button's corner, out beyond the word so as not to hide
+    // its last letter.
+    RectTransform& badge = At(upgrade.Object(), "videoBadge", {1, 1}, {40, 40}, {76, 76});
     UiImage& disc = badge.Object().Add<UiImage>(KitSprites::Disk());
     disc.color = UiKit::kCoral;
     disc.raycastTarget = false;
@@ -358,7 +359,8 @@ SkinRewardUI& SkinOffer(const SkinDataSO* skins) {
     offer.skinDataSo = skins;
     Dim(root, 0.7f);
     SceneObject& title = At(root, "titleTransform", {0.5f, 1}, {0, -60}, {1100, 150}).Object();
-    UiKit::Title(title, "title", "NEW SKIN!", 110).Rect()->Stretch();
+    // Named for the skin being won, not one already given: after most wins the picture is still filling.
+    UiKit::Title(title, "title", "NEXT SKIN", 110).Rect()->Stretch();
     offer.titleTransform = title;
     UiImage& light = IconImage(root, "lightTransform", Icon::Glow, {0.5f, 0.5f}, {0, 40}, 620);
     light.raycastTarget = false;

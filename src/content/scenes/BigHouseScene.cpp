@@ -120,7 +120,8 @@ void DiningRoom(Room& room) {
 void Laundry(Room& room) {
     room.Wallpaper(Paper::Cream).Floor(Flooring::Tiles);
     room.Doorway(South, 6).Doorway(West, -2).Doorway(East, 4).Window(North);
-    room.Place(Bathtub, {-8, 10.6f}).Facing(South);
+    // Back to the wall: a baby shoved into a gap behind it would stick fast.
+    room.Place(Bathtub, {-8, 11.35f}).Facing(South);
     room.Place(KitchenCounter, {9, 11.6f}).Facing(South);
     room.Place(PottedPlant, {-13.4f, -12}).Scaled(0.8f);
 }
@@ -233,9 +234,11 @@ void BuildGarden(SceneObject& parent) {
          {Vec3(-80, 0, -62), Vec3(80, 0, -60), Vec3(-80, 0, 98), Vec3(80, 0, 98), Vec3(-82, 0, 40), Vec3(60, 0, 56)}) {
         Spawn(garden, Tree, at, at.x * 7 + at.z, 1.5f);
     }
-    for (Vec3 at : {Vec3(-28, 0, -17.5f), Vec3(-14, 0, -17.5f), Vec3(18, 0, -17.5f), Vec3(40, 0, -17.5f),
-                    Vec3(-51.5f, 0, 12), Vec3(-51.5f, 0, 34), Vec3(51.5f, 0, -6), Vec3(51.5f, 0, 12),
-                    Vec3(-20, 0, 45.5f), Vec3(20, 0, 45.5f), Vec3(62, 0, 2), Vec3(80, 0, 8), Vec3(62, 0, 28),
+    // Those along the house stand a body's width and more off its walls: a baby shoved into a narrower gap there is
+    // squeezed through the wall.
+    for (Vec3 at : {Vec3(-28, 0, -18.2f), Vec3(-14, 0, -18.2f), Vec3(18, 0, -19.5f), Vec3(40, 0, -18.8f),
+                    Vec3(-53.3f, 0, 12), Vec3(-53.3f, 0, 34), Vec3(53.3f, 0, -6), Vec3(53.3f, 0, 12),
+                    Vec3(-20, 0, 47.2f), Vec3(20, 0, 47.2f), Vec3(62, 0, 2), Vec3(80, 0, 8), Vec3(62, 0, 28),
                     Vec3(80, 0, 30), Vec3(-50, 0, 70), Vec3(-14, 0, 70), Vec3(70, 0, -40), Vec3(-70, 0, -44)}) {
         Spawn(garden, Bush, at, at.x * 13, 1.3f);
     }

@@ -23,9 +23,10 @@ namespace {
 
 constexpr Vec2 kChoiceSize{300, 360};
 /// The tower's upgrade card, from the screen's top right: left of the power-up column, which stands 152 in from
-/// the right edge, under the toy counter, whose bottom is 280 down, and over the ride button.
+/// the right edge, under the toy counter, whose bottom is 280 down, and over the ride button, whose top stands 568
+/// up from the bottom of a 1080-high screen.
 constexpr Vec2 kUpgradeCardAt{-162, -290};
-constexpr Vec2 kUpgradeCard{250, 220};
+constexpr Vec2 kUpgradeCard{250, 214};
 
 /// The parts a choice button of either kind has: a card that is its button, the item's picture, a video mark and the
 /// stock count. The owned card is cream, the one to get by video yellow.
@@ -110,7 +111,7 @@ void UpgradePopup(SceneObject& canvas) {
     popup.showUpgradeTowerEvent = DefenceTemplates::ShowUpgradeTowerEvent();
     root.Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
     UiKit::Text(root, "title", "UPGRADE", 34, {230, 44}).Rect()->Place({0.5f, 1}, {0, -8}, {230, 44});
-    popup.towerImage = At(root, "towerImage", {0.5f, 1}, {0, -52}, {80, 80}).Object().Add<UiImage>();
+    popup.towerImage = At(root, "towerImage", {0.5f, 1}, {0, -52}, {76, 76}).Object().Add<UiImage>();
     popup.towerImage->preserveAspect = true;
     popup.towerImage->raycastTarget = false;
     Button& upgrade = UiKit::BigButton(root, "upgradeButton", "", UiKit::kMint, {220, 76});

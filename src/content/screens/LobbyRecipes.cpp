@@ -133,7 +133,8 @@ UiResources& ResourceBar() {
     bar.txtGold->Rect()->Place({0, 0.5f}, {115, 0}, {200, 100});
     bar.txtGold->alignment = Alignment::MiddleLeft;
 
-    Button& earn = RoundButton(block.Object(), "earnCoinButton", Icon::Play, UiKit::kMint, 90);
+    // A plus beside the coins, the usual sign for getting more of them.
+    Button& earn = RoundButton(block.Object(), "earnCoinButton", Icon::Plus, UiKit::kMint, 90);
     Place(earn, {1, 0.5f}, {-10, 0});
     earn.NameBy(bar, "earnCoinButton");
     ClickSound(earn);
@@ -235,8 +236,7 @@ MasterScreens BuildAll(const Wiring& wiring) {
     screens.resources = ResourceBar();
     screens.notEnoughCoin = NotEnoughCoin();
     screens.loading = Loading();
-    // The bar's free-coins offer is the not-enough-coins popup; the cover listens to the game's loading signal.
-    screens.resources->earnCoinPopup = screens.notEnoughCoin->notEnoughCoinEvent;
+    // The cover listens to the game's loading signal.
     if (wiring.game) screens.loading->loadingEvent = wiring.game->loadingEvent;
     if (!hub) return screens;
     hub->UiMainLobby = screens.lobby;

@@ -167,10 +167,11 @@ Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
     // Turned off with the pill's drawing on a level that is not played hiding or names no toys.
     toy.canvas = &toyPill.Add<Canvas>();
     toy.toyImage = IconImage(toyPill, "toyImage", Icon::Star, {0, 0.5f}, {10, 0}, 90);
-    toy.txtCount = UiKit::Text(toyPill, "txtCount", "1/1", 44, {120, 60});
-    toy.txtCount->Rect()->Place({1, 0.5f}, {-15, 18}, {120, 60});
-    toy.txtTitle = UiKit::Text(toyPill, "txtTitle", "", 24, {240, 60});
-    toy.txtTitle->Rect()->Place({1, 0.5f}, {-15, -24}, {240, 60});
+    // Side by side, the count beside the toy and its two-line name at the end: stacked, the three lines crowd.
+    toy.txtCount = UiKit::Text(toyPill, "txtCount", "1/1", 44, {90, 60});
+    toy.txtCount->Rect()->Place({0, 0.5f}, {105, 0}, {90, 60});
+    toy.txtTitle = UiKit::Text(toyPill, "txtTitle", "", 24, {150, 60});
+    toy.txtTitle->Rect()->Place({1, 0.5f}, {-15, 0}, {150, 60});
     toy.txtTitle->alignment = Alignment::MiddleRight;
 
     Button& pause = RoundButton(hud, "btnSetting", Icon::Pause, UiKit::kHoney, 120);

@@ -695,19 +695,26 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             RoundRect(cr, 32, 62, 36, 22, 6);
             Finish(cr, kYellow, 4);
             break;
-        case Icon::Cart:
-            // A shop's awning over a counter.
+        case Icon::Cart: {
+            // A shop: a striped awning with a scalloped edge over a counter that shows a coin. The stripes stay
+            // clear of coral, the colour of the button it sits on, or the awning reads as a house's roof.
             RoundRect(cr, 16, 44, 68, 48, 6);
             Finish(cr, kCream);
-            cairo_move_to(cr, 8, 44);
-            cairo_line_to(cr, 18, 12);
-            cairo_line_to(cr, 82, 12);
-            cairo_line_to(cr, 92, 44);
-            cairo_close_path(cr);
-            Finish(cr, kCoral);
-            RoundRect(cr, 40, 60, 20, 32, 4);
-            Finish(cr, kMint, 4);
+            Circle(cr, 50, 72, 13);
+            Finish(cr, kYellow, 4);
+            constexpr int kStripes = 4;
+            for (int i = 0; i < kStripes; ++i) {
+                const double top = 18 + i * 16.0;
+                const double bottom = 8 + i * 21.0;
+                cairo_move_to(cr, top, 12);
+                cairo_line_to(cr, top + 16, 12);
+                cairo_line_to(cr, bottom + 21, 44);
+                cairo_arc(cr, bottom + 10.5, 44, 10.5, 0, M_PI);
+                cairo_close_path(cr);
+                Finish(cr, i % 2 == 0 ? kYellow : kCream, 4);
+            }
             break;
+        }
         case Icon::Music:
             // Two quavers joined by a beam.
             cairo_move_to(cr, 34, 74);
@@ -794,6 +801,19 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             cairo_fill(cr);
             Circle(cr, 50, 76, 6.5);
             cairo_fill(cr);
+            break;
+        case Icon::Plus:
+            // A plus in the check mark's strokes: cream over ink, with round ends.
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            for (const auto& [width, colour] : {std::pair{26.0, kInk}, std::pair{14.0, kCream}}) {
+                cairo_move_to(cr, 50, 20);
+                cairo_line_to(cr, 50, 80);
+                cairo_move_to(cr, 20, 50);
+                cairo_line_to(cr, 80, 50);
+                cairo_set_line_width(cr, width);
+                Source(cr, colour);
+                cairo_stroke(cr);
+            }
             break;
         case Icon::TargetClose:
             Circle(cr, 50, 50, 42);

@@ -50,6 +50,8 @@ enum class Icon {
     BoxHideIn,
     BoxPushOut,
     Tick,
+    /// Beside an amount: get more of it.
+    Plus,
     /// Over the user while a seeker is after it: a warning triangle in hide mode, a target when it seeks.
     Danger,
     TargetClose

@@ -20,11 +20,12 @@
 namespace WorldProps {
 namespace {
 
-constexpr Vec2 kRideButton{220, 120};
+constexpr Vec2 kRideButton{220, 110};
 /// Of the button's height.
 constexpr float kRideIconShare = 0.92f;
-/// Over the jump button, which stands at the bottom right; the disguise button stands to its left.
-constexpr Vec2 kRideSpot{-230, 440};
+/// Between the jump button, which stands at the bottom right and reaches 450 up, and the tower's upgrade card above,
+/// with a gap to each; the disguise button stands to its left.
+constexpr Vec2 kRideSpot{-230, 458};
 constexpr Vec2 kDisguiseSpot{-480, 230};
 constexpr Vec2 kDisguiseButton{190, 190};
 constexpr Vec2 kRightBottom{1, 0};

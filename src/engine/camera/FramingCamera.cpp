@@ -29,6 +29,8 @@ constexpr float kApart = 1.5f;
 constexpr float kAmongFigures = 0.5f;
 /// Turns towards a fit, each from the one before: the turn across shifts the figures up or down a little.
 constexpr int kFitPasses = 3;
+/// Units to a side of whom it faces past which the others' figures, together, count as lying on that side.
+constexpr float kHeldAside = 0.3f;
 
 /// The heading, as an orbit counts it, of a way out from the aim point.
 float HeadingOf(Vec3 outward) {
@@ -86,6 +88,17 @@ void FramingCamera::Settle(Vec3 aim) {
     distance_ = std::clamp(distance + std::max(span - kApart, 0.0f), distance, std::max(distance, maxDistance));
 
     const Vec3 forward = facing ? FlatNormal(facing->Forward()) : Vec3(0);
+    const Vec3 right = facing ? FlatNormal(facing->Right()) : Vec3(0);
+    // A baby held in the arms lies curled against the holder's chest, towards one shoulder: from the front on the
+    // other side its back hides the holder's face, from that side both faces are seen. The view prefers that side.
+    float aside = 0;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (!subject || subject == facing || !facing) continue;
+        const Bounds figure = FigureOf(*subject);
+        const Vec3 middle = figure.min.x <= figure.max.x ? figure.Center() : subject->Position();
+        aside += glm::dot(middle - facing->Position(), right);
+    }
+    const float preferredSide = aside > kHeldAside ? 1.0f : aside < -kHeldAside ? -1.0f : 0.0f;
     float best = -1e9f;
     const int tried = std::max(headings, 1);
     for (int i = 0; i < tried; ++i) {
@@ -104,7 +117,10 @@ void FramingCamera::Settle(Vec3 aim) {
         score += kSightWeight * seen / static_cast<float>(standing.size());
         if (forward != Vec3(0)) {
             const float off = std::acos(std::clamp(glm::dot(flat, forward), -1.0f, 1.0f)) * kRadToDeg;
-            score += kFrontWeight * std::cos((off - sideAngle) * kDegToRad);
+            // Off to the right counts up from the front, off to the left down.
+            const float across = glm::dot(flat, right) >= 0 ? off : -off;
+            const float wanted = preferredSide == 0 ? off - sideAngle : across - preferredSide * sideAngle;
+            score += kFrontWeight * std::cos(wanted * kDegToRad);
         }
         if (span > kApart) score += kApartWeight * (1 - glm::dot(flat, apart) * glm::dot(flat, apart));
         score += kNearWeight * std::cos(Wrapped(heading - fromHeading_) * kDegToRad);
@@ -164,34 +180,40 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     return last_;
 }
 
-Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
-    Bounds figures = Bounds::Empty();
+Bounds FramingCamera::FigureOf(const SceneObject& subject) {
+    Bounds figure = Bounds::Empty();
     std::vector<Ref<SkinnedMeshRenderer>> meshes;
     std::vector<Ref<LodGroup>> details;
     std::vector<const Renderer*> finer;
+    subject.CollectInChildren(meshes, Search::ActiveOnly);
+    // Of a figure drawn finer near and coarser far off, the coarsest shape is enough, and the cheapest to bend.
+    subject.CollectInChildren(details, Search::ActiveOnly);
+    for (const Ref<LodGroup>& detail : details) {
+        for (size_t level = 0; level + 1 < detail->levels.size(); ++level) {
+            for (const Ref<Renderer>& renderer : detail->levels[level].renderers) finer.push_back(&*renderer);
+        }
+    }
+    for (const Ref<SkinnedMeshRenderer>& mesh : meshes) {
+        // Those not drawn, as the skins not worn, are no part of the figure.
+        if (!mesh->Enabled() || std::find(finer.begin(), finer.end(), &*mesh) != finer.end()) continue;
+        // As bent: the bones' culling box is loose, twice a baby's width. The pose is bent once a frame for
+        // drawing whoever asks first.
+        const Bounds box = mesh->Bounds();
+        if (box.min.x > box.max.x) continue;
+        figure.Include(box.min);
+        figure.Include(box.max);
+    }
+    return figure;
+}
+
+Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
+    Bounds figures = Bounds::Empty();
     for (const Ref<SceneObject>& subject : subjects) {
         if (!subject) continue;
-        meshes.clear();
-        details.clear();
-        finer.clear();
-        subject->CollectInChildren(meshes, Search::ActiveOnly);
-        // Of a figure drawn finer near and coarser far off, the coarsest shape is enough, and the cheapest to bend.
-        subject->CollectInChildren(details, Search::ActiveOnly);
-        for (const Ref<LodGroup>& detail : details) {
-            for (size_t level = 0; level + 1 < detail->levels.size(); ++level) {
-                for (const Ref<Renderer>& renderer : detail->levels[level].renderers) finer.push_back(&*renderer);
-            }
-        }
-        for (const Ref<SkinnedMeshRenderer>& mesh : meshes) {
-            // Those not drawn, as the skins not worn, are no part of the figure.
-            if (!mesh->Enabled() || std::find(finer.begin(), finer.end(), &*mesh) != finer.end()) continue;
-            // As bent: the bones' culling box is loose, twice a baby's width. The pose is bent once a frame for
-            // drawing whoever asks first.
-            const Bounds box = mesh->Bounds();
-            if (box.min.x > box.max.x) continue;
-            figures.Include(box.min);
-            figures.Include(box.max);
-        }
+        const Bounds figure = FigureOf(*subject);
+        if (figure.min.x > figure.max.x) continue;
+        figures.Include(figure.min);
+        figures.Include(figure.max);
     }
     if (figures.min.x > figures.max.x) return rotation;
     const Ref<Camera> camera = Camera::Main();

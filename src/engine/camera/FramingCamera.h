@@ -26,7 +26,8 @@ public:
     /// Degrees the view looks down.
     float pitch = 12;
     /// Degrees off straight in front of `facing` that the view prefers: three-quarters on, where a straight front
-    /// view would hide what it holds behind what it holds it with.
+    /// view would hide what it holds behind what it holds it with; on the side the others' figures lie towards when
+    /// they lie to one side of it.
     float sideAngle = 35;
     /// Degrees the view is turned to the right of its aim, so that the subjects stand left of the middle of the
     /// screen (clear of a panel there). A change is eased in. Never so far that a figure stands off the screen's edge.
@@ -59,6 +60,8 @@ private:
     static Vec3 Outward(float heading, float pitch);
     /// Picks the heading and distance for the subjects as they stand, from the aim point.
     void Settle(Vec3 aim);
+    /// The box of a subject's figure as bent, the coarsest of each; empty with none.
+    static Bounds FigureOf(const SceneObject& subject);
     /// `rotation` turned as little as it takes, from `position`, for the subjects' figures to stand inside the
     /// screen's margins.
     Quat Fitted(Vec3 position, Quat rotation) const;

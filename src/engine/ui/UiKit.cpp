@@ -45,7 +45,7 @@ Button& BigButton(SceneObject& parent, std::string name, std::string text, Color
 
 Label& Title(SceneObject& parent, std::string name, std::string text, float fontSize) {
     Label& label = Text(parent, std::move(name), std::move(text), fontSize, {1200, fontSize * 1.4f});
-    label.outlineWidth = 0.14f;
+    label.outlineWidth = 0.1f;
     return label;
 }
 

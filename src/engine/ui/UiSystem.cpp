@@ -443,6 +443,13 @@ std::optional<Vec2> ReachableButtonCenter(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<Rect> ReachableButtonArea(std::string_view name) {
+    for (const auto& [found, selectable] : Reachable()) {
+        if (found == name) return selectable->Get<RectTransform>()->CanvasRect();
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> VisibleTexts() {
     Layout();
     std::vector<std::string> texts;

@@ -43,6 +43,8 @@ Ref<Component> HandlerAt(Vec2 screen);
 std::vector<std::string> ReachableButtons();
 /// Where a reachable button's centre is, in screen pixels from the top left.
 std::optional<Vec2> ReachableButtonCenter(std::string_view name);
+/// A reachable button's rectangle on the canvas, in reference units from the bottom left.
+std::optional<Rect> ReachableButtonArea(std::string_view name);
 /// The markup of every label in view, in drawing order.
 std::vector<std::string> VisibleTexts();
 /// Presses and lifts a finger at the centre of that reachable button, over the next two frames. False, with the

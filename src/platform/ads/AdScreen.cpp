@@ -23,9 +23,10 @@ constexpr Vec2 kCloseSize{520, 170};
 
 RunStatic<std::unique_ptr<AdScreen>> screen;
 
-std::string_view Headline(AdCard card) {
+std::string_view Headline(AdCard card, int appOpensBefore) {
     switch (card) {
-        case AdCard::AppOpen: return "Welcome back to Tiptoe!";
+        // Only a card after the first of the run greets a returning player: the first may meet a new one.
+        case AdCard::AppOpen: return appOpensBefore > 0 ? "Welcome back to Tiptoe!" : "Welcome to Tiptoe!";
         case AdCard::Interstitial: return "Tiptoe's toy box";
         case AdCard::Rewarded: return "Watch to earn your reward";
     }
@@ -91,6 +92,8 @@ bool AdScreen::Show(AdCard card, std::string placement, Watch watch) {
                             }},
                            kClosableAfter);
     }
+    headline_ = Headline(card, appOpensShown_);
+    if (card == AdCard::AppOpen) ++appOpensShown_;
     BuildCard();
     Refresh();
     return true;
@@ -175,7 +178,7 @@ void AdScreen::Refresh() {
     card_->SetActive(showing_.has_value());
     if (!showing_) return;
     SceneObject& card = *card_->Find("card");
-    card.Find("headline")->Get<Label>()->text = std::string(Headline(*showing_));
+    card.Find("headline")->Get<Label>()->text = headline_;
     std::string status;
     if (*showing_ == AdCard::Rewarded) {
         status = paid_ ? "Reward earned! Close to collect." : "Your reward comes in 3 seconds.";

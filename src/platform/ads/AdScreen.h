@@ -74,6 +74,9 @@ private:
     int cardNumber_ = 0;
     double shownAt_ = 0;
     bool paid_ = false;
+    /// App-open cards put up in this run.
+    int appOpensShown_ = 0;
+    std::string headline_;
     Watch watch_;
     bool bannerShown_ = false;
     Ref<SceneObject> card_;

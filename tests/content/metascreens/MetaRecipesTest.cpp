@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,6 +37,7 @@
 #include "screens/wheel/LuckyWheel.h"
 #include "screens/wheel/RewardLuckyWheel.h"
 #include "support/EngineTest.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -173,6 +175,57 @@ TEST_F(MetaRecipesTest, EachNamedButtonReachesItsHandler) {
     Tap("PopupGDPR.btnAgree");
     EXPECT_FALSE(meta.gdpr->IsShow());
 }
+
+/// The same screens on a window of each size, landscape, 4:3 and portrait.
+class MetaScreenSizesTest : public MetaRecipesTest, public testing::WithParamInterface<Vec2Int> {};
+
+TEST_P(MetaScreenSizesTest, KeepTheirButtonsApartOnTheScreenAndBigEnoughToTap) {
+    Input::SetScreenSize(Vec2(GetParam()));
+    Quenda::Crandle::PowerUpData::SetEyeCount(2);
+    Quenda::Crandle::PowerUpData::SetInvisibleCount(2);
+    Quenda::Crandle::PowerUpData::SetSprintCount(2);
+    data->SetKey(3);
+    struct Case {
+        const char* screen;
+        std::function<void()> show;
+        std::function<void()> hide;
+    };
+    const Case cases[] = {
+        {"lobby", [&] { main.lobby->ActiveMainLobby(); }, [] {}},
+        {"settings", [&] { meta.setting->Open(); }, [&] { meta.setting->Close(); }},
+        {"wheel", [&] { meta.wheel->Show(true, true); }, [&] { meta.wheel->Show(false, true); }},
+        {"chests",
+         [&] {
+             meta.chestKey->Show(true, true);
+             meta.chestKey->Init({});
+         },
+         [&] { meta.chestKey->Show(false, true); }},
+        {"reward",
+         [&] {
+             meta.rewardDialog->Show(true, true);
+             meta.rewardDialog->Init({}, TypeDialogReward::LUCKY_WHEEL);
+         },
+         [&] { meta.rewardDialog->Show(false, true); }},
+        {"progress", [&] { meta.showRewards->Show(true, true); }, [&] { meta.showRewards->Show(false, true); }},
+        {"data", [&] { meta.gdpr->IsChecked(); }, [&] { meta.gdpr->Show(false, true); }},
+        {"break", [&] { meta.adsAlert->adsPopupIngame->Show(true, true); },
+         [&] { meta.adsAlert->adsPopupIngame->Show(false, true); }},
+        {"hud", [&] { main.hud->Show(true, true); }, [&] { main.hud->Show(false, true); }},
+    };
+    for (const Case& test : cases) {
+        test.show();
+        // Past the opening tweens, and the break's reel to its stop.
+        Run(2.5);
+        ExpectLaidOutForAFinger(fmt::format("{} at {}x{}", test.screen, GetParam().x, GetParam().y),
+                                {"UiResources.earnCoinButton"});
+        test.hide();
+        Step(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MetaScreenSizesTest,
+                         testing::Values(Vec2Int(1280, 720), Vec2Int(1920, 1080), Vec2Int(800, 600),
+                                         Vec2Int(720, 1280)));
 
 TEST_F(MetaRecipesTest, PowerUpButtonsKeepToTheRightEdge) {
     Quenda::Crandle::PowerUpData::SetEyeCount(2);

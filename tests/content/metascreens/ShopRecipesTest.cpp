@@ -17,6 +17,7 @@
 #include "screens/shop/NewTowerShopButton.h"
 #include "screens/shop/NewWeaponShopButton.h"
 #include "screens/shop/ShopWorld.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -89,6 +90,29 @@ TEST_F(ShopRecipesTest, TheLobbyOpensTheShopOnEveryTabAndItClosesBackToTheLobby)
 
 /// The count of videos watched belongs to the video button: on it, clear of its word and of the price button above,
 /// on every shape of screen.
+/// The same screens on a window of each size, landscape, 4:3 and portrait.
+class ShopSizesTest : public ShopRecipesTest, public testing::WithParamInterface<Vec2Int> {};
+
+TEST_P(ShopSizesTest, KeepEveryTabsButtonsAndTheBackpacksApartOnTheScreenAndBigEnoughToTap) {
+    Input::SetScreenSize(Vec2(GetParam()));
+    Step(2);
+    const std::string size = fmt::format(" at {}x{}", GetParam().x, GetParam().y);
+    ExpectLaidOutForAFinger("lobby" + size);
+    Tap("NewShopUI.shopButton");
+    for (const char* tab : {"NewShopUI.tabGun", "NewShopUI.tabTrap", "NewShopUI.tabSpecialTrap", "NewShopUI.tabTower",
+                            "NewShopUI.tabSkin"}) {
+        Tap(tab);
+        ExpectLaidOutForAFinger(tab + size);
+    }
+    Tap("NewShopUI.closeButton");
+    Tap("NewBackpackUI.backpackButton");
+    ExpectLaidOutForAFinger("backpack" + size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopSizesTest,
+                         testing::Values(Vec2Int(1280, 720), Vec2Int(1920, 1080), Vec2Int(800, 600),
+                                         Vec2Int(720, 1280)));
+
 TEST_F(ShopRecipesTest, TheVideoCountSitsOnTheVideoButtonClearOfItsWordAndThePrice) {
     Tap("NewShopUI.shopButton");
     Tap("NewWeaponShopButton.weaponChooseButton#1");

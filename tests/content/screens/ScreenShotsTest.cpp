@@ -23,6 +23,7 @@
 #include "screens/start/UiShowRole.h"
 #include "screens/win/UiWin.h"
 #include "support/EngineTest.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -38,21 +39,7 @@ Window* WindowOfSize(Vec2Int size, std::string& error) {
     return window;
 }
 
-class ScreenShotsTest : public EngineTest, public testing::WithParamInterface<Vec2Int> {
-protected:
-    /// Every button on view lies wholly on the screen and clear of every other.
-    static void ExpectButtonsApartAndInside(const std::string& shot) {
-        const Rect screen{0, 0, Canvas::Size().x, Canvas::Size().y};
-        std::vector<std::pair<std::string, Rect>> boxes;
-        for (const std::string& name : UiSystem::ReachableButtons()) {
-            const std::optional<Vec2> center = UiSystem::ReachableButtonCenter(name);
-            ASSERT_TRUE(center);
-            boxes.emplace_back(name, Rect{});
-        }
-        for (const auto& [name, box] : boxes)
-            EXPECT_TRUE(screen.Contains(*UiSystem::ReachableButtonCenter(name))) << shot;
-    }
-};
+class ScreenShotsTest : public EngineTest, public testing::WithParamInterface<Vec2Int> {};
 
 TEST_P(ScreenShotsTest, DrawsEveryScreenAtEverySize) {
     const Vec2Int size = GetParam();
@@ -82,7 +69,8 @@ TEST_P(ScreenShotsTest, DrawsEveryScreenAtEverySize) {
         });
         EXPECT_EQ(shot.width, size.x);
         shot.SavePng(fmt::format("{}/{}-{}x{}.png", folder ? folder : testing::TempDir(), name, size.x, size.y));
-        ExpectButtonsApartAndInside(name);
+        // In play the coin bar shrinks with the screen's aspect by a rule of its own.
+        ExpectLaidOutForAFinger(name, {"UiResources.earnCoinButton"});
         hide();
         Step();
     };
@@ -124,6 +112,8 @@ TEST_P(ScreenShotsTest, DrawsEveryScreenAtEverySize) {
         "loading", [&] { screens.loading->ShowLoadingUI(true); }, [&] { screens.loading->ShowLoadingUI(false); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ScreenShotsTest, testing::Values(Vec2Int(1280, 720), Vec2Int(1920, 1080)));
+INSTANTIATE_TEST_SUITE_P(Sizes, ScreenShotsTest,
+                         testing::Values(Vec2Int(1280, 720), Vec2Int(1920, 1080), Vec2Int(800, 600),
+                                         Vec2Int(720, 1280)));
 
 }  // namespace

@@ -139,6 +139,26 @@ TEST_F(FramingCameraTest, ChoosesAgainWhenTheFiguresWalkOffToWhereItsWayHasNoRoo
     EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
 }
 
+TEST_F(FramingCameraTest, SeesTheHolderFromTheSideTheBabyInItsArmsLiesTowards) {
+    // The thief faces +Z, its right towards +X; the baby lies curled against its chest towards one shoulder or the
+    // other, its back to the front on the other side.
+    const auto figure = [](SceneObject& subject, Vec3 centre, Vec3 half) {
+        subject.AddChild("body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox(centre, half, 0.2f));
+    };
+    figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    SceneObject& body = baby.AddChild("body");
+    body.Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox({0, 0, 0}, {1.4f, 0.8f, 0.7f}, 0.2f));
+    for (const float shoulder : {-1.2f, 1.2f}) {
+        SCOPED_TRACE(shoulder);
+        body.SetLocalPosition({shoulder, 1, 0});
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        EXPECT_GT(Out().z, 0.5f) << "in front of the thief";
+        EXPECT_GT(Out().x * shoulder, 0.3f) << "on the side the baby lies towards";
+    }
+}
+
 TEST_F(FramingCameraTest, HoldsItsLastViewWhenItsSubjectsAreGone) {
     Frame();
     const Vec3 last = Shown();

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/master/ControlsCanvas.h"
 #include "content/worldprops/ActionPanel.h"
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/level/LevelManager.h"
@@ -20,6 +21,7 @@
 #include "gameplay/world/rides/Slide.h"
 #include "platform/EventsFile.h"
 #include "screens/bubbles/FloatingSpawner.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -202,6 +204,29 @@ TEST_F(ActionPanelTest, TheHideButtonsPictureStandsBesideItsWordWithinTheButton)
         EXPECT_TRUE(face.Contains(part.Min()) && face.Contains(part.Max())) << "off the button";
     }
     EXPECT_LE(picture.Max().x, word.Min().x) << "the word over the picture";
+}
+
+TEST_F(ActionPanelTest, EachRideButtonStandsClearOfTheControlsBeneathIt) {
+    Input::SetScreenSize({1280, 720});
+    ControlsCanvas::Build();
+    // On a canvas of its own, as the HUD holds it, so that a finger can reach its buttons.
+    UiInteractInput& shown = WorldProps::ActionPanel(UiSystem::CreateCanvas("shown"));
+    Step();
+    shown.Object().SetActive(true);
+    User(kUserHider);
+    CountingRide& ride = RideNextToUser();
+    const std::pair<InteractButtonType, Ref<Button>> rides[] = {{InteractButtonType::Slide, shown.slideBtn},
+                                                                {InteractButtonType::Train, shown.trainBtn},
+                                                                {InteractButtonType::Ferris, shown.ferrisBtn},
+                                                                {InteractButtonType::Trapoline, shown.trapolineBtn}};
+    for (const auto& [type, button] : rides) {
+        shown.ShowInteractButton(type, &ride);
+        Step();
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(UiSystem::ReachableButtonArea(button->HolderName())) << button->HolderName();
+        EXPECT_TRUE(UiSystem::ReachableButtonArea("JumpJoystick.button"));
+        ExpectLaidOutForAFinger(button->HolderName());
+    }
 }
 
 TEST_F(ActionPanelTest, TheEndOfALevelStopsTheOfferBubbles) {
