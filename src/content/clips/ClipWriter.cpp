@@ -73,6 +73,7 @@ ClipWriter& ClipWriter::Event(float phase, std::string_view name, int intParamet
 }
 
 ClipPtr ClipWriter::Finish() {
+    clip_.FindTurns();
     return std::make_shared<const AnimationClip>(std::move(clip_));
 }
 

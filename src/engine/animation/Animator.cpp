@@ -61,6 +61,7 @@ void Animator::Rebind() {
 
 void Animator::Restart() {
     values_.clear();
+    stateTable_.clear();
     layers_.clear();
     behaviours_.clear();
     startAfresh_ = false;
@@ -249,7 +250,20 @@ bool Animator::HasState(int layer, int stateHash) const {
 }
 
 const AnimatorState& Animator::StateOf(int layer, const Playing& playing) const {
-    return controller_->Layers()[layer].States()[playing.state];
+    if (static_cast<size_t>(layer) < stateTable_.size()) {
+        const std::vector<const AnimatorState*>& states = stateTable_[layer];
+        if (static_cast<size_t>(playing.state) < states.size()) return *states[playing.state];
+    }
+    return FindState(layer, playing.state);
+}
+
+const AnimatorState& Animator::FindState(int layer, int state) const {
+    stateTable_.clear();
+    for (const AnimatorLayer& each : controller_->Layers()) {
+        std::vector<const AnimatorState*>& states = stateTable_.emplace_back();
+        for (const AnimatorState& node : each.States()) states.push_back(&node);
+    }
+    return controller_->Layers()[layer].States()[state];
 }
 
 void Animator::ChildWeights(const AnimatorState& state, std::vector<float>& weights) const {
@@ -497,7 +511,9 @@ bool Animator::Notify(int layer, Playing& playing, Phase phase) {
 bool Animator::FireEvents(int layer, Playing& playing) {
     const bool fresh = std::exchange(playing.fresh, false);
     const AnimatorState& state = StateOf(layer, playing);
-    if (state.Children().empty()) return true;
+    // Clips with no events fire none, whichever of them weighs most.
+    const auto hasEvents = [](const AnimatorBlendChild& child) { return !child.clip->events.empty(); };
+    if (std::ranges::none_of(state.Children(), hasEvents)) return true;
 
     // A blend fires the events of the clip that weighs most, so that an event shared by its clips comes once.
     ChildWeights(state, weights_);
@@ -564,8 +580,13 @@ const AnimatorTransition* Animator::ChooseTransition(int layer) const {
 }
 
 bool Animator::Passes(const AnimatorTransition& transition, const Playing& playing, const AnimatorState& state) const {
+    const std::vector<AnimatorCondition>& conditions = transition.Conditions();
     // One with neither would be taken on every step.
-    if (!transition.HasExitTime() && transition.Conditions().empty()) return false;
+    if (!transition.HasExitTime() && conditions.empty()) return false;
+    // The conditions first: most transitions wait on a trigger or a flag that is not set, told sooner than a time.
+    for (const AnimatorCondition& condition : conditions) {
+        if (!Holds(condition)) return false;
+    }
     if (transition.HasExitTime()) {
         const float exit = transition.ExitTime();
         bool reached = playing.time >= exit;
@@ -575,27 +596,28 @@ bool Animator::Passes(const AnimatorTransition& transition, const Playing& playi
         }
         if (!reached) return false;
     }
-    return std::all_of(transition.Conditions().begin(), transition.Conditions().end(),
-                       [&](const AnimatorCondition& condition) { return Holds(condition); });
+    return true;
 }
 
 bool Animator::Holds(const AnimatorCondition& condition) const {
     const auto& parameters = controller_->Parameters();
     // Hashes are unique within a controller: the place the condition knows is the one the walk would find.
     const size_t known = static_cast<size_t>(condition.index);
-    const bool placed = condition.index >= 0 && known < parameters.size() && known < values_.size() &&
-                        parameters[known].hash == condition.parameter;
-    for (size_t i = placed ? known : 0; i < parameters.size(); ++i) {
-        if (parameters[i].hash != condition.parameter) continue;
-        const float value = values_[i].number;
-        switch (condition.compare) {
-            case AnimatorCompare::If: return value != 0;
-            case AnimatorCompare::IfNot: return value == 0;
-            case AnimatorCompare::Greater: return value > condition.threshold;
-            case AnimatorCompare::Less: return value < condition.threshold;
-            case AnimatorCompare::Equals: return value == condition.threshold;
-            case AnimatorCompare::NotEqual: return value != condition.threshold;
-        }
+    size_t at = known;
+    if (!(condition.index >= 0 && known < parameters.size() && known < values_.size() &&
+          parameters[known].hash == condition.parameter)) {
+        at = 0;
+        while (at < parameters.size() && parameters[at].hash != condition.parameter) ++at;
+        if (at == parameters.size()) return false;
+    }
+    const float value = values_[at].number;
+    switch (condition.compare) {
+        case AnimatorCompare::If: return value != 0;
+        case AnimatorCompare::IfNot: return value == 0;
+        case AnimatorCompare::Greater: return value > condition.threshold;
+        case AnimatorCompare::Less: return value < condition.threshold;
+        case AnimatorCompare::Equals: return value == condition.threshold;
+        case AnimatorCompare::NotEqual: return value != condition.threshold;
     }
     return false;
 }

@@ -170,6 +170,8 @@ private:
     void AddState(int layer, Pose& pose, const Playing& playing, float weight);
 
     const AnimatorState& StateOf(int layer, const Playing& playing) const;
+    /// Takes every layer's states from the controller into `stateTable_`, and that one from it.
+    const AnimatorState& FindState(int layer, int state) const;
     /// Blend weights of the state's children for the parameters as they are now.
     void ChildWeights(const AnimatorState& state, std::vector<float>& weights) const;
     float LengthOf(const AnimatorState& state) const;
@@ -194,6 +196,9 @@ private:
     std::vector<std::vector<bool>> masks_;
     Pose pose_;
     mutable std::vector<float> weights_;
+    /// Each layer's states by index, as the controller held them when last asked: a layer only ever gains states,
+    /// which stay where they are.
+    mutable std::vector<std::vector<const AnimatorState*>> stateTable_;
     mutable std::vector<int> warned_;
 
     bool bound_ = false;

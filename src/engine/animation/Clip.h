@@ -15,12 +15,25 @@ struct AnimationClip {
         Value value;
     };
 
+    /// What a slerp from one rotation key to the next works out before it knows how far along it goes.
+    struct KeyTurn {
+        /// The next key, on the same side of the sphere as the one before.
+        Quat to;
+        float angle = 0;
+        float sinAngle = 0;
+        /// So close that the turn is mixed straight.
+        bool straight = true;
+    };
+
     /// Local transform keys of one bone. An empty list leaves that part of the transform alone.
     struct BoneTrack {
         std::string bone;
         std::vector<Key<Vec3>> positions;
         std::vector<Key<Quat>> rotations;
         std::vector<Key<Vec3>> scales;
+        /// One for each rotation key but the last, once `FindTurns` has been told the keys are final; sampling
+        /// gives the same turns with them as without, only sooner.
+        std::vector<KeyTurn> turns;
     };
 
     /// Fired once each time playback passes its time; the rules of play hang on some of them.
@@ -38,6 +51,9 @@ struct AnimationClip {
     bool loops = true;
     std::vector<BoneTrack> tracks;
     std::vector<Event> events;
+
+    /// Works out every track's turns from its rotation keys, which must not change after.
+    void FindTurns();
 };
 
 using ClipPtr = std::shared_ptr<const AnimationClip>;

@@ -1,6 +1,7 @@
 #include "engine/animation/Pose.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/SceneObject.h"
 
@@ -18,6 +19,31 @@ Value Sample(const std::vector<AnimationClip::Key<Value>>& keys, float seconds, 
     return mix(before->value, after->value, span > 0 ? (seconds - before->time) / span : 1.0f);
 }
 
+/// The rotation between two neighbouring keys, bit for bit as `Slerp` finds it, from what was found of the pair.
+Quat Turned(Quat from, const AnimationClip::KeyTurn& turn, float t) {
+    const float a = Clamp01(t);
+    const Quat& to = turn.to;
+    if (turn.straight) {
+        return glm::normalize(Quat(glm::mix(from.w, to.w, a), glm::mix(from.x, to.x, a), glm::mix(from.y, to.y, a),
+                                   glm::mix(from.z, to.z, a)));
+    }
+    return glm::normalize((std::sin((1.0f - a) * turn.angle) * from + std::sin(a * turn.angle) * to) / turn.sinAngle);
+}
+
+/// A rotation track at `seconds`: by the pairs' turns when they were found, otherwise by slerping the keys.
+Quat SampleRotation(const AnimationClip::BoneTrack& track, float seconds) {
+    const auto& keys = track.rotations;
+    if (track.turns.size() + 1 != keys.size()) return Sample(keys, seconds, Slerp);
+    const auto after =
+        std::upper_bound(keys.begin(), keys.end(), seconds,
+                         [](float time, const AnimationClip::Key<Quat>& key) { return time < key.time; });
+    if (after == keys.begin()) return keys.front().value;
+    if (after == keys.end()) return keys.back().value;
+    const auto before = after - 1;
+    const float span = after->time - before->time;
+    return Turned(before->value, track.turns[before - keys.begin()], span > 0 ? (seconds - before->time) / span : 1.0f);
+}
+
 // Quaternions q and -q are the same turn: add each on the side of what is already there.
 void AddRotation(Vec4& sum, Vec4 rotation, float weight) {
     if (glm::dot(sum, rotation) < 0) rotation = -rotation;
@@ -31,6 +57,28 @@ Vec4 Finish(Vec4 sum, Quat rest, float weight) {
 }
 
 }  // namespace
+
+void AnimationClip::FindTurns() {
+    for (BoneTrack& track : tracks) {
+        track.turns.clear();
+        for (size_t i = 0; i + 1 < track.rotations.size(); ++i) {
+            // As a slerp begins: the short way round, and straight where the keys all but meet.
+            const Quat from = track.rotations[i].value;
+            KeyTurn& turn = track.turns.emplace_back();
+            turn.to = track.rotations[i + 1].value;
+            float cosTheta = glm::dot(from, turn.to);
+            if (cosTheta < 0) {
+                turn.to = -turn.to;
+                cosTheta = -cosTheta;
+            }
+            turn.straight = cosTheta > 1 - glm::epsilon<float>();
+            if (!turn.straight) {
+                turn.angle = std::acos(cosTheta);
+                turn.sinAngle = std::sin(turn.angle);
+            }
+        }
+    }
+}
 
 void Pose::Reset(size_t boneCount) {
     bones_.assign(boneCount, Bone{});
@@ -48,7 +96,7 @@ void Pose::AddClip(const AnimationClip& clip, float seconds, const std::vector<i
             bone.positionWeight += weight;
         }
         if (!keys.rotations.empty()) {
-            AddRotation(bone.rotation, ToVec4(Sample(keys.rotations, seconds, Slerp)), weight);
+            AddRotation(bone.rotation, ToVec4(SampleRotation(keys, seconds)), weight);
             bone.rotationWeight += weight;
         }
         if (!keys.scales.empty()) {

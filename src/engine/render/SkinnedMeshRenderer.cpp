@@ -10,7 +10,9 @@ void SkinnedMeshRenderer::BindToCurrentPose() {
     for (const Ref<SceneObject>& bone : bones) {
         bindPoses.push_back(bone ? glm::inverse(bone->WorldMatrix()) * meshToWorld : Mat4(1));
     }
+    // The bones may stand where they stood when the caches were filled, yet the mesh now rests differently on them.
     deformedSignature_ = 0;
+    cullingSignature_ = 0;
     reachesFrom_ = nullptr;
 }
 

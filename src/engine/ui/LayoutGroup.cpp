@@ -5,10 +5,15 @@
 
 std::vector<RectTransform*> LayoutGroup::Arranged() const {
     std::vector<RectTransform*> children;
+    Arranged(children);
+    return children;
+}
+
+void LayoutGroup::Arranged(std::vector<RectTransform*>& children) const {
+    children.clear();
     for (SceneObject* child : Object().Children()) {
         if (LayoutSizes::TakesPart(*child)) children.push_back(child->Get<RectTransform>().Get());
     }
-    return children;
 }
 
 void LayoutGroup::PlaceChild(RectTransform& child, Vec2 topLeft, Vec2 size) {
@@ -19,7 +24,14 @@ void LayoutGroup::PlaceChild(RectTransform& child, Vec2 topLeft, Vec2 size) {
 }
 
 void LinearLayoutGroup::ArrangeChildren(RectTransform& self) {
-    std::vector<RectTransform*> children = Arranged();
+    // Lists that keep their room from one layout to the next, so that a warm layout allocates nothing. What this
+    // asks of the children arranges no other group.
+    static std::vector<RectTransform*> children;
+    static std::vector<Vec2> sizes;
+    static std::vector<float> shares;
+    Arranged(children);
+    sizes.clear();
+    shares.clear();
     if (reverseArrangement) std::ranges::reverse(children);
     const int main = vertical_ ? 1 : 0;
     const int cross = 1 - main;
@@ -29,13 +41,13 @@ void LinearLayoutGroup::ArrangeChildren(RectTransform& self) {
     const bool expandMain = vertical_ ? forceExpandHeight : forceExpandWidth;
     const bool expandCross = vertical_ ? forceExpandWidth : forceExpandHeight;
 
-    std::vector<Vec2> sizes;
-    std::vector<float> shares;
     float used = 0;
     float totalShares = 0;
     for (RectTransform* child : children) {
         Vec2 size = child->SizeIn(self.Size());
-        const Vec2 wanted = LayoutSizes::Preferred(*child, vertical_ ? inner.x : kInfinity);
+        // What a child would like is asked only of a group that sizes its children.
+        const Vec2 wanted =
+            controlMain || controlCross ? LayoutSizes::Preferred(*child, vertical_ ? inner.x : kInfinity) : Vec2(0);
         if (controlMain) size[main] = wanted[main];
         if (controlCross) size[cross] = expandCross ? inner[cross] : std::min(wanted[cross], inner[cross]);
         const float share = controlMain ? std::max(LayoutSizes::Flexible(*child)[main], expandMain ? 1.0f : 0.0f) : 0;

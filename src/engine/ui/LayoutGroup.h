@@ -21,6 +21,8 @@ public:
 protected:
     /// Those it arranges, in child order.
     std::vector<RectTransform*> Arranged() const;
+    /// The same, into a list that keeps its room.
+    void Arranged(std::vector<RectTransform*>& children) const;
     /// Puts a child's rectangle at `topLeft` (from the parent's top left, y down) with `size`.
     static void PlaceChild(RectTransform& child, Vec2 topLeft, Vec2 size);
 };

@@ -134,25 +134,24 @@ public:
     KindedComponents(const KindedComponents&) = delete;
     KindedComponents& operator=(const KindedComponents&) = delete;
 
-    size_t Count() const { return components_.size(); }
-    Component* At(size_t i) const { return components_[i]; }
-    uint16_t KindAt(size_t i) const {
-        // A component added or taken away on the way, by a fitter or a group, is asked about too.
+    /// Asks again once something else has had a turn: a component added or taken away on the way, by a fitter or
+    /// a group, is asked about too.
+    void Refresh() {
         if (kinds_.size() - from_ != components_.size()) Take();
-        return kinds_[from_ + i];
     }
 
+    size_t Count() const { return count_; }
+    Component* At(size_t i) const { return components_[i]; }
+    uint16_t KindAt(size_t i) const { return kinds_[from_ + i]; }
+
     /// Every kind that one of them is.
-    uint16_t Kinds() const {
-        if (kinds_.size() - from_ != components_.size()) Take();
-        return all_;
-    }
+    uint16_t Kinds() const { return all_; }
 
     /// The first component of the kind, or the first enabled one. T is the component class that the kind names.
     template <class T>
     Ref<T> First(uint16_t kind, bool enabledOnly) const {
-        if (!(Kinds() & kind)) return {};
-        for (size_t i = 0; i < Count(); ++i) {
+        if (!(all_ & kind)) return {};
+        for (size_t i = 0; i < count_; ++i) {
             if (!(KindAt(i) & kind) || (enabledOnly && !At(i)->Enabled())) continue;
             return static_cast<T*>(At(i));
         }
@@ -160,34 +159,39 @@ public:
     }
 
 private:
-    void Take() const {
+    void Take() {
         kinds_.resize(from_);
         all_ = 0;
         for (Component* component : components_) {
             kinds_.push_back(KindsOf(component));
             all_ |= kinds_.back();
         }
+        count_ = components_.size();
     }
 
     const std::vector<Component*>& components_;
     std::vector<uint16_t>& kinds_;
     size_t from_;
-    mutable uint16_t all_ = 0;
+    size_t count_ = 0;
+    uint16_t all_ = 0;
 };
 
 void Visit(SceneObject& object, Rect parentRect, const Mat3& parentToCanvas, Walk walk) {
     State& s = *state;
-    const KindedComponents components(object, s.kinds);
+    KindedComponents components(object, s.kinds);
     if (const Ref<Canvas> inner = components.First<Canvas>(kCanvas, false); inner && !inner->Enabled()) return;
 
     const Ref<RectTransform> rect = components.First<RectTransform>(kRectTransform, false);
     if (rect) {
         if (const Ref<ContentSizeFitter> fitter = components.First<ContentSizeFitter>(kContentSizeFitter, true)) {
             fitter->FitIn(*rect, parentRect.Size());
+            components.Refresh();
         }
         rect->Arrange(parentRect, parentToCanvas);
-        if (const Ref<LayoutGroup> group = components.First<LayoutGroup>(kLayoutGroup, true))
+        if (const Ref<LayoutGroup> group = components.First<LayoutGroup>(kLayoutGroup, true)) {
             group->ArrangeChildren(*rect);
+            components.Refresh();
+        }
     }
 
     for (size_t i = 0; (components.Kinds() & kCanvasGroup) && i < components.Count(); ++i) {

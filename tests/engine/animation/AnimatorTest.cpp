@@ -332,6 +332,21 @@ TEST_F(AnimatorTest, StartsAfreshWhenActivatedAgainUnlessToldToKeepItsState) {
     EXPECT_FALSE(animator.GetBool("Run"));
 }
 
+// A new controller's states stand where the old one's did, by index: what plays is the new one's.
+TEST_F(AnimatorTest, PlaysTheStatesOfTheControllerItWasLastGiven) {
+    const auto holding = [](float x) {
+        auto controller = std::make_shared<AnimatorController>();
+        controller->BaseLayer().AddState("Hold", Still("hold", x));
+        return controller;
+    };
+    Animator& animator = Spawn(holding(1));
+    Step();
+    EXPECT_FLOAT_EQ(ArmX(), 1);
+    animator.SetController(holding(2));
+    Step();
+    EXPECT_FLOAT_EQ(ArmX(), 2);
+}
+
 TEST_F(AnimatorTest, IgnoresUnknownNamesAndWrongKindsWithOneWarningEach) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddBool("Run");

@@ -80,3 +80,19 @@ TEST_F(SkinnedMeshRendererTest, CullingBoxHoldsTheBentMeshInEveryPose) {
     body.Object().SetEuler({0, 45, 0});
     holds("moved with its root");
 }
+
+// Bound again, the mesh rests on the bones otherwise, though no bone has moved since the box was last found.
+TEST_F(SkinnedMeshRendererTest, CullingBoxFollowsABindingAgain) {
+    SkinnedMeshRenderer& body = MakeBody();
+    head->SetLocalPosition({5, 1, 0});
+    const Bounds bent = body.CullingBounds();
+    body.BindToCurrentPose();
+    const Bounds rebound = body.CullingBounds();
+
+    SkinnedMeshRenderer& fresh = MakeBody();
+    head->SetLocalPosition({5, 1, 0});
+    fresh.BindToCurrentPose();
+    const Bounds expected = fresh.CullingBounds();
+    EXPECT_TRUE(IsNear(rebound.min, expected.min) && IsNear(rebound.max, expected.max));
+    EXPECT_FALSE(IsNear(bent.max, expected.max)) << "the case tells the two bindings apart";
+}
