@@ -235,24 +235,31 @@ Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
             high = glm::max(high, screen);
         }
         // Across, whole where they fit, else centred; up and down, whole where they fit, else the heads at the top.
-        Vec2 shift(0);
+        // Each as the screen point that must move (an edge, or the middle) and where it goes: under perspective an
+        // edge far out moves further than the middle for the same turn, so the turn is reckoned from the edge.
+        Vec2 from = (low + high) * 0.5f;
+        Vec2 to = from;
         if (high.x - low.x > 2 * room.x) {
-            shift.x = -(low.x + high.x) / 2;
+            to.x = 0;
         } else if (low.x < -room.x) {
-            shift.x = -room.x - low.x;
+            from.x = low.x;
+            to.x = -room.x;
         } else if (high.x > room.x) {
-            shift.x = room.x - high.x;
+            from.x = high.x;
+            to.x = room.x;
         }
         if (high.y > room.y || high.y - low.y > 2 * room.y) {
-            shift.y = room.y - high.y;
+            from.y = high.y;
+            to.y = room.y;
         } else if (low.y < -room.y) {
-            shift.y = -room.y - low.y;
+            from.y = low.y;
+            to.y = -room.y;
         }
+        const Vec2 shift = to - from;
         if (std::abs(shift.x) < 1e-4f && std::abs(shift.y) < 1e-4f) break;
-        const Vec2 middle = (low + high) * 0.5f;
         // Turned right, the view shows what it sees further left; tipped down, higher up.
-        const float right = std::atan(middle.x * tangents.x) - std::atan((middle.x + shift.x) * tangents.x);
-        const float down = std::atan((middle.y + shift.y) * tangents.y) - std::atan(middle.y * tangents.y);
+        const float right = std::atan(from.x * tangents.x) - std::atan(to.x * tangents.x);
+        const float down = std::atan(to.y * tangents.y) - std::atan(from.y * tangents.y);
         rotation = AroundAxis(right * kRadToDeg, kUp) * rotation * AroundAxis(down * kRadToDeg, kRight);
     }
     return rotation;

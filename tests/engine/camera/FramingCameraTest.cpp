@@ -225,3 +225,37 @@ TEST_F(FramingCameraTest, KeepsBothFiguresWholeAndTheirHeadsInViewInATightRoom) 
         }
     }
 }
+
+TEST_F(FramingCameraTest, TurnsThePairFromThePanelNoFurtherThanKeepsThemWhole) {
+    // The baby laid on the floor a few units from the thief: the pair's box is wide and deep, and asked to stand
+    // further aside than fits, it is held at the screen's edge, not brought back into the middle.
+    const auto figure = [](SceneObject& subject, Vec3 centre, Vec3 half) {
+        subject.AddChild("body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox(centre, half, 0.2f));
+    };
+    figure(thief, {0, 3.5f, 0}, {2.3f, 3.5f, 2});
+    figure(baby, {0, 0.8f, 0}, {1.1f, 0.8f, 1.1f});
+    baby.SetPosition({1, 0, 4.5f});
+    Input::SetScreenSize({1280, 720});
+    framing.screenOffset = 38;
+    Frame();
+    const float up = std::tan(glm::radians(framing.fieldOfView / 2));
+    const Vec2 half(up * 1280 / 720, up);
+    const Quat inverse = glm::inverse(brain.Object().Rotation());
+    Vec2 low(1);
+    Vec2 high(-1);
+    for (const SceneObject* subject : {&thief, &baby}) {
+        const Bounds box = subject->GetInChildren<SkinnedMeshRenderer>()->Bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                          corner & 4 ? box.max.z : box.min.z);
+            const Vec3 local = inverse * (at - Shown());
+            ASSERT_GT(local.z, 0);
+            low = glm::min(low, Vec2(local.x, local.y) / (local.z * half));
+            high = glm::max(high, Vec2(local.x, local.y) / (local.z * half));
+        }
+    }
+    ASSERT_LT(high.x - low.x, 2 * (1 - framing.edgeMargin.x)) << "the pair fits across";
+    EXPECT_GE(low.x, -1) << "whole";
+    EXPECT_LT(low.x, framing.edgeMargin.x - 1 + 0.02f) << "as far aside as the margin allows";
+    EXPECT_LE(high.y, 1) << "the head in";
+}
