@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -18,6 +20,10 @@ constexpr float kFrontWeight = 1;
 constexpr float kApartWeight = 1;
 constexpr float kNearWeight = 0.25f;
 constexpr float kSightWeight = 2;
+/// Another thief across the view hides who caught the baby as a wall would, and is walked round by the view.
+constexpr float kBystanderWeight = 2;
+/// Units: the ball swept from the view to each subject's middle for those in the way.
+constexpr float kBystanderRadius = 0.3f;
 /// Seconds for a change of the screen offset to close most of the way.
 constexpr float kOffsetEase = 0.35f;
 /// Units over the floor the subjects stand on at which the view must see each of them: low, for a baby held in the
@@ -115,6 +121,7 @@ void FramingCamera::Settle(Vec3 aim) {
             seen += length > 1e-3f ? collision.ClearDistance(low, (eye - low) / length, length) / length : 1;
         }
         score += kSightWeight * seen / static_cast<float>(standing.size());
+        if (bystanders != LayerMask{}) score += kBystanderWeight * ClearOfBystanders(eye);
         if (forward != Vec3(0)) {
             const float off = std::acos(std::clamp(glm::dot(flat, forward), -1.0f, 1.0f)) * kRadToDeg;
             // Off to the right counts up from the front, off to the left down.
@@ -178,6 +185,41 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     Object().SetRotation(rotation);
     last_ = {position, rotation, fieldOfView};
     return last_;
+}
+
+bool FramingCamera::AmongSubjects(const SceneObject& object) const {
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        for (const Ref<SceneObject>& subject : subjects) {
+            if (subject && &*subject == at) return true;
+        }
+    }
+    return false;
+}
+
+float FramingCamera::ClearOfBystanders(Vec3 eye) const {
+    int lines = 0;
+    int clear = 0;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (!subject) continue;
+        const Bounds figure = FigureOf(*subject);
+        const Vec3 middle = figure.min.x <= figure.max.x ? figure.Center() : subject->Position();
+        const float length = glm::distance(eye, middle);
+        ++lines;
+        if (length < 1e-3f) {
+            ++clear;
+            continue;
+        }
+        bool blocked = false;
+        for (const RaycastHit& hit : Physics::SphereCastAll({eye, (middle - eye) / length}, kBystanderRadius, length,
+                                                            bystanders, QueryTriggers::Ignore)) {
+            if (hit.collider && !AmongSubjects(hit.collider->Object())) {
+                blocked = true;
+                break;
+            }
+        }
+        clear += blocked ? 0 : 1;
+    }
+    return lines > 0 ? static_cast<float>(clear) / static_cast<float>(lines) : 1;
 }
 
 Bounds FramingCamera::FigureOf(const SceneObject& subject) {

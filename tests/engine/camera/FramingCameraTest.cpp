@@ -259,3 +259,31 @@ TEST_F(FramingCameraTest, TurnsThePairFromThePanelNoFurtherThanKeepsThemWhole) {
     EXPECT_LT(low.x, framing.edgeMargin.x - 1 + 0.02f) << "as far aside as the margin allows";
     EXPECT_LE(high.y, 1) << "the head in";
 }
+
+TEST_F(FramingCameraTest, LooksRoundAnotherWhoStandsBetweenTheViewAndThem) {
+    constexpr int kPeople = 3;
+    framing.bystanders = LayerMask::Of(kPeople);
+    // People never push the view in: it may stand behind one.
+    framing.collision.collideAgainst = ~LayerMask::Of(kPeople);
+    // A baby's body in the thief's arms, which hangs from it and never counts as in the way.
+    SceneObject& held = thief.AddChild("held", {0, 2.5f, 0.8f});
+    held.SetLayer(kPeople);
+    held.Add<BoxCollider>().size = {1.2f, 1.2f, 1.2f};
+    Frame();
+    const Vec3 chosen = Out();
+    // Another thief, 7 tall, halfway out along that way.
+    SceneObject& other = SceneObject::Create("other thief");
+    other.SetLayer(kPeople);
+    other.SetPosition(Aim() + chosen * 6.0f + kUp * (3.5f - framing.aimHeight));
+    other.Add<BoxCollider>().size = {1.6f, 7, 1.6f};
+    framing.SetEnabled(false);
+    Step();
+    Frame();
+    EXPECT_LT(glm::dot(Out(), chosen), std::cos(glm::radians(15.0f))) << "round the other";
+    const Vec3 middle = thief.Position() + kUp * 3.5f;
+    for (const RaycastHit& hit : Physics::SphereCastAll({Shown(), glm::normalize(middle - Shown())}, 0.3f,
+                                                        glm::distance(Shown(), middle), LayerMask::Of(kPeople))) {
+        EXPECT_NE(&hit.collider->Object(), &other) << "the other stands across the view of the thief";
+    }
+    EXPECT_GT(Out().z, 0) << "still from the thief's front side";
+}
