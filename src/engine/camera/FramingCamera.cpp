@@ -13,10 +13,11 @@
 
 namespace {
 
-/// How much each wish weighs in the choice of a heading: room in the scenery above all, then the front of whom it
-/// faces, then subjects seen side by side, and a little the shorter swing.
+/// How much each wish weighs in the choice of a heading: room in the scenery and the front of whom it faces, then
+/// subjects seen side by side, and a little the shorter swing. The front outweighs the room for standing back in a
+/// narrow room: a side view from nearer sees who holds the baby, a back view from further off sees only its back.
 constexpr float kRoomWeight = 3;
-constexpr float kFrontWeight = 1;
+constexpr float kFrontWeight = 2;
 constexpr float kApartWeight = 1;
 constexpr float kNearWeight = 0.25f;
 constexpr float kSightWeight = 2;

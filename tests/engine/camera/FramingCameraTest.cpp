@@ -287,3 +287,25 @@ TEST_F(FramingCameraTest, LooksRoundAnotherWhoStandsBetweenTheViewAndThem) {
     }
     EXPECT_GT(Out().z, 0) << "still from the thief's front side";
 }
+
+TEST_F(FramingCameraTest, SeesAHolderWhoFacesAWallInANarrowRoomFromASideRatherThanFromBehind) {
+    // A room 14 across, open behind the thief: only from behind is there room to stand back, where its back hides
+    // the baby; from a side the view stands nearer and sees both.
+    for (const float side : {-7.0f, 7.0f}) {
+        SceneObject& wall = SceneObject::Create("side wall");
+        wall.SetPosition({side, 5, 0});
+        wall.Add<BoxCollider>().size = {1, 10, 60};
+    }
+    for (const float ahead : {1.4f, 2.0f}) {
+        SCOPED_TRACE(ahead);
+        SceneObject& wall = SceneObject::Create("wall ahead");
+        wall.SetPosition({0, 5, ahead + 0.5f});
+        wall.Add<BoxCollider>().size = {60, 10, 1};
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        EXPECT_GT(Out().z, -0.3f) << "not from behind";
+        EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
+        wall.DestroyNow();
+    }
+}
