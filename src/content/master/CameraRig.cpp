@@ -70,6 +70,7 @@ CameraController& Build() {
     ending.distance = kEndOfLevelDistance;
     ending.aimHeight = kEndOfLevelAim;
     ending.collision.collideAgainst = ~CameraController::kPassThrough;
+    ending.bystanders = LayerMask::Of(Layers::kPlayer);
     ending.SetEnabled(false);
     EndOfLevelView& endOfLevel = eye.Add<EndOfLevelView>();
     endOfLevel.view = ending;

@@ -2,8 +2,10 @@
 #include "content/world/WorldModels.h"
 #include "content/world/WorldParts.h"
 #include "content/world/WorldTemplates.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/SceneObject.h"
+#include "gameplay/effects/OccludedObjectsFader.h"
 #include "gameplay/world/rides/Ferris.h"
 #include "gameplay/world/rides/FerrisBox.h"
 #include "gameplay/world/rides/Slide.h"
@@ -107,7 +109,14 @@ const TemplateOf<Ferris>& FerrisWheel() {
             const float angle = 2 * kPi * k / kGondolas;
             const Vec3 at{std::cos(angle) * kWheelRadius, std::sin(angle) * kWheelRadius, 0};
             SceneObject& gondola = ferris.ferrisPivot->AddChild("gondola", at);
-            WorldParts::Model(gondola, Gondola);
+            // Nothing stops at a gondola, so nothing keeps the camera out of one: it fades instead when it hides
+            // the baby, as from up by the wheel once the ride is over.
+            SceneObject& cage = WorldParts::Model(gondola, Gondola);
+            BoxCollider& shape = cage.Add<BoxCollider>();
+            shape.center = {0, (kGondolaFloor - 0.35f) / 2, 0};
+            shape.size = {3.1f, 0.35f - kGondolaFloor, 3.1f};
+            shape.SetEnabled(false);
+            cage.Add<FadesInTheWay>();
             WorldParts::MakeUsable(gondola, {0, kGondolaFloor / 2, 0}, {3.6f, -kGondolaFloor, 3.6f});
             FerrisBox& box = gondola.Add<FerrisBox>();
             box.tutorialKey = Effector::TutorialKey::FERRIS;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -11,13 +13,18 @@
 
 namespace {
 
-/// How much each wish weighs in the choice of a heading: room in the scenery above all, then the front of whom it
-/// faces, then subjects seen side by side, and a little the shorter swing.
+/// How much each wish weighs in the choice of a heading: room in the scenery and the front of whom it faces, then
+/// subjects seen side by side, and a little the shorter swing. The front outweighs the room for standing back in a
+/// narrow room: a side view from nearer sees who holds the baby, a back view from further off sees only its back.
 constexpr float kRoomWeight = 3;
-constexpr float kFrontWeight = 1;
+constexpr float kFrontWeight = 2;
 constexpr float kApartWeight = 1;
 constexpr float kNearWeight = 0.25f;
 constexpr float kSightWeight = 2;
+/// Another thief across the view hides who caught the baby as a wall would, and is walked round by the view.
+constexpr float kBystanderWeight = 2;
+/// Units: the ball swept from the view to each subject's middle for those in the way.
+constexpr float kBystanderRadius = 0.3f;
 /// Seconds for a change of the screen offset to close most of the way.
 constexpr float kOffsetEase = 0.35f;
 /// Units over the floor the subjects stand on at which the view must see each of them: low, for a baby held in the
@@ -115,6 +122,7 @@ void FramingCamera::Settle(Vec3 aim) {
             seen += length > 1e-3f ? collision.ClearDistance(low, (eye - low) / length, length) / length : 1;
         }
         score += kSightWeight * seen / static_cast<float>(standing.size());
+        if (bystanders != LayerMask{}) score += kBystanderWeight * ClearOfBystanders(eye);
         if (forward != Vec3(0)) {
             const float off = std::acos(std::clamp(glm::dot(flat, forward), -1.0f, 1.0f)) * kRadToDeg;
             // Off to the right counts up from the front, off to the left down.
@@ -180,6 +188,41 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     return last_;
 }
 
+bool FramingCamera::AmongSubjects(const SceneObject& object) const {
+    for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
+        for (const Ref<SceneObject>& subject : subjects) {
+            if (subject && &*subject == at) return true;
+        }
+    }
+    return false;
+}
+
+float FramingCamera::ClearOfBystanders(Vec3 eye) const {
+    int lines = 0;
+    int clear = 0;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (!subject) continue;
+        const Bounds figure = FigureOf(*subject);
+        const Vec3 middle = figure.min.x <= figure.max.x ? figure.Center() : subject->Position();
+        const float length = glm::distance(eye, middle);
+        ++lines;
+        if (length < 1e-3f) {
+            ++clear;
+            continue;
+        }
+        bool blocked = false;
+        for (const RaycastHit& hit : Physics::SphereCastAll({eye, (middle - eye) / length}, kBystanderRadius, length,
+                                                            bystanders, QueryTriggers::Ignore)) {
+            if (hit.collider && !AmongSubjects(hit.collider->Object())) {
+                blocked = true;
+                break;
+            }
+        }
+        clear += blocked ? 0 : 1;
+    }
+    return lines > 0 ? static_cast<float>(clear) / static_cast<float>(lines) : 1;
+}
+
 Bounds FramingCamera::FigureOf(const SceneObject& subject) {
     Bounds figure = Bounds::Empty();
     std::vector<Ref<SkinnedMeshRenderer>> meshes;
@@ -235,24 +278,31 @@ Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
             high = glm::max(high, screen);
         }
         // Across, whole where they fit, else centred; up and down, whole where they fit, else the heads at the top.
-        Vec2 shift(0);
+        // Each as the screen point that must move (an edge, or the middle) and where it goes: under perspective an
+        // edge far out moves further than the middle for the same turn, so the turn is reckoned from the edge.
+        Vec2 from = (low + high) * 0.5f;
+        Vec2 to = from;
         if (high.x - low.x > 2 * room.x) {
-            shift.x = -(low.x + high.x) / 2;
+            to.x = 0;
         } else if (low.x < -room.x) {
-            shift.x = -room.x - low.x;
+            from.x = low.x;
+            to.x = -room.x;
         } else if (high.x > room.x) {
-            shift.x = room.x - high.x;
+            from.x = high.x;
+            to.x = room.x;
         }
         if (high.y > room.y || high.y - low.y > 2 * room.y) {
-            shift.y = room.y - high.y;
+            from.y = high.y;
+            to.y = room.y;
         } else if (low.y < -room.y) {
-            shift.y = -room.y - low.y;
+            from.y = low.y;
+            to.y = -room.y;
         }
+        const Vec2 shift = to - from;
         if (std::abs(shift.x) < 1e-4f && std::abs(shift.y) < 1e-4f) break;
-        const Vec2 middle = (low + high) * 0.5f;
         // Turned right, the view shows what it sees further left; tipped down, higher up.
-        const float right = std::atan(middle.x * tangents.x) - std::atan((middle.x + shift.x) * tangents.x);
-        const float down = std::atan((middle.y + shift.y) * tangents.y) - std::atan(middle.y * tangents.y);
+        const float right = std::atan(from.x * tangents.x) - std::atan(to.x * tangents.x);
+        const float down = std::atan(to.y * tangents.y) - std::atan(from.y * tangents.y);
         rotation = AroundAxis(right * kRadToDeg, kUp) * rotation * AroundAxis(down * kRadToDeg, kRight);
     }
     return rotation;

@@ -44,6 +44,9 @@ public:
     /// Headings tried round the subjects: this many, evenly spread.
     int headings = 24;
     CameraCollision collision;
+    /// The layers of people: one who is not among the subjects and stands between the view and them counts against
+    /// that view, as a wall does, though nothing keeps the view out of where they walk.
+    LayerMask bystanders = {};
 
     FramingCamera() { blend = CameraBlend{BlendStyle::Cut, 0}; }
 
@@ -60,6 +63,10 @@ private:
     static Vec3 Outward(float heading, float pitch);
     /// Picks the heading and distance for the subjects as they stand, from the aim point.
     void Settle(Vec3 aim);
+    /// Whether `object` is one of the subjects, or hangs from one (a baby held in the arms).
+    bool AmongSubjects(const SceneObject& object) const;
+    /// Of the lines from `eye` to the subjects, the share that no bystander stands across.
+    float ClearOfBystanders(Vec3 eye) const;
     /// The box of a subject's figure as bent, the coarsest of each; empty with none.
     static Bounds FigureOf(const SceneObject& subject);
     /// `rotation` turned as little as it takes, from `position`, for the subjects' figures to stand inside the

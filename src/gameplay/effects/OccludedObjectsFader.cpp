@@ -91,6 +91,13 @@ void OccludedObjectsFader::WatchSwitchedOff(Ref<Collider> collider) {
     switchedOff_.push_back(std::move(collider));
 }
 
+void FadesInTheWay::OnStarted() {
+    if (const Ref<Collider> shape = Get<Collider>()) {
+        shape->SetEnabled(false);
+        OccludedObjectsFader::WatchSwitchedOff(shape);
+    }
+}
+
 void OccludedObjectsFader::OnCreated() {
     _raycastHit.assign(static_cast<size_t>(std::max(maxCheckColliderCount, 0)), {});
     _colliders.assign(static_cast<size_t>(std::max(maxCheckColliderCount, 0)), {});

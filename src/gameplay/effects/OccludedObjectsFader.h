@@ -67,3 +67,10 @@ private:
     std::map<Material*, Tween> fades_;
     static std::vector<Ref<Collider>> switchedOff_;
 };
+
+/// On a moving piece that bodies and the camera pass through, such as a ride's gondola, beside a collider of its
+/// shape switched off: the camera's fader still fades the piece while it stands between the camera and the player.
+class FadesInTheWay : public Component {
+protected:
+    void OnStarted() override;
+};

@@ -225,3 +225,87 @@ TEST_F(FramingCameraTest, KeepsBothFiguresWholeAndTheirHeadsInViewInATightRoom) 
         }
     }
 }
+
+TEST_F(FramingCameraTest, TurnsThePairFromThePanelNoFurtherThanKeepsThemWhole) {
+    // The baby laid on the floor a few units from the thief: the pair's box is wide and deep, and asked to stand
+    // further aside than fits, it is held at the screen's edge, not brought back into the middle.
+    const auto figure = [](SceneObject& subject, Vec3 centre, Vec3 half) {
+        subject.AddChild("body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox(centre, half, 0.2f));
+    };
+    figure(thief, {0, 3.5f, 0}, {2.3f, 3.5f, 2});
+    figure(baby, {0, 0.8f, 0}, {1.1f, 0.8f, 1.1f});
+    baby.SetPosition({1, 0, 4.5f});
+    Input::SetScreenSize({1280, 720});
+    framing.screenOffset = 38;
+    Frame();
+    const float up = std::tan(glm::radians(framing.fieldOfView / 2));
+    const Vec2 half(up * 1280 / 720, up);
+    const Quat inverse = glm::inverse(brain.Object().Rotation());
+    Vec2 low(1);
+    Vec2 high(-1);
+    for (const SceneObject* subject : {&thief, &baby}) {
+        const Bounds box = subject->GetInChildren<SkinnedMeshRenderer>()->Bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                          corner & 4 ? box.max.z : box.min.z);
+            const Vec3 local = inverse * (at - Shown());
+            ASSERT_GT(local.z, 0);
+            low = glm::min(low, Vec2(local.x, local.y) / (local.z * half));
+            high = glm::max(high, Vec2(local.x, local.y) / (local.z * half));
+        }
+    }
+    ASSERT_LT(high.x - low.x, 2 * (1 - framing.edgeMargin.x)) << "the pair fits across";
+    EXPECT_GE(low.x, -1) << "whole";
+    EXPECT_LT(low.x, framing.edgeMargin.x - 1 + 0.02f) << "as far aside as the margin allows";
+    EXPECT_LE(high.y, 1) << "the head in";
+}
+
+TEST_F(FramingCameraTest, LooksRoundAnotherWhoStandsBetweenTheViewAndThem) {
+    constexpr int kPeople = 3;
+    framing.bystanders = LayerMask::Of(kPeople);
+    // People never push the view in: it may stand behind one.
+    framing.collision.collideAgainst = ~LayerMask::Of(kPeople);
+    // A baby's body in the thief's arms, which hangs from it and never counts as in the way.
+    SceneObject& held = thief.AddChild("held", {0, 2.5f, 0.8f});
+    held.SetLayer(kPeople);
+    held.Add<BoxCollider>().size = {1.2f, 1.2f, 1.2f};
+    Frame();
+    const Vec3 chosen = Out();
+    // Another thief, 7 tall, halfway out along that way.
+    SceneObject& other = SceneObject::Create("other thief");
+    other.SetLayer(kPeople);
+    other.SetPosition(Aim() + chosen * 6.0f + kUp * (3.5f - framing.aimHeight));
+    other.Add<BoxCollider>().size = {1.6f, 7, 1.6f};
+    framing.SetEnabled(false);
+    Step();
+    Frame();
+    EXPECT_LT(glm::dot(Out(), chosen), std::cos(glm::radians(15.0f))) << "round the other";
+    const Vec3 middle = thief.Position() + kUp * 3.5f;
+    for (const RaycastHit& hit : Physics::SphereCastAll({Shown(), glm::normalize(middle - Shown())}, 0.3f,
+                                                        glm::distance(Shown(), middle), LayerMask::Of(kPeople))) {
+        EXPECT_NE(&hit.collider->Object(), &other) << "the other stands across the view of the thief";
+    }
+    EXPECT_GT(Out().z, 0) << "still from the thief's front side";
+}
+
+TEST_F(FramingCameraTest, SeesAHolderWhoFacesAWallInANarrowRoomFromASideRatherThanFromBehind) {
+    // A room 14 across, open behind the thief: only from behind is there room to stand back, where its back hides
+    // the baby; from a side the view stands nearer and sees both.
+    for (const float side : {-7.0f, 7.0f}) {
+        SceneObject& wall = SceneObject::Create("side wall");
+        wall.SetPosition({side, 5, 0});
+        wall.Add<BoxCollider>().size = {1, 10, 60};
+    }
+    for (const float ahead : {1.4f, 2.0f}) {
+        SCOPED_TRACE(ahead);
+        SceneObject& wall = SceneObject::Create("wall ahead");
+        wall.SetPosition({0, 5, ahead + 0.5f});
+        wall.Add<BoxCollider>().size = {60, 10, 1};
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        EXPECT_GT(Out().z, -0.3f) << "not from behind";
+        EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
+        wall.DestroyNow();
+    }
+}

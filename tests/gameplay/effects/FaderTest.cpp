@@ -132,4 +132,18 @@ TEST_F(FaderTest, ASwitchedOffPanelFadesByItsTurnedShapeWhileItStandsInTheWay) {
     EXPECT_FLOAT_EQ(Of(*inTheWay).Color().a, 1) << "switched on again and moved away, it is left to the casts";
 }
 
+TEST_F(FaderTest, APieceThatNothingStopsAtSwitchesItsShapeOffAndStillFadesInTheWay) {
+    // As a ride's gondola, which bodies and the camera pass through.
+    MeshRenderer& gondola = Panel("gondola", -3, false);
+    gondola.Object().Add<FadesInTheWay>();
+    fader->PlayerTransform = player;
+    Run(0.4);
+    const Ref<BoxCollider> shape = gondola.Object().Get<BoxCollider>();
+    EXPECT_FALSE(shape->Enabled()) << "nothing stops at it";
+    EXPECT_NEAR(Of(gondola).Color().a, 0.1f, 1e-3f) << "in the way";
+    gondola.Object().SetPosition({20, 2, -3});
+    Run(0.4);
+    EXPECT_FLOAT_EQ(Of(gondola).Color().a, 1) << "out of the way";
+}
+
 }  // namespace
