@@ -9,11 +9,14 @@
 #include "content/sounds/CombatSounds.h"
 #include "content/sounds/SoundResources.h"
 #include "content/sounds/SoundTable.h"
+#include "content/worldprops/WorldPieces.h"
 #include "core/sound/SoundData.h"
 #include "core/sound/SoundManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/WavFile.h"
 #include "engine/audio/synth/Limiter.h"
+#include "gameplay/props/OutdoorSoundManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -201,7 +204,7 @@ TEST_F(SoundTableTest, ABusyFightOverTheMusicStaysBelowTheCeiling) {
     EXPECT_GT(mix->Peak(), 0.3f) << "the fight is heard";
 }
 
-TEST_F(SoundTableTest, TheMusicSitsUnderTheSoundsPlayedOverIt) {
+TEST_F(SoundTableTest, TheMusicAndTheYardsAirSitUnderTheSoundsPlayedOverThem) {
     SceneObject& object = SceneObject::Create("table");
     SoundData& data = object.Add<SoundData>();
     FillSoundTable(data);
@@ -219,6 +222,10 @@ TEST_F(SoundTableTest, TheMusicSitsUnderTheSoundsPlayedOverIt) {
     for (const AudioClipPtr& loop : data.bgmInGames) {
         cases.push_back({loop, SoundManager::kInGameMusicLevel, quietestFight, 8});
     }
+    // The yard's breeze and birds loop on as long as the player is out there, under the voices too.
+    const Ref<AudioSource> air = WorldProps::Ambience(object)._audioSource;
+    ASSERT_TRUE(air && air->clip);
+    cases.push_back({air->clip, SoundManager::MaxLevel, LoudnessDb(*data.baby.chase), 6});
     for (const Case& test : cases) {
         SCOPED_TRACE(test.music->Name());
         EXPECT_LE(LoudnessDb(*test.music) + test.group, test.under - test.by);
