@@ -9,7 +9,7 @@ namespace {
 
 // Music sits under the effects, so that a button or a splash reads over it: its loudest moments a few decibels below
 // an effect's in the lobby, and, with the music group turned down in play, about ten below there.
-constexpr float kLevel = 0.42f;
+constexpr float kLevel = 0.27f;
 // The sting opens play together with the role's call: it stays below that as well.
 constexpr float kSting = 0.55f * kLevel;
 

@@ -35,6 +35,8 @@ inline constexpr float kTouch = -16;
 inline constexpr float kRide = -17;
 /// Footsteps, heard again and again.
 inline constexpr float kStep = -22;
+/// The air of a place, a breeze and birds far off, looping while the player is there: as low as the footsteps.
+inline constexpr float kAir = -22;
 }  // namespace Loudness
 
 /// The clip made from `make` under `name`, centred on zero, brought to `loudness` and made once for the whole

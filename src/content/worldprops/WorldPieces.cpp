@@ -117,15 +117,18 @@ constexpr PropRecipe kLamp{"Lamp", BuildLamp};
 
 /// The yard outside: a soft breeze with birds calling now and then, eight seconds that loop.
 AudioClipPtr YardAmbience() {
-    return SoundKit::Cached("yard ambience", [] {
-        constexpr float kLength = 8;
-        Sound yard;
-        yard.Add(SoundKit::Puff(700, 420, kLength - 1.2f, 0.6f, 0.05f, 11), 0.6f);
-        const float calls[][2] = {{0.8f, 3200},  {0.95f, 3600}, {3.1f, 2800}, {3.22f, 3100},
-                                  {3.34f, 2900}, {5.9f, 3400},  {6.05f, 3900}};
-        for (const auto& [at, hertz] : calls) yard.Add(SoundKit::Blip(hertz, 4, 0.07f, 0.06f), at);
-        return SoundKit::PadTo(std::move(yard), kLength);
-    });
+    return SoundKit::Cached(
+        "yard ambience",
+        [] {
+            constexpr float kLength = 8;
+            Sound yard;
+            yard.Add(SoundKit::Puff(700, 420, kLength - 1.2f, 0.6f, 0.05f, 11), 0.6f);
+            const float calls[][2] = {{0.8f, 3200},  {0.95f, 3600}, {3.1f, 2800}, {3.22f, 3100},
+                                      {3.34f, 2900}, {5.9f, 3400},  {6.05f, 3900}};
+            for (const auto& [at, hertz] : calls) yard.Add(SoundKit::Blip(hertz, 4, 0.07f, 0.06f), at);
+            return SoundKit::PadTo(std::move(yard), kLength);
+        },
+        SoundKit::Loudness::kAir);
 }
 
 /// An area marker: a flat sprite of one unit, scaled, lying on the floor. It is never drawn.

@@ -82,6 +82,7 @@ AudioDevice::~AudioDevice() {
     if (context_) {
         alcMakeContextCurrent(context_);
         for (const auto& [id, playing] : playing_) spare_.push_back(playing.source);
+        for (const Playing& left : leaving_) spare_.push_back(left.source);
         for (ALuint source : spare_) {
             alSourceStop(source);
             alDeleteSources(1, &source);
@@ -98,6 +99,13 @@ void AudioDevice::Send(std::span<const VoiceMix> voices, bool held) {
     // The whole frame's changes land together, between two mixes.
     if (deferUpdates_) deferUpdates_();
 
+    // Turned down a frame ago, they are silent now.
+    for (const Playing& left : leaving_) {
+        alSourceStop(left.source);
+        alSourcei(left.source, AL_BUFFER, 0);
+        spare_.push_back(left.source);
+    }
+    leaving_.clear();
     for (auto it = playing_.begin(); it != playing_.end();) {
         const bool kept =
             std::any_of(voices.begin(), voices.end(), [&](const VoiceMix& voice) { return voice.id == it->first; });
@@ -105,9 +113,8 @@ void AudioDevice::Send(std::span<const VoiceMix> voices, bool held) {
             ++it;
             continue;
         }
-        alSourceStop(it->second.source);
-        alSourcei(it->second.source, AL_BUFFER, 0);
-        spare_.push_back(it->second.source);
+        alSourcef(it->second.source, AL_GAIN, 0);
+        leaving_.push_back(std::move(it->second));
         it = playing_.erase(it);
     }
     ForgetGoneClips();
@@ -131,18 +138,53 @@ void AudioDevice::Send(std::span<const VoiceMix> voices, bool held) {
             alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
             alSourcef(source, AL_MAX_GAIN, 10);
             alSourcef(source, AL_SEC_OFFSET, static_cast<float>(voice.position));
-            found = playing_.emplace(voice.id, Playing{source, true}).first;
+            found = playing_.emplace(voice.id, Playing{source, *voice.clip, Phase::Unstarted}).first;
         }
-        const ALuint source = found->second.source;
-        alSourcef(source, AL_GAIN, voice.gain);
+        Playing& playing = found->second;
+        const ALuint source = playing.source;
+        const bool wait = held || voice.paused;
+        float gain = voice.gain;
+        switch (playing.phase) {
+            case Phase::Unstarted:
+                // A new voice starts at its clip's own start, which is silent, or waits unheard.
+                if (!wait) {
+                    alSourcePlay(source);
+                    playing.phase = Phase::Sounding;
+                }
+                break;
+            case Phase::Sounding:
+            case Phase::Rising:
+                if (wait) {
+                    gain = 0;
+                    playing.phase = Phase::Quieting;
+                } else {
+                    playing.phase = Phase::Sounding;
+                }
+                break;
+            case Phase::Quieting:
+                if (wait) {
+                    alSourcePause(source);
+                    playing.phase = Phase::Paused;
+                } else {
+                    playing.phase = Phase::Sounding;
+                }
+                break;
+            case Phase::Paused:
+                if (!wait) {
+                    // A source that ran out a little ahead of the engine's clock is left alone rather than started
+                    // again from its clip's start.
+                    ALint state = AL_STOPPED;
+                    alGetSourcei(source, AL_SOURCE_STATE, &state);
+                    gain = 0;
+                    if (state == AL_PAUSED) alSourcePlay(source);
+                    playing.phase = Phase::Rising;
+                }
+                break;
+        }
+        alSourcef(source, AL_GAIN, playing.phase == Phase::Paused ? 0 : gain);
         alSourcef(source, AL_PITCH, voice.pitch);
         alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
         alSource3f(source, AL_POSITION, voice.direction.x, voice.direction.y, voice.direction.z);
-        const bool wait = held || voice.paused;
-        if (wait && !found->second.waiting) alSourcePause(source);
-        // A source that ran out a little ahead of the engine's clock is left alone rather than started again.
-        if (!wait && found->second.waiting) alSourcePlay(source);
-        found->second.waiting = wait;
     }
 
     if (processUpdates_) processUpdates_();
@@ -150,12 +192,14 @@ void AudioDevice::Send(std::span<const VoiceMix> voices, bool held) {
 
 void AudioDevice::StopAll() {
     alcMakeContextCurrent(context_);
-    for (const auto& [id, playing] : playing_) {
-        alSourceStop(playing.source);
-        alSourcei(playing.source, AL_BUFFER, 0);
-        spare_.push_back(playing.source);
-    }
+    for (const auto& [id, playing] : playing_) leaving_.push_back(playing);
     playing_.clear();
+    for (const Playing& left : leaving_) {
+        alSourceStop(left.source);
+        alSourcei(left.source, AL_BUFFER, 0);
+        spare_.push_back(left.source);
+    }
+    leaving_.clear();
     // A stopped voice fades out from the gain it was last mixed at, which for an unrendered mix may be long gone:
     // that fade is mixed away here, unheard, so that nothing of it reaches what is rendered next.
     if (loopback_ && render_) {

@@ -39,9 +39,13 @@ public:
     void Render(int frames, std::vector<int16_t>& into);
 
 private:
+    /// The mixer stops or pauses a source dead, mid-wave, which clicks; a change of gain it glides over. So a
+    /// source is turned down a frame before it stops or pauses, and comes back in at nothing a frame before its gain.
+    enum class Phase { Unstarted, Sounding, Quieting, Paused, Rising };
     struct Playing {
         ALuint source;
-        bool waiting;
+        AudioClipPtr clip;
+        Phase phase;
     };
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;
@@ -62,6 +66,8 @@ private:
 
     std::map<uint32_t, Playing> playing_;
     std::vector<ALuint> spare_;
+    /// Turned down last frame, to be stopped now, with the clips they still hold.
+    std::vector<Playing> leaving_;
     int made_ = 0;
     std::map<const AudioClip*, Buffer> buffers_;
     std::vector<float> mix_;

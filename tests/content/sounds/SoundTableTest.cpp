@@ -9,11 +9,14 @@
 #include "content/sounds/CombatSounds.h"
 #include "content/sounds/SoundResources.h"
 #include "content/sounds/SoundTable.h"
+#include "content/worldprops/WorldPieces.h"
 #include "core/sound/SoundData.h"
 #include "core/sound/SoundManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/WavFile.h"
 #include "engine/audio/synth/Limiter.h"
+#include "gameplay/props/OutdoorSoundManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -57,6 +60,13 @@ bool IsLoop(const AudioClip& clip, const SoundData& data) {
         for (const AudioClipPtr& loop : *list) loops.insert(loop.get());
     }
     return loops.contains(&clip);
+}
+
+/// The loudness of a clip's loudest twentieth of a second, in dB below full scale.
+float LoudnessDb(const AudioClip& clip) {
+    std::vector<float> samples(clip.Samples().begin(), clip.Samples().end());
+    for (float& sample : samples) sample /= 32767;
+    return 20 * std::log10(Limiter::Loudness(samples, clip.SampleRate()));
 }
 
 class SoundTableTest : public EngineTest {};
@@ -192,6 +202,34 @@ TEST_F(SoundTableTest, ABusyFightOverTheMusicStaysBelowTheCeiling) {
     }
     EXPECT_LE(mix->Peak(), kCeiling) << "the mix clips";
     EXPECT_GT(mix->Peak(), 0.3f) << "the fight is heard";
+}
+
+TEST_F(SoundTableTest, TheMusicAndTheYardsAirSitUnderTheSoundsPlayedOverThem) {
+    SceneObject& object = SceneObject::Create("table");
+    SoundData& data = object.Add<SoundData>();
+    FillSoundTable(data);
+    float quietestFight = 0;
+    for (const AudioClipPtr& clip : CombatClips()) quietestFight = std::min(quietestFight, LoudnessDb(*clip));
+
+    struct Case {
+        AudioClipPtr music;
+        float group;  // the music group's level there, in dB
+        float under;  // the quietest sound played over it
+        float by;     // how far the music's loudest moment stays below that, in dB
+    };
+    // In the lobby a tap reads over the tune; in play the music group is turned down, well under the fight.
+    std::vector<Case> cases = {{data.bgmLoop, SoundManager::MaxLevel, LoudnessDb(*data.fxButton), 1}};
+    for (const AudioClipPtr& loop : data.bgmInGames) {
+        cases.push_back({loop, SoundManager::kInGameMusicLevel, quietestFight, 8});
+    }
+    // The yard's breeze and birds loop on as long as the player is out there, under the voices too.
+    const Ref<AudioSource> air = WorldProps::Ambience(object)._audioSource;
+    ASSERT_TRUE(air && air->clip);
+    cases.push_back({air->clip, SoundManager::MaxLevel, LoudnessDb(*data.baby.chase), 6});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.music->Name());
+        EXPECT_LE(LoudnessDb(*test.music) + test.group, test.under - test.by);
+    }
 }
 
 }  // namespace

@@ -276,3 +276,48 @@ TEST_F(AudioTest, ALoopAsLongAsAWholeNumberOfFramesKeepsLooping) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioTest, ASoundCutOffOrTakenUpAgainMidWayMakesNoClick) {
+    struct Case {
+        const char* how;
+        void (*cut)(AudioSource&);
+        void (*then)(AudioSource&);
+        int voices;  // heard together at the cut
+    };
+    const auto nothing = [](AudioSource&) {};
+    const Case cases[] = {
+        {"stopped", [](AudioSource& source) { source.Stop(); }, nothing, 1},
+        {"paused and unpaused", [](AudioSource& source) { source.Pause(); },
+         [](AudioSource& source) { source.UnPause(); }, 1},
+        {"played again", [](AudioSource& source) { source.Play(); }, nothing, 2},
+        {"the game suspended and resumed", [](AudioSource&) { Engine::Suspend(); },
+         [](AudioSource&) { Engine::Resume(); }, 1},
+        {"its object gone", [](AudioSource& source) { source.Object().DestroyNow(); }, nothing, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.how);
+        Audio::Open(AudioOutput::Loopback);
+        SceneObject& speaker = SceneObject::Create("speaker");
+        const Ref<SceneObject> alive = speaker;
+        AudioSource& source = speaker.Add<AudioSource>();
+        source.clip = Sine(317, 317, 0.8f);  // cut off mid-wave, not on a whole number of periods
+        source.Play();
+        Audio::StartRecording();
+        Run(0.105);
+        test.cut(source);
+        Run(0.1);
+        if (alive) test.then(source);
+        Run(0.1);
+        const AudioClipPtr mix = Audio::StopRecording();
+        if (alive) speaker.DestroyNow();
+        // No step steeper than the sines' own, with room for the device's rounding: the device stopping or pausing
+        // a source dead, mid-wave, would jump by nearly the sine's height.
+        const float height = Peak(*mix, 0, 0, kRate / 10);
+        ASSERT_GT(height, 0.1f);
+        EXPECT_LT(LargestStep(*mix, 0), test.voices * 2 * 3.1416f * 317 / kRate * height * 1.1f);
+    }
+}
+
+}  // namespace
