@@ -83,18 +83,19 @@ bool SegmentMeetsBox(const Collider& collider, Vec3 from, Vec3 to, float margin)
 
 }  // namespace
 
-std::vector<Ref<Collider>> OccludedObjectsFader::switchedOff_;
+std::vector<OccludedObjectsFader::Watched> OccludedObjectsFader::switchedOff_;
 
-void OccludedObjectsFader::WatchSwitchedOff(Ref<Collider> collider) {
+void OccludedObjectsFader::WatchSwitchedOff(Ref<Collider> collider, bool notAroundThePlayer) {
     if (!collider) return;
-    std::erase_if(switchedOff_, [&](const Ref<Collider>& watched) { return !watched || watched == collider; });
-    switchedOff_.push_back(std::move(collider));
+    std::erase_if(switchedOff_,
+                  [&](const Watched& watched) { return !watched.collider || watched.collider == collider; });
+    switchedOff_.push_back({std::move(collider), notAroundThePlayer});
 }
 
 void FadesInTheWay::OnStarted() {
     if (const Ref<Collider> shape = Get<Collider>()) {
         shape->SetEnabled(false);
-        OccludedObjectsFader::WatchSwitchedOff(shape);
+        OccludedObjectsFader::WatchSwitchedOff(shape, true);
     }
 }
 
@@ -137,11 +138,13 @@ int OccludedObjectsFader::FindOccluders() {
 }
 
 int OccludedObjectsFader::AddSwitchedOff(Vec3 from, Vec3 to, int count) {
-    std::erase_if(switchedOff_, [](const Ref<Collider>& watched) { return !watched; });
-    for (const Ref<Collider>& watched : switchedOff_) {
+    std::erase_if(switchedOff_, [](const Watched& watched) { return !watched.collider; });
+    for (const Watched& watched : switchedOff_) {
         if (count >= static_cast<int>(_colliders.size())) break;
-        if (watched->Enabled() || !watched->Object().IsActiveInHierarchy()) continue;
-        if (SegmentMeetsBox(*watched, from, to, kSwitchedOffMargin)) _colliders[count++] = watched;
+        const Collider& shape = *watched.collider;
+        if (shape.Enabled() || !shape.Object().IsActiveInHierarchy()) continue;
+        if (watched.notAroundThePlayer && SegmentMeetsBox(shape, from, from, kInsideRadius)) continue;
+        if (SegmentMeetsBox(shape, from, to, kSwitchedOffMargin)) _colliders[count++] = watched.collider;
     }
     return count;
 }

@@ -47,7 +47,9 @@ public:
     /// A collider switched off while what it stands for still stands in the way, as the wing of an open door that
     /// bodies walk through: no cast meets it any more, so each check tries the ray against its shape. Forgotten
     /// once its object is gone; only tried while it is off and its object active.
-    static void WatchSwitchedOff(Ref<Collider> collider);
+    /// With `notAroundThePlayer`, a piece the player stands or sits inside is left as it is: the gondola the baby
+    /// rides in hides nothing of it.
+    static void WatchSwitchedOff(Ref<Collider> collider, bool notAroundThePlayer = false);
 
 protected:
     void OnCreated() override;
@@ -65,7 +67,11 @@ private:
 
     /// The running fade of each material.
     std::map<Material*, Tween> fades_;
-    static std::vector<Ref<Collider>> switchedOff_;
+    struct Watched {
+        Ref<Collider> collider;
+        bool notAroundThePlayer = false;
+    };
+    static std::vector<Watched> switchedOff_;
 };
 
 /// On a moving piece that bodies and the camera pass through, such as a ride's gondola, beside a collider of its

@@ -144,6 +144,9 @@ TEST_F(FaderTest, APieceThatNothingStopsAtSwitchesItsShapeOffAndStillFadesInTheW
     gondola.Object().SetPosition({20, 2, -3});
     Run(0.4);
     EXPECT_FLOAT_EQ(Of(gondola).Color().a, 1) << "out of the way";
+    gondola.Object().SetPosition({0, 2, 0});
+    Run(0.4);
+    EXPECT_FLOAT_EQ(Of(gondola).Color().a, 1) << "the player rides in it: it hides nothing of the player";
 }
 
 }  // namespace
