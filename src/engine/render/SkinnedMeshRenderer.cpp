@@ -41,12 +41,18 @@ bool SkinnedMeshRenderer::IsSkinned() const {
     return !bones.empty() && mesh && mesh->Data().skin.size() == mesh->Data().positions.size();
 }
 
-uint64_t SkinnedMeshRenderer::PoseSignature() const {
+uint64_t SkinnedMeshRenderer::PoseSignature(bool* allBones) const {
     // Transform versions change whenever a bone may have moved; mixing them with the weights names one pose.
     uint64_t signature = 1469598103934665603ull;
     const auto mix = [&signature](uint64_t value) { signature = (signature ^ value) * 1099511628211ull; };
     mix(Object().TransformVersion());
-    for (const Ref<SceneObject>& bone : bones) mix(bone ? bone->TransformVersion() : 0);
+    bool all = true;
+    for (const Ref<SceneObject>& bone : bones) {
+        const SceneObject* alive = bone.Get();
+        all = all && alive;
+        mix(alive ? alive->TransformVersion() : 0);
+    }
+    if (allBones) *allBones = all;
     for (float weight : weights_) mix(std::bit_cast<uint32_t>(weight));
     mix(bindPoses.size());
     return signature | 1;
@@ -147,11 +153,13 @@ const std::vector<SkinnedMeshRenderer::Reach>& SkinnedMeshRenderer::Reaches() co
 ::Bounds SkinnedMeshRenderer::CullingBounds() const {
     // Weights out of 0 to 100 would carry vertices past the balls.
     const bool weightsInRange = std::ranges::all_of(weights_, [](float w) { return w >= 0 && w <= 100; });
-    const bool allBones = std::ranges::all_of(bones, [](const Ref<SceneObject>& bone) { return bool(bone); });
-    if (!IsSkinned() || !weightsInRange || !allBones) return Bounds();
+    if (!IsSkinned() || !weightsInRange) return Bounds();
+    // One walk over the bones both names the pose and tells whether every bone is still there.
+    bool allBones = false;
+    const uint64_t signature = PoseSignature(&allBones);
+    if (!allBones) return Bounds();
     const std::vector<Reach>& reaches = Reaches();
     // Bones that have not moved since, on the same mesh, give the same box.
-    const uint64_t signature = PoseSignature();
     if (signature == cullingSignature_ && cullingFrom_ == mesh) return culling_;
     // A vertex is a weighted mean of its bones' moves of it, so it lies within the hull of their balls.
     ::Bounds box = ::Bounds::Empty();

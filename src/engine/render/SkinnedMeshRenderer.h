@@ -40,7 +40,8 @@ public:
 
 private:
     bool IsSkinned() const;
-    uint64_t PoseSignature() const;
+    /// Tells, when asked, whether every bone is still there.
+    uint64_t PoseSignature(bool* allBones = nullptr) const;
 
     /// Per bone, in the bone's space as bound: a ball round every place its vertices may take.
     struct Reach {

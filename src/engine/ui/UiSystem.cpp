@@ -56,6 +56,8 @@ struct State {
     std::vector<Drawn> drawn;
     std::vector<Ref<Selectable>> selectables;
     std::vector<Ref<Component>> ticking;
+    /// The last step's ticking widgets, each with the interface it ticks through, found once in its life.
+    std::vector<std::pair<Ref<Component>, UiTicking*>> tickers;
     std::vector<Finger> fingers;
     /// The children waiting for the layout walk, one list that every level of it shares.
     std::vector<SceneObject*> pending;
@@ -389,9 +391,22 @@ void Layout() {
 void Step(float seconds) {
     Layout();
     Route();
-    for (const Ref<Component>& component : std::vector(state->ticking)) {
-        if (!component || !component->IsActiveAndEnabled()) continue;
-        Faults::Guard(typeid(*component.Get()), [&] { dynamic_cast<UiTicking&>(*component.Get()).Tick(seconds); });
+    // Most frames the same widgets tick in the same order as in the last step: each keeps the interface found then.
+    State& s = *state;
+    std::vector<std::pair<Ref<Component>, UiTicking*>> tickers;
+    tickers.reserve(s.ticking.size());
+    for (size_t i = 0; i < s.ticking.size(); ++i) {
+        const Ref<Component>& component = s.ticking[i];
+        if (i < s.tickers.size() && s.tickers[i].first.Life() == component.Life()) {
+            tickers.push_back(s.tickers[i]);
+        } else {
+            tickers.emplace_back(component, component ? dynamic_cast<UiTicking*>(component.Get()) : nullptr);
+        }
+    }
+    s.tickers = tickers;
+    for (const auto& [component, ticking] : tickers) {
+        if (!component || !ticking || !component->IsActiveAndEnabled()) continue;
+        Faults::Guard(typeid(*component.Get()), [&] { ticking->Tick(seconds); });
     }
 }
 

@@ -96,3 +96,16 @@ TEST_F(SkinnedMeshRendererTest, CullingBoxFollowsABindingAgain) {
     EXPECT_TRUE(IsNear(rebound.min, expected.min) && IsNear(rebound.max, expected.max));
     EXPECT_FALSE(IsNear(bent.max, expected.max)) << "the case tells the two bindings apart";
 }
+
+// With a bone gone the bones no longer tell where the mesh is, even in a pose whose box was found before: the box is
+// the bent mesh's own.
+TEST_F(SkinnedMeshRendererTest, CullingBoxIsTheBentMeshsOnceABoneIsGone) {
+    SkinnedMeshRenderer& body = MakeBody();
+    head->SetLocalPosition({5, 1, 0});
+    const Bounds loose = body.CullingBounds();
+    head->DestroyNow();
+    const Bounds culling = body.CullingBounds();
+    const Bounds exact = body.Bounds();
+    EXPECT_TRUE(IsNear(culling.min, exact.min) && IsNear(culling.max, exact.max));
+    EXPECT_FALSE(IsNear(loose.max, exact.max)) << "the case tells the two boxes apart";
+}

@@ -211,3 +211,40 @@ TEST_F(TouchRoutingTest, ADragAreaTellsOneFingersMovesAndIgnoresOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Writes its name down at each tick.
+class NamedTicker : public Component, public UiTicking {
+public:
+    NamedTicker(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+    void Tick(float /*seconds*/) override { log_.push_back(name_); }
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+}  // namespace
+
+// Widgets that move on their own tick in the order they stand, each itself, also when the order changes or one
+// leaves and another comes in its place.
+TEST_F(TouchRoutingTest, EachTickingWidgetTicksItselfInTheOrderTheyStand) {
+    std::vector<std::string> log;
+    SceneObject& a = UiSystem::AddElement(*canvas, "a").Object();
+    a.Add<NamedTicker>(log, "a");
+    SceneObject& b = UiSystem::AddElement(*canvas, "b").Object();
+    b.Add<NamedTicker>(log, "b");
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    log.clear();
+    b.SetSiblingIndex(0);
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
+    log.clear();
+    b.DestroyNow();
+    UiSystem::AddElement(*canvas, "c").Object().Add<NamedTicker>(log, "c");
+    a.SetSiblingIndex(0);
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "c"}));
+}

@@ -87,6 +87,35 @@ TEST_F(ToysTest, OnlyLivingHidersPickToysUpFromTheirSensors) {
     EXPECT_EQ(Hands(thief).Get<ToyCarrier>()->ToyCount(), 0);
 }
 
+// The trail keeps the carrier's moves newest first, a hundred of them while it carries nothing and ten behind its
+// last toy once it carries one, and leaves out the steps on which it stood still.
+TEST_F(ToysTest, TheTrailKeepsTheLatestMovesNewestFirst) {
+    Character& baby = SpawnUser(kAIHider, {0, 0, 0});
+    baby.NavAgent()->SetEnabled(false);
+    SceneObject& hands = Hands(baby);
+    const ToyCarrier& carrier = *hands.Get<ToyCarrier>();
+    std::vector<Vec3> moves;
+    for (int i = 1; i <= 150; ++i) {
+        baby.Object().SetPosition({0.1f * i, 0, 0.05f * (i % 7)});
+        Step();
+        moves.push_back(hands.Position());
+        if (i % 40 == 0) Step();
+    }
+    const auto follows = [&](size_t kept, const char* when) {
+        ASSERT_EQ(carrier.Trail().size(), kept) << when;
+        for (size_t i = 0; i < kept; ++i) EXPECT_EQ(carrier.Trail()[i], moves[moves.size() - 1 - i]) << when << i;
+    };
+    follows(100, "carrying nothing");
+    hands.Get<ToyCarrier>()->AddToy(&MakeToy({20, 0, 20}));
+    Step(30);
+    for (int i = 1; i <= 3; ++i) {
+        baby.Object().SetPosition({15 - 0.1f * i, 0, 0});
+        Step();
+        moves.push_back(hands.Position());
+    }
+    follows(10, "carrying a toy");
+}
+
 TEST_F(ToysTest, LaterToysFollowTenRecordedMovesApart) {
     Character& baby = SpawnUser(kAIHider, {0, 0, 0});
     baby.NavAgent()->SetEnabled(false);

@@ -66,7 +66,7 @@ void ToyCarrier::OnLateFrame() {
     const Vec3 position = Object().Position();
     if (SqrLength(position - _lastPosition) < 1e-10f) return;
     _lastPosition = position;
-    _positions.insert(_positions.begin(), position);
+    _positions.push_front(position);
     int lastPlaced = kSpacing;
     const float share = std::min(1.0f, kFollowRate * Time::Delta());
     for (int i = 0; i < ToyCount(); ++i) {

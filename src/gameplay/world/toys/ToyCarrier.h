@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -28,7 +29,7 @@ public:
     /// Hands over every toy carried, and carries none.
     std::vector<Ref<Toy>> GetAllToys();
     /// The carrier's recent positions, newest first.
-    const std::vector<Vec3>& Trail() const { return _positions; }
+    const std::deque<Vec3>& Trail() const { return _positions; }
 
 protected:
     void OnCreated() override;
@@ -40,6 +41,7 @@ private:
     Vec3 TrailPoint(int index) const;
 
     std::vector<Ref<Toy>> _toys;
-    std::vector<Vec3> _positions;
+    // Newest first: each move comes in at the front, the oldest leave at the back.
+    std::deque<Vec3> _positions;
     Vec3 _lastPosition{};
 };
