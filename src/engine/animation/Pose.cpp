@@ -7,8 +7,10 @@
 
 namespace {
 
-template <class Value, class Mix>
-Value Sample(const std::vector<AnimationClip::Key<Value>>& keys, float seconds, Mix mix) {
+/// A track at `seconds`: its first or last key outside them, otherwise `mixPair` (index of the key before, share
+/// of the way to the next).
+template <class Value, class MixPair>
+Value SamplePairs(const std::vector<AnimationClip::Key<Value>>& keys, float seconds, MixPair mixPair) {
     const auto after =
         std::upper_bound(keys.begin(), keys.end(), seconds,
                          [](float time, const AnimationClip::Key<Value>& key) { return time < key.time; });
@@ -16,7 +18,13 @@ Value Sample(const std::vector<AnimationClip::Key<Value>>& keys, float seconds, 
     if (after == keys.end()) return keys.back().value;
     const auto before = after - 1;
     const float span = after->time - before->time;
-    return mix(before->value, after->value, span > 0 ? (seconds - before->time) / span : 1.0f);
+    return mixPair(static_cast<size_t>(before - keys.begin()), span > 0 ? (seconds - before->time) / span : 1.0f);
+}
+
+template <class Value, class Mix>
+Value Sample(const std::vector<AnimationClip::Key<Value>>& keys, float seconds, Mix mix) {
+    return SamplePairs(keys, seconds,
+                       [&](size_t before, float t) { return mix(keys[before].value, keys[before + 1].value, t); });
 }
 
 /// The rotation between two neighbouring keys, bit for bit as `Slerp` finds it, from what was found of the pair.
@@ -34,14 +42,8 @@ Quat Turned(Quat from, const AnimationClip::KeyTurn& turn, float t) {
 Quat SampleRotation(const AnimationClip::BoneTrack& track, float seconds) {
     const auto& keys = track.rotations;
     if (track.turns.size() + 1 != keys.size()) return Sample(keys, seconds, Slerp);
-    const auto after =
-        std::upper_bound(keys.begin(), keys.end(), seconds,
-                         [](float time, const AnimationClip::Key<Quat>& key) { return time < key.time; });
-    if (after == keys.begin()) return keys.front().value;
-    if (after == keys.end()) return keys.back().value;
-    const auto before = after - 1;
-    const float span = after->time - before->time;
-    return Turned(before->value, track.turns[before - keys.begin()], span > 0 ? (seconds - before->time) / span : 1.0f);
+    return SamplePairs(keys, seconds,
+                       [&](size_t before, float t) { return Turned(keys[before].value, track.turns[before], t); });
 }
 
 // Quaternions q and -q are the same turn: add each on the side of what is already there.
