@@ -100,12 +100,7 @@ void AudioDevice::Send(std::span<const VoiceMix> voices, bool held) {
     if (deferUpdates_) deferUpdates_();
 
     // Turned down a frame ago, they are silent now.
-    for (const Playing& left : leaving_) {
-        alSourceStop(left.source);
-        alSourcei(left.source, AL_BUFFER, 0);
-        spare_.push_back(left.source);
-    }
-    leaving_.clear();
+    ReleaseLeaving();
     for (auto it = playing_.begin(); it != playing_.end();) {
         const bool kept =
             std::any_of(voices.begin(), voices.end(), [&](const VoiceMix& voice) { return voice.id == it->first; });
@@ -190,16 +185,20 @@ void AudioDevice::Send(std::span<const VoiceMix> voices, bool held) {
     if (processUpdates_) processUpdates_();
 }
 
-void AudioDevice::StopAll() {
-    alcMakeContextCurrent(context_);
-    for (const auto& [id, playing] : playing_) leaving_.push_back(playing);
-    playing_.clear();
+void AudioDevice::ReleaseLeaving() {
     for (const Playing& left : leaving_) {
         alSourceStop(left.source);
         alSourcei(left.source, AL_BUFFER, 0);
         spare_.push_back(left.source);
     }
     leaving_.clear();
+}
+
+void AudioDevice::StopAll() {
+    alcMakeContextCurrent(context_);
+    for (const auto& [id, playing] : playing_) leaving_.push_back(playing);
+    playing_.clear();
+    ReleaseLeaving();
     // A stopped voice fades out from the gain it was last mixed at, which for an unrendered mix may be long gone:
     // that fade is mixed away here, unheard, so that nothing of it reaches what is rendered next.
     if (loopback_ && render_) {

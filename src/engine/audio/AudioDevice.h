@@ -56,6 +56,8 @@ private:
     bool Begin(const ALCint* attributes);
     ALuint BufferOf(const AudioClipPtr& clip);
     void ForgetGoneClips();
+    /// Stops the sources turned down to leave and keeps them for the next voices.
+    void ReleaseLeaving();
 
     ALCdevice* device_;
     ALCcontext* context_ = nullptr;
