@@ -136,14 +136,15 @@ std::vector<AudioClipPtr> TrainStart() {
 
 std::vector<AudioClipPtr> Train() {
     return LoopPair("train", [](float pitch) {
-        // Chugga-chugga, and the clack of the rail joints.
+        // Chugga-chugga, and the clack of the rail joints. Each chuff runs nearly into the next and the clack and
+        // the thud stay under it: short puffs with gaps read loud by their beats alone and sank into the music.
         Song song(148);
-        const Sound chuff = Puff(2500 * pitch, 600 * pitch, 0.05f, 0.12f, 0.6f, 61);
+        const Sound chuff = Puff(2500 * pitch, 1400 * pitch, 0.17f, 0.2f, 0.9f, 61);
         const Sound clack =
-            Sound().Add(Tone(Wave::Sine, 600 * pitch).Fm(2.3f, 1.5f, 0.01f).Hold(0.005f).Release(0.05f).Volume(0.45f));
+            Sound().Add(Tone(Wave::Sine, 600 * pitch).Fm(2.3f, 1.5f, 0.01f).Hold(0.005f).Release(0.05f).Volume(0.3f));
         song.Drum(chuff, "X.x.X.x.");
         song.Drum(clack, "x...x.x.");
-        song.Drum(Thud(90 * pitch, 0.1f, 0.5f), "x...x...");
+        song.Drum(Thud(90 * pitch, 0.1f, 0.3f), "x...x...");
         return song;
     });
 }

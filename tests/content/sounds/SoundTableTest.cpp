@@ -69,6 +69,24 @@ float LoudnessDb(const AudioClip& clip) {
     return 20 * std::log10(Limiter::Loudness(samples, clip.SampleRate()));
 }
 
+/// The loudness of a loop's loudest 400 ms, taken round its seam, in dB below full scale: how loud something that
+/// goes on is heard, where a twentieth of a second measures only its sharpest beat.
+float SustainedDb(const AudioClip& loop) {
+    const std::vector<int16_t>& s = loop.Samples();
+    const size_t window = static_cast<size_t>(0.4f * loop.SampleRate());
+    if (s.empty()) return -120;
+    double loudest = 0;
+    for (size_t start = 0; start < s.size(); start += loop.SampleRate() / 100) {
+        double sum = 0;
+        for (size_t i = 0; i < window; ++i) {
+            const double v = s[(start + i) % s.size()] / 32767.0;
+            sum += v * v;
+        }
+        loudest = std::max(loudest, sum / window);
+    }
+    return 10 * std::log10(std::max(loudest, 1e-12));
+}
+
 class SoundTableTest : public EngineTest {};
 
 TEST_F(SoundTableTest, EveryEntryHasAClipOfItsOwn) {
@@ -229,6 +247,22 @@ TEST_F(SoundTableTest, TheMusicAndTheYardsAirSitUnderTheSoundsPlayedOverThem) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.music->Name());
         EXPECT_LE(LoudnessDb(*test.music) + test.group, test.under - test.by);
+    }
+}
+
+TEST_F(SoundTableTest, ARidesLoopIsHeardOverTheInGameMusicForAllTheRide) {
+    SceneObject& object = SceneObject::Create("table");
+    SoundData& data = object.Add<SoundData>();
+    FillSoundTable(data);
+    float music = -120;
+    for (const AudioClipPtr& loop : data.bgmInGames) music = std::max(music, SustainedDb(*loop));
+    music += SoundManager::kInGameMusicLevel;
+    // A ride's loop of short beats with gaps between reads loud by its beats alone and sinks into the tune.
+    for (const auto* rides : {&data.AudioFerris, &data.AudioTrain, &data.AudioSlide}) {
+        for (const AudioClipPtr& loop : *rides) {
+            SCOPED_TRACE(loop->Name());
+            EXPECT_GE(SustainedDb(*loop), music + 6);
+        }
     }
 }
 
