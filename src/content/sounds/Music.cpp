@@ -100,15 +100,16 @@ AudioClipPtr LobbyLoop() {
 
 AudioClipPtr OpeningSting() {
     static const AudioClipPtr clip = [] {
-        // Four steps a beat: the roll is in sixteenths. The sting is over before the loop cuts in at 3 s.
-        Song song(120, 4, 4);
-        song.Track(Marimba(0.55f * kSting), "C5 - E5 - G5 - C6 - E6 - - - - - . .");
-        song.Track(Whistle(0.3f * kSting), "C5 - E5 - G5 - C6 - G5+C6+E6 - - - - - . .");
-        song.Track(Bass(0.6f * kSting), "C3 . . . G2 . . . C2 - - - - - . .");
+        // Four steps a beat: the roll is in sixteenths. The last chord rings on to shortly before the loop cuts in
+        // at 3 s, so that play does not open on a second of silence, and is over by then, so that nothing is cut.
+        Song song(128, 6, 4);
+        song.Track(Marimba(0.55f * kSting), "C5 - E5 - G5 - C6 - E6 - - - - - - - - - - - . . . .");
+        song.Track(Whistle(0.3f * kSting), "C5 - E5 - G5 - C6 - G5+C6+E6 - - - - - - - - - - - - - - .");
+        song.Track(Bass(0.6f * kSting), "C3 . . . G2 . . . C2 - - - - - - - - - - - - - - .");
         // A soft roll: a bright one over the whole band stings the ear.
-        song.Drum(Drums::Snare(), "xxxxxXXX........", 0.1f * kSting);
-        song.Drum(SoftKick(), "x.......X.......", 0.6f * kSting);
-        song.Drum(Drums::Hat(true), "........X.......", 0.35f * kSting);
+        song.Drum(Drums::Snare(), "xxxxxXXX................", 0.1f * kSting);
+        song.Drum(SoftKick(), "x.......X...............", 0.6f * kSting);
+        song.Drum(Drums::Hat(true), "........X...............", 0.35f * kSting);
         return song.ToClip("opening");
     }();
     return clip;

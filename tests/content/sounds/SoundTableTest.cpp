@@ -69,6 +69,16 @@ float LoudnessDb(const AudioClip& clip) {
     return 20 * std::log10(Limiter::Loudness(samples, clip.SampleRate()));
 }
 
+/// The root mean square of a clip from `from` to `to` seconds, in dB below full scale; silence past its end.
+float RmsDb(const AudioClip& clip, double from, double to) {
+    const std::vector<int16_t>& s = clip.Samples();
+    const size_t first = static_cast<size_t>(from * clip.SampleRate());
+    const size_t last = static_cast<size_t>(to * clip.SampleRate());
+    double sum = 0;
+    for (size_t i = first; i < last && i < s.size(); ++i) sum += (s[i] / 32767.0) * (s[i] / 32767.0);
+    return 10 * std::log10(std::max(sum / std::max<size_t>(last - first, 1), 1e-12));
+}
+
 /// The loudness of a loop's loudest 400 ms, taken round its seam, in dB below full scale: how loud something that
 /// goes on is heard, where a twentieth of a second measures only its sharpest beat.
 float SustainedDb(const AudioClip& loop) {
@@ -152,6 +162,8 @@ TEST_F(SoundTableTest, ClipsStayUnderTheCeilingAndStartAndEndWithoutAClick) {
     }
     // The sting has died away before its loop cuts in, and the footsteps last a whole pair of steps.
     EXPECT_LT(data.bgmStart->Length(), SoundManager::kStartClipWait);
+    // It rings on until shortly before, though: play should not open on a second of silence.
+    EXPECT_GT(RmsDb(*data.bgmStart, SoundManager::kStartClipWait - 0.6, SoundManager::kStartClipWait - 0.45), -45);
     for (const auto* kind : {&data.baby, &data.daddy, &data.mommy}) {
         EXPECT_NEAR(kind->steps[0]->Length(), 0.5, 0.002);
         EXPECT_NEAR(kind->steps[1]->Length(), 0.34, 0.002);
