@@ -143,6 +143,7 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     Vec3 middle;
     if (!Middle(middle)) return last_;
     const bool strayed = !snap && glm::length(Flat(middle - settledMiddle_)) > resettleDistance;
+    if (snap) backOff_ = 0;
     if (snap || strayed) {
         // The height is kept from then on: a baby laid down from the arms would otherwise lower the view into what
         // it made room over.
@@ -176,11 +177,12 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     const float along = t * t * (3 - 2 * t);
     const float heading = fromHeading_ + Wrapped(heading_ - fromHeading_) * along;
     const float down = along >= 1 ? pitch : Lerp(fromPitch_, pitch, along);
-    const float away = along >= 1 ? distance_ : Lerp(fromDistance_, distance_, along);
+    const float away = (along >= 1 ? distance_ : Lerp(fromDistance_, distance_, along)) + backOff_;
     const Vec3 position = collision.Resolve(aim, aim + Outward(heading, down) * away, seconds, snap);
     const Vec3 view = aim - position;
-    Quat rotation = Fitted(position, offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(heading, down)));
-    if (along < 1) rotation = Slerp(fromRotation_, rotation, along);
+    const Quat fitted = Fitted(position, offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(heading, down)));
+    const Quat rotation = along < 1 ? Slerp(fromRotation_, fitted, along) : fitted;
+    BackOff(position, fitted, aim, seconds);
 
     Object().SetPosition(position);
     Object().SetRotation(rotation);
@@ -249,7 +251,7 @@ Bounds FramingCamera::FigureOf(const SceneObject& subject) {
     return figure;
 }
 
-Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
+bool FramingCamera::ScreenBox(Vec3 position, Quat rotation, Vec2& low, Vec2& high) const {
     Bounds figures = Bounds::Empty();
     for (const Ref<SceneObject>& subject : subjects) {
         if (!subject) continue;
@@ -258,45 +260,56 @@ Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
         figures.Include(figure.min);
         figures.Include(figure.max);
     }
-    if (figures.min.x > figures.max.x) return rotation;
+    if (figures.min.x > figures.max.x) return false;
     const Ref<Camera> camera = Camera::Main();
     const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
     const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
-    const Vec2 room = Vec2(1) - edgeMargin;
+    const Quat inverse = glm::inverse(rotation);
+    low = Vec2(kInfinity);
+    high = Vec2(-kInfinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at(corner & 1 ? figures.max.x : figures.min.x, corner & 2 ? figures.max.y : figures.min.y,
+                      corner & 4 ? figures.max.z : figures.min.z);
+        const Vec3 local = inverse * (at - position);
+        if (local.z < kAmongFigures) return false;
+        const Vec2 screen = Vec2(local.x, local.y) / (local.z * tangents);
+        low = glm::min(low, screen);
+        high = glm::max(high, screen);
+    }
+    return true;
+}
+
+Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
+    const Ref<Camera> camera = Camera::Main();
+    const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
+    const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
+    const Vec2 lowest = RoomLow();
+    const Vec2 highest = RoomHigh();
     for (int pass = 0; pass < kFitPasses; ++pass) {
-        // Where the box's corners fall on the screen, from -1 to 1 across and up.
-        const Quat inverse = glm::inverse(rotation);
-        Vec2 low(kInfinity);
-        Vec2 high(-kInfinity);
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 at(corner & 1 ? figures.max.x : figures.min.x, corner & 2 ? figures.max.y : figures.min.y,
-                          corner & 4 ? figures.max.z : figures.min.z);
-            const Vec3 local = inverse * (at - position);
-            if (local.z < kAmongFigures) return rotation;
-            const Vec2 screen = Vec2(local.x, local.y) / (local.z * tangents);
-            low = glm::min(low, screen);
-            high = glm::max(high, screen);
-        }
-        // Across, whole where they fit, else centred; up and down, whole where they fit, else the heads at the top.
-        // Each as the screen point that must move (an edge, or the middle) and where it goes: under perspective an
-        // edge far out moves further than the middle for the same turn, so the turn is reckoned from the edge.
+        Vec2 low;
+        Vec2 high;
+        if (!ScreenBox(position, rotation, low, high)) return rotation;
+        // Across, whole where they fit, else centred in their part; up and down, whole where they fit, else the heads
+        // at the top. Each as the screen point that must move (an edge, or the middle) and where it goes: under
+        // perspective an edge far out moves further than the middle for the same turn, so the turn is reckoned from
+        // the edge.
         Vec2 from = (low + high) * 0.5f;
         Vec2 to = from;
-        if (high.x - low.x > 2 * room.x) {
-            to.x = 0;
-        } else if (low.x < -room.x) {
+        if (high.x - low.x > highest.x - lowest.x) {
+            to.x = (lowest.x + highest.x) * 0.5f;
+        } else if (low.x < lowest.x) {
             from.x = low.x;
-            to.x = -room.x;
-        } else if (high.x > room.x) {
+            to.x = lowest.x;
+        } else if (high.x > highest.x) {
             from.x = high.x;
-            to.x = room.x;
+            to.x = highest.x;
         }
-        if (high.y > room.y || high.y - low.y > 2 * room.y) {
+        if (high.y > highest.y || high.y - low.y > highest.y - lowest.y) {
             from.y = high.y;
-            to.y = room.y;
-        } else if (low.y < -room.y) {
+            to.y = highest.y;
+        } else if (low.y < lowest.y) {
             from.y = low.y;
-            to.y = -room.y;
+            to.y = lowest.y;
         }
         const Vec2 shift = to - from;
         if (std::abs(shift.x) < 1e-4f && std::abs(shift.y) < 1e-4f) break;
@@ -306,4 +319,18 @@ Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
         rotation = AroundAxis(right * kRadToDeg, kUp) * rotation * AroundAxis(down * kRadToDeg, kRight);
     }
     return rotation;
+}
+
+void FramingCamera::BackOff(Vec3 position, Quat rotation, Vec3 aim, float seconds) {
+    Vec2 low;
+    Vec2 high;
+    if (!ScreenBox(position, rotation, low, high)) return;
+    const Vec2 room = RoomHigh() - RoomLow();
+    if (room.x <= 0 || room.y <= 0) return;
+    // The figures' size on the screen goes as one over their distance: from here, the distance at which they fill
+    // their part, beyond the settled one.
+    const float over = std::max((high.x - low.x) / room.x, (high.y - low.y) / room.y);
+    const float wanted =
+        std::clamp(glm::distance(position, aim) * over - distance_, 0.0f, std::max(farthest - distance_, 0.0f));
+    backOff_ = wanted + (backOff_ - wanted) * std::exp(-seconds / kOffsetEase);
 }
