@@ -180,9 +180,11 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     const float away = (along >= 1 ? distance_ : Lerp(fromDistance_, distance_, along)) + backOff_;
     const Vec3 position = collision.Resolve(aim, aim + Outward(heading, down) * away, seconds, snap);
     const Vec3 view = aim - position;
-    const Quat fitted = Fitted(position, offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(heading, down)));
+    const Bounds figures = Figures();
+    const Quat fitted =
+        Fitted(figures, position, offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(heading, down)));
     const Quat rotation = along < 1 ? Slerp(fromRotation_, fitted, along) : fitted;
-    BackOff(position, fitted, aim, seconds);
+    BackOff(figures, position, fitted, aim, seconds);
 
     Object().SetPosition(position);
     Object().SetRotation(rotation);
@@ -251,7 +253,7 @@ Bounds FramingCamera::FigureOf(const SceneObject& subject) {
     return figure;
 }
 
-bool FramingCamera::ScreenBox(Vec3 position, Quat rotation, Vec2& low, Vec2& high) const {
+Bounds FramingCamera::Figures() const {
     Bounds figures = Bounds::Empty();
     for (const Ref<SceneObject>& subject : subjects) {
         if (!subject) continue;
@@ -260,6 +262,10 @@ bool FramingCamera::ScreenBox(Vec3 position, Quat rotation, Vec2& low, Vec2& hig
         figures.Include(figure.min);
         figures.Include(figure.max);
     }
+    return figures;
+}
+
+bool FramingCamera::ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, Vec2& low, Vec2& high) const {
     if (figures.min.x > figures.max.x) return false;
     const Ref<Camera> camera = Camera::Main();
     const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
@@ -279,7 +285,7 @@ bool FramingCamera::ScreenBox(Vec3 position, Quat rotation, Vec2& low, Vec2& hig
     return true;
 }
 
-Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
+Quat FramingCamera::Fitted(const Bounds& figures, Vec3 position, Quat rotation) const {
     const Ref<Camera> camera = Camera::Main();
     const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
     const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
@@ -288,7 +294,7 @@ Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
     for (int pass = 0; pass < kFitPasses; ++pass) {
         Vec2 low;
         Vec2 high;
-        if (!ScreenBox(position, rotation, low, high)) return rotation;
+        if (!ScreenBox(figures, position, rotation, low, high)) return rotation;
         // Across, whole where they fit, else centred in their part; up and down, whole where they fit, else the heads
         // at the top. Each as the screen point that must move (an edge, or the middle) and where it goes: under
         // perspective an edge far out moves further than the middle for the same turn, so the turn is reckoned from
@@ -321,10 +327,10 @@ Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
     return rotation;
 }
 
-void FramingCamera::BackOff(Vec3 position, Quat rotation, Vec3 aim, float seconds) {
+void FramingCamera::BackOff(const Bounds& figures, Vec3 position, Quat rotation, Vec3 aim, float seconds) {
     Vec2 low;
     Vec2 high;
-    if (!ScreenBox(position, rotation, low, high)) return;
+    if (!ScreenBox(figures, position, rotation, low, high)) return;
     const Vec2 room = RoomHigh() - RoomLow();
     if (room.x <= 0 || room.y <= 0) return;
     // The figures' size on the screen goes as one over their distance: from here, the distance at which they fill

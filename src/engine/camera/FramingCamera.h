@@ -76,17 +76,19 @@ private:
     float ClearOfBystanders(Vec3 eye) const;
     /// The box of a subject's figure as bent, the coarsest of each; empty with none.
     static Bounds FigureOf(const SceneObject& subject);
-    /// Where the corners of the subjects' figures fall on the screen from `position` looking by `rotation`, from -1
-    /// to 1 across and up; false with no figure, or with one round the view itself.
-    bool ScreenBox(Vec3 position, Quat rotation, Vec2& low, Vec2& high) const;
+    /// The box round all the subjects' figures; empty with none.
+    Bounds Figures() const;
+    /// Where the corners of `figures`, the subjects' box, fall on the screen from `position` looking by `rotation`,
+    /// from -1 to 1 across and up; false with no figure, or with one round the view itself.
+    bool ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, Vec2& low, Vec2& high) const;
     /// The least and most screen points, from -1 to 1, that the figures may reach: their part, inside the margins.
     Vec2 RoomLow() const { return frameMin * 2.0f - 1.0f + edgeMargin; }
     Vec2 RoomHigh() const { return frameMax * 2.0f - 1.0f - edgeMargin; }
     /// `rotation` turned as little as it takes, from `position`, for the subjects' figures to stand inside their part
     /// of the screen.
-    Quat Fitted(Vec3 position, Quat rotation) const;
+    Quat Fitted(const Bounds& figures, Vec3 position, Quat rotation) const;
     /// Eases `backOff_` towards the units further off at which the figures, as seen from `position`, fit their part.
-    void BackOff(Vec3 position, Quat rotation, Vec3 aim, float seconds);
+    void BackOff(const Bounds& figures, Vec3 position, Quat rotation, Vec3 aim, float seconds);
 
     float heading_ = 0;
     float distance_ = 0;
