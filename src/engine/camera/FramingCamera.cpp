@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
@@ -30,6 +31,11 @@ constexpr float kOffsetEase = 0.35f;
 /// Units over the floor the subjects stand on at which the view must see each of them: low, for a baby held in the
 /// arms is soon laid down at its catcher's feet, where furniture in the way would hide it.
 constexpr float kSightHeight = 1;
+/// Units a second below which the subjects' middle counts as still, and seconds of that for them to be at rest.
+constexpr float kStillSpeed = 0.3f;
+constexpr float kStillSeconds = 0.5f;
+/// Of the line from a subject low down to the view: the share clear of the scenery below which it counts as hidden.
+constexpr float kSeenWhole = 0.95f;
 /// Units apart at which subjects count as standing apart, rather than one holding the other.
 constexpr float kApart = 1.5f;
 /// Units in front of the view within which a figure's box counts as round the view itself, which no turn fits in.
@@ -51,6 +57,26 @@ float Wrapped(float degrees) {
 
 Vec3 FlatNormal(Vec3 v) {
     return Normalized(Vec3(v.x, 0, v.z));
+}
+
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float along = to[axis] - from[axis];
+        if (std::abs(along) < 1e-6f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float near = (box.min[axis] - from[axis]) / along;
+        float far = (box.max[axis] - from[axis]) / along;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -106,6 +132,7 @@ void FramingCamera::Settle(Vec3 aim) {
         aside += glm::dot(middle - facing->Position(), right);
     }
     const float preferredSide = aside > kHeldAside ? 1.0f : aside < -kHeldAside ? -1.0f : 0.0f;
+    const std::vector<Bounds> leafy = SeeThroughScenery(aim);
     float best = -1e9f;
     const int tried = std::max(headings, 1);
     for (int i = 0; i < tried; ++i) {
@@ -117,9 +144,7 @@ void FramingCamera::Settle(Vec3 aim) {
         const Vec3 eye = aim + out * room;
         float seen = 0;
         for (const Vec3& at : standing) {
-            const Vec3 low(at.x, floor + kSightHeight, at.z);
-            const float length = glm::distance(low, eye);
-            seen += length > 1e-3f ? collision.ClearDistance(low, (eye - low) / length, length) / length : 1;
+            seen += SeenShare(Vec3(at.x, floor + kSightHeight, at.z), eye, leafy);
         }
         score += kSightWeight * seen / static_cast<float>(standing.size());
         if (bystanders != LayerMask{}) score += kBystanderWeight * ClearOfBystanders(eye);
@@ -142,7 +167,18 @@ void FramingCamera::Settle(Vec3 aim) {
 CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     Vec3 middle;
     if (!Middle(middle)) return last_;
-    const bool strayed = !snap && glm::length(Flat(middle - settledMiddle_)) > resettleDistance;
+    const bool walkedOff = !snap && glm::length(Flat(middle - settledMiddle_)) > resettleDistance;
+    if (snap || walkedOff) resighted_ = false;
+    const float before = still_;
+    still_ = !snap && glm::distance(middle, lastMiddle_) <= kStillSpeed * seconds ? still_ + seconds : 0;
+    lastMiddle_ = middle;
+    const bool cameToRest = before < kStillSeconds && still_ >= kStillSeconds;
+    // Once settled, a subject that comes to rest out of sight (a baby laid down behind a bush) is looked for once
+    // from elsewhere; if none of the ways sees it either, the view stays.
+    const bool hidden =
+        !snap && !walkedOff && !resighted_ && cameToRest && swung_ >= swingSeconds && LowDownHidden(last_.position);
+    if (hidden) resighted_ = true;
+    const bool strayed = walkedOff || hidden;
     if (snap) backOff_ = 0;
     if (snap || strayed) {
         // The height is kept from then on: a baby laid down from the arms would otherwise lower the view into what
@@ -190,6 +226,53 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     Object().SetRotation(rotation);
     last_ = {position, rotation, fieldOfView};
     return last_;
+}
+
+float FramingCamera::SeenShare(Vec3 low, Vec3 eye, const std::vector<Bounds>& leafy) const {
+    // Nothing fades what the view looks through: a bush's leaves would hide a baby laid down behind them.
+    if (std::any_of(leafy.begin(), leafy.end(), [&](const Bounds& box) { return Crosses(box, low, eye); })) return 0;
+    const float length = glm::distance(low, eye);
+    return length > 1e-3f ? collision.ClearDistance(low, (eye - low) / length, length) / length : 1;
+}
+
+bool FramingCamera::LowDownHidden(Vec3 eye) const {
+    Vec3 middle;
+    if (!Middle(middle)) return false;
+    float floor = std::numeric_limits<float>::max();
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (subject) floor = std::min(floor, subject->Position().y);
+    }
+    const std::vector<Bounds> leafy = SeeThroughScenery(middle);
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (!subject) continue;
+        const Vec3 at = subject->Position();
+        if (SeenShare(Vec3(at.x, floor + kSightHeight, at.z), eye, leafy) < kSeenWhole) return true;
+    }
+    return false;
+}
+
+std::vector<Bounds> FramingCamera::SeeThroughScenery(Vec3 aim) const {
+    std::vector<Bounds> boxes;
+    std::vector<const SceneObject*> pieces;
+    for (const Ref<Collider>& solid : Physics::OverlapSphere(aim, std::max(distance_, maxDistance),
+                                                             collision.collideAgainst, QueryTriggers::Ignore)) {
+        if (!solid || solid->Object().Tag() != collision.ignoreTag) continue;
+        // The piece the solid belongs to, drawn whole: leaves and branches reach well outside the solid.
+        const SceneObject* piece = solid->Object().Parent() ? solid->Object().Parent().Get() : &solid->Object();
+        if (AmongSubjects(*piece) || std::find(pieces.begin(), pieces.end(), piece) != pieces.end()) continue;
+        pieces.push_back(piece);
+        std::vector<Ref<Renderer>> drawn;
+        piece->CollectInChildren(drawn, Search::ActiveOnly);
+        Bounds box = Bounds::Empty();
+        for (const Ref<Renderer>& renderer : drawn) {
+            const Bounds part = renderer->Bounds();
+            if (part.min.x > part.max.x) continue;
+            box.Include(part.min);
+            box.Include(part.max);
+        }
+        if (box.min.x <= box.max.x) boxes.push_back(box);
+    }
+    return boxes;
 }
 
 bool FramingCamera::AmongSubjects(const SceneObject& object) const {

@@ -70,6 +70,14 @@ private:
     static Vec3 Outward(float heading, float pitch);
     /// Picks the heading and distance for the subjects as they stand, from the aim point.
     void Settle(Vec3 aim);
+    /// Of the line from `low`, by a subject's feet, to `eye`: the share clear of the scenery, none where it passes
+    /// through what the view looks through (`leafy`).
+    float SeenShare(Vec3 low, Vec3 eye, const std::vector<Bounds>& leafy) const;
+    /// Whether from `eye` any subject is hidden low down, where a baby is laid.
+    bool LowDownHidden(Vec3 eye) const;
+    /// The drawn boxes of the scenery near `aim` that the view looks through rather than being kept out of (bushes,
+    /// tall furniture): it hides what stands behind it all the same.
+    std::vector<Bounds> SeeThroughScenery(Vec3 aim) const;
     /// Whether `object` is one of the subjects, or hangs from one (a baby held in the arms).
     bool AmongSubjects(const SceneObject& object) const;
     /// Of the lines from `eye` to the subjects, the share that no bystander stands across.
@@ -103,5 +111,10 @@ private:
     float fromDistance_ = 0;
     Quat fromRotation_{1, 0, 0, 0};
     float swung_ = 0;
+    /// Whether it has chosen again, since it last settled, for a subject come to lie out of sight.
+    bool resighted_ = false;
+    /// Seconds the subjects' middle has stood still, and where it stood last frame.
+    float still_ = 0;
+    Vec3 lastMiddle_{0};
     CameraPose last_;
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 /// A thief at the origin facing +Z with a baby in its arms, framed over the view of a camera behind them.
@@ -305,6 +306,33 @@ TEST_F(FramingCameraTest, StandsBackForAWidePairToFitThePartOfTheScreenAPanelLea
             }
         }
     }
+}
+
+TEST_F(FramingCameraTest, LooksAgainForABabyLaidDownBehindABushItLooksThrough) {
+    Frame();
+    // The baby laid down in front of the thief, and a bush between it and the view: the view is not kept out of the
+    // bush's leaves, and nothing fades them.
+    const Vec3 laid(1, 0, 3);
+    const Vec3 low = laid + kUp;
+    const Vec3 between = (low + Shown()) * 0.5f;
+    SceneObject& bush = SceneObject::Create("bush");
+    bush.SetPosition({between.x, 0, between.z});
+    bush.Add<MeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox({0, 1.5f, 0}, {1.5f, 1.5f, 1.5f}, 0.2f));
+    SceneObject& solid = bush.AddChild("solid");
+    solid.SetTag(framing.collision.ignoreTag);
+    solid.Add<BoxCollider>().size = {2, 2, 2};
+    const Bounds leaves = bush.Get<MeshRenderer>()->Bounds();
+    const auto hides = [&] {
+        for (int step = 0; step <= 100; ++step) {
+            if (leaves.Contains(glm::mix(low, Shown(), step / 100.0f))) return true;
+        }
+        return false;
+    };
+    baby.SetPosition(laid);
+    Step();
+    ASSERT_TRUE(hides()) << "the bush stands between the view and where the baby lies";
+    Run(framing.swingSeconds + 1);
+    EXPECT_FALSE(hides());
 }
 
 TEST_F(FramingCameraTest, LooksRoundAnotherWhoStandsBetweenTheViewAndThem) {
