@@ -518,6 +518,24 @@ TEST(LevelRoadTest, RetryAndHomeComeBackToTheLobbyOfTheSameLevel) {
     EXPECT_EQ(again["gold"], gold);
 }
 
+/// The bar's free-coins offer, opened in play and left open until the level ends, does not stand over the result
+/// screen and take its taps.
+TEST(LevelRoadTest, AFreeCoinsOfferLeftOpenMakesWayForTheResultScreen) {
+    playtest::Driver driver({});
+    PastTheLesson();
+    ReachLobby(driver);
+    StartLevel(driver);
+    Answer(driver, "tap UiResources.earnCoinButton");
+    ASSERT_TRUE(Has(Answer(driver, "state")["buttons"], "PopupEarnCoin.closeButton"));
+    // Standing still, the baby is caught or lives through the time.
+    const Json ended = RunUntilState(driver, "END_GAME", 240);
+    ASSERT_EQ(ended["state"], "END_GAME") << ended.dump();
+    const std::string result = ended["result"] == "Lose" ? "UiLose.btnRetry" : "UiWin.btnCollectGold";
+    const Json shown = RunUntilButton(driver, result, 8);
+    EXPECT_TRUE(Has(shown["buttons"], result)) << shown.dump();
+    EXPECT_FALSE(Has(shown["buttons"], "PopupEarnCoin.closeButton")) << shown.dump();
+}
+
 /// A thief after the baby raises the warning over the baby's head, and the warning goes with the play.
 TEST(LevelRoadTest, AThiefAfterTheBabyRaisesTheWarningOverItsHead) {
     playtest::Driver driver({});

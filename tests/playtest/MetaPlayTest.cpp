@@ -14,6 +14,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "gameplay/characters/Character.h"
 #include "gameplay/characters/Collector.h"
 #include "platform/ads/AdScreen.h"
 #include "playtest/MetaSteps.h"
@@ -207,6 +208,10 @@ TEST(MetaPlayTest, ABreakPaysTheReelOnceTheVideoTriplesItAndTheNextBreakOffersIt
     // After the video's respite from interstitials, the next break: the x3 is back; an outage during it leaves it
     // paused; declining shows the interstitial. The respite counts game seconds, which stand still while a break or an
     // outage holds the game.
+    // The baby stands still till the next break: no thief may end the level before it, which would be a matter of
+    // where the thieves' rounds happen to take them.
+    ASSERT_TRUE(LevelManager::Instance && LevelManager::Instance->player);
+    LevelManager::Instance->player->SetCanDie(false);
     Answer(driver, "run 30");
     const Json again = WaitForTheBreak(driver);
     EXPECT_TRUE(Has(again["buttons"], "AdsPopupIngame.btnReward")) << again.dump();

@@ -244,6 +244,15 @@ TEST(WorldRoadTest, EachRideOfThePlaygroundCarriesTheUserAndLetsItGo) {
                 20);
             EXPECT_GT(highest, 0.5f) << after.dump();
             EXPECT_GT(farthest, 3) << after.dump();
+            // Set down, the view comes back to its orbit's height and distance by itself, with no touch on the stick
+            // or the look pad, rather than staying up where the ride took it. It may stay swung round the end of the
+            // ride the user got off.
+            Answer(driver, "run 2");
+            const Ref<CameraController> gameplay = CameraController::Instance();
+            ASSERT_TRUE(gameplay && gameplay->FreeLookCamera);
+            const CameraCollision& orbit = gameplay->FreeLookCamera->collision;
+            EXPECT_LT(std::abs(orbit.Raise()), 1) << "degrees tipped up";
+            EXPECT_LT(orbit.PullIn(), 0.5f) << "units drawn in";
             EXPECT_TRUE(FreeToMove(driver)) << after.dump();
         }
         EXPECT_EQ(Answer(driver, "state")["faults"], 0);

@@ -31,10 +31,10 @@ constexpr float kMaxLag = 3;
 constexpr float kReadableDistance = 6;
 /// Over the orbit, which it takes the view from while it shows.
 constexpr int kEndOfLevelPriority = 20;
-/// Across the screen from the left, where the end-of-level view stands the figures it frames: halfway across the
-/// part the result panels leave free at their left (a quarter of the width on a screen no wider than 16:9, more on
-/// a wider one), rather than under a panel's edge.
-constexpr float kEndOfLevelSpot = 0.12f;
+/// The result screens in the screens' reference units: their panels, titles and buttons stand 1000 across the middle,
+/// and reach 380 over it at most (the speed run's panel, 760 high).
+constexpr float kResultPanelHalfWidth = 500;
+constexpr float kResultPanelTop = 380;
 /// Units from the figures and over their middle: an adult 7 tall with a baby in its arms fills half the height.
 constexpr float kEndOfLevelDistance = 13;
 constexpr float kEndOfLevelAim = 2.5f;
@@ -74,7 +74,8 @@ CameraController& Build() {
     ending.SetEnabled(false);
     EndOfLevelView& endOfLevel = eye.Add<EndOfLevelView>();
     endOfLevel.view = ending;
-    endOfLevel.resultScreenSpot = kEndOfLevelSpot;
+    endOfLevel.resultPanelHalfWidth = kResultPanelHalfWidth;
+    endOfLevel.resultPanelTop = kResultPanelTop;
     return controller;
 }
 

@@ -131,6 +131,7 @@ void Build(Scene& scene) {
     // who asks for coins has not run short of them.
     if (screens.resources && metaScreens.earnCoin)
         screens.resources->earnCoinPopup = metaScreens.earnCoin->earnCoinEvent;
+    if (metaScreens.earnCoin) hub.PopupEarnCoin = metaScreens.earnCoin->Object();
 
     // No flow opens the character shop; its parent stays, empty and clear, so that it takes no touch.
     RectTransform& shop = UiSystem::AddElement(*screens.canvas, "ShopCharacterParent");

@@ -142,9 +142,10 @@ void BuildGarden(SceneObject& yard) {
                     Vec3(60, 0, 22), Vec3(-8, 0, 66)}) {
         Spawn(garden, Tree, at, at.x * 7 + at.z, 1.4f);
     }
-    // Bushes along the house's walls, out of the doorways' way, and a hedge of them by the porch.
-    for (Vec3 at : {Vec3(-27, 0, -17), Vec3(-2, 0, -17), Vec3(10, 0, -17.5f), Vec3(22, 0, -17.5f), Vec3(-33, 0, 4),
-                    Vec3(-33, 0, 30), Vec3(33, 0, 12), Vec3(33, 0, 34), Vec3(-18, 0, 45), Vec3(14, 0, 45),
+    // Bushes along the house's walls, out of the doorways' way, and a hedge of them by the porch. Each stands a
+    // body's width off the wall: a baby shoved into a narrower gap is squeezed through the wall or stuck fast.
+    for (Vec3 at : {Vec3(-27, 0, -18.5f), Vec3(-2, 0, -19), Vec3(10, 0, -19.5f), Vec3(22, 0, -19.5f), Vec3(-35, 0, 4),
+                    Vec3(-35, 0, 30), Vec3(35, 0, 12), Vec3(35, 0, 34), Vec3(-18, 0, 47.5f), Vec3(14, 0, 46.5f),
                     Vec3(-40, 0, -58), Vec3(40, 0, 73), Vec3(-65, 0, -20), Vec3(65, 0, -30)}) {
         Spawn(garden, Bush, at, at.x * 13, 1.2f);
     }

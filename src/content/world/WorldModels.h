@@ -46,7 +46,9 @@ inline constexpr PropRecipe Sled{"sled", BuildSled};
 inline constexpr PropRecipe TrainTrack{"train track", BuildTrainTrack};
 inline constexpr PropRecipe Locomotive{"locomotive", BuildLocomotive};
 inline constexpr PropRecipe TrampolineFrame{"trampoline", BuildTrampoline};
-inline constexpr PropRecipe WheelStand{"wheel stand", BuildWheelStand};
+/// Its slender legs stand between the orbit and a rider set down beside them: the camera looks through them rather
+/// than tipping up over them.
+inline constexpr PropRecipe WheelStand{"wheel stand", BuildWheelStand, kCameraPasses};
 inline constexpr PropRecipe Wheel{"wheel", BuildWheel};
 inline constexpr PropRecipe Gondola{"gondola", BuildGondola};
 inline constexpr PropRecipe Teddy{"teddy", BuildTeddy};

@@ -9,7 +9,9 @@
 #include "core/level/LevelManager.h"
 #include "core/levels/Role.h"
 #include "engine/camera/FramingCamera.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "gameplay/characters/Character.h"
 
 void EndOfLevelView::OnLateFrame() {
@@ -28,7 +30,13 @@ void EndOfLevelView::OnLateFrame() {
         catcher_ = nullptr;
         return;
     }
-    view->screenOffset = state == GameState::END_GAME ? OffsetFor(resultScreenSpot) : 0;
+    if (state == GameState::END_GAME) {
+        FrameBesideResult();
+    } else {
+        view->frameMin = Vec2(0);
+        view->frameMax = Vec2(1);
+        view->screenOffset = 0;
+    }
     if (!level || !level->player) return;
     if (!framing_) {
         Frame(*level);
@@ -47,6 +55,23 @@ float EndOfLevelView::OffsetFor(float spot) const {
     const float aspect = camera ? camera->Aspect() : 1;
     const float halfHeight = std::tan(view->fieldOfView * 0.5f * kDegToRad);
     return std::atan((0.5f - spot) * 2 * halfHeight * aspect) * kRadToDeg;
+}
+
+void EndOfLevelView::FrameBesideResult() {
+    const Vec2 screen = Input::ScreenSize();
+    if (screen.x <= 0 || screen.y <= 0) return;
+    const float scale = Canvas::ScaleFor(screen);
+    // In pixels: the column at the panels' left, and the band over them.
+    const float column = std::max(screen.x / 2 - resultPanelHalfWidth * scale, 0.0f);
+    const float band = std::max(screen.y / 2 - resultPanelTop * scale, 0.0f);
+    if (std::min(column, screen.y) >= std::min(band, screen.x)) {
+        view->frameMin = Vec2(0);
+        view->frameMax = Vec2(column / screen.x, 1);
+    } else {
+        view->frameMin = Vec2(0, 1 - band / screen.y);
+        view->frameMax = Vec2(1);
+    }
+    view->screenOffset = OffsetFor((view->frameMin.x + view->frameMax.x) / 2);
 }
 
 void EndOfLevelView::Frame(const LevelManager& level) {

@@ -17,10 +17,12 @@ public:
     /// Units from the caught character beyond which the one who caught it has left the picture, once it has laid it
     /// down and gone back to its work: the view keeps to the caught one alone rather than widening after it.
     float leftBehind = 8;
-    /// Where the figures stand once the result screen is up, beside its panel: a fraction of the screen's width from
-    /// the left, whatever the window's shape. Before that, while the controls still show at the sides, they stand
-    /// in the middle.
-    float resultScreenSpot = 0.5f;
+    /// The result screens' panels, titles and buttons, in the screens' reference units: how far each side of the
+    /// middle of the screen they stand across, and how far over its middle they reach. Once the result screen is
+    /// up, the figures stand in the larger part they leave free: beside them on a wide screen, over them on a tall
+    /// one. Before that, while the controls still show at the sides, they stand in the middle.
+    float resultPanelHalfWidth = 0;
+    float resultPanelTop = 0;
 
 protected:
     void OnLateFrame() override;
@@ -32,6 +34,8 @@ private:
     Ref<Character> Catcher(const LevelManager& level, const Character& player) const;
     /// Degrees to turn the view right of the figures for them to stand at `spot` across the screen.
     float OffsetFor(float spot) const;
+    /// Gives the view the part of the screen the result screen leaves free, as fractions from its bottom left.
+    void FrameBesideResult();
 
     bool framing_ = false;
     /// The one who caught the user's character, while it is in the picture.

@@ -147,6 +147,11 @@ void EndgameAction::OnEnter() {
     if (gameManager.uiController && gameManager.uiController->ObjTutorial) {
         gameManager.uiController->ObjTutorial->SetActive(false);
     }
+    // The free-coins offer goes with the bar that opened it: left open, it would stand over the result screen and
+    // take its taps.
+    if (gameManager.uiController && gameManager.uiController->PopupEarnCoin) {
+        gameManager.uiController->PopupEarnCoin->SetActive(false);
+    }
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
     if (data) data->ClearListIdSkin();
     const Ref<LevelManager> level = gameManager.currentLevelManager;

@@ -59,6 +59,8 @@ public:
     Ref<::UiShowRole> UiShowRole;
     /// The coin and key bar.
     Ref<UiResources> uiResources;
+    /// The free-coins offer that the bar's coin button opens.
+    Ref<SceneObject> PopupEarnCoin;
     Ref<::PopupRewardEndGame> PopupRewardEndGame;
     Ref<Quenda::UI::PopupChestKey> PopupChestKey;
     Ref<LuckyWheel> LuckeyWheel;

@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 
@@ -30,6 +31,11 @@ constexpr float kOffsetEase = 0.35f;
 /// Units over the floor the subjects stand on at which the view must see each of them: low, for a baby held in the
 /// arms is soon laid down at its catcher's feet, where furniture in the way would hide it.
 constexpr float kSightHeight = 1;
+/// Units a second below which the subjects' middle counts as still, and seconds of that for them to be at rest.
+constexpr float kStillSpeed = 0.3f;
+constexpr float kStillSeconds = 0.5f;
+/// Of the line from a subject low down to the view: the share clear of the scenery below which it counts as hidden.
+constexpr float kSeenWhole = 0.95f;
 /// Units apart at which subjects count as standing apart, rather than one holding the other.
 constexpr float kApart = 1.5f;
 /// Units in front of the view within which a figure's box counts as round the view itself, which no turn fits in.
@@ -51,6 +57,26 @@ float Wrapped(float degrees) {
 
 Vec3 FlatNormal(Vec3 v) {
     return Normalized(Vec3(v.x, 0, v.z));
+}
+
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float along = to[axis] - from[axis];
+        if (std::abs(along) < 1e-6f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float near = (box.min[axis] - from[axis]) / along;
+        float far = (box.max[axis] - from[axis]) / along;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -106,6 +132,7 @@ void FramingCamera::Settle(Vec3 aim) {
         aside += glm::dot(middle - facing->Position(), right);
     }
     const float preferredSide = aside > kHeldAside ? 1.0f : aside < -kHeldAside ? -1.0f : 0.0f;
+    const std::vector<Bounds> leafy = SeeThroughScenery(aim);
     float best = -1e9f;
     const int tried = std::max(headings, 1);
     for (int i = 0; i < tried; ++i) {
@@ -117,9 +144,7 @@ void FramingCamera::Settle(Vec3 aim) {
         const Vec3 eye = aim + out * room;
         float seen = 0;
         for (const Vec3& at : standing) {
-            const Vec3 low(at.x, floor + kSightHeight, at.z);
-            const float length = glm::distance(low, eye);
-            seen += length > 1e-3f ? collision.ClearDistance(low, (eye - low) / length, length) / length : 1;
+            seen += SeenShare(Vec3(at.x, floor + kSightHeight, at.z), eye, leafy);
         }
         score += kSightWeight * seen / static_cast<float>(standing.size());
         if (bystanders != LayerMask{}) score += kBystanderWeight * ClearOfBystanders(eye);
@@ -142,7 +167,19 @@ void FramingCamera::Settle(Vec3 aim) {
 CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     Vec3 middle;
     if (!Middle(middle)) return last_;
-    const bool strayed = !snap && glm::length(Flat(middle - settledMiddle_)) > resettleDistance;
+    const bool walkedOff = !snap && glm::length(Flat(middle - settledMiddle_)) > resettleDistance;
+    if (snap || walkedOff) resighted_ = false;
+    const float before = still_;
+    still_ = !snap && glm::distance(middle, lastMiddle_) <= kStillSpeed * seconds ? still_ + seconds : 0;
+    lastMiddle_ = middle;
+    const bool cameToRest = before < kStillSeconds && still_ >= kStillSeconds;
+    // Once settled, a subject that comes to rest out of sight (a baby laid down behind a bush) is looked for once
+    // from elsewhere; if none of the ways sees it either, the view stays.
+    const bool hidden =
+        !snap && !walkedOff && !resighted_ && cameToRest && swung_ >= swingSeconds && LowDownHidden(last_.position);
+    if (hidden) resighted_ = true;
+    const bool strayed = walkedOff || hidden;
+    if (snap) backOff_ = 0;
     if (snap || strayed) {
         // The height is kept from then on: a baby laid down from the arms would otherwise lower the view into what
         // it made room over.
@@ -176,16 +213,66 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     const float along = t * t * (3 - 2 * t);
     const float heading = fromHeading_ + Wrapped(heading_ - fromHeading_) * along;
     const float down = along >= 1 ? pitch : Lerp(fromPitch_, pitch, along);
-    const float away = along >= 1 ? distance_ : Lerp(fromDistance_, distance_, along);
+    const float away = (along >= 1 ? distance_ : Lerp(fromDistance_, distance_, along)) + backOff_;
     const Vec3 position = collision.Resolve(aim, aim + Outward(heading, down) * away, seconds, snap);
     const Vec3 view = aim - position;
-    Quat rotation = Fitted(position, offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(heading, down)));
-    if (along < 1) rotation = Slerp(fromRotation_, rotation, along);
+    const Bounds figures = Figures();
+    const Quat fitted =
+        Fitted(figures, position, offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(heading, down)));
+    const Quat rotation = along < 1 ? Slerp(fromRotation_, fitted, along) : fitted;
+    BackOff(figures, position, fitted, aim, seconds);
 
     Object().SetPosition(position);
     Object().SetRotation(rotation);
     last_ = {position, rotation, fieldOfView};
     return last_;
+}
+
+float FramingCamera::SeenShare(Vec3 low, Vec3 eye, const std::vector<Bounds>& leafy) const {
+    // Nothing fades what the view looks through: a bush's leaves would hide a baby laid down behind them.
+    if (std::any_of(leafy.begin(), leafy.end(), [&](const Bounds& box) { return Crosses(box, low, eye); })) return 0;
+    const float length = glm::distance(low, eye);
+    return length > 1e-3f ? collision.ClearDistance(low, (eye - low) / length, length) / length : 1;
+}
+
+bool FramingCamera::LowDownHidden(Vec3 eye) const {
+    Vec3 middle;
+    if (!Middle(middle)) return false;
+    float floor = std::numeric_limits<float>::max();
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (subject) floor = std::min(floor, subject->Position().y);
+    }
+    const std::vector<Bounds> leafy = SeeThroughScenery(middle);
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (!subject) continue;
+        const Vec3 at = subject->Position();
+        if (SeenShare(Vec3(at.x, floor + kSightHeight, at.z), eye, leafy) < kSeenWhole) return true;
+    }
+    return false;
+}
+
+std::vector<Bounds> FramingCamera::SeeThroughScenery(Vec3 aim) const {
+    std::vector<Bounds> boxes;
+    std::vector<const SceneObject*> pieces;
+    for (const Ref<Collider>& solid : Physics::OverlapSphere(aim, std::max(distance_, maxDistance),
+                                                             collision.collideAgainst, QueryTriggers::Ignore)) {
+        if (!solid || solid->Object().Tag() != collision.ignoreTag) continue;
+        // The piece the solid belongs to, drawn whole: leaves and branches reach well outside the solid.
+        const SceneObject* piece = solid->Object().Parent() ? solid->Object().Parent().Get() : &solid->Object();
+        if (AmongSubjects(*piece) || std::find(pieces.begin(), pieces.end(), piece) != pieces.end()) continue;
+        pieces.push_back(piece);
+        std::vector<Ref<Renderer>> drawn;
+        piece->CollectInChildren(drawn, Search::ActiveOnly);
+        Bounds box = Bounds::Empty();
+        for (const Ref<Renderer>& renderer : drawn) {
+            const Bounds part = renderer->Bounds();
+            if (part.min.x > part.max.x) continue;
+            box.Include(part.min);
+            box.Include(part.max);
+        }
+        if (box.min.x <= box.max.x) boxes.push_back(box);
+    }
+    return boxes;
 }
 
 bool FramingCamera::AmongSubjects(const SceneObject& object) const {
@@ -249,7 +336,7 @@ Bounds FramingCamera::FigureOf(const SceneObject& subject) {
     return figure;
 }
 
-Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
+Bounds FramingCamera::Figures() const {
     Bounds figures = Bounds::Empty();
     for (const Ref<SceneObject>& subject : subjects) {
         if (!subject) continue;
@@ -258,45 +345,60 @@ Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
         figures.Include(figure.min);
         figures.Include(figure.max);
     }
-    if (figures.min.x > figures.max.x) return rotation;
+    return figures;
+}
+
+bool FramingCamera::ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, Vec2& low, Vec2& high) const {
+    if (figures.min.x > figures.max.x) return false;
     const Ref<Camera> camera = Camera::Main();
     const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
     const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
-    const Vec2 room = Vec2(1) - edgeMargin;
+    const Quat inverse = glm::inverse(rotation);
+    low = Vec2(kInfinity);
+    high = Vec2(-kInfinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at(corner & 1 ? figures.max.x : figures.min.x, corner & 2 ? figures.max.y : figures.min.y,
+                      corner & 4 ? figures.max.z : figures.min.z);
+        const Vec3 local = inverse * (at - position);
+        if (local.z < kAmongFigures) return false;
+        const Vec2 screen = Vec2(local.x, local.y) / (local.z * tangents);
+        low = glm::min(low, screen);
+        high = glm::max(high, screen);
+    }
+    return true;
+}
+
+Quat FramingCamera::Fitted(const Bounds& figures, Vec3 position, Quat rotation) const {
+    const Ref<Camera> camera = Camera::Main();
+    const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
+    const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
+    const Vec2 lowest = RoomLow();
+    const Vec2 highest = RoomHigh();
     for (int pass = 0; pass < kFitPasses; ++pass) {
-        // Where the box's corners fall on the screen, from -1 to 1 across and up.
-        const Quat inverse = glm::inverse(rotation);
-        Vec2 low(kInfinity);
-        Vec2 high(-kInfinity);
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 at(corner & 1 ? figures.max.x : figures.min.x, corner & 2 ? figures.max.y : figures.min.y,
-                          corner & 4 ? figures.max.z : figures.min.z);
-            const Vec3 local = inverse * (at - position);
-            if (local.z < kAmongFigures) return rotation;
-            const Vec2 screen = Vec2(local.x, local.y) / (local.z * tangents);
-            low = glm::min(low, screen);
-            high = glm::max(high, screen);
-        }
-        // Across, whole where they fit, else centred; up and down, whole where they fit, else the heads at the top.
-        // Each as the screen point that must move (an edge, or the middle) and where it goes: under perspective an
-        // edge far out moves further than the middle for the same turn, so the turn is reckoned from the edge.
+        Vec2 low;
+        Vec2 high;
+        if (!ScreenBox(figures, position, rotation, low, high)) return rotation;
+        // Across, whole where they fit, else centred in their part; up and down, whole where they fit, else the heads
+        // at the top. Each as the screen point that must move (an edge, or the middle) and where it goes: under
+        // perspective an edge far out moves further than the middle for the same turn, so the turn is reckoned from
+        // the edge.
         Vec2 from = (low + high) * 0.5f;
         Vec2 to = from;
-        if (high.x - low.x > 2 * room.x) {
-            to.x = 0;
-        } else if (low.x < -room.x) {
+        if (high.x - low.x > highest.x - lowest.x) {
+            to.x = (lowest.x + highest.x) * 0.5f;
+        } else if (low.x < lowest.x) {
             from.x = low.x;
-            to.x = -room.x;
-        } else if (high.x > room.x) {
+            to.x = lowest.x;
+        } else if (high.x > highest.x) {
             from.x = high.x;
-            to.x = room.x;
+            to.x = highest.x;
         }
-        if (high.y > room.y || high.y - low.y > 2 * room.y) {
+        if (high.y > highest.y || high.y - low.y > highest.y - lowest.y) {
             from.y = high.y;
-            to.y = room.y;
-        } else if (low.y < -room.y) {
+            to.y = highest.y;
+        } else if (low.y < lowest.y) {
             from.y = low.y;
-            to.y = -room.y;
+            to.y = lowest.y;
         }
         const Vec2 shift = to - from;
         if (std::abs(shift.x) < 1e-4f && std::abs(shift.y) < 1e-4f) break;
@@ -306,4 +408,18 @@ Quat FramingCamera::Fitted(Vec3 position, Quat rotation) const {
         rotation = AroundAxis(right * kRadToDeg, kUp) * rotation * AroundAxis(down * kRadToDeg, kRight);
     }
     return rotation;
+}
+
+void FramingCamera::BackOff(const Bounds& figures, Vec3 position, Quat rotation, Vec3 aim, float seconds) {
+    Vec2 low;
+    Vec2 high;
+    if (!ScreenBox(figures, position, rotation, low, high)) return;
+    const Vec2 room = RoomHigh() - RoomLow();
+    if (room.x <= 0 || room.y <= 0) return;
+    // The figures' size on the screen goes as one over their distance: from here, the distance at which they fill
+    // their part, beyond the settled one.
+    const float over = std::max((high.x - low.x) / room.x, (high.y - low.y) / room.y);
+    const float wanted =
+        std::clamp(glm::distance(position, aim) * over - distance_, 0.0f, std::max(farthest - distance_, 0.0f));
+    backOff_ = wanted + (backOff_ - wanted) * std::exp(-seconds / kOffsetEase);
 }

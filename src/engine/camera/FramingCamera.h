@@ -30,12 +30,19 @@ public:
     /// they lie to one side of it.
     float sideAngle = 35;
     /// Degrees the view is turned to the right of its aim, so that the subjects stand left of the middle of the
-    /// screen (clear of a panel there). A change is eased in. Never so far that a figure stands off the screen's edge.
+    /// screen (clear of a panel there). A change is eased in. Never so far that a figure stands out of its part of the
+    /// screen.
     float screenOffset = 0;
     /// Of half the screen's width and height: the least room the view leaves between a subject's figure (the boxes
-    /// of its skinned meshes) and the screen's edge. Where the scenery holds the view too near for a figure to fit,
-    /// the view turns to keep it whole across and its head in; nearer still, the feet go first.
+    /// of its skinned meshes) and the edge of its part of the screen. Where the scenery holds the view too near for a
+    /// figure to fit, the view turns to keep it whole across and its head in; nearer still, the feet go first.
     Vec2 edgeMargin{0.06f, 0.08f};
+    /// The part of the screen the figures stand in, as fractions of its width and height from its bottom left: the
+    /// rest may be covered by a panel. The margins are kept inside it. Figures too big for it are shown from further
+    /// off, up to `farthest` units from the aim point, where the scenery leaves room.
+    Vec2 frameMin{0, 0};
+    Vec2 frameMax{1, 1};
+    float farthest = 24;
     /// Seconds of the swing from the view as it stood.
     float swingSeconds = 1.2f;
     /// Units the subjects may walk from where the view settled before it chooses again, swinging from where it
@@ -63,20 +70,40 @@ private:
     static Vec3 Outward(float heading, float pitch);
     /// Picks the heading and distance for the subjects as they stand, from the aim point.
     void Settle(Vec3 aim);
+    /// Of the line from `low`, by a subject's feet, to `eye`: the share clear of the scenery, none where it passes
+    /// through what the view looks through (`leafy`).
+    float SeenShare(Vec3 low, Vec3 eye, const std::vector<Bounds>& leafy) const;
+    /// Whether from `eye` any subject is hidden low down, where a baby is laid.
+    bool LowDownHidden(Vec3 eye) const;
+    /// The drawn boxes of the scenery near `aim` that the view looks through rather than being kept out of (bushes,
+    /// tall furniture): it hides what stands behind it all the same.
+    std::vector<Bounds> SeeThroughScenery(Vec3 aim) const;
     /// Whether `object` is one of the subjects, or hangs from one (a baby held in the arms).
     bool AmongSubjects(const SceneObject& object) const;
     /// Of the lines from `eye` to the subjects, the share that no bystander stands across.
     float ClearOfBystanders(Vec3 eye) const;
     /// The box of a subject's figure as bent, the coarsest of each; empty with none.
     static Bounds FigureOf(const SceneObject& subject);
-    /// `rotation` turned as little as it takes, from `position`, for the subjects' figures to stand inside the
-    /// screen's margins.
-    Quat Fitted(Vec3 position, Quat rotation) const;
+    /// The box round all the subjects' figures; empty with none.
+    Bounds Figures() const;
+    /// Where the corners of `figures`, the subjects' box, fall on the screen from `position` looking by `rotation`,
+    /// from -1 to 1 across and up; false with no figure, or with one round the view itself.
+    bool ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, Vec2& low, Vec2& high) const;
+    /// The least and most screen points, from -1 to 1, that the figures may reach: their part, inside the margins.
+    Vec2 RoomLow() const { return frameMin * 2.0f - 1.0f + edgeMargin; }
+    Vec2 RoomHigh() const { return frameMax * 2.0f - 1.0f - edgeMargin; }
+    /// `rotation` turned as little as it takes, from `position`, for the subjects' figures to stand inside their part
+    /// of the screen.
+    Quat Fitted(const Bounds& figures, Vec3 position, Quat rotation) const;
+    /// Eases `backOff_` towards the units further off at which the figures, as seen from `position`, fit their part.
+    void BackOff(const Bounds& figures, Vec3 position, Quat rotation, Vec3 aim, float seconds);
 
     float heading_ = 0;
     float distance_ = 0;
     float aimY_ = 0;
     float offset_ = 0;
+    /// Units beyond the settled distance that the view stands back to for the figures to fit.
+    float backOff_ = 0;
     Vec3 settledMiddle_{0};
     /// The view it swings from: heading, pitch and distance round the aim point, and the way it looked.
     float fromHeading_ = 0;
@@ -84,5 +111,10 @@ private:
     float fromDistance_ = 0;
     Quat fromRotation_{1, 0, 0, 0};
     float swung_ = 0;
+    /// Whether it has chosen again, since it last settled, for a subject come to lie out of sight.
+    bool resighted_ = false;
+    /// Seconds the subjects' middle has stood still, and where it stood last frame.
+    float still_ = 0;
+    Vec3 lastMiddle_{0};
     CameraPose last_;
 };

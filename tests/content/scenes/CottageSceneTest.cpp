@@ -8,6 +8,7 @@
 #include "content/scenes/CottageFixture.h"
 #include "content/scenes/CottagePlan.h"
 #include "content/scenes/VolumeProbe.h"
+#include "content/scenes/WallGaps.h"
 #include "core/GameLayers.h"
 #include "core/level/LevelManager.h"
 #include "engine/camera/VirtualCamera.h"
@@ -57,6 +58,12 @@ TEST_F(CottageTest, BakesOneMeshThatJoinsEveryRoomThePorchAndTheYard) {
     NavHit hit;
     EXPECT_FALSE(NavMesh::SamplePosition({0, 0, -70}, 4, hit));
     EXPECT_FALSE(NavMesh::SamplePosition({80, 0, 10}, 4, hit));
+}
+
+TEST_F(CottageTest, NoGardenBushLeavesAGapNarrowerThanABodyByAWall) {
+    LoadCottage();
+    const std::vector<std::string> squeezed = PiecesSqueezedAgainstAWall({"bush"});
+    EXPECT_TRUE(squeezed.empty()) << fmt::format("{}", fmt::join(squeezed, "\n"));
 }
 
 TEST_F(CottageTest, RoamingVolumesHoldOnlyGroundThatEveryoneCanReach) {

@@ -10,6 +10,7 @@
 #include "content/scenes/LevelSite.h"
 #include "content/scenes/PlaygroundScene.h"
 #include "content/scenes/VolumeProbe.h"
+#include "content/scenes/WallGaps.h"
 #include "content/world/WorldTemplates.h"
 #include "core/level/LevelManager.h"
 #include "core/level/LevelManagerSpeedRun.h"
@@ -109,39 +110,9 @@ protected:
     }
 };
 
-/// A baby shoved by a thief into a gap narrower than itself, between a wall and a piece beside it, is pushed out of
-/// one side into the other and sticks there, or through the wall. Each such piece stands against the wall or a
-/// body's width and more off it.
 TEST_P(LevelScenesTest, NoBushOrBathtubLeavesAGapNarrowerThanABodyByAWall) {
-    constexpr float kBody = 2;
-    constexpr float kFlush = 0.05f;
-    std::vector<Ref<BoxCollider>> walls;
-    std::vector<Ref<BoxCollider>> pieces;
-    for (const Ref<BoxCollider>& box : Scenes::FindAll<BoxCollider>()) {
-        const Ref<SceneObject> parent = box->Object().Parent();
-        if (box->isTrigger || !parent) continue;
-        if (box->Object().Name() == "wall") walls.push_back(box);
-        if (box->Object().Name() == "solid" && (parent->Name() == "bush" || parent->Name() == "bathtub")) {
-            pieces.push_back(box);
-        }
-    }
-    for (const Ref<BoxCollider>& piece : pieces) {
-        const Bounds a = piece->WorldBounds();
-        for (const Ref<BoxCollider>& wall : walls) {
-            const Bounds b = wall->WorldBounds();
-            if (b.min.y > a.max.y || b.max.y < a.min.y) continue;
-            for (const int across : {0, 2}) {
-                const int along = 2 - across;
-                // Side by side along the wall, and not round its end.
-                if (std::min(a.max[along], b.max[along]) - std::max(a.min[along], b.min[along]) < kBody) continue;
-                const float gap = std::max(b.min[across] - a.max[across], a.min[across] - b.max[across]);
-                EXPECT_FALSE(gap > kFlush && gap < kBody)
-                    << piece->Object().Parent()->Name() << " at " << piece->Object().Position().x << ", "
-                    << piece->Object().Position().z << " stands " << gap << " off the "
-                    << wall->Object().Parent()->Name() << "'s wall";
-            }
-        }
-    }
+    const std::vector<std::string> squeezed = PiecesSqueezedAgainstAWall({"bush", "bathtub"});
+    EXPECT_TRUE(squeezed.empty()) << fmt::format("{}", fmt::join(squeezed, "\n"));
 }
 
 TEST_P(LevelScenesTest, OneMeshJoinsEveryRoomAndTheGroundsInsideTheFence) {

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
 /// A thief at the origin facing +Z with a baby in its arms, framed over the view of a camera behind them.
@@ -258,6 +259,80 @@ TEST_F(FramingCameraTest, TurnsThePairFromThePanelNoFurtherThanKeepsThemWhole) {
     EXPECT_GE(low.x, -1) << "whole";
     EXPECT_LT(low.x, framing.edgeMargin.x - 1 + 0.02f) << "as far aside as the margin allows";
     EXPECT_LE(high.y, 1) << "the head in";
+}
+
+TEST_F(FramingCameraTest, StandsBackForAWidePairToFitThePartOfTheScreenAPanelLeavesFree) {
+    // The baby laid on the floor a few units from the thief, framed beside a panel on a wide screen and over it on a
+    // tall one: from the usual distance the pair is too big for either part.
+    const auto figure = [](SceneObject& subject, Vec3 centre, Vec3 half) {
+        subject.AddChild("body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox(centre, half, 0.2f));
+    };
+    figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    figure(baby, {0, 0.8f, 0}, {1.1f, 0.8f, 1.1f});
+    baby.SetPosition({2.5f, 0, 3});
+    struct Case {
+        Vec2 screen;
+        Vec2 frameMin;
+        Vec2 frameMax;
+    };
+    for (const Case& c : {Case{{1280, 720}, {0, 0}, {0.24f, 1}}, Case{{720, 1280}, {0, 0.6f}, {1, 1}}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        Input::SetScreenSize(c.screen);
+        framing.frameMin = c.frameMin;
+        framing.frameMax = c.frameMax;
+        const float up = std::tan(glm::radians(framing.fieldOfView / 2));
+        const Vec2 half(up * c.screen.x / c.screen.y, up);
+        const float middle = (c.frameMin.x + c.frameMax.x) / 2;
+        framing.screenOffset = glm::degrees(std::atan((0.5f - middle) * 2 * half.x));
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        Run(2);
+        EXPECT_GT(glm::distance(Shown(), Aim()), framing.distance + 1) << "from further off";
+        const Quat inverse = glm::inverse(brain.Object().Rotation());
+        for (const SceneObject* subject : {&thief, &baby}) {
+            const Bounds box = subject->GetInChildren<SkinnedMeshRenderer>()->Bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z);
+                const Vec3 local = inverse * (at - Shown());
+                ASSERT_GT(local.z, 0);
+                // From 0 to 1 across and up, as the part is given.
+                const Vec2 seen = (Vec2(local.x, local.y) / (local.z * half) + 1.0f) * 0.5f;
+                EXPECT_GE(seen.x, c.frameMin.x - 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
+                EXPECT_LE(seen.x, c.frameMax.x + 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
+                EXPECT_GE(seen.y, c.frameMin.y - 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
+                EXPECT_LE(seen.y, c.frameMax.y + 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
+            }
+        }
+    }
+}
+
+TEST_F(FramingCameraTest, LooksAgainForABabyLaidDownBehindABushItLooksThrough) {
+    Frame();
+    // The baby laid down in front of the thief, and a bush between it and the view: the view is not kept out of the
+    // bush's leaves, and nothing fades them.
+    const Vec3 laid(1, 0, 3);
+    const Vec3 low = laid + kUp;
+    const Vec3 between = (low + Shown()) * 0.5f;
+    SceneObject& bush = SceneObject::Create("bush");
+    bush.SetPosition({between.x, 0, between.z});
+    bush.Add<MeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox({0, 1.5f, 0}, {1.5f, 1.5f, 1.5f}, 0.2f));
+    SceneObject& solid = bush.AddChild("solid");
+    solid.SetTag(framing.collision.ignoreTag);
+    solid.Add<BoxCollider>().size = {2, 2, 2};
+    const Bounds leaves = bush.Get<MeshRenderer>()->Bounds();
+    const auto hides = [&] {
+        for (int step = 0; step <= 100; ++step) {
+            if (leaves.Contains(glm::mix(low, Shown(), step / 100.0f))) return true;
+        }
+        return false;
+    };
+    baby.SetPosition(laid);
+    Step();
+    ASSERT_TRUE(hides()) << "the bush stands between the view and where the baby lies";
+    Run(framing.swingSeconds + 1);
+    EXPECT_FALSE(hides());
 }
 
 TEST_F(FramingCameraTest, LooksRoundAnotherWhoStandsBetweenTheViewAndThem) {
