@@ -451,6 +451,7 @@ void Build(Scene& scene) {
     BuildHouse(root);
     BuildLinks(root);
     Yard::BuildHorizon(root, Plan().lawn.min, Plan().lawn.max);
+    if (const Ref<SceneObject> horizon = root.Find("horizon")) horizon->Add<StillMeshes>();
 
     SceneObject& object = root.AddChild("LevelManager");
     LevelManager& level = object.Add<LevelManager>();
