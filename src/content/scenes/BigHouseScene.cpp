@@ -17,6 +17,7 @@
 #include "core/level/LevelManager.h"
 #include "engine/navigation/OffMeshLink.h"
 #include "engine/render/RenderZone.h"
+#include "engine/render/StillMeshes.h"
 #include "engine/scene/Scene.h"
 
 namespace BigHouseScene {
@@ -164,6 +165,7 @@ const RoomPlan kRooms[] = {
 
 void BuildHouse(SceneObject& parent) {
     SceneObject& house = parent.AddChild("big house");
+    house.Add<StillMeshes>();
     for (const RoomPlan& plan : kRooms) {
         Room room(house, plan.name, plan.centre, kRoomSize, plan.storey);
         plan.furnish(room);
@@ -440,12 +442,16 @@ void Build(Scene& scene) {
     SceneLook::AddSun(root);
 
     SceneObject& grounds = root.AddChild("grounds");
+    // The rooms' shells and furniture, the lawn, the fence and the garden stand still: drawn merged where they look
+    // alike. The doors that swing are drawn on their own once they move.
+    grounds.Add<StillMeshes>();
     Grounds::BuildLawn(grounds, Plan());
     Grounds::BuildFence(grounds, Plan());
     BuildGarden(grounds);
     BuildHouse(root);
     BuildLinks(root);
     Yard::BuildHorizon(root, Plan().lawn.min, Plan().lawn.max);
+    if (const Ref<SceneObject> horizon = root.Find("horizon")) horizon->Add<StillMeshes>();
 
     SceneObject& object = root.AddChild("LevelManager");
     LevelManager& level = object.Add<LevelManager>();

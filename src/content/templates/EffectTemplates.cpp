@@ -163,11 +163,12 @@ Template Emote(const PropRecipe& model) {
     });
 }
 
-/// Without its solids: a disguise must not stand in its own hider's way.
+/// Without its solids: a disguise must not stand in its own hider's way. At both details, as the prop itself is drawn:
+/// the coarse one from farther off.
 Template Disguise(const PropRecipe& prop, float scale) {
     return Template(std::string("Disguise ") + prop.name, [&prop, scale](SceneObject& root) {
-        SceneObject& shown =
-            Props::SpawnPiece(root, prop.name, Props::ModelOf(prop).fine, {}, Props::ModelOf(prop).sheets);
+        const PropModel& model = Props::ModelOf(prop);
+        SceneObject& shown = Props::SpawnDetailedPiece(root, prop.name, model.fine, model.coarse, {}, model.sheets);
         shown.SetLocalScale(scale);
         // Lit up only for a seeking user, who must find it.
         root.Add<Outline>().SetEnabled(false);

@@ -95,6 +95,9 @@ public:
     /// casts shadows; alpha and additive draw in the transparent queue without depth writes or shadows.
     void SetBlendMode(BlendMode mode);
 
+    /// Whether the two draw alike: the same shader, values, keywords, tags, passes and switches.
+    bool operator==(const Material&) const = default;
+
     static const int kBaseColor;
     static const int kMainTex;
 

@@ -61,6 +61,9 @@ public:
     /// Copies every value of `other` over this one's.
     void Overlay(const PropertySheet& other);
 
+    /// The same values set in the same order; textures are the same when they are one texture.
+    bool operator==(const PropertySheet&) const = default;
+
 private:
     void Put(int id, Value value);
     Vec4 TilingOffset(std::string_view texture) const;

@@ -55,6 +55,8 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block, int slot = -1);
     /// The values that override slot's material: the renderer's block, then the slot's.
     virtual PropertySheet OverridesFor(int slot) const;
+    /// Whether any block has been set on it, perhaps an empty one: without, its materials draw as they are.
+    bool HasPropertyBlocks() const { return !block_.IsEmpty() || !slotBlocks_.empty(); }
 
     /// In world space, as last moved.
     virtual ::Bounds Bounds() const = 0;

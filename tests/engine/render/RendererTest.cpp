@@ -16,6 +16,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/StillMeshes.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/scene/Scene.h"
@@ -147,6 +148,66 @@ TEST_F(RenderTest, PropertyBlocksOverrideOneRendererAndLeaveTheSharedMaterial) {
     EXPECT_TRUE(IsAbout(image.At(kSize / 2 - 14, kSize / 2), Rgba8::From(kCoral)));
     EXPECT_TRUE(IsAbout(image.At(kSize / 2 + 14, kSize / 2), Rgba8::From(kMint)));
     EXPECT_EQ(left.SharedMaterial()->Color(), kCoral);
+}
+
+// Still scenery is drawn merged, a row of renderers that look alike in one draw. Whatever changes afterwards is drawn
+// as it now is, and nothing of its merged copy is left behind.
+TEST_F(RenderTest, MergedStillMeshesDrawEachAsItNowIsAndNothingOfWhatWasMerged) {
+    AddCamera(kInk);
+    const Vec2Int left{kSize / 2 - 18, kSize / 2};
+    const Vec2Int middle{kSize / 2, kSize / 2};
+    const Vec2Int right{kSize / 2 + 18, kSize / 2};
+    const Vec2Int above{kSize / 2, kSize / 2 - 18};
+    struct Case {
+        const char* name;
+        void (*change)(MeshRenderer& card);
+        Color middleShows;
+        Color aboveShows;
+    };
+    const Case cases[] = {
+        {"moved",
+         [](MeshRenderer& card) {
+             card.Object().SetPosition({0, 1, 5});
+         },
+         kInk, kCoral},
+        {"hidden", [](MeshRenderer& card) { card.Object().SetActive(false); }, kInk, kInk},
+        {"switched off", [](MeshRenderer& card) { card.SetEnabled(false); }, kInk, kInk},
+        {"destroyed", [](MeshRenderer& card) { card.Object().DestroyNow(); }, kInk, kInk},
+        {"its material changed", [](MeshRenderer& card) { card.Material()->SetColor(kMint); }, kMint, kInk},
+        {"a property block",
+         [](MeshRenderer& card) {
+             MaterialPropertyBlock block;
+             block.SetColor("_BaseColor", kMint);
+             card.SetPropertyBlock(block);
+         },
+         kMint, kInk},
+        {"another mesh", [](MeshRenderer& card) { card.mesh = Mesh::Make(RoundShapes::Card(0.2f)); }, kCoral, kInk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& still = SceneObject::Create("still");
+        still.Add<StillMeshes>();
+        std::vector<MeshRenderer*> cards;
+        for (const float x : {-1.0f, 0.0f, 1.0f}) {
+            // Each with a material of its own that draws alike.
+            cards.push_back(&AddShape(RoundShapes::Card(0.8f), kCoral, {x, 0, 5}));
+            cards.back()->Object().SetParent(&still);
+        }
+        Image image = Draw();
+        EXPECT_EQ(graphics->LastFrame().drawCalls, 1) << "merged";
+        for (const Vec2Int& at : {left, middle, right}) EXPECT_TRUE(IsAbout(image.At(at.x, at.y), Rgba8::From(kCoral)));
+
+        c.change(*cards[1]);
+        image = Draw();
+        EXPECT_TRUE(IsAbout(image.At(left.x, left.y), Rgba8::From(kCoral)));
+        EXPECT_TRUE(IsAbout(image.At(right.x, right.y), Rgba8::From(kCoral)));
+        EXPECT_TRUE(IsAbout(image.At(middle.x, middle.y), Rgba8::From(c.middleShows)));
+        EXPECT_TRUE(IsAbout(image.At(above.x, above.y), Rgba8::From(c.aboveShows)));
+        // Past the small card's edge, where the merged one reached.
+        EXPECT_TRUE(
+            IsAbout(image.At(middle.x + 5, middle.y + 5), Rgba8::From(c.middleShows == kCoral ? kInk : c.middleShows)));
+        still.DestroyNow();
+    }
 }
 
 // A program keeps the values it was last given: a colour changed and changed back is drawn each time, one renderer

@@ -13,6 +13,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/Outline.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/StillMeshes.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/Shaders.h"
 #include "engine/scene/Scene.h"
@@ -227,6 +228,7 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     stats = {};
     resources_->Sweep();
     FindWhatDraws();
+    still_.Update(found_.stillRoots, *resources_);
     std::vector<Ref<Camera>> cameras = found_.cameras;
     std::erase_if(cameras, [](const Ref<Camera>& camera) { return !camera->IsActiveAndEnabled(); });
     std::ranges::stable_sort(cameras, [](const Ref<Camera>& a, const Ref<Camera>& b) {
@@ -291,6 +293,7 @@ constexpr uint8_t kIsRenderer = 4;
 constexpr uint8_t kIsLodGroup = 8;
 constexpr uint8_t kIsBlobShadow = 16;
 constexpr uint8_t kIsOutline = 32;
+constexpr uint8_t kIsStill = 64;
 
 }  // namespace
 
@@ -301,6 +304,7 @@ void GlRenderer::FindWhatDraws() {
     found_.outlines.clear();
     found_.lodGroups.clear();
     found_.blobShadows.clear();
+    found_.stillRoots.clear();
     const auto walk = [this](const Scene& scene) {
         for (const SceneObject* root : scene.Roots()) {
             if (root->IsActive()) FindIn(*root, {});
@@ -322,7 +326,8 @@ void GlRenderer::FindIn(const SceneObject& object, Ref<Outline> outline) {
                             (dynamic_cast<Renderer*>(component) ? kIsRenderer : 0) |
                             (dynamic_cast<LodGroup*>(component) ? kIsLodGroup : 0) |
                             (dynamic_cast<BlobShadow*>(component) ? kIsBlobShadow : 0) |
-                            (dynamic_cast<Outline*>(component) ? kIsOutline : 0);
+                            (dynamic_cast<Outline*>(component) ? kIsOutline : 0) |
+                            (dynamic_cast<StillMeshes*>(component) ? kIsStill : 0);
         }
         const uint8_t kind = entry->second;
         if (kind == 0) continue;
@@ -331,6 +336,7 @@ void GlRenderer::FindIn(const SceneObject& object, Ref<Outline> outline) {
         if (kind & kIsRenderer) found_.renderers.emplace_back(dynamic_cast<Renderer*>(component));
         if (kind & kIsLodGroup) found_.lodGroups.emplace_back(dynamic_cast<LodGroup*>(component));
         if (kind & kIsBlobShadow) found_.blobShadows.emplace_back(dynamic_cast<BlobShadow*>(component));
+        if (kind & kIsStill) found_.stillRoots.emplace_back(dynamic_cast<StillMeshes*>(component));
         if ((kind & kIsOutline) && !ownOutline) {
             outline = dynamic_cast<Outline*>(component);
             ownOutline = true;
@@ -345,6 +351,7 @@ void GlRenderer::FindIn(const SceneObject& object, Ref<Outline> outline) {
 
 void GlRenderer::RenderToTarget(Camera& camera) {
     FindWhatDraws();
+    still_.Update(found_.stillRoots, *resources_);
     DrawToTarget(camera);
 }
 
@@ -444,6 +451,7 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
         base.renderer = renderer;
         base.surface = surface;
         base.distance = glm::distance(bounds.Center(), view.eye);
+        base.bounds = bounds;
         base.shape = renderer->Shape(point);
         base.seeThrough = SeeThroughOf(camera, renderer->Object().Layer());
         const Ref<Outline>& highlight = found_.outlines[found];
@@ -471,6 +479,7 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
             items.push_back(item);
         }
     }
+    DrawRowsAsOne(items, view.eye);
     std::ranges::stable_sort(items, [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) {
@@ -482,13 +491,68 @@ std::vector<GlRenderer::Item> GlRenderer::Collect(const View& view) {
     return items;
 }
 
+void GlRenderer::DrawRowsAsOne(std::vector<Item>& items, Vec3 eye) const {
+    if (still_.Empty()) return;
+    struct Row {
+        StillBatches::Place place;
+        size_t item;
+    };
+    std::vector<Row> rows;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (!item.surface || item.outlined || item.seeThrough || !item.shape.mesh) continue;
+        const StillBatches::Place place = still_.Find(*item.renderer, item.slot);
+        if (place.batch < 0 || !still_.Matches(place, *item.renderer, item.shape, *item.material)) continue;
+        rows.push_back({place, i});
+    }
+    if (rows.empty()) return;
+    std::ranges::sort(rows, [](const Row& a, const Row& b) {
+        return a.place.batch != b.place.batch ? a.place.batch < b.place.batch : a.place.member < b.place.member;
+    });
+    std::vector<bool> replaced(items.size(), false);
+    std::vector<Item> merged;
+    // A member alone in its row is drawn from the merged triangles too, and every row of a batch draws as far off
+    // as the whole batch: the same corners, worked out once on the processor, in the same order among the rest,
+    // whichever of its neighbours a view leaves out, so that no crack between two panels and no tie between two
+    // faces in one plane turns out otherwise as the rows change.
+    for (size_t start = 0; start < rows.size();) {
+        size_t end = start + 1;
+        while (end < rows.size() && rows[end].place.batch == rows[start].place.batch &&
+               rows[end].place.member == rows[end - 1].place.member + 1) {
+            ++end;
+        }
+        const StillBatches::Batch& batch = still_[rows[start].place.batch];
+        Item row = items[rows[start].item];
+        row.material = batch.material.get();
+        row.shape = {batch.mesh, nullptr, Mat4(1)};
+        row.firstIndex = batch.members[static_cast<size_t>(rows[start].place.member)].firstIndex;
+        uint32_t count = 0;
+        for (size_t k = start; k < end; ++k) {
+            const Item& one = items[rows[k].item];
+            count += batch.members[static_cast<size_t>(rows[k].place.member)].indexCount;
+            row.bounds.Include(one.bounds.min);
+            row.bounds.Include(one.bounds.max);
+            replaced[rows[k].item] = true;
+        }
+        row.indexCount = static_cast<int>(count);
+        row.distance = glm::distance(batch.mesh->LocalBounds().Center(), eye);
+        merged.push_back(row);
+        start = end;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!replaced[i]) items[kept++] = items[i];
+    }
+    items.resize(kept);
+    items.insert(items.end(), merged.begin(), merged.end());
+}
+
 Mat4 GlRenderer::FitShadow(const std::vector<Item>& items, Vec3 towardLight) const {
     Bounds receivers = Bounds::Empty();
     for (const Item& item : items) {
         if (item.queue < RenderQueue::kTransparent && item.renderer->receiveShadows) {
-            const Bounds b = item.renderer->Bounds();
-            receivers.Include(b.min);
-            receivers.Include(b.max);
+            receivers.Include(item.bounds.min);
+            receivers.Include(item.bounds.max);
         }
     }
     if (receivers.min.x > receivers.max.x) receivers = Bounds::Around(Vec3(0), Vec3(1));
@@ -561,7 +625,7 @@ void GlRenderer::DrawSky(const View& view) {
     ++stats.drawCalls;
 }
 
-void GlRenderer::Draw(const RenderShape& shape, bool once) {
+void GlRenderer::Draw(const RenderShape& shape, bool once, uint32_t firstIndex, int indexCount) {
     const GlGeometry* geometry = nullptr;
     if (shape.mesh) {
         if (shape.mesh->IsEmpty()) return;
@@ -571,12 +635,14 @@ void GlRenderer::Draw(const RenderShape& shape, bool once) {
     } else {
         return;
     }
+    const GLsizei count = indexCount < 0 ? geometry->indexCount : static_cast<GLsizei>(indexCount);
     glBindVertexArray(geometry->vertexArray);
-    glDrawElements(GL_TRIANGLES, geometry->indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<size_t>(firstIndex) * sizeof(uint32_t)));
     glBindVertexArray(0);
     ++stats.drawCalls;
-    stats.triangles += geometry->indexCount / 3;
-    HandOver(geometry->indexCount / 3);
+    stats.triangles += count / 3;
+    HandOver(count / 3);
 }
 
 void GlRenderer::HandOver(int triangles) {
@@ -721,7 +787,7 @@ void GlRenderer::DrawSurface(const Item& item, const View& view, const Sun& sun)
     }
     glDepthMask(material.DepthWrite() ? GL_TRUE : GL_FALSE);
     SetCull(material.Cull());
-    Draw(item.shape);
+    Draw(item.shape, false, item.firstIndex, item.indexCount);
 }
 
 void GlRenderer::DrawOutline(const Item& item, const View& view) {

@@ -16,12 +16,14 @@
 #include "engine/render/ZoneCulling.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/StillBatches.h"
 
 class BlobShadow;
 class Light;
 class LodGroup;
 class Outline;
 class SceneObject;
+class StillMeshes;
 class Texture;
 
 /// The drawing behind `Graphics`: passes, programs and frame buffers.
@@ -61,6 +63,11 @@ private:
         const SeeThroughLayer* seeThrough = nullptr;
         /// False for a coarser level's renderer that only draws the outline round a finer one.
         bool surface = true;
+        /// In the world.
+        Bounds bounds;
+        /// The stretch of the shape's indices drawn: all of them for a count below zero.
+        uint32_t firstIndex = 0;
+        int indexCount = -1;
     };
 
     /// What one camera's drawing shares.
@@ -97,6 +104,7 @@ private:
         std::vector<Ref<Outline>> outlines;
         std::vector<Ref<LodGroup>> lodGroups;
         std::vector<Ref<BlobShadow>> blobShadows;
+        std::vector<Ref<StillMeshes>> stillRoots;
     };
 
     /// Walks the open scenes' active objects once, in the order `Scenes::FindAll` takes, for what a frame draws.
@@ -105,6 +113,8 @@ private:
     void DrawToTarget(Camera& camera);
     void DrawCamera(Camera& camera, Vec2Int target, GLuint framebuffer);
     std::vector<Item> Collect(const View& view);
+    /// Puts one item in place of each row of merged members that the view from `eye` draws as they were merged.
+    void DrawRowsAsOne(std::vector<Item>& items, Vec3 eye) const;
     Sun FindSun() const;
     Mat4 FitShadow(const std::vector<Item>& items, Vec3 towardLight) const;
     void DrawShadowMap(const View& view);
@@ -116,8 +126,8 @@ private:
     void DrawBlobShadows(const View& view);
     /// From `firstBatch` on: those before it are hidden under a later one.
     void DrawOverlay(const DrawList2D& list, Vec2Int size, size_t firstBatch);
-    /// `once` for a shape that lives only for this draw.
-    void Draw(const RenderShape& shape, bool once = false);
+    /// `once` for a shape that lives only for this draw; `indexCount` below zero for all its indices.
+    void Draw(const RenderShape& shape, bool once = false, uint32_t firstIndex = 0, int indexCount = -1);
     /// Counts triangles just drawn, and for a software renderer hands what has gathered to its threads once there
     /// are enough of them.
     void HandOver(int triangles);
@@ -155,6 +165,7 @@ private:
     /// Which rooms each view can see, and where on screen.
     ZoneCulling zones_;
     Found found_;
+    StillBatches still_;
     /// The renderers found as the preparing began, and how many of them have been sent; the blob shadows' program
     /// is due until the preparing ends.
     std::vector<Ref<Renderer>> preparing_;

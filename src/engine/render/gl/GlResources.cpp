@@ -96,38 +96,60 @@ void GlResources::RestoreReleasedMeshes() {
     for (auto& [key, entry] : meshes_) {
         const MeshPtr mesh = entry.source.lock();
         if (!mesh || mesh->DataInMemory() || !entry.geometry.vertices) continue;
-        const auto vertexCount = static_cast<size_t>(mesh->VertexCount());
-        const auto indexCount = static_cast<size_t>(entry.geometry.indexCount);
-        MeshData data;
-        glBindVertexArray(0);
-        glBindBuffer(GL_ARRAY_BUFFER, entry.geometry.vertices);
-        const auto vertexBytes = static_cast<GLsizeiptr>(vertexCount * kFloatsPerVertex * sizeof(float));
-        if (const auto* floats =
-                static_cast<const float*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, vertexBytes, GL_MAP_READ_BIT))) {
-            data.positions.resize(vertexCount);
-            data.normals.resize(vertexCount);
-            data.colors.resize(vertexCount);
-            data.uvs.resize(vertexCount);
-            for (size_t v = 0; v < vertexCount; ++v) {
-                const float* f = floats + v * kFloatsPerVertex;
-                data.positions[v] = {f[0], f[1], f[2]};
-                data.normals[v] = {f[3], f[4], f[5]};
-                data.colors[v] = {f[6], f[7], f[8], f[9]};
-                data.uvs[v] = {f[10], f[11]};
-            }
-            glUnmapBuffer(GL_ARRAY_BUFFER);
-        }
-        glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glBindBuffer(GL_COPY_READ_BUFFER, entry.geometry.indices);
-        const auto indexBytes = static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t));
-        if (const auto* indices =
-                static_cast<const uint32_t*>(glMapBufferRange(GL_COPY_READ_BUFFER, 0, indexBytes, GL_MAP_READ_BIT))) {
-            data.indices.assign(indices, indices + indexCount);
-            glUnmapBuffer(GL_COPY_READ_BUFFER);
-        }
-        glBindBuffer(GL_COPY_READ_BUFFER, 0);
-        mesh->RestoreData(std::move(data));
+        mesh->RestoreData(ReadBack(entry.geometry, static_cast<size_t>(mesh->VertexCount())));
     }
+}
+
+MeshData GlResources::ReadBack(const GlGeometry& geometry, size_t vertexCount) {
+    const auto indexCount = static_cast<size_t>(geometry.indexCount);
+    MeshData data;
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, geometry.vertices);
+    const auto vertexBytes = static_cast<GLsizeiptr>(vertexCount * kFloatsPerVertex * sizeof(float));
+    if (const auto* floats =
+            static_cast<const float*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, vertexBytes, GL_MAP_READ_BIT))) {
+        data.positions.resize(vertexCount);
+        data.normals.resize(vertexCount);
+        data.colors.resize(vertexCount);
+        data.uvs.resize(vertexCount);
+        for (size_t v = 0; v < vertexCount; ++v) {
+            const float* f = floats + v * kFloatsPerVertex;
+            data.positions[v] = {f[0], f[1], f[2]};
+            data.normals[v] = {f[3], f[4], f[5]};
+            data.colors[v] = {f[6], f[7], f[8], f[9]};
+            data.uvs[v] = {f[10], f[11]};
+        }
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_COPY_READ_BUFFER, geometry.indices);
+    const auto indexBytes = static_cast<GLsizeiptr>(indexCount * sizeof(uint32_t));
+    if (const auto* indices =
+            static_cast<const uint32_t*>(glMapBufferRange(GL_COPY_READ_BUFFER, 0, indexBytes, GL_MAP_READ_BIT))) {
+        data.indices.assign(indices, indices + indexCount);
+        glUnmapBuffer(GL_COPY_READ_BUFFER);
+    }
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    return data;
+}
+
+MeshData GlResources::Read(const MeshPtr& mesh) {
+    MeshData data;
+    if (!mesh || mesh->IsEmpty()) return data;
+    if (mesh->DataInMemory()) {
+        const MeshData& own = mesh->Data();
+        const size_t count = own.positions.size();
+        data.positions = own.positions;
+        data.indices = own.indices;
+        // As `Fill` sends a list the mesh lacks.
+        data.normals = own.normals.size() >= count ? own.normals : std::vector<Vec3>(count, kUp);
+        data.colors = own.colors.size() >= count ? own.colors : std::vector<Color>(count, kWhite);
+        data.uvs = own.uvs.size() >= count ? own.uvs : std::vector<Vec2>(count, Vec2(0));
+        return data;
+    }
+    const auto found = meshes_.find(mesh.get());
+    if (found == meshes_.end() || found->second.source.lock() != mesh || !found->second.geometry.vertices) return data;
+    return ReadBack(found->second.geometry, static_cast<size_t>(mesh->VertexCount()));
 }
 
 void GlResources::Define(GlGeometry& geometry) {

@@ -27,6 +27,9 @@ public:
     ~GlResources();
 
     const GlGeometry& Upload(const MeshPtr& mesh);
+    /// The mesh's triangles with every list filled, as drawn: from memory, or read back from what was uploaded when
+    /// the mesh let its own go. Empty when neither holds them.
+    MeshData Read(const MeshPtr& mesh);
     /// A shape made for this view, streamed into a buffer of its own the first time it is drawn in the view, and
     /// drawn from that buffer again after: a body and its outline go up once. The shape must stay as it is until
     /// `BeginView`. With `once`, into a buffer that the next such call reuses.
@@ -61,6 +64,7 @@ private:
     void RestoreReleasedPixels();
     /// The same for the triangles of drawn-only meshes.
     void RestoreReleasedMeshes();
+    static MeshData ReadBack(const GlGeometry& geometry, size_t vertexCount);
     static size_t Fill(GlGeometry& geometry, const MeshData& data, GLenum usage);
     static void Free(GlGeometry& geometry);
     static void Define(GlGeometry& geometry);
