@@ -40,4 +40,31 @@ TEST(SoundRoadTest, EveryButtonOfTheShopAndTheBackpackIsHeardAsItIsTapped) {
     }
 }
 
+TEST(SoundRoadTest, TheOfferAndGiftPopupsAreHeardAsTheyAreTappedAway) {
+    playtest::Driver driver({});
+    DriverSteps::ToTheLobby(driver, true);
+    Answer(driver, "run 1");
+    struct Case {
+        const char* open;
+        const char* button;
+    };
+    // Each popup brought up as the game brings it up where a flow does, else opened as it is.
+    const Case cases[] = {
+        {"tap UiResources.earnCoinButton", "PopupEarnCoin.passButton"},
+        {"tap UiResources.earnCoinButton", "PopupEarnCoin.closeButton"},
+        {"open PopupHide", "PopupHide.passButton"},
+        {"open PopupHide", "PopupHide.closeButton"},
+        {"open PopupShowRewards", "PopupShowRewards.btnClose"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.button);
+        Answer(driver, test.open);
+        RunUntilButton(driver, test.button, 3);
+        Answer(driver, "run 0.6");
+        Answer(driver, std::string("tap ") + test.button);
+        EXPECT_TRUE(ClickHeard());
+        Answer(driver, "run 0.6");
+    }
+}
+
 }  // namespace
