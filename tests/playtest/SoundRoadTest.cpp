@@ -55,6 +55,8 @@ TEST(SoundRoadTest, TheOfferAndGiftPopupsAreHeardAsTheyAreTappedAway) {
         {"open PopupHide", "PopupHide.passButton"},
         {"open PopupHide", "PopupHide.closeButton"},
         {"open PopupShowRewards", "PopupShowRewards.btnClose"},
+        {"open PopupGDPR", "PopupGDPR.btnAgree"},
+        {"open PopupGDPR", "PopupGDPR.btnDisagree"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.button);

@@ -5,6 +5,7 @@
 
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
+#include "content/sounds/EffectSound.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -105,7 +106,7 @@ PopupGDPR& Gdpr(SceneObject& canvas) {
                 {860, 220})
         .Rect()
         ->Place({0.5f, 0.5f}, {0, 20}, {860, 220});
-    Button& agree = IconButton(card, "btnAgree", Icon::Star, "YES", UiKit::kMint, {360, 130});
+    Button& agree = IconButton(card, "btnAgree", Icon::Tick, "YES", UiKit::kMint, {360, 130});
     Place(agree, {0.5f, 0}, {-200, 50});
     agree.NameBy(popup, "btnAgree");
     agree.onClick.Subscribe(&popup, &PopupGDPR::OnClickAgree);
@@ -113,6 +114,7 @@ PopupGDPR& Gdpr(SceneObject& canvas) {
     Place(disagree, {0.5f, 0}, {220, 60});
     disagree.NameBy(popup, "btnDisagree");
     disagree.onClick.Subscribe(&popup, &PopupGDPR::OnClikNoAgree);
+    ClickSounds(root);
     root.SetActive(false);
     return popup;
 }
