@@ -69,4 +69,24 @@ TEST(SoundRoadTest, TheOfferAndGiftPopupsAreHeardAsTheyAreTappedAway) {
     }
 }
 
+TEST(SoundRoadTest, ThePausePopupsWaysOutAreHeard) {
+    playtest::Driver driver({});
+    DriverSteps::SaveAtLevel(7);
+    DriverSteps::ToTheLobby(driver, false);
+    DriverSteps::TapPlay(driver);
+    ASSERT_EQ(DriverSteps::RunUntilState(driver, "IN_GAME", 6)["state"], "IN_GAME");
+    Answer(driver, "touch down 1 640 360");
+    Answer(driver, "touch up 1 640 360");
+    // Resumed first, then paused again and taken home.
+    for (const char* button : {"UIGameplay.btnResume", "UIGameplay.btnHome"}) {
+        SCOPED_TRACE(button);
+        RunUntilButton(driver, "UIGameplay.btnSetting", 20);
+        Answer(driver, "tap UIGameplay.btnSetting");
+        RunUntilButton(driver, button, 2);
+        Answer(driver, "run 0.6");
+        Answer(driver, std::string("tap ") + button);
+        EXPECT_TRUE(ClickHeard());
+    }
+}
+
 }  // namespace
