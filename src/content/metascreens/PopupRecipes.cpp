@@ -127,8 +127,8 @@ Quenda::UI::PopupNoInternet& NoInternet() {
     Dim(cover, 0.75f);
     SceneObject& card = UiKit::Panel(cover, "panel", {900, 560}).Object();
     UiKit::Title(card, "title", "NO INTERNET", 90).Rect()->Place({0.5f, 1}, {0, -40}, {820, 130});
-    UiImage& icon = IconImage(card, "icon", Icon::Cross, {0.5f, 0.5f}, {0, -10}, 160);
-    icon.color = UiKit::kCoral;
+    // Not a cross, which reads as a close button on a popup that has none.
+    IconImage(card, "icon", Icon::NoSignal, {0.5f, 0.5f}, {0, -10}, 160);
     UiKit::Text(card, "text", "Check your connection: the game goes on when it is back", 40, {800, 110})
         .Rect()
         ->Place({0.5f, 0}, {0, 40}, {800, 110});
