@@ -40,4 +40,53 @@ TEST(SoundRoadTest, EveryButtonOfTheShopAndTheBackpackIsHeardAsItIsTapped) {
     }
 }
 
+TEST(SoundRoadTest, TheOfferAndGiftPopupsAreHeardAsTheyAreTappedAway) {
+    playtest::Driver driver({});
+    DriverSteps::ToTheLobby(driver, true);
+    Answer(driver, "run 1");
+    struct Case {
+        const char* open;
+        const char* button;
+    };
+    // Each popup brought up as the game brings it up where a flow does, else opened as it is.
+    const Case cases[] = {
+        {"tap UiResources.earnCoinButton", "PopupEarnCoin.passButton"},
+        {"tap UiResources.earnCoinButton", "PopupEarnCoin.closeButton"},
+        {"open PopupHide", "PopupHide.passButton"},
+        {"open PopupHide", "PopupHide.closeButton"},
+        {"open PopupShowRewards", "PopupShowRewards.btnClose"},
+        {"open PopupGDPR", "PopupGDPR.btnAgree"},
+        {"open PopupGDPR", "PopupGDPR.btnDisagree"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.button);
+        Answer(driver, test.open);
+        RunUntilButton(driver, test.button, 3);
+        Answer(driver, "run 0.6");
+        Answer(driver, std::string("tap ") + test.button);
+        EXPECT_TRUE(ClickHeard());
+        Answer(driver, "run 0.6");
+    }
+}
+
+TEST(SoundRoadTest, ThePausePopupsWaysOutAreHeard) {
+    playtest::Driver driver({});
+    DriverSteps::SaveAtLevel(7);
+    DriverSteps::ToTheLobby(driver, false);
+    DriverSteps::TapPlay(driver);
+    ASSERT_EQ(DriverSteps::RunUntilState(driver, "IN_GAME", 6)["state"], "IN_GAME");
+    Answer(driver, "touch down 1 640 360");
+    Answer(driver, "touch up 1 640 360");
+    // Resumed first, then paused again and taken home.
+    for (const char* button : {"UIGameplay.btnResume", "UIGameplay.btnHome"}) {
+        SCOPED_TRACE(button);
+        RunUntilButton(driver, "UIGameplay.btnSetting", 20);
+        Answer(driver, "tap UIGameplay.btnSetting");
+        RunUntilButton(driver, button, 2);
+        Answer(driver, "run 0.6");
+        Answer(driver, std::string("tap ") + button);
+        EXPECT_TRUE(ClickHeard());
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
+#include "content/sounds/EffectSound.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -108,6 +109,7 @@ Quenda::Garrowen::PopupEarnCoin& EarnCoin() {
     pass.NameBy(popup, "passButton");
     popup.passButton = pass;
     popup.closeButton = CornerClose(card, popup, "closeButton");
+    ClickSounds(root);
     // Active at load: it hides itself when created.
     return popup;
 }
@@ -130,6 +132,7 @@ Quenda::Garrowen::PopupHide& HideOffer() {
     pass.NameBy(popup, "passButton");
     popup.passButton = pass;
     popup.closeButton = CornerClose(card, popup, "closeButton");
+    ClickSounds(root);
     // Active at load: it hides itself when created.
     return popup;
 }

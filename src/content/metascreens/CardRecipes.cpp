@@ -29,14 +29,22 @@ namespace {
 
 constexpr Vec2 kCardSize{380, 520};
 constexpr float kCardSpacing = 40;
-constexpr Vec2 kListSize{1700, 600};
+// Four cards and the edge of a fifth, which tells that the row goes on.
+constexpr Vec2 kListSize{1800, 600};
+// The plate at the foot of a locked card: it hides the record lines, which say nothing of a level not yet open.
+constexpr Vec2 kPlateSize{340, 160};
+constexpr float kPlateLift = 16;
+constexpr Vec2 kHintLine{310, 60};
 
-/// A hint on the lock: an icon and a line.
-SceneObject& Hint(SceneObject& lock, const char* name, Icon icon, std::string words, Ref<Label>* label) {
-    SceneObject& hint = At(lock, name, {0.5f, 0}, {0, 40}, {340, 90}).Object();
-    IconImage(hint, "icon", icon, {0, 0.5f}, {0, 0}, 80);
-    Label& line = UiKit::Text(hint, "text", std::move(words), 36, {250, 90});
-    line.Rect()->Place({1, 0.5f}, {0, 0}, {250, 90});
+/// A hint on the lock's plate: an icon over a line that shrinks to stay on one line.
+SceneObject& Hint(SceneObject& plate, const char* name, Icon icon, std::string words, Ref<Label>* label) {
+    SceneObject& hint = ScreenRoot(plate, name);
+    IconImage(hint, "icon", icon, {0.5f, 1}, {0, -12}, 64);
+    Label& line = UiKit::Text(hint, "text", std::move(words), 36, kHintLine);
+    line.Rect()->Place({0.5f, 0}, {0, 12}, kHintLine);
+    line.wrap = false;
+    line.bestFit = true;
+    line.maxSize = 36;
     if (label) *label = line;
     return hint;
 }
@@ -71,14 +79,17 @@ UILevelCard& Card(SceneObject& row, LevelData& level, int number) {
     UiImage& shade = lock.Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced);
     shade.color = UiKit::kInk.WithAlpha(0.72f);
     shade.raycastTarget = false;
-    IconImage(lock, "lock", Icon::KeyLit, {0.5f, 0.5f}, {0, 40}, 150);
+    IconImage(lock, "lock", Icon::KeyLit, {0.5f, 0.5f}, {0, 60}, 150);
     card.lockedObject = lock;
+    SceneObject& plate = At(lock, "plate", {0.5f, 0}, {0, kPlateLift}, kPlateSize).Object();
+    UiImage& plateFace = plate.Add<UiImage>(KitSprites::Button(UiKit::kInk), UiImage::Type::Sliced);
+    plateFace.raycastTarget = false;
     card.objLevel =
-        Hint(lock, "objLevel", Icon::Star, fmt::format("Reach level {0}", level.LevelsToUnlock), &card.txtLevel);
-    card.objDays = Hint(lock, "objDays", Icon::Clock, fmt::format("{0} days in a row", level.DaysToUnlock), nullptr);
+        Hint(plate, "objLevel", Icon::Star, fmt::format("Reach level {0}", level.LevelsToUnlock), &card.txtLevel);
+    card.objDays = Hint(plate, "objDays", Icon::Clock, fmt::format("{0} days in a row", level.DaysToUnlock), nullptr);
 
     // The price sizes itself to its number and the row to what it holds, so the coin stays beside it.
-    SceneObject& price = At(lock, "objPrice", {0.5f, 0}, {0, 40}, {300, 90}).Object();
+    SceneObject& price = At(plate, "objPrice", {0.5f, 0.5f}, {0, 0}, {300, 90}).Object();
     card.objPrice = price;
     HorizontalLayoutGroup& priceRow = price.Add<HorizontalLayoutGroup>();
     priceRow.spacing = 10;

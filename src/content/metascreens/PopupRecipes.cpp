@@ -5,6 +5,7 @@
 
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
+#include "content/sounds/EffectSound.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -105,7 +106,7 @@ PopupGDPR& Gdpr(SceneObject& canvas) {
                 {860, 220})
         .Rect()
         ->Place({0.5f, 0.5f}, {0, 20}, {860, 220});
-    Button& agree = IconButton(card, "btnAgree", Icon::Star, "YES", UiKit::kMint, {360, 130});
+    Button& agree = IconButton(card, "btnAgree", Icon::Tick, "YES", UiKit::kMint, {360, 130});
     Place(agree, {0.5f, 0}, {-200, 50});
     agree.NameBy(popup, "btnAgree");
     agree.onClick.Subscribe(&popup, &PopupGDPR::OnClickAgree);
@@ -113,6 +114,7 @@ PopupGDPR& Gdpr(SceneObject& canvas) {
     Place(disagree, {0.5f, 0}, {220, 60});
     disagree.NameBy(popup, "btnDisagree");
     disagree.onClick.Subscribe(&popup, &PopupGDPR::OnClikNoAgree);
+    ClickSounds(root);
     root.SetActive(false);
     return popup;
 }
@@ -125,8 +127,8 @@ Quenda::UI::PopupNoInternet& NoInternet() {
     Dim(cover, 0.75f);
     SceneObject& card = UiKit::Panel(cover, "panel", {900, 560}).Object();
     UiKit::Title(card, "title", "NO INTERNET", 90).Rect()->Place({0.5f, 1}, {0, -40}, {820, 130});
-    UiImage& icon = IconImage(card, "icon", Icon::Cross, {0.5f, 0.5f}, {0, -10}, 160);
-    icon.color = UiKit::kCoral;
+    // Not a cross, which reads as a close button on a popup that has none.
+    IconImage(card, "icon", Icon::NoSignal, {0.5f, 0.5f}, {0, -10}, 160);
     UiKit::Text(card, "text", "Check your connection: the game goes on when it is back", 40, {800, 110})
         .Rect()
         ->Place({0.5f, 0}, {0, 40}, {800, 110});

@@ -2,6 +2,7 @@
 
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenParts.h"
+#include "content/sounds/EffectSound.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/KitSprites.h"
@@ -157,6 +158,7 @@ PopupShowRewards& ShowRewards(SceneObject& canvas, const DataRewardEndGame* ladd
 
     Button& close = CornerClose(card, popup, "btnClose");
     close.onClick.Subscribe(&popup, &PopupShowRewards::OnBackPressed);
+    ClickSound(close);
     root.SetActive(false);
     return popup;
 }

@@ -54,6 +54,8 @@ constexpr float kVideoCountInset = 22;
 constexpr float kItemSize = 200;
 constexpr float kRowSpacing = 24;
 constexpr Color kInfoInk = UiKit::kInk;
+/// The tint of a skin's picture where it is not won yet.
+constexpr Color kUnwonGrey = Color::Hex(0x8E8591);
 
 /// The guns', traps' and towers' pictures under the names the catalogs give them, for the screens to find.
 void DefineItemPictures() {
@@ -365,9 +367,10 @@ SkinRewardUI& SkinOffer(const SkinDataSO* skins) {
     UiImage& light = IconImage(root, "lightTransform", Icon::Glow, {0.5f, 0.5f}, {0, 40}, 620);
     light.raycastTarget = false;
     offer.lightTransform = light.Object();
-    // The skin's picture, grey beneath, filling in colour from the bottom as wins come.
+    // The skin's picture, grey beneath, filling in colour from the bottom as wins come. The grey is opaque: the
+    // level behind, its name tags and all, would show through the part still to fill.
     UiImage& back = IconImage(root, "skinImageBg", Icon::Baby, {0.5f, 0.5f}, {0, 40}, 420);
-    back.color = UiKit::kInk.WithAlpha(0.45f);
+    back.color = kUnwonGrey;
     offer.skinImageBg = back;
     UiImage& fill = IconImage(root, "skinImageFill", Icon::Baby, {0.5f, 0.5f}, {0, 40}, 420);
     fill.type = UiImage::Type::Filled;

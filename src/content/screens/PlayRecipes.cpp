@@ -2,6 +2,7 @@
 
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ScreenRecipes.h"
+#include "content/sounds/EffectSound.h"
 #include "core/catalogs/SkinData.h"
 #include "core/catalogs/WeaponData.h"
 #include "engine/tween/Tweens.h"
@@ -198,6 +199,9 @@ Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
     Place(home, {0.5f, 0}, {0, 45});
     home.NameBy(gameplay, "btnHome");
     gameplay.btnHome = home;
+    // The pause button clicks as it opens the popup; its two ways out click as well.
+    ClickSound(resume);
+    ClickSound(home);
     gameplay.popupGamePause = popup;
 
     root.SetActive(false);

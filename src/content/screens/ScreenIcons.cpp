@@ -620,6 +620,32 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             Source(cr, kCoral);
             cairo_stroke(cr);
             break;
+        case Icon::NoSignal: {
+            // Three waves over a dot, as a phone shows its signal, and a coral stroke through them.
+            constexpr double kMiddle = 50, kFoot = 80;
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            for (const double radius : {20.0, 38.0, 56.0}) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, kMiddle, kFoot, radius, -2.4, -0.74);
+            }
+            for (const auto& [width, colour] : {std::pair{16.0, kInk}, std::pair{8.0, kSky}}) {
+                cairo_set_line_width(cr, width);
+                Source(cr, colour);
+                cairo_stroke_preserve(cr);
+            }
+            cairo_new_path(cr);
+            Circle(cr, kMiddle, kFoot, 8);
+            Finish(cr, kSky, 4);
+            cairo_move_to(cr, 18, 20);
+            cairo_line_to(cr, 82, 88);
+            for (const auto& [width, colour] : {std::pair{20.0, kInk}, std::pair{10.0, kCoral}}) {
+                cairo_set_line_width(cr, width);
+                Source(cr, colour);
+                cairo_stroke_preserve(cr);
+            }
+            cairo_new_path(cr);
+            break;
+        }
         case Icon::Glow: {
             cairo_pattern_t* glow = cairo_pattern_create_radial(50, 50, 0, 50, 50, 50);
             cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.7, 0.95);

@@ -54,7 +54,9 @@ enum class Icon {
     Plus,
     /// Over the user while a seeker is after it: a warning triangle in hide mode, a target when it seeks.
     Danger,
-    TargetClose
+    TargetClose,
+    /// No connection: the signal's waves, struck through.
+    NoSignal
 };
 
 Sprite Get(Icon icon);

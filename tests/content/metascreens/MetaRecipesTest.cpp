@@ -9,6 +9,7 @@
 #include "content/world/WorldTemplates.h"
 #include "core/flow/UiController.h"
 #include "core/level/LevelManager.h"
+#include "core/levels/LevelData.h"
 #include "core/progress/PlayerDataManager.h"
 #include "core/progress/PowerUpData.h"
 #include "engine/input/Input.h"
@@ -22,6 +23,7 @@
 #include "screens/breaks/AdsAlert.h"
 #include "screens/breaks/AdsPopupIngame.h"
 #include "screens/breaks/RewardWheel.h"
+#include "screens/cards/UILevelChooser.h"
 #include "screens/hud/UIGameplay.h"
 #include "screens/lobby/UiMainLobby.h"
 #include "screens/popups/PopupGDPR.h"
@@ -58,7 +60,17 @@ protected:
         main = ScreenRecipes::BuildAll({hub, nullptr, data});
         main.loading->Object().SetActive(false);
         main.notEnoughCoin->Object().SetActive(false);
-        meta = MetaScreenRecipes::BuildAll(*main.canvas, {hub, main.hud, main.lobby, nullptr});
+        // Level cards open, and locked each way a card is.
+        for (int id = 1; id <= 6; ++id) {
+            Quenda::Crandle::LevelData level;
+            level.Id = id;
+            level.SceneBuildIndex = 3;
+            levels.push_back(level);
+        }
+        levels[3].DaysToUnlock = 3;
+        levels[4].LevelsToUnlock = 9;
+        levels[5].Price = 1500;
+        meta = MetaScreenRecipes::BuildAll(*main.canvas, {hub, main.hud, main.lobby, &levels});
         Step();
     }
 
@@ -70,6 +82,7 @@ protected:
     }
 
     DataLuckyWheel wheelTable;
+    std::vector<Quenda::Crandle::LevelData> levels;
     Ref<UiController> hub;
     PlayerDataManager* data = nullptr;
     MasterScreens main;
@@ -211,6 +224,7 @@ TEST_P(MetaScreenSizesTest, KeepTheirButtonsApartOnTheScreenAndBigEnoughToTap) {
         {"break", [&] { meta.adsAlert->adsPopupIngame->Show(true, true); },
          [&] { meta.adsAlert->adsPopupIngame->Show(false, true); }},
         {"hud", [&] { main.hud->Show(true, true); }, [&] { main.hud->Show(false, true); }},
+        {"levels", [&] { meta.levelChooser->Show(true, true); }, [&] { meta.levelChooser->Show(false, true); }},
     };
     for (const Case& test : cases) {
         test.show();

@@ -6,10 +6,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/cards/UILevelCard.h"
 #include "screens/cards/UILevelChooser.h"
 #include "support/EngineTest.h"
+#include "support/ScreenLayout.h"
 
 namespace {
 
@@ -120,6 +122,40 @@ TEST_F(LevelCardTest, ShowsTheHintAndTheRecords) {
     EXPECT_EQ(run.txtLose->text, "Baby: 11");
     EXPECT_EQ(run.txtWin->text, "Toy: 4");
     EXPECT_FALSE(run.lockedObject->IsActive());
+}
+
+TEST_F(LevelCardTest, ALockedCardsHintHidesItsRecordsAndFitsItsPlate) {
+    struct Case {
+        const char* name;
+        LevelData level;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"level not reached", Level(10, 10, 0, 0), "objLevel"},
+        {"too few days", Level(8, 0, 3, 0), "objDays"},
+        {"a price", Level(12, 0, 0, 1500), "objPrice"},
+    };
+    SetDisplayedLevel(4);
+    data->SetConsecutivePlayedDays(1);
+    data->SetGold(0);
+    for (const Case& test : cases) {
+        levels.clear();
+        UILevelCard& card = MakeCard(test.level);
+        ASSERT_TRUE(card.lockedObject->IsActive()) << test.name;
+        ASSERT_TRUE(card.lockedObject->Find(test.hint)->IsActive()) << test.name;
+        ExpectTextsWithinTheirBoxes(test.name);
+        // The plate is opaque: record lines peeping out round it read through the hint.
+        const Ref<SceneObject> plateObject = card.lockedObject->Find("plate");
+        ASSERT_TRUE(plateObject) << test.name;
+        const Rect plate = plateObject->Get<RectTransform>()->CanvasRect();
+        for (const Ref<Label>& record : {card.txtWin, card.txtLose}) {
+            const Rect line = record->Rect()->CanvasRect();
+            EXPECT_TRUE(plate.Contains({line.x, line.y}) && plate.Contains(line.Max()))
+                << test.name << ": \"" << record->text << "\" shows beside the plate";
+        }
+        canvas->Destroy();
+        Step();
+    }
 }
 
 }  // namespace
