@@ -47,6 +47,12 @@ bool ApplySafely(TweenId id, TweenRecord& r, int loop, float t) {
 bool Call(TweenId id, Callback<> TweenRecord::*which) {
     TweenRecord* r = Find(id);
     if (!r) return false;
+    // Most tweens have nothing to call back on most steps: then nothing can have ended or moved it meanwhile.
+    if (!(r->*which)) {
+        if (Wanted(*r)) return true;
+        Kill(id, false);
+        return false;
+    }
     const uint32_t epoch = r->epoch;
     (r->*which)();
     r = Find(id);
