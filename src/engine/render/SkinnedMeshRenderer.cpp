@@ -35,11 +35,13 @@ public:
 
     /// The same bones in the same order, every one still there.
     bool Stands(const std::vector<Ref<SceneObject>>& bones) const {
-        if (bones.size() != bones_.size()) return false;
-        for (size_t b = 0; b < bones.size(); ++b) {
-            if (bones[b].Life() != bones_[b].Life() || !bones[b]) return false;
+        // A reference is a pointer and a life, with no room between: the same bone in a place has the same bits.
+        static_assert(sizeof(Ref<SceneObject>) == sizeof(SceneObject*) + sizeof(Lifetime));
+        if (bones.size() != bones_.size() || bones.empty() ||
+            std::memcmp(bones.data(), bones_.data(), bones.size() * sizeof(Ref<SceneObject>)) != 0) {
+            return false;
         }
-        return true;
+        return std::ranges::all_of(bones_, [](const Ref<SceneObject>& bone) { return bool(bone); });
     }
 
     /// Reads the bones again where one may have moved.
