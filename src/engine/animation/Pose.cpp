@@ -145,25 +145,29 @@ void Pose::Reset(size_t boneCount) {
 void Pose::AddClip(const AnimationClip& clip, float seconds, const std::vector<int>& trackBones, float weight) {
     if (weight <= 0) return;
     const auto lerp = [](const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; };
-    // Where the tracks share their times, the place among them is found once.
+    // Where the tracks share their times, the place among them is found once; a list of another length, changed
+    // since, finds its own.
     const bool shared = !clip.keyTimes.empty();
     const KeyPlace place = shared ? PlaceAmong(clip.keyTimes, seconds) : KeyPlace{};
+    const auto placeIn = [&](const auto& keys) {
+        return shared && keys.size() == clip.keyTimes.size() ? place : PlaceAmong(keys, seconds);
+    };
     for (size_t track = 0; track < clip.tracks.size() && track < trackBones.size(); ++track) {
         if (trackBones[track] < 0) continue;
         const AnimationClip::BoneTrack& keys = clip.tracks[track];
         Bone& bone = bones_[trackBones[track]];
         if (!keys.positions.empty()) {
-            const KeyPlace at = shared ? place : PlaceAmong(keys.positions, seconds);
+            const KeyPlace at = placeIn(keys.positions);
             bone.position += Sample(keys.positions, at, lerp) * weight;
             bone.positionWeight += weight;
         }
         if (!keys.rotations.empty()) {
-            const KeyPlace at = shared ? place : PlaceAmong(keys.rotations, seconds);
+            const KeyPlace at = placeIn(keys.rotations);
             AddRotation(bone.rotation, ToVec4(SampleRotation(keys, at)), weight);
             bone.rotationWeight += weight;
         }
         if (!keys.scales.empty()) {
-            const KeyPlace at = shared ? place : PlaceAmong(keys.scales, seconds);
+            const KeyPlace at = placeIn(keys.scales);
             bone.scale += Sample(keys.scales, at, lerp) * weight;
             bone.scaleWeight += weight;
         }
