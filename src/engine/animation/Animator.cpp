@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -61,6 +62,7 @@ void Animator::Rebind() {
 
 void Animator::Restart() {
     values_.clear();
+    ++valueChanges_;
     stateTable_.clear();
     layers_.clear();
     behaviours_.clear();
@@ -150,12 +152,18 @@ Animator::Value* Animator::Find(int hash, AnimatorParameterType type) const {
     return nullptr;
 }
 
+void Animator::Write(Value* value, float number) {
+    if (!value || std::bit_cast<uint32_t>(value->number) == std::bit_cast<uint32_t>(number)) return;
+    value->number = number;
+    ++valueChanges_;
+}
+
 bool Animator::HasParameter(int hash) const {
     return controller_ && controller_->FindParameter(hash);
 }
 
 void Animator::SetBool(int hash, bool value) {
-    if (Value* found = Find(hash, AnimatorParameterType::Bool)) found->number = value ? 1 : 0;
+    Write(Find(hash, AnimatorParameterType::Bool), value ? 1 : 0);
 }
 
 bool Animator::GetBool(int hash) const {
@@ -164,7 +172,7 @@ bool Animator::GetBool(int hash) const {
 }
 
 void Animator::SetInt(int hash, int value) {
-    if (Value* found = Find(hash, AnimatorParameterType::Int)) found->number = static_cast<float>(value);
+    Write(Find(hash, AnimatorParameterType::Int), static_cast<float>(value));
 }
 
 int Animator::GetInt(int hash) const {
@@ -173,7 +181,7 @@ int Animator::GetInt(int hash) const {
 }
 
 void Animator::SetFloat(int hash, float value) {
-    if (Value* found = Find(hash, AnimatorParameterType::Float)) found->number = value;
+    Write(Find(hash, AnimatorParameterType::Float), value);
 }
 
 float Animator::GetFloat(int hash) const {
@@ -182,11 +190,11 @@ float Animator::GetFloat(int hash) const {
 }
 
 void Animator::SetTrigger(int hash) {
-    if (Value* found = Find(hash, AnimatorParameterType::Trigger)) found->number = 1;
+    Write(Find(hash, AnimatorParameterType::Trigger), 1);
 }
 
 void Animator::ResetTrigger(int hash) {
-    if (Value* found = Find(hash, AnimatorParameterType::Trigger)) found->number = 0;
+    Write(Find(hash, AnimatorParameterType::Trigger), 0);
 }
 
 bool Animator::IsTriggerSet(int hash) const {
@@ -565,21 +573,32 @@ bool Animator::Deliver(const AnimationClip::Event& event) {
     return true;
 }
 
-const AnimatorTransition* Animator::ChooseTransition(int layer) const {
+const AnimatorTransition* Animator::ChooseTransition(int layer) {
     const AnimatorLayer& machine = controller_->Layers()[layer];
-    const Playing& playing = layers_[layer].current;
+    LayerRun& run = layers_[layer];
+    const Playing& playing = run.current;
+    if (run.ruledOut && run.ruledOutState == playing.state && run.ruledOutValues == valueChanges_ &&
+        run.ruledOutEdits == controller_->Edits()) {
+        return nullptr;
+    }
     const AnimatorState& state = StateOf(layer, playing);
+    bool timed = false;
     for (const AnimatorTransition& transition : machine.AnyStateTransitions()) {
         if (transition.Destination() == playing.state && !transition.CanTransitionToSelf()) continue;
-        if (Passes(transition, playing, state)) return &transition;
+        if (Passes(transition, playing, state, timed)) return &transition;
     }
     for (const AnimatorTransition& transition : state.Transitions()) {
-        if (Passes(transition, playing, state)) return &transition;
+        if (Passes(transition, playing, state, timed)) return &transition;
     }
+    run.ruledOut = !timed;
+    run.ruledOutState = playing.state;
+    run.ruledOutValues = valueChanges_;
+    run.ruledOutEdits = controller_->Edits();
     return nullptr;
 }
 
-bool Animator::Passes(const AnimatorTransition& transition, const Playing& playing, const AnimatorState& state) const {
+bool Animator::Passes(const AnimatorTransition& transition, const Playing& playing, const AnimatorState& state,
+                      bool& timed) const {
     const std::vector<AnimatorCondition>& conditions = transition.Conditions();
     // One with neither would be taken on every step.
     if (!transition.HasExitTime() && conditions.empty()) return false;
@@ -588,6 +607,7 @@ bool Animator::Passes(const AnimatorTransition& transition, const Playing& playi
         if (!Holds(condition)) return false;
     }
     if (transition.HasExitTime()) {
+        timed = true;
         const float exit = transition.ExitTime();
         bool reached = playing.time >= exit;
         if (state.IsLooping() && exit < 1) {

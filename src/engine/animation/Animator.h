@@ -143,6 +143,13 @@ private:
         std::optional<Request> request;
         /// The output holds nothing at all: the layer plays a state with no clip, and lays nothing over the others.
         bool outputEmpty = false;
+        /// Every way out of `ruledOutState` failed on its conditions alone, for the values and the controller as
+        /// they stood at those counts: nothing of the time could have let one through, so none is taken until one
+        /// of them changes.
+        bool ruledOut = false;
+        int ruledOutState = -1;
+        uint64_t ruledOutValues = 0;
+        uint64_t ruledOutEdits = 0;
         Pose output;
         Pose snapshot;
     };
@@ -163,8 +170,10 @@ private:
     bool FireEvents(int layer, Playing& playing);
     bool Deliver(const AnimationClip::Event& event);
     bool StillRunning() const;
-    const AnimatorTransition* ChooseTransition(int layer) const;
-    bool Passes(const AnimatorTransition& transition, const Playing& playing, const AnimatorState& state) const;
+    const AnimatorTransition* ChooseTransition(int layer);
+    /// `timed` is set when the conditions hold and only the exit time is left to tell.
+    bool Passes(const AnimatorTransition& transition, const Playing& playing, const AnimatorState& state,
+                bool& timed) const;
     bool Holds(const AnimatorCondition& condition) const;
     void SampleLayer(int layer);
     void AddState(int layer, Pose& pose, const Playing& playing, float weight);
@@ -181,11 +190,15 @@ private:
     void Ask(int stateHash, int layer, Request request);
 
     Value* Find(int hash, AnimatorParameterType type) const;
+    /// Sets a value, counting it in `valueChanges_` where it differs.
+    void Write(Value* value, float number);
     void WarnOnce(int hash, std::string_view problem) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     float speed_ = 1;
     mutable std::vector<Value> values_;
+    /// Counts the changes to the values.
+    uint64_t valueChanges_ = 0;
     std::vector<LayerRun> layers_;
     std::vector<std::vector<std::vector<std::unique_ptr<StateBehaviour>>>> behaviours_;
 

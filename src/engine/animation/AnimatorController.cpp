@@ -39,6 +39,7 @@ const AnimatorParameter& AnimatorTransition::Parameter(std::string_view name) co
 }
 
 AnimatorTransition& AnimatorTransition::When(std::string_view boolParameter, bool value) {
+    controller_->Edited();
     const AnimatorParameter& parameter = Parameter(boolParameter);
     Require(parameter, parameter.type == AnimatorParameterType::Bool, "a bool condition");
     conditions_.push_back(
@@ -47,6 +48,7 @@ AnimatorTransition& AnimatorTransition::When(std::string_view boolParameter, boo
 }
 
 AnimatorTransition& AnimatorTransition::When(std::string_view name, AnimatorCompare compare, float threshold) {
+    controller_->Edited();
     const AnimatorParameter& parameter = Parameter(name);
     const bool ordered = compare == AnimatorCompare::Greater || compare == AnimatorCompare::Less;
     const bool equality = compare == AnimatorCompare::Equals || compare == AnimatorCompare::NotEqual;
@@ -60,6 +62,7 @@ AnimatorTransition& AnimatorTransition::When(std::string_view name, AnimatorComp
 }
 
 AnimatorTransition& AnimatorTransition::WhenTrigger(std::string_view trigger) {
+    controller_->Edited();
     const AnimatorParameter& parameter = Parameter(trigger);
     Require(parameter, parameter.type == AnimatorParameterType::Trigger, "a trigger condition");
     conditions_.push_back({parameter.hash, AnimatorCompare::If, 0, IndexOf(parameter)});
@@ -67,6 +70,7 @@ AnimatorTransition& AnimatorTransition::WhenTrigger(std::string_view trigger) {
 }
 
 AnimatorTransition& AnimatorTransition::AtExitTime(float normalizedTime) {
+    controller_->Edited();
     hasExitTime_ = true;
     exitTime_ = std::max(normalizedTime, 0.0f);
     return *this;
@@ -79,6 +83,7 @@ AnimatorTransition& AnimatorTransition::FadeSeconds(float seconds) {
 }
 
 AnimatorTransition& AnimatorTransition::ToSelf(bool allowed) {
+    controller_->Edited();
     canTransitionToSelf_ = allowed;
     return *this;
 }
@@ -139,6 +144,7 @@ AnimatorState& AnimatorState::Blend(std::string_view name, std::vector<AnimatorB
 }
 
 AnimatorTransition& AnimatorState::AddTransition(const AnimatorState& destination) {
+    controller_->Edited();
     layer_->CheckOwn(destination);
     return transitions_.emplace_back(*controller_, destination.index_);
 }
@@ -160,6 +166,7 @@ AnimatorState& AnimatorLayer::AddState(std::string name, ClipPtr clip) {
 }
 
 AnimatorTransition& AnimatorLayer::AddAnyStateTransition(const AnimatorState& destination) {
+    controller_->Edited();
     CheckOwn(destination);
     return anyState_.emplace_back(*controller_, destination.Index());
 }
@@ -190,6 +197,7 @@ AnimatorController::AnimatorController() {
 }
 
 AnimatorController& AnimatorController::Add(std::string name, AnimatorParameterType type, float value) {
+    Edited();
     const int hash = AnimatorHash(name);
     if (FindParameter(hash)) throw std::invalid_argument(fmt::format("animation parameter \"{}\" twice", name));
     parameters_.push_back({std::move(name), hash, type, value});

@@ -202,9 +202,16 @@ public:
     const std::deque<AnimatorLayer>& Layers() const { return layers_; }
     /// Every clip that some state plays, once each.
     const std::vector<ClipPtr>& Clips() const { return clips_; }
+    /// Changes whenever a parameter or a transition, or anything in one that tells whether it is taken, is added or
+    /// changed.
+    uint64_t Edits() const { return edits_; }
 
 private:
     friend class AnimatorState;
+    friend class AnimatorLayer;
+    friend class AnimatorTransition;
+
+    void Edited() const { ++edits_; }
 
     AnimatorController& Add(std::string name, AnimatorParameterType type, float value);
     int IndexOf(const ClipPtr& clip);
@@ -212,4 +219,5 @@ private:
     std::vector<AnimatorParameter> parameters_;
     std::deque<AnimatorLayer> layers_;
     std::vector<ClipPtr> clips_;
+    mutable uint64_t edits_ = 0;
 };

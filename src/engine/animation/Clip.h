@@ -51,8 +51,13 @@ struct AnimationClip {
     bool loops = true;
     std::vector<BoneTrack> tracks;
     std::vector<Event> events;
+    /// Once `FindTurns` has been told the keys are final: the times of every key list of every track, when they
+    /// all key at these very times, as a written clip does; otherwise empty. A pose then finds its place among the
+    /// keys once for the whole clip.
+    std::vector<float> keyTimes;
 
-    /// Works out every track's turns from its rotation keys, which must not change after.
+    /// Works out every track's turns from its rotation keys, and the times the tracks share, from keys that must
+    /// not change after.
     void FindTurns();
 };
 

@@ -7,23 +7,49 @@
 
 namespace {
 
-/// A track at `seconds`: its first or last key outside them, otherwise `mixPair` (index of the key before, share
-/// of the way to the next).
-template <class Value, class MixPair>
-Value SamplePairs(const std::vector<AnimationClip::Key<Value>>& keys, float seconds, MixPair mixPair) {
+/// Where a time falls among keys: between the key `before` and the next, `share` of the way, or outside them all
+/// on the key `before`, the first or the last.
+struct KeyPlace {
+    size_t before = 0;
+    float share = 0;
+    bool between = false;
+};
+
+/// Among keys in order whose times `timeOf` gives, `after` being the first key after `seconds`.
+template <class Iterator, class TimeOf>
+KeyPlace PlaceAmong(Iterator first, Iterator last, Iterator after, TimeOf timeOf, float seconds) {
+    if (after == first) return {0, 0, false};
+    if (after == last) return {static_cast<size_t>(last - first) - 1, 0, false};
+    const Iterator before = after - 1;
+    const float span = timeOf(*after) - timeOf(*before);
+    return {static_cast<size_t>(before - first), span > 0 ? (seconds - timeOf(*before)) / span : 1.0f, true};
+}
+
+template <class Value>
+KeyPlace PlaceAmong(const std::vector<AnimationClip::Key<Value>>& keys, float seconds) {
     const auto after =
         std::upper_bound(keys.begin(), keys.end(), seconds,
                          [](float time, const AnimationClip::Key<Value>& key) { return time < key.time; });
-    if (after == keys.begin()) return keys.front().value;
-    if (after == keys.end()) return keys.back().value;
-    const auto before = after - 1;
-    const float span = after->time - before->time;
-    return mixPair(static_cast<size_t>(before - keys.begin()), span > 0 ? (seconds - before->time) / span : 1.0f);
+    return PlaceAmong(
+        keys.begin(), keys.end(), after, [](const AnimationClip::Key<Value>& key) { return key.time; }, seconds);
+}
+
+KeyPlace PlaceAmong(const std::vector<float>& times, float seconds) {
+    const auto after = std::upper_bound(times.begin(), times.end(), seconds);
+    return PlaceAmong(
+        times.begin(), times.end(), after, [](float time) { return time; }, seconds);
+}
+
+/// A track at its place among the keys: that key outside them, otherwise `mixPair` (index of the key before, share
+/// of the way to the next).
+template <class Value, class MixPair>
+Value SamplePairs(const std::vector<AnimationClip::Key<Value>>& keys, const KeyPlace& at, MixPair mixPair) {
+    return at.between ? mixPair(at.before, at.share) : keys[at.before].value;
 }
 
 template <class Value, class Mix>
-Value Sample(const std::vector<AnimationClip::Key<Value>>& keys, float seconds, Mix mix) {
-    return SamplePairs(keys, seconds,
+Value Sample(const std::vector<AnimationClip::Key<Value>>& keys, const KeyPlace& at, Mix mix) {
+    return SamplePairs(keys, at,
                        [&](size_t before, float t) { return mix(keys[before].value, keys[before + 1].value, t); });
 }
 
@@ -38,12 +64,22 @@ Quat Turned(Quat from, const AnimationClip::KeyTurn& turn, float t) {
     return glm::normalize((std::sin((1.0f - a) * turn.angle) * from + std::sin(a * turn.angle) * to) / turn.sinAngle);
 }
 
-/// A rotation track at `seconds`: by the pairs' turns when they were found, otherwise by slerping the keys.
-Quat SampleRotation(const AnimationClip::BoneTrack& track, float seconds) {
+/// A rotation track at its place: by the pairs' turns when they were found, otherwise by slerping the keys.
+Quat SampleRotation(const AnimationClip::BoneTrack& track, const KeyPlace& at) {
     const auto& keys = track.rotations;
-    if (track.turns.size() + 1 != keys.size()) return Sample(keys, seconds, Slerp);
-    return SamplePairs(keys, seconds,
+    if (track.turns.size() + 1 != keys.size()) return Sample(keys, at, Slerp);
+    return SamplePairs(keys, at,
                        [&](size_t before, float t) { return Turned(keys[before].value, track.turns[before], t); });
+}
+
+/// Whether the keys are at exactly those times.
+template <class Value>
+bool KeyedAt(const std::vector<AnimationClip::Key<Value>>& keys, const std::vector<float>& times) {
+    if (keys.size() != times.size()) return false;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (!(keys[i].time == times[i])) return false;
+    }
+    return true;
 }
 
 // Quaternions q and -q are the same turn: add each on the side of what is already there.
@@ -61,6 +97,26 @@ Vec4 Finish(Vec4 sum, Quat rest, float weight) {
 }  // namespace
 
 void AnimationClip::FindTurns() {
+    keyTimes.clear();
+    for (const BoneTrack& track : tracks) {
+        for (const auto* keys : {&track.positions, &track.scales}) {
+            if (keyTimes.empty()) {
+                for (const Key<Vec3>& key : *keys) keyTimes.push_back(key.time);
+            }
+        }
+        if (keyTimes.empty()) {
+            for (const Key<Quat>& key : track.rotations) keyTimes.push_back(key.time);
+        }
+    }
+    // Times out of order, or a time that is no number, leave each list to find its own place.
+    bool shared = std::ranges::is_sorted(keyTimes);
+    for (const BoneTrack& track : tracks) {
+        shared = shared && (track.positions.empty() || KeyedAt(track.positions, keyTimes)) &&
+                 (track.rotations.empty() || KeyedAt(track.rotations, keyTimes)) &&
+                 (track.scales.empty() || KeyedAt(track.scales, keyTimes));
+    }
+    if (!shared) keyTimes.clear();
+
     for (BoneTrack& track : tracks) {
         track.turns.clear();
         for (size_t i = 0; i + 1 < track.rotations.size(); ++i) {
@@ -89,20 +145,30 @@ void Pose::Reset(size_t boneCount) {
 void Pose::AddClip(const AnimationClip& clip, float seconds, const std::vector<int>& trackBones, float weight) {
     if (weight <= 0) return;
     const auto lerp = [](const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; };
+    // Where the tracks share their times, the place among them is found once; a list of another length, changed
+    // since, finds its own.
+    const bool shared = !clip.keyTimes.empty();
+    const KeyPlace place = shared ? PlaceAmong(clip.keyTimes, seconds) : KeyPlace{};
+    const auto placeIn = [&](const auto& keys) {
+        return shared && keys.size() == clip.keyTimes.size() ? place : PlaceAmong(keys, seconds);
+    };
     for (size_t track = 0; track < clip.tracks.size() && track < trackBones.size(); ++track) {
         if (trackBones[track] < 0) continue;
         const AnimationClip::BoneTrack& keys = clip.tracks[track];
         Bone& bone = bones_[trackBones[track]];
         if (!keys.positions.empty()) {
-            bone.position += Sample(keys.positions, seconds, lerp) * weight;
+            const KeyPlace at = placeIn(keys.positions);
+            bone.position += Sample(keys.positions, at, lerp) * weight;
             bone.positionWeight += weight;
         }
         if (!keys.rotations.empty()) {
-            AddRotation(bone.rotation, ToVec4(SampleRotation(keys, seconds)), weight);
+            const KeyPlace at = placeIn(keys.rotations);
+            AddRotation(bone.rotation, ToVec4(SampleRotation(keys, at)), weight);
             bone.rotationWeight += weight;
         }
         if (!keys.scales.empty()) {
-            bone.scale += Sample(keys.scales, seconds, lerp) * weight;
+            const KeyPlace at = placeIn(keys.scales);
+            bone.scale += Sample(keys.scales, at, lerp) * weight;
             bone.scaleWeight += weight;
         }
     }

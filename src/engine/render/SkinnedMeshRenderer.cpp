@@ -4,6 +4,80 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/base/RunStatic.h"
+
+/// The bones of a skeleton as they stand: each one's move into the world and how far it stretches a length at most.
+/// Every part of a body that the same bones move reads them here, read once a pose: a mark on each bone tells when
+/// any of them, or anything above them, has moved since.
+class BonePlaces {
+public:
+    struct Placed {
+        Mat4 move{1};
+        float stretch = 1;
+    };
+
+    /// Every bone is there.
+    explicit BonePlaces(const std::vector<Ref<SceneObject>>& bones)
+        : bones_(bones), marks_(std::make_unique<SceneObject::StaleMark[]>(bones.size())), placed_(bones.size()) {
+        for (size_t b = 0; b < bones_.size(); ++b) {
+            marks_[b].onSet = [](void* holder) { static_cast<BonePlaces*>(holder)->moved_ = true; };
+            marks_[b].holder = this;
+            bones_[b]->PutMark(marks_[b]);
+        }
+    }
+    ~BonePlaces() {
+        for (size_t b = 0; b < bones_.size(); ++b) {
+            if (SceneObject* bone = bones_[b].Get()) bone->TakeMark(marks_[b]);
+        }
+    }
+    BonePlaces(const BonePlaces&) = delete;
+    BonePlaces& operator=(const BonePlaces&) = delete;
+
+    /// The same bones in the same order, every one still there.
+    bool Stands(const std::vector<Ref<SceneObject>>& bones) const {
+        // A reference is a pointer and a life, with no room between: the same bone in a place has the same bits.
+        static_assert(sizeof(Ref<SceneObject>) == sizeof(SceneObject*) + sizeof(Lifetime));
+        if (bones.size() != bones_.size() || bones.empty() ||
+            std::memcmp(bones.data(), bones_.data(), bones.size() * sizeof(Ref<SceneObject>)) != 0) {
+            return false;
+        }
+        return std::ranges::all_of(bones_, [](const Ref<SceneObject>& bone) { return bool(bone); });
+    }
+
+    /// Reads the bones again where one may have moved.
+    void Refresh() {
+        if (!moved_) return;
+        moved_ = false;
+        // The marks come off before the bones are read, which leaves each fresh: any move after sets its mark again.
+        for (size_t b = 0; b < bones_.size(); ++b) marks_[b].set = false;
+        for (size_t b = 0; b < bones_.size(); ++b) {
+            const Mat4& move = bones_[b]->WorldMatrix();
+            placed_[b] = {
+                move, std::max({glm::length(Vec3(move[0])), glm::length(Vec3(move[1])), glm::length(Vec3(move[2]))})};
+        }
+        pose_ = ++poses_;
+    }
+
+    const Placed& operator[](size_t bone) const { return placed_[bone]; }
+    /// Names the places as last read, unlike those of any other pose or skeleton in the run.
+    uint64_t Pose() const { return pose_; }
+
+private:
+    std::vector<Ref<SceneObject>> bones_;
+    std::unique_ptr<SceneObject::StaleMark[]> marks_;
+    std::vector<Placed> placed_;
+    bool moved_ = true;
+    uint64_t pose_ = 0;
+    static inline uint64_t poses_ = 0;
+};
+
+namespace {
+
+/// The skeletons read so far; those that no renderer holds any more drop out as the list is next searched.
+RunStatic<std::vector<std::weak_ptr<BonePlaces>>> skeletons;
+
+}  // namespace
+
 void SkinnedMeshRenderer::BindToCurrentPose() {
     bindPoses.clear();
     const Mat4& meshToWorld = Object().WorldMatrix();
@@ -12,7 +86,7 @@ void SkinnedMeshRenderer::BindToCurrentPose() {
     }
     // The bones may stand where they stood when the caches were filled, yet the mesh now rests differently on them.
     deformedSignature_ = 0;
-    cullingSignature_ = 0;
+    cullingPlaces_ = 0;
     reachesFrom_ = nullptr;
 }
 
@@ -41,18 +115,15 @@ bool SkinnedMeshRenderer::IsSkinned() const {
     return !bones.empty() && mesh && mesh->Data().skin.size() == mesh->Data().positions.size();
 }
 
-uint64_t SkinnedMeshRenderer::PoseSignature(bool* allBones) const {
+uint64_t SkinnedMeshRenderer::PoseSignature() const {
     // Transform versions change whenever a bone may have moved; mixing them with the weights names one pose.
     uint64_t signature = 1469598103934665603ull;
     const auto mix = [&signature](uint64_t value) { signature = (signature ^ value) * 1099511628211ull; };
     mix(Object().TransformVersion());
-    bool all = true;
     for (const Ref<SceneObject>& bone : bones) {
         const SceneObject* alive = bone.Get();
-        all = all && alive;
         mix(alive ? alive->TransformVersion() : 0);
     }
-    if (allBones) *allBones = all;
     for (float weight : weights_) mix(std::bit_cast<uint32_t>(weight));
     mix(bindPoses.size());
     return signature | 1;
@@ -150,32 +221,51 @@ const std::vector<SkinnedMeshRenderer::Reach>& SkinnedMeshRenderer::Reaches() co
     return reaches_;
 }
 
+const BonePlaces* SkinnedMeshRenderer::PlacesOfBones() const {
+    if (!places_ || !places_->Stands(bones)) {
+        places_ = nullptr;
+        std::erase_if(*skeletons, [](const std::weak_ptr<BonePlaces>& held) { return held.expired(); });
+        for (const std::weak_ptr<BonePlaces>& held : *skeletons) {
+            if (std::shared_ptr<BonePlaces> other = held.lock(); other->Stands(bones)) {
+                places_ = std::move(other);
+                break;
+            }
+        }
+        if (!places_) {
+            if (!std::ranges::all_of(bones, [](const Ref<SceneObject>& bone) { return bool(bone); })) return nullptr;
+            places_ = std::make_shared<BonePlaces>(bones);
+            skeletons->push_back(places_);
+        }
+    }
+    places_->Refresh();
+    return places_.get();
+}
+
 ::Bounds SkinnedMeshRenderer::CullingBounds() const {
     // Weights out of 0 to 100 would carry vertices past the balls.
     const bool weightsInRange = std::ranges::all_of(weights_, [](float w) { return w >= 0 && w <= 100; });
     if (!IsSkinned() || !weightsInRange) return Bounds();
-    // One walk over the bones both names the pose and tells whether every bone is still there.
-    bool allBones = false;
-    const uint64_t signature = PoseSignature(&allBones);
-    if (!allBones) return Bounds();
+    const BonePlaces* places = PlacesOfBones();
+    if (!places) return Bounds();
     const std::vector<Reach>& reaches = Reaches();
-    // Bones that have not moved since, on the same mesh, give the same box.
-    if (signature == cullingSignature_ && cullingFrom_ == mesh) return culling_;
+    // Bones that have not moved since, on the same mesh and binding, give the same box.
+    if (places->Pose() == cullingPlaces_ && cullingFrom_ == mesh && cullingBindPoses_ == bindPoses.size()) {
+        return culling_;
+    }
     // A vertex is a weighted mean of its bones' moves of it, so it lies within the hull of their balls.
     ::Bounds box = ::Bounds::Empty();
     for (size_t b = 0; b < bones.size(); ++b) {
         if (reaches[b].radius < 0) continue;
-        const Mat4& move = bones[b]->WorldMatrix();
-        const Vec3 center = move * Vec4(reaches[b].center, 1);
-        const float stretch =
-            std::max({glm::length(Vec3(move[0])), glm::length(Vec3(move[1])), glm::length(Vec3(move[2]))});
-        const Vec3 reach(reaches[b].radius * stretch);
+        const BonePlaces::Placed& placed = (*places)[b];
+        const Vec3 center = placed.move * Vec4(reaches[b].center, 1);
+        const Vec3 reach(reaches[b].radius * placed.stretch);
         box.Include(center - reach);
         box.Include(center + reach);
     }
     if (box.min.x > box.max.x) return Bounds();
     culling_ = box;
-    cullingSignature_ = signature;
+    cullingPlaces_ = places->Pose();
+    cullingBindPoses_ = bindPoses.size();
     cullingFrom_ = mesh;
     return box;
 }

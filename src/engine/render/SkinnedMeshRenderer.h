@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/Renderer.h"
+
+class BonePlaces;
 
 /// Draws a mesh bent by bones and blend shapes. Bones are scene objects that the animator moves; each vertex
 /// follows up to four of them by its skin weights. Without bones the mesh stands at the renderer's own transform.
@@ -40,8 +43,9 @@ public:
 
 private:
     bool IsSkinned() const;
-    /// Tells, when asked, whether every bone is still there.
-    uint64_t PoseSignature(bool* allBones = nullptr) const;
+    uint64_t PoseSignature() const;
+    /// Where the bones stand now, as every renderer moved by the same bones reads them; none once a bone is gone.
+    const BonePlaces* PlacesOfBones() const;
 
     /// Per bone, in the bone's space as bound: a ball round every place its vertices may take.
     struct Reach {
@@ -53,9 +57,11 @@ private:
     std::vector<float> weights_;
     mutable std::vector<Reach> reaches_;
     mutable MeshPtr reachesFrom_;
-    // The culling box as last found, and the pose it was found for.
+    mutable std::shared_ptr<BonePlaces> places_;
+    // The culling box as last found, and the bones' places and the binding it was found for.
     mutable ::Bounds culling_;
-    mutable uint64_t cullingSignature_ = 0;
+    mutable uint64_t cullingPlaces_ = 0;
+    mutable size_t cullingBindPoses_ = 0;
     mutable MeshPtr cullingFrom_;
     // What drawing last made, kept so that the same pose is bent once.
     mutable MeshData deformed_;

@@ -31,6 +31,15 @@ struct Pool {
 
 RunStatic<Pool> pool;
 
+/// `Find`, written out where it is asked: every step asks it several times of every tween.
+inline TweenRecord* Look(TweenId id) {
+    if (!pool.Exists()) return nullptr;
+    Pool& p = *pool;
+    if (id.index >= p.size) return nullptr;
+    TweenRecord& r = p.chunks[id.index >> kChunkBits][id.index & (kChunk - 1)];
+    return r.inUse && r.generation == id.generation ? &r : nullptr;
+}
+
 /// A setter may throw (a reference gone none): that is a fault, and the end of the tween.
 bool ApplySafely(TweenId id, TweenRecord& r, int loop, float t) {
     try {
@@ -45,11 +54,17 @@ bool ApplySafely(TweenId id, TweenRecord& r, int loop, float t) {
 
 /// Calls back; false when the callback ended the tween or sent it elsewhere.
 bool Call(TweenId id, Callback<> TweenRecord::*which) {
-    TweenRecord* r = Find(id);
+    TweenRecord* r = Look(id);
     if (!r) return false;
+    // Most tweens have nothing to call back on most steps: then nothing can have ended or moved it meanwhile.
+    if (!(r->*which)) {
+        if (Wanted(*r)) return true;
+        Kill(id, false);
+        return false;
+    }
     const uint32_t epoch = r->epoch;
     (r->*which)();
-    r = Find(id);
+    r = Look(id);
     if (!r || r->epoch != epoch) return false;
     // The callback may have destroyed the target.
     if (Wanted(*r)) return true;
@@ -59,7 +74,7 @@ bool Call(TweenId id, Callback<> TweenRecord::*which) {
 
 /// Reads the start values and calls back; false when that ended the tween.
 bool Start(TweenId id) {
-    TweenRecord& r = *Find(id);
+    TweenRecord& r = *Look(id);
     r.started = true;
     try {
         ReadStart(r);
@@ -86,7 +101,7 @@ float ShareOfLoop(const TweenRecord& r, double position, int loop) {
 /// Sends a child of a sequence back to `elapsed`, with no callbacks, so that it plays again. Before its start in
 /// the sequence `elapsed` is negative.
 void Rewind(TweenId id, double elapsed) {
-    TweenRecord* r = Find(id);
+    TweenRecord* r = Look(id);
     if (!r || !r->started) return;
     if (r->complete && elapsed >= r->Length()) return;
     elapsed = std::max(elapsed, 0.0);
@@ -99,7 +114,7 @@ void Rewind(TweenId id, double elapsed) {
 }
 
 void Free(TweenId id) {
-    TweenRecord& r = *Find(id);
+    TweenRecord& r = *Look(id);
     ++r.generation;
     r.inUse = false;
     // Let go of whatever the functions hold now rather than when the record is next used.
@@ -114,23 +129,23 @@ void Free(TweenId id) {
 }  // namespace
 
 void PlaceChildren(TweenId sequence, double time) {
-    TweenRecord* r = Find(sequence);
+    TweenRecord* r = Look(sequence);
     const double last = r->childTime;
     r->childTime = time;
     // Going back, the later children give way first, so that the earlier ones have the last word.
     if (time < last) {
         for (size_t i = r->children.size(); i-- > 0;) {
             Rewind(r->children[i].id, time - r->children[i].start);
-            if (!(r = Find(sequence))) return;
+            if (!(r = Look(sequence))) return;
         }
     }
     for (size_t i = 0; i < r->children.size(); ++i) {
         const TweenChild child = r->children[i];
         if (time < child.start) continue;
-        const TweenRecord* played = Find(child.id);
+        const TweenRecord* played = Look(child.id);
         if (!played) continue;
         GoTo(child.id, std::min(time - child.start, played->Length()));
-        if (!(r = Find(sequence)) || r->childTime != time) return;
+        if (!(r = Look(sequence)) || r->childTime != time) return;
     }
 }
 
@@ -172,21 +187,17 @@ TweenId Create(TweenKind kind, Owner target) {
 }
 
 TweenRecord* Find(TweenId id) {
-    if (!pool.Exists()) return nullptr;
-    Pool& p = *pool;
-    if (id.index >= p.size) return nullptr;
-    TweenRecord& r = p.chunks[id.index >> kChunkBits][id.index & (kChunk - 1)];
-    return r.inUse && r.generation == id.generation ? &r : nullptr;
+    return Look(id);
 }
 
 void GoTo(TweenId id, double elapsed) {
-    TweenRecord* r = Find(id);
+    TweenRecord* r = Look(id);
     if (!r || r->complete) return;
     if (!Wanted(*r)) return Kill(id, false);
     r->elapsed = elapsed;
     if (!r->started) {
         if (elapsed < r->delay || !Start(id)) return;
-        r = Find(id);
+        r = Look(id);
     }
     const double position = std::max(0.0, r->elapsed - r->delay);
     if (!r->IsInfinite() && position >= r->duration * static_cast<double>(r->loops) - kEndTolerance) {
@@ -196,10 +207,10 @@ void GoTo(TweenId id, double elapsed) {
     while (r->loopsDone < loop) {
         // The loop left behind ends where it should, for its callbacks and a sequence's parts.
         if (!ApplySafely(id, *r, r->loopsDone, 1)) return;
-        if (!(r = Find(id))) return;
+        if (!(r = Look(id))) return;
         ++r->loopsDone;
         if (!Call(id, &TweenRecord::onLoop)) return;
-        r = Find(id);
+        r = Look(id);
     }
     r->loopsDone = loop;
     if (!ApplySafely(id, *r, loop, ShareOfLoop(*r, position, loop))) return;
@@ -207,29 +218,29 @@ void GoTo(TweenId id, double elapsed) {
 }
 
 void Finish(TweenId id) {
-    TweenRecord* r = Find(id);
+    TweenRecord* r = Look(id);
     if (!r || r->complete || r->completing) return;
     r->completing = true;
     if (!r->started && !Start(id)) return;
-    r = Find(id);
+    r = Look(id);
     const int last = r->IsInfinite() ? r->loopsDone : std::max(r->loops, 1) - 1;
     r->elapsed = r->delay + static_cast<double>(r->duration) * (last + 1);
     r->loopsDone = last + 1;
     if (!ApplySafely(id, *r, last, 1)) return;
     if (!Call(id, &TweenRecord::onUpdate) || !Call(id, &TweenRecord::onLoop)) return;
-    Find(id)->complete = true;
+    Look(id)->complete = true;
     if (!Call(id, &TweenRecord::onComplete)) return;
-    r = Find(id);
+    r = Look(id);
     r->completing = false;
     if (r->autoKill && !r->nested) Kill(id, false);
 }
 
 void Kill(TweenId id, bool complete) {
-    TweenRecord* r = Find(id);
+    TweenRecord* r = Look(id);
     if (!r || r->killing) return;
     if (complete && !r->complete) {
         Finish(id);
-        if (!(r = Find(id)) || r->killing) return;
+        if (!(r = Look(id)) || r->killing) return;
     }
     r->killing = true;
     for (size_t i = 0; i < r->children.size(); ++i) Kill(r->children[i].id, false);
@@ -238,7 +249,7 @@ void Kill(TweenId id, bool complete) {
 }
 
 void Restart(TweenId id, bool includeDelay) {
-    TweenRecord* r = Find(id);
+    TweenRecord* r = Look(id);
     if (!r || r->killing) return;
     ++r->epoch;
     r->complete = false;
@@ -250,7 +261,7 @@ void Restart(TweenId id, bool includeDelay) {
 }
 
 void Nest(TweenId id) {
-    TweenRecord* r = Find(id);
+    TweenRecord* r = Look(id);
     if (!r) return;
     r->nested = true;
     r->speedBased = false;
@@ -261,13 +272,13 @@ void StepAll() {
     Pool& p = *pool;
     for (size_t i = 0, count = p.running.size(); i < count; ++i) {
         const TweenId id = p.running[i];
-        const TweenRecord* r = Find(id);
+        const TweenRecord* r = Look(id);
         if (!r || r->nested || !r->playing || r->complete) continue;
         const double delta = r->unscaled ? Time::RealDelta() : Time::Delta();
         GoTo(id, r->elapsed + delta);
     }
     std::erase_if(p.running, [](TweenId id) {
-        const TweenRecord* r = Find(id);
+        const TweenRecord* r = Look(id);
         return !r || r->nested;
     });
 }
@@ -276,7 +287,7 @@ int KillTarget(Owner target, bool complete) {
     int count = 0;
     for (size_t i = 0; pool.Exists() && i < pool->running.size(); ++i) {
         const TweenId id = pool->running[i];
-        const TweenRecord* r = Find(id);
+        const TweenRecord* r = Look(id);
         if (!r || r->nested || !(r->target == target)) continue;
         ++count;
         Kill(id, complete);
@@ -288,7 +299,7 @@ int CompleteTarget(Owner target) {
     int count = 0;
     for (size_t i = 0; pool.Exists() && i < pool->running.size(); ++i) {
         const TweenId id = pool->running[i];
-        const TweenRecord* r = Find(id);
+        const TweenRecord* r = Look(id);
         if (!r || r->nested || r->complete || !(r->target == target)) continue;
         ++count;
         Finish(id);
@@ -299,7 +310,7 @@ int CompleteTarget(Owner target) {
 bool IsTweening(Owner target) {
     if (!pool.Exists()) return false;
     for (const TweenId id : pool->running) {
-        const TweenRecord* r = Find(id);
+        const TweenRecord* r = Look(id);
         if (r && !r->nested && !r->complete && r->target == target) return true;
     }
     return false;
@@ -309,7 +320,7 @@ int ActiveCount() {
     int count = 0;
     if (!pool.Exists()) return 0;
     for (const TweenId id : pool->running) {
-        const TweenRecord* r = Find(id);
+        const TweenRecord* r = Look(id);
         if (r && !r->nested) ++count;
     }
     return count;

@@ -95,16 +95,23 @@ enum Kind : uint16_t {
 };
 
 uint16_t KindsOf(Component* component) {
-    // The classes met lately sit in slots by their type's address, ahead of the table, whose look-up divides.
+    // The classes met lately sit in slots by their type's address, ahead of the table, whose look-up divides. A
+    // class may sit in its own slot or the next, so that two that share a slot do not keep putting each other out.
     struct Seen {
         const std::type_info* type = nullptr;
         uint16_t kind = 0;
     };
-    static Seen recent[64];
+    constexpr int kSlotBits = 10;
+    constexpr size_t kSlots = size_t{1} << kSlotBits;
+    static Seen recent[kSlots];
     static std::unordered_map<const std::type_info*, uint16_t> kinds;
     const std::type_info* type = &typeid(*component);
-    Seen& slot = recent[(reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 58];
-    if (slot.type == type) return slot.kind;
+    const size_t at = (reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits);
+    Seen& first = recent[at];
+    if (first.type == type) return first.kind;
+    Seen& second = recent[(at + 1) % kSlots];
+    if (second.type == type) return second.kind;
+    Seen& slot = first.type && !second.type ? second : first;
     if (const auto found = kinds.find(type); found != kinds.end()) {
         slot = {type, found->second};
         return found->second;

@@ -80,8 +80,19 @@ NameTag::ViewKey NameTag::KeyOf(const Camera& view) {
             view.orthographic, view.PixelRect()};
 }
 
-NameTag::ScreenBox NameTag::BoxOn(const Camera& view, const ViewKey& viewKey) const {
-    const BoxKey key{viewKey, txtNameTag->Size(), PlacedPosition()};
+uint64_t NameTag::ViewNamed(const ViewKey& key) {
+    // Names start from 1: a box never worked out holds none.
+    static ViewKey last;
+    static uint64_t name = 0;
+    if (name == 0 || !(key == last)) {
+        last = key;
+        ++name;
+    }
+    return name;
+}
+
+NameTag::ScreenBox NameTag::BoxOn(const Camera& view, uint64_t viewName) const {
+    const BoxKey key{viewName, txtNameTag->Size(), PlacedPosition()};
     if (!boxKnown_ || !(key == boxKey_)) {
         box_ = BoxOf(view, *txtNameTag, key.at);
         boxKey_ = key;
@@ -91,8 +102,8 @@ NameTag::ScreenBox NameTag::BoxOn(const Camera& view, const ViewKey& viewKey) co
 }
 
 bool NameTag::IsCoveredOnScreen(const Camera& view) const {
-    const ViewKey viewKey = KeyOf(view);
-    const ScreenBox mine = BoxOn(view, viewKey);
+    const uint64_t viewName = ViewNamed(KeyOf(view));
+    const ScreenBox mine = BoxOn(view, viewName);
     if (mine.depth <= 0) return false;
     std::erase_if(*AllTags, [](const Ref<NameTag>& tag) { return !tag; });
     for (const Ref<NameTag>& other : *AllTags) {
@@ -100,7 +111,7 @@ bool NameTag::IsCoveredOnScreen(const Camera& view) const {
             other->txtNameTag->Text().empty()) {
             continue;
         }
-        const ScreenBox theirs = other->BoxOn(view, viewKey);
+        const ScreenBox theirs = other->BoxOn(view, viewName);
         if (theirs.depth <= 0 || theirs.depth > mine.depth) continue;
         // Of two at the same depth the one further left keeps its name.
         if (theirs.depth == mine.depth && theirs.min.x >= mine.min.x) continue;

@@ -56,16 +56,18 @@ private:
         bool operator==(const ViewKey&) const = default;
     };
     static ViewKey KeyOf(const Camera& view);
+    /// Names the view as it stands: the same name as last time for the same key, a name never given before for any
+    /// other.
+    static uint64_t ViewNamed(const ViewKey& key);
     /// What the tag's picture on screen was last worked out from: every tag asks for every other's each frame.
     struct BoxKey {
-        ViewKey view;
+        uint64_t view = 0;
         Vec2 size;
         Vec3 at;
         bool operator==(const BoxKey&) const = default;
     };
-    /// The label's picture on screen through `view`, whose key is `viewKey`, standing where the tag is placed this
-    /// frame.
-    ScreenBox BoxOn(const Camera& view, const ViewKey& viewKey) const;
+    /// The label's picture on screen through `view`, named `viewName`, standing where the tag is placed this frame.
+    ScreenBox BoxOn(const Camera& view, uint64_t viewName) const;
 
     std::string text_;
     Color color_{1, 1, 1, 1};

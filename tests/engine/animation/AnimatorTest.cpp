@@ -98,6 +98,50 @@ TEST_F(AnimatorTest, KeepsATriggerSetUntilATransitionTakesItAndTakesItOnce) {
     EXPECT_TRUE(animator.CurrentStateInfo().IsName("Idle"));
 }
 
+// A layer whose ways out all failed on their conditions tells them again only once a value or the controller has
+// changed: a way out added or let through since, on values as they were, is taken at the next step all the same.
+TEST_F(AnimatorTest, TakesAWayOutMadeOrLetThroughOnceTheOthersWereRuledOut) {
+    const struct {
+        const char* change;
+        void (*edit)(AnimatorLayer& layer, AnimatorState& idle, const AnimatorState& target, AnimatorTransition& any);
+        const char* after;
+    } cases[] = {
+        {"a way out added",
+         [](AnimatorLayer&, AnimatorState& idle, const AnimatorState& target, AnimatorTransition&) {
+             idle.AddTransition(target).When("Run", true).FadeSeconds(0);
+         },
+         "Target"},
+        {"a way out from any state added",
+         [](AnimatorLayer& layer, AnimatorState&, const AnimatorState& target, AnimatorTransition&) {
+             layer.AddAnyStateTransition(target).When("Run", true).FadeSeconds(0);
+         },
+         "Target"},
+        {"a way out from any state let back into the state it leaves",
+         [](AnimatorLayer&, AnimatorState&, const AnimatorState&, AnimatorTransition& any) { any.ToSelf(true); },
+         "Idle"},
+    };
+    for (const auto& c : cases) {
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddBool("Run", true);
+        AnimatorLayer& layer = controller->BaseLayer();
+        AnimatorState& idle = layer.AddState("Idle", MakeClip("idle", 1, true, 0, 1));
+        const AnimatorState& target = layer.AddState("Target", Still("target", 10));
+        idle.AddTransition(target).When("Run", false);
+        AnimatorTransition& any = layer.AddAnyStateTransition(idle).When("Run", true).FadeSeconds(0);
+
+        Animator& animator = Spawn(controller);
+        Run(0.5);
+        ASSERT_TRUE(animator.CurrentStateInfo().IsName("Idle")) << c.change;
+        ASSERT_GT(animator.CurrentStateInfo().normalizedTime, 0.4f) << c.change;
+        c.edit(layer, idle, target, any);
+        animator.SetBool("Run", true);
+        Step();
+        EXPECT_TRUE(animator.CurrentStateInfo().IsName(c.after)) << c.change;
+        EXPECT_LT(animator.CurrentStateInfo().normalizedTime, 0.1f) << c.change << ": taken at once";
+        animator.Object().DestroyNow();
+    }
+}
+
 TEST_F(AnimatorTest, LeavesAtTheExitTime) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddBool("Stop");

@@ -109,3 +109,72 @@ TEST_F(SkinnedMeshRendererTest, CullingBoxIsTheBentMeshsOnceABoneIsGone) {
     EXPECT_TRUE(IsNear(culling.min, exact.min) && IsNear(culling.max, exact.max));
     EXPECT_FALSE(IsNear(loose.max, exact.max)) << "the case tells the two boxes apart";
 }
+
+// The parts of a body that the same bones move read the bones' places once a pose between them: each part's box
+// must come out as it would for a skeleton read afresh, whatever moved since it was last asked for.
+TEST_F(SkinnedMeshRendererTest, PartsOnTheSameBonesFollowEveryMove) {
+    struct Body {
+        SkinnedMeshRenderer* body;
+        SkinnedMeshRenderer* hat;
+        SceneObject* hips;
+        SceneObject* head;
+        SceneObject* holder;
+    };
+    const auto make = [this] {
+        SkinnedMeshRenderer& body = MakeBody();
+        MeshData data;
+        data.positions = {{0, 1.5f, 0}, {0.5f, 1.5f, 0}, {0, 2, 0}};
+        data.normals = {kForward, kForward, kForward};
+        data.indices = {0, 1, 2};
+        data.skin.assign(3, {{1, 0, 0, 0}, {1, 0, 0, 0}});
+        SkinnedMeshRenderer& hat =
+            body.Object().AddChild("hat").Add<SkinnedMeshRenderer>(Mesh::Make(data), std::make_shared<Material>());
+        hat.bones = {hips, head};
+        hat.BindToCurrentPose();
+        SceneObject& holder = SceneObject::Create("holder");
+        body.Object().SetParent(&holder);
+        return Body{&body, &hat, hips, head, &holder};
+    };
+    const struct {
+        const char* move;
+        void (*apply)(Body&);
+    } cases[] = {
+        {"a bone moved",
+         [](Body& b) {
+             b.head->SetLocalPosition({1, 2, 0});
+         }},
+        {"a bone turned and grown",
+         [](Body& b) {
+             b.head->SetLocalEuler({0, 0, 30});
+             b.head->SetLocalScale(1.5f);
+         }},
+        {"the bones' root moved",
+         [](Body& b) {
+             b.body->Object().SetPosition({3, 0, 4});
+         }},
+        {"what holds the body moved",
+         [](Body& b) {
+             b.holder->SetEuler({0, 90, 0});
+         }},
+        {"the hat put on bones of its own, one of them moved",
+         [](Body& b) {
+             SceneObject& root = b.body->Object();
+             b.hat->bones = {&root.AddChild("hips"), &root.AddChild("head", {0, 1, 0})};
+             b.hat->bones[1]->SetLocalPosition({0, 3, 0});
+         }},
+    };
+    const auto same = [](const Bounds& a, const Bounds& b) { return a.min == b.min && a.max == b.max; };
+    for (const auto& c : cases) {
+        Body asked = make();
+        const Bounds bodyBefore = asked.body->CullingBounds();
+        const Bounds hatBefore = asked.hat->CullingBounds();
+        c.apply(asked);
+        Body fresh = make();
+        c.apply(fresh);
+        const Bounds hat = asked.hat->CullingBounds();
+        const Bounds body = asked.body->CullingBounds();
+        EXPECT_TRUE(same(body, fresh.body->CullingBounds())) << c.move;
+        EXPECT_TRUE(same(hat, fresh.hat->CullingBounds())) << c.move;
+        EXPECT_FALSE(same(bodyBefore, body) && same(hatBefore, hat)) << c.move << ": the case moves a box";
+    }
+}

@@ -188,6 +188,19 @@ TEST_F(TweenTest, ACallbackMayEndAnythingItLikes) {
     }
 }
 
+// A setter that destroys what the tween moves ends the tween in that very step, whether or not it calls back on
+// each update.
+TEST_F(TweenTest, ASetterThatDestroysItsTargetEndsItsTweenInThatStep) {
+    for (const bool updates : {false, true}) {
+        SceneObject& target = SceneObject::Create("target");
+        Tween tween = Tweens::To(
+            &target, [] { return 0.0f; }, [&target](float) { target.DestroyNow(); }, 1.0f, 1);
+        if (updates) tween.OnUpdate([] {});
+        Step(1);
+        EXPECT_FALSE(tween.IsActive()) << (updates ? "with" : "without") << " an update callback";
+    }
+}
+
 TEST_F(TweenTest, ASetterThatThrowsIsAFaultAndEndsItsTween) {
     const Ref<SceneObject> gone;
     const Tween tween = Tweens::To(

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
@@ -6,6 +8,12 @@ namespace {
 
 /// Stands for a screen that holds its buttons in fields.
 class UiLobbyFake : public Component {};
+
+/// Classes by the hundred, labels and not, for the layout to tell apart.
+template <int N>
+class NumberedLabel : public Label {};
+template <int N>
+class NumberedPart : public Component {};
 
 class UiQueryTest : public UiTest {};
 
@@ -58,6 +66,25 @@ TEST_F(UiQueryTest, ListsTheLabelsInViewWithTheirMarkup) {
     label("faded", {600, 200}).color.a = 0;
     label("hidden", {800, 200}).Object().SetActive(false);
     EXPECT_EQ(UiSystem::VisibleTexts(), std::vector<std::string>{"<color=red>0</color>/12"});
+}
+
+// The layout asks what each component is by its class once and keeps the answers in a few slots: with more classes
+// than slots some share one, and each must still be told for what it is, frame after frame.
+TEST_F(UiQueryTest, TellsEveryClassOfWidgetForWhatItIsAmongMany) {
+    std::vector<std::string> expected;
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        (
+            [&] {
+                RectTransform& rect = UiSystem::AddElement(*canvas, "label");
+                rect.Place(Vec2(0), {20 + 15 * N, 500}, {10, 10});
+                rect.Object().Add<NumberedPart<N>>();
+                rect.Object().Add<NumberedLabel<N>>().text = std::to_string(N);
+                expected.push_back(std::to_string(N));
+            }(),
+            ...);
+    }
+    (std::make_integer_sequence<int, 120>());
+    for (int pass = 0; pass < 3; ++pass) EXPECT_EQ(UiSystem::VisibleTexts(), expected) << "pass " << pass;
 }
 
 }  // namespace

@@ -47,6 +47,39 @@ TEST_F(NameTagTest, ANameCoveredByANearerOneFadesOutAndBackOnceClear) {
     EXPECT_EQ(far.GetName(), "Burglar Bob") << "only its opacity changed";
 }
 
+// Each tag's picture on screen is kept for as long as neither it nor the view has changed: a view moved with the
+// characters standing still tells which name covers which afresh.
+TEST_F(NameTagTest, ANameComesBackOnceTheViewNoLongerLinesItUpBehindANearerOne) {
+    const struct {
+        const char* view;
+        void (*change)(SceneObject& eye);
+    } cases[] = {
+        {"moved aside",
+         [](SceneObject& eye) {
+             eye.SetPosition({-12, 4, 0});
+         }},
+        {"raised and looking down",
+         [](SceneObject& eye) {
+             eye.SetPosition({0, 20, 0});
+             eye.SetEuler({30, 0, 0});
+         }},
+    };
+    for (const auto& c : cases) {
+        const Ref<Camera> view = Camera::Main();
+        view->Object().SetPosition({0, 4, 0});
+        view->Object().SetEuler({0, 0, 0});
+        NameTag& near = Character("Pip", {0, 0, 20});
+        NameTag& far = Character("Burglar Bob", {0.5f, 0, 35});
+        Run(1);
+        ASSERT_LT(Opacity(far), 0.01f) << c.view;
+        c.change(view->Object());
+        Run(1);
+        EXPECT_GT(Opacity(far), 0.99f) << c.view;
+        near.root->DestroyNow();
+        far.root->DestroyNow();
+    }
+}
+
 TEST_F(NameTagTest, ANameBesideTheCameraShrinksAndOneFarOffKeepsItsSize) {
     NameTag& close = Character("Pip", {0, -1, 2});
     NameTag& distant = Character("Lulu", {8, -1, 60});
