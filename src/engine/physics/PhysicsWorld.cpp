@@ -180,12 +180,16 @@ bool Touching(PhysicsWorld& world, ColliderBody& a, ColliderBody& b) {
     return touch.touching;
 }
 
+/// Whether anything on the collider's object hears contacts of that kind.
+bool Heard(ColliderBody& collider, int kind) {
+    return kind == kStay ? collider.HearsContactStay() : collider.HearsContacts();
+}
+
+/// Tells the components of `self`'s object that hear contacts of that kind.
 void Notify(SceneObject& object, ColliderBody& self, Collider& other, int kind) {
-    // Most objects that touch have nothing on them to hear it; then there is nobody to tell.
     const auto hears = [kind](const Component* c) {
         return kind == kStay ? c->HearsContactStay() : c->HearsContacts();
     };
-    if (std::ranges::none_of(object.Components(), hears)) return;
     const Ref<SceneObject> alive(object);
     const Ref<Collider> selfAlive(self.owner);
     const Ref<Collider> otherAlive(other);
@@ -282,6 +286,16 @@ void ColliderBody::Sync() {
     object.setWorldTransform(Pose());
     boxKept = placed;
     if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
+}
+
+const ColliderBody::Heard& ColliderBody::HeardUpToDate() {
+    const std::vector<Component*>& components = owner.Object().Components();
+    for (; heard.upTo < components.size(); ++heard.upTo) {
+        const Component& component = *components[heard.upTo];
+        heard.contacts = heard.contacts || component.HearsContacts();
+        heard.stays = heard.stays || component.HearsContactStay();
+    }
+    return heard;
 }
 
 void ColliderBody::WatchObject() {
@@ -703,8 +717,9 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
         Collider* first = report.pair.first.Get();
         Collider* second = report.pair.second.Get();
         if (!first || !second || !first->IsInWorld() || !second->IsInWorld()) continue;
-        Notify(first->Object(), *first->body_, *second, report.kind);
+        // Most objects that touch have nothing on them to hear it; then there is nobody to tell.
+        if (Heard(*first->body_, report.kind)) Notify(first->Object(), *first->body_, *second, report.kind);
         if (!report.pair.first || !report.pair.second || !second->IsInWorld()) continue;
-        Notify(second->Object(), *second->body_, *first, report.kind);
+        if (Heard(*second->body_, report.kind)) Notify(second->Object(), *second->body_, *first, report.kind);
     }
 }

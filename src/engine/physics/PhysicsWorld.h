@@ -85,6 +85,17 @@ struct ColliderBody {
     bool pending = false;
     /// How many of the world's ignored pairs name it: with none, no pair of it need be looked up.
     uint32_t ignoredPairs = 0;
+    /// Whether anything on its object hears a contact's begin and end, or its stay. Components only ever join an
+    /// object, so only those that joined since the last look are asked.
+    bool HearsContacts() { return HeardUpToDate().contacts; }
+    bool HearsContactStay() { return HeardUpToDate().stays; }
+    struct Heard {
+        size_t upTo = 0;
+        bool contacts = false;
+        bool stays = false;
+    };
+    const Heard& HeardUpToDate();
+    Heard heard;
     /// The centre its own object was last placed with.
     Vec3 placedCenter{0};
 
