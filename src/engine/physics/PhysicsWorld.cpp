@@ -42,18 +42,29 @@ private:
 
 /// The dynamics world, with the step's pass over every object's broadphase box cut short for a still collider: the
 /// broadphase already holds the box it was handed when the collider last moved, so it is left alone, and the
-/// broadphase in time files it with the things that stand still.
+/// broadphase in time files it with the things that stand still. The objects whose boxes are worked out at every step
+/// are listed, in the order they stand in the world, so that while no object comes or goes and every still collider
+/// keeps its box, a step visits only them.
 class StillBoxesWorld : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    StillBoxesWorld(PhysicsWorld& world, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                    btConstraintSolver* solver, btCollisionConfiguration* configuration)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), world_(world) {}
 
     void updateAabbs() override {
+        if (m_forceUpdateAllAabbs && !objectsChanged_ && !world_.unkeptBoxes) {
+            for (btCollisionObject* object : varying_) updateSingleAabb(object);
+            return;
+        }
+        varying_.clear();
         for (int i = 0; i < m_collisionObjects.size(); i++) {
             btCollisionObject* object = m_collisionObjects[i];
-            if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
             auto* collider = static_cast<ColliderBody*>(object->getUserPointer());
             // Only a collider's own static object: bodies, and controllers that the world moves, vary each step.
-            if (!collider || &collider->object != object || !object->isStaticObject()) {
+            const bool varies = !collider || &collider->object != object || !object->isStaticObject();
+            if (varies) varying_.push_back(object);
+            if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+            if (varies) {
                 updateSingleAabb(object);
                 continue;
             }
@@ -61,7 +72,35 @@ public:
             updateSingleAabb(object);
             collider->boxKept = true;
         }
+        objectsChanged_ = !m_forceUpdateAllAabbs;
+        world_.unkeptBoxes = false;
     }
+
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    }
+    void removeCollisionObject(btCollisionObject* object) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::removeCollisionObject(object);
+    }
+    void addRigidBody(btRigidBody* body) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::addRigidBody(body);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+    }
+
+private:
+    PhysicsWorld& world_;
+    std::vector<btCollisionObject*> varying_;
+    bool objectsChanged_ = true;
 };
 
 /// The broadphase, with a collider's move looking for new pairs among the bodies alone. A collider's own object
@@ -249,6 +288,7 @@ bool ColliderBody::RefreshShape() {
     object.setCollisionShape(shape.get());
     boxKept = false;
     PhysicsWorld& world = PhysicsWorld::Get();
+    world.unkeptBoxes = true;
     if (placed) {
         world.broadphase->getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(),
                                                                          world.dispatcher.get());
@@ -339,7 +379,8 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher = std::make_unique<FilteringDispatcher>(configuration.get(), *this);
     broadphase = std::make_unique<BodyPairingBroadphase>(*this);
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<StillBoxesWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
+    world =
+        std::make_unique<StillBoxesWorld>(*this, dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     world->setGravity(ToBt(gravity));
 }
 

@@ -259,6 +259,9 @@ struct PhysicsWorld {
     };
     std::vector<Report> reports;
     std::vector<RigidbodyBody*> writeOrder;
+    /// Some collider's box in the broadphase may not be the one its shape and pose give: the next step looks at
+    /// every collider rather than at those that vary alone.
+    bool unkeptBoxes = true;
     /// The last step moved the object of some body, and so perhaps colliders under it.
     bool wroteBack = false;
     bool reporting = false;
