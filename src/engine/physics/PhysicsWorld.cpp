@@ -264,14 +264,10 @@ btTransform ColliderBody::Pose() const {
 }
 
 bool ColliderBody::RefreshShape() {
+    const ColliderShape wanted = owner.Shape();
     const SceneObject& at = owner.Object();
-    const uint32_t now = ObjectVersion();
-    // While no collider's fields have changed since the shape was last found to be the one wanted, it still is.
-    const bool fieldsKept = shape && shapeEdits == ColliderEdits::count;
-    if (fieldsKept && now == scaleVersion) return false;
-    const ColliderShape wanted = fieldsKept ? built : owner.Shape();
-    shapeEdits = ColliderEdits::count;
     // Most colliders, most of the time: neither the fields nor the object changed since the last look.
+    const uint32_t now = ObjectVersion();
     if (shape && now == scaleVersion && wanted == built) return false;
     const Vec3 scale = glm::abs(at.WorldScale());
     scaleVersion = now;

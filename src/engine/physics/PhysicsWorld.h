@@ -65,8 +65,6 @@ struct ColliderBody {
     Vec3 builtScale{0};
     /// The object's transform version that `builtScale` was last found true at: the scale holds while it does.
     uint32_t scaleVersion = 0;
-    /// The count of collider edits when `built` was last found to be the shape its fields give.
-    uint64_t shapeEdits = 0;
     uint32_t version = 0;
     /// Its shape or pose changed since the last trigger report, so what it touched then says nothing of now.
     bool moved = true;
