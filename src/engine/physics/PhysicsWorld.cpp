@@ -713,12 +713,12 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
             ColliderBody& first = a.serial < b.serial ? a : b;
             ColliderBody& second = a.serial < b.serial ? b : a;
             const bool aFirst = a.serial < b.serial;
-            PairTest test{first.serial, second.serial, false, static_cast<uint32_t>(aFirst ? i : j),
+            PairTest test{PairTest::Of(first.serial, second.serial), false, static_cast<uint32_t>(aFirst ? i : j),
                           static_cast<uint32_t>(aFirst ? j : i)};
             // A pair where either has moved is measured again whatever it was before.
             const auto earlier =
                 a.moved || b.moved ? tested.end() : std::lower_bound(tested.begin(), tested.end(), test);
-            if (earlier != tested.end() && earlier->a == test.a && earlier->b == test.b) {
+            if (earlier != tested.end() && earlier->pair == test.pair) {
                 test.touching = earlier->touching;
             } else {
                 test.touching = Touching(*this, a, b);
@@ -730,7 +730,7 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     std::sort(freshTested.begin(), freshTested.end());
     for (const PairTest& test : freshTested) {
         if (!test.touching) continue;
-        freshContacts.push_back({test.a, test.b, sweep[test.sweptA].body->owner, sweep[test.sweptB].body->owner});
+        freshContacts.push_back({test.A(), test.B(), sweep[test.sweptA].body->owner, sweep[test.sweptB].body->owner});
     }
     tested.swap(freshTested);
     for (const Swept& swept : sweep) {

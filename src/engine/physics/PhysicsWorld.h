@@ -227,13 +227,17 @@ struct PhysicsWorld {
     /// The pairs whose shapes were measured against each other at the last report, and whether they touched: a
     /// pair where neither has moved since is not measured again.
     struct PairTest {
-        uint32_t a;
-        uint32_t b;
+        /// The pair's two serials, the smaller in the high half: pairs order by it as by their serials, in one
+        /// comparison.
+        uint64_t pair;
         bool touching;
-        /// Within the report that made it: where the pair's two stand in the sweep, `a` first.
+        /// Within the report that made it: where the pair's two stand in the sweep, the smaller serial first.
         uint32_t sweptA = 0;
         uint32_t sweptB = 0;
-        bool operator<(const PairTest& other) const { return a != other.a ? a < other.a : b < other.b; }
+        static uint64_t Of(uint32_t a, uint32_t b) { return uint64_t{a} << 32 | b; }
+        uint32_t A() const { return static_cast<uint32_t>(pair >> 32); }
+        uint32_t B() const { return static_cast<uint32_t>(pair); }
+        bool operator<(const PairTest& other) const { return pair < other.pair; }
     };
     std::vector<PairTest> tested;
     std::vector<PairTest> freshTested;
