@@ -754,13 +754,18 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     }
     contacts.swap(freshContacts);
 
+    // What the colliders' IsInWorld tells, read off their bodies, which every collider has.
+    const auto inWorld = [](const Collider& collider) { return collider.body_->listed; };
     for (const Report& report : reports) {
         Collider* first = report.pair.first.Get();
         Collider* second = report.pair.second.Get();
-        if (!first || !second || !first->IsInWorld() || !second->IsInWorld()) continue;
+        if (!first || !second || !inWorld(*first) || !inWorld(*second)) continue;
         // Most objects that touch have nothing on them to hear it; then there is nobody to tell.
-        if (Heard(*first->body_, report.kind)) Notify(first->Object(), *first->body_, *second, report.kind);
-        if (!report.pair.first || !report.pair.second || !second->IsInWorld()) continue;
+        if (Heard(*first->body_, report.kind)) {
+            Notify(first->Object(), *first->body_, *second, report.kind);
+            // Its handlers may have destroyed either, or taken the second out of the world.
+            if (!report.pair.first || !report.pair.second || !inWorld(*second)) continue;
+        }
         if (Heard(*second->body_, report.kind)) Notify(second->Object(), *second->body_, *first, report.kind);
     }
 }
