@@ -42,18 +42,29 @@ private:
 
 /// The dynamics world, with the step's pass over every object's broadphase box cut short for a still collider: the
 /// broadphase already holds the box it was handed when the collider last moved, so it is left alone, and the
-/// broadphase in time files it with the things that stand still.
+/// broadphase in time files it with the things that stand still. The objects whose boxes are worked out at every step
+/// are listed, in the order they stand in the world, so that while no object comes or goes and every still collider
+/// keeps its box, a step visits only them.
 class StillBoxesWorld : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    StillBoxesWorld(PhysicsWorld& world, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                    btConstraintSolver* solver, btCollisionConfiguration* configuration)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration), world_(world) {}
 
     void updateAabbs() override {
+        if (m_forceUpdateAllAabbs && !objectsChanged_ && !world_.unkeptBoxes) {
+            for (btCollisionObject* object : varying_) updateSingleAabb(object);
+            return;
+        }
+        varying_.clear();
         for (int i = 0; i < m_collisionObjects.size(); i++) {
             btCollisionObject* object = m_collisionObjects[i];
-            if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
             auto* collider = static_cast<ColliderBody*>(object->getUserPointer());
             // Only a collider's own static object: bodies, and controllers that the world moves, vary each step.
-            if (!collider || &collider->object != object || !object->isStaticObject()) {
+            const bool varies = !collider || &collider->object != object || !object->isStaticObject();
+            if (varies) varying_.push_back(object);
+            if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+            if (varies) {
                 updateSingleAabb(object);
                 continue;
             }
@@ -61,7 +72,35 @@ public:
             updateSingleAabb(object);
             collider->boxKept = true;
         }
+        objectsChanged_ = !m_forceUpdateAllAabbs;
+        world_.unkeptBoxes = false;
     }
+
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    }
+    void removeCollisionObject(btCollisionObject* object) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::removeCollisionObject(object);
+    }
+    void addRigidBody(btRigidBody* body) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::addRigidBody(body);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        objectsChanged_ = true;
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+    }
+
+private:
+    PhysicsWorld& world_;
+    std::vector<btCollisionObject*> varying_;
+    bool objectsChanged_ = true;
 };
 
 /// The broadphase, with a collider's move looking for new pairs among the bodies alone. A collider's own object
@@ -180,12 +219,16 @@ bool Touching(PhysicsWorld& world, ColliderBody& a, ColliderBody& b) {
     return touch.touching;
 }
 
+/// Whether anything on the collider's object hears contacts of that kind.
+bool Heard(ColliderBody& collider, int kind) {
+    return kind == kStay ? collider.HearsContactStay() : collider.HearsContacts();
+}
+
+/// Tells the components of `self`'s object that hear contacts of that kind.
 void Notify(SceneObject& object, ColliderBody& self, Collider& other, int kind) {
-    // Most objects that touch have nothing on them to hear it; then there is nobody to tell.
     const auto hears = [kind](const Component* c) {
         return kind == kStay ? c->HearsContactStay() : c->HearsContacts();
     };
-    if (std::ranges::none_of(object.Components(), hears)) return;
     const Ref<SceneObject> alive(object);
     const Ref<Collider> selfAlive(self.owner);
     const Ref<Collider> otherAlive(other);
@@ -241,6 +284,7 @@ bool ColliderBody::RefreshShape() {
     object.setCollisionShape(shape.get());
     boxKept = false;
     PhysicsWorld& world = PhysicsWorld::Get();
+    world.unkeptBoxes = true;
     if (placed) {
         world.broadphase->getOverlappingPairCache()->cleanProxyFromPairs(object.getBroadphaseHandle(),
                                                                          world.dispatcher.get());
@@ -284,6 +328,16 @@ void ColliderBody::Sync() {
     if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
 }
 
+const ColliderBody::Heard& ColliderBody::HeardUpToDate() {
+    const std::vector<Component*>& components = owner.Object().Components();
+    for (; heard.upTo < components.size(); ++heard.upTo) {
+        const Component& component = *components[heard.upTo];
+        heard.contacts = heard.contacts || component.HearsContacts();
+        heard.stays = heard.stays || component.HearsContactStay();
+    }
+    return heard;
+}
+
 void ColliderBody::WatchObject() {
     if (watched) return;
     watched = &owner.Object();
@@ -321,7 +375,8 @@ PhysicsWorld::PhysicsWorld() {
     dispatcher = std::make_unique<FilteringDispatcher>(configuration.get(), *this);
     broadphase = std::make_unique<BodyPairingBroadphase>(*this);
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<StillBoxesWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
+    world =
+        std::make_unique<StillBoxesWorld>(*this, dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     world->setGravity(ToBt(gravity));
 }
 
@@ -658,12 +713,12 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
             ColliderBody& first = a.serial < b.serial ? a : b;
             ColliderBody& second = a.serial < b.serial ? b : a;
             const bool aFirst = a.serial < b.serial;
-            PairTest test{first.serial, second.serial, false, static_cast<uint32_t>(aFirst ? i : j),
+            PairTest test{PairTest::Of(first.serial, second.serial), false, static_cast<uint32_t>(aFirst ? i : j),
                           static_cast<uint32_t>(aFirst ? j : i)};
             // A pair where either has moved is measured again whatever it was before.
             const auto earlier =
                 a.moved || b.moved ? tested.end() : std::lower_bound(tested.begin(), tested.end(), test);
-            if (earlier != tested.end() && earlier->a == test.a && earlier->b == test.b) {
+            if (earlier != tested.end() && earlier->pair == test.pair) {
                 test.touching = earlier->touching;
             } else {
                 test.touching = Touching(*this, a, b);
@@ -675,7 +730,7 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     std::sort(freshTested.begin(), freshTested.end());
     for (const PairTest& test : freshTested) {
         if (!test.touching) continue;
-        freshContacts.push_back({test.a, test.b, sweep[test.sweptA].body->owner, sweep[test.sweptB].body->owner});
+        freshContacts.push_back({test.A(), test.B(), sweep[test.sweptA].body->owner, sweep[test.sweptB].body->owner});
     }
     tested.swap(freshTested);
     for (const Swept& swept : sweep) {
@@ -699,12 +754,18 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     }
     contacts.swap(freshContacts);
 
+    // What the colliders' IsInWorld tells, read off their bodies, which every collider has.
+    const auto inWorld = [](const Collider& collider) { return collider.body_->listed; };
     for (const Report& report : reports) {
         Collider* first = report.pair.first.Get();
         Collider* second = report.pair.second.Get();
-        if (!first || !second || !first->IsInWorld() || !second->IsInWorld()) continue;
-        Notify(first->Object(), *first->body_, *second, report.kind);
-        if (!report.pair.first || !report.pair.second || !second->IsInWorld()) continue;
-        Notify(second->Object(), *second->body_, *first, report.kind);
+        if (!first || !second || !inWorld(*first) || !inWorld(*second)) continue;
+        // Most objects that touch have nothing on them to hear it; then there is nobody to tell.
+        if (Heard(*first->body_, report.kind)) {
+            Notify(first->Object(), *first->body_, *second, report.kind);
+            // Its handlers may have destroyed either, or taken the second out of the world.
+            if (!report.pair.first || !report.pair.second || !inWorld(*second)) continue;
+        }
+        if (Heard(*second->body_, report.kind)) Notify(second->Object(), *second->body_, *first, report.kind);
     }
 }

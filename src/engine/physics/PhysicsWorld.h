@@ -85,6 +85,17 @@ struct ColliderBody {
     bool pending = false;
     /// How many of the world's ignored pairs name it: with none, no pair of it need be looked up.
     uint32_t ignoredPairs = 0;
+    /// Whether anything on its object hears a contact's begin and end, or its stay. Components only ever join an
+    /// object, so only those that joined since the last look are asked.
+    bool HearsContacts() { return HeardUpToDate().contacts; }
+    bool HearsContactStay() { return HeardUpToDate().stays; }
+    struct Heard {
+        size_t upTo = 0;
+        bool contacts = false;
+        bool stays = false;
+    };
+    const Heard& HeardUpToDate();
+    Heard heard;
     /// The centre its own object was last placed with.
     Vec3 placedCenter{0};
 
@@ -216,13 +227,17 @@ struct PhysicsWorld {
     /// The pairs whose shapes were measured against each other at the last report, and whether they touched: a
     /// pair where neither has moved since is not measured again.
     struct PairTest {
-        uint32_t a;
-        uint32_t b;
+        /// The pair's two serials, the smaller in the high half: pairs order by it as by their serials, in one
+        /// comparison.
+        uint64_t pair;
         bool touching;
-        /// Within the report that made it: where the pair's two stand in the sweep, `a` first.
+        /// Within the report that made it: where the pair's two stand in the sweep, the smaller serial first.
         uint32_t sweptA = 0;
         uint32_t sweptB = 0;
-        bool operator<(const PairTest& other) const { return a != other.a ? a < other.a : b < other.b; }
+        static uint64_t Of(uint32_t a, uint32_t b) { return uint64_t{a} << 32 | b; }
+        uint32_t A() const { return static_cast<uint32_t>(pair >> 32); }
+        uint32_t B() const { return static_cast<uint32_t>(pair); }
+        bool operator<(const PairTest& other) const { return pair < other.pair; }
     };
     std::vector<PairTest> tested;
     std::vector<PairTest> freshTested;
@@ -246,6 +261,9 @@ struct PhysicsWorld {
     };
     std::vector<Report> reports;
     std::vector<RigidbodyBody*> writeOrder;
+    /// Some collider's box in the broadphase may not be the one its shape and pose give: the next step looks at
+    /// every collider rather than at those that vary alone.
+    bool unkeptBoxes = true;
     /// The last step moved the object of some body, and so perhaps colliders under it.
     bool wroteBack = false;
     bool reporting = false;

@@ -37,6 +37,21 @@ TEST_F(RigidbodyTest, FallsOntoTheFloorWritesItsPlaceBackAndFallsAsleep) {
     EXPECT_NEAR(crate.Velocity().z, 20, 0.5f);
 }
 
+TEST_F(RigidbodyTest, BodiesThatComeAndGoOnceTheWorldHasSteppedFallOntoTheFloor) {
+    Floor();
+    Rigidbody& first = Crate({0, 3, 0});
+    Run(2);
+    // Its box follows it down from the step after it came.
+    Rigidbody& second = Crate({3, 3, 0});
+    Run(2);
+    EXPECT_NEAR(second.Object().Position().y, 0.5f, 0.05f);
+    first.Object().DestroyNow();
+    Rigidbody& third = Crate({0, 3, 0});
+    Run(2);
+    EXPECT_NEAR(third.Object().Position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(second.Object().Position().y, 0.5f, 0.05f);
+}
+
 TEST_F(RigidbodyTest, GivesTheSameResultsForTheSameInputs) {
     const auto play = [this] {
         Restart();

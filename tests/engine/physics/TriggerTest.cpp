@@ -168,6 +168,29 @@ TEST_F(TriggerTest, StaysReachTheComponentsThatHearThemAmongThoseThatDoNot) {
     EXPECT_THAT(inherited.Take(), ElementsAre("enter visitor", "stay visitor", "exit visitor"));
 }
 
+TEST_F(TriggerTest, ComponentsThatJoinAnObjectHearItsContactsFromThen) {
+    SphereCollider& zone = Trigger("zone", {0, 0, 0}, 1);
+    ContactLog& log = zone.Object().Add<ContactLog>();
+    SceneObject& visitor = Trigger("visitor", {0.5f, 0, 0}, 0.5f).Object();
+    // Joined by the zone's handler within the report: the visitor's side of the same enter reaches it.
+    ContactLog* joined = nullptr;
+    log.whenEntered = [&](const Ref<Collider>&) {
+        if (!joined) joined = &visitor.Add<ContactLog>();
+    };
+    Step(2);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_THAT(joined->Take(), ElementsAre("enter zone", "stay zone"));
+
+    // An object whose components hear no stays has been passed over for a while, until one that does joins it.
+    SceneObject& other = Trigger("other", {-0.8f, 0, 0}, 0.5f).Object();
+    EnterExitLog& ends = other.Add<EnterExitLog>();
+    Step(3);
+    EXPECT_THAT(ends.entries, ElementsAre("enter zone"));
+    ContactLog& late = other.Add<ContactLog>();
+    Step();
+    EXPECT_THAT(late.Take(), ElementsAre("stay zone"));
+}
+
 TEST_F(TriggerTest, StillCollidersDoNotReport) {
     SphereCollider& zone = Trigger("zone", {0, 0, 0}, 1);
     ContactLog& log = zone.Object().Add<ContactLog>();
