@@ -5,6 +5,9 @@
 #include <DetourObstacleAvoidance.h>
 #include <DetourPathCorridor.h>
 
+#include <cstring>
+
+#include "engine/navigation/NavCorners.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavWorld.h"
 #include "engine/time/Time.h"
@@ -79,6 +82,29 @@ struct NavAgent::Motion {
     bool onLink = false;
     OffMeshLinkData link;
     std::optional<Vec3> pendingTarget;
+
+    /// The corridor's target clamped to its last polygon, which straightening the corridor starts from: it holds
+    /// until either changes.
+    dtPolyRef endPoly = 0;
+    float endTarget[3] = {};
+    float closestEnd[3] = {};
+    bool endClamped = false;
+    bool endFound = false;
+
+    /// Null when the corridor has no end on the mesh.
+    const float* ClosestEnd(const dtNavMeshQuery& query) {
+        const int count = corridor.getPathCount();
+        if (count <= 0) return nullptr;
+        const dtPolyRef last = corridor.getPath()[count - 1];
+        const float* target = corridor.getTarget();
+        if (!endClamped || endPoly != last || std::memcmp(endTarget, target, sizeof(endTarget)) != 0) {
+            endPoly = last;
+            std::memcpy(endTarget, target, sizeof(endTarget));
+            endClamped = true;
+            endFound = dtStatusSucceed(query.closestPointOnPolyBoundary(last, target, closestEnd));
+        }
+        return endFound ? closestEnd : nullptr;
+    }
 
     Motion() {
         corridor.init(kMaxPathPolys);
@@ -293,10 +319,14 @@ void NavAgent::Step(float delta) {
     dtPolyRef refs[kMaxCorners];
     // The way ahead is straightened corner by corner. The first corner alone settles the step unless the path could
     // end within the distance where avoidance stops: past that, the corners after it change nothing.
-    int count = m.corridor.findCorners(corners, flags, refs, kFirstCornerOnly, query, &filter);
-    if (count == 0 || (!(flags[0] & (DT_STRAIGHTPATH_END | DT_STRAIGHTPATH_OFFMESH_CONNECTION)) &&
-                       glm::distance(Flat(m.position), Flat(ToVec3(corners))) <= kNoAvoidanceWithin)) {
-        count = m.corridor.findCorners(corners, flags, refs, kMaxCorners, query, &filter);
+    // Asked for more, the funnel goes on from the first corner rather than from the start again.
+    const float* closestEnd = m.ClosestEnd(*query);
+    NavCornerFunnel funnel(*query, world.portals, m.corridor.getPos(), m.corridor.getTarget(), closestEnd,
+                           m.corridor.getPath(), m.corridor.getPathCount());
+    int count = closestEnd ? funnel.Corners(kFirstCornerOnly, corners, flags, refs) : 0;
+    if (closestEnd && (count == 0 || (!(flags[0] & (DT_STRAIGHTPATH_END | DT_STRAIGHTPATH_OFFMESH_CONNECTION)) &&
+                                      glm::distance(Flat(m.position), Flat(ToVec3(corners))) <= kNoAvoidanceWithin))) {
+        count = funnel.Corners(kMaxCorners, corners, flags, refs);
     }
     const Vec3 before = m.position;
     Vec3 corner = count > 0 ? ToVec3(corners) : m.target;

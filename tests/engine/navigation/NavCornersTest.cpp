@@ -1,0 +1,141 @@
+#include "engine/navigation/NavCorners.h"
+
+#include <DetourPathCorridor.h>
+
+#include <cstring>
+#include <random>
+
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavWorld.h"
+#include "engine/navigation/TestHouse.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+const NavLink kLinks[] = {TestHouse::kShedLink};
+
+struct Corners {
+    int count = 0;
+    float verts[NavCornerFunnel::kMaxPoints * 3] = {};
+    unsigned char flags[NavCornerFunnel::kMaxPoints] = {};
+    dtPolyRef refs[NavCornerFunnel::kMaxPoints] = {};
+
+    bool operator==(const Corners& other) const {
+        return count == other.count && std::memcmp(verts, other.verts, sizeof(float) * 3 * count) == 0 &&
+               std::memcmp(flags, other.flags, count) == 0 &&
+               std::memcmp(refs, other.refs, sizeof(dtPolyRef) * count) == 0;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Corners& corners) {
+    out << corners.count << " corners:";
+    for (int i = 0; i < corners.count; ++i) {
+        out << " (" << corners.verts[i * 3] << ", " << corners.verts[i * 3 + 1] << ", " << corners.verts[i * 3 + 2]
+            << ") flags " << static_cast<int>(corners.flags[i]) << " poly " << corners.refs[i] << ";";
+    }
+    return out;
+}
+
+class NavCornersTest : public EngineTest {
+protected:
+    NavCornersTest() { EXPECT_TRUE(NavMesh::Bake(TestHouse::Build(), kLinks, "house")); }
+
+    static Corners FromCorridor(dtPathCorridor& corridor, int maxPoints) {
+        NavWorld& world = NavWorld::Get();
+        const dtQueryFilter filter = NavWorld::Filter(NavArea::kAllAreas);
+        Corners corners;
+        corners.count =
+            corridor.findCorners(corners.verts, corners.flags, corners.refs, maxPoints, world.query.get(), &filter);
+        return corners;
+    }
+
+    /// The funnel asked for each of `asked` in turn, as an agent asks for more when the first corner is not enough.
+    static Corners FromFunnel(const dtPathCorridor& corridor, const NavPortals& portals,
+                              std::initializer_list<int> asked) {
+        const dtNavMeshQuery& query = *NavWorld::Get().query;
+        const dtPolyRef last = corridor.getPath()[corridor.getPathCount() - 1];
+        float closestEnd[3];
+        EXPECT_TRUE(dtStatusSucceed(query.closestPointOnPolyBoundary(last, corridor.getTarget(), closestEnd)));
+        NavCornerFunnel funnel(query, portals, corridor.getPos(), corridor.getTarget(), closestEnd, corridor.getPath(),
+                               corridor.getPathCount());
+        Corners corners;
+        for (const int maxPoints : asked)
+            corners.count = funnel.Corners(maxPoints, corners.verts, corners.flags, corners.refs);
+        return corners;
+    }
+};
+
+// Straightening a corridor with the mesh's portals kept, and asking for more corners after the first, must give the
+// very corners, flags and polygons that the corridor finds by itself from scratch: agents would walk elsewhere.
+TEST_F(NavCornersTest, FindsTheSameCornersAsTheCorridorItself) {
+    NavWorld& world = NavWorld::Get();
+    const dtQueryFilter filter = NavWorld::Filter(NavArea::kAllAreas);
+    const NavPortals none;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const Vec3 extents(2, 3, 2);
+    const struct {
+        const char* name;
+        const NavPortals* portals;
+        std::initializer_list<int> asked;
+        int corridorPoints;
+    } cases[] = {
+        {"first corner, portals kept", &world.portals, {2}, 2},
+        {"four points, portals kept", &world.portals, {4}, 4},
+        {"first corner, then four", &world.portals, {2, 4}, 4},
+        {"portals looked up each time", &none, {2, 4}, 4},
+    };
+    int compared = 0;
+    int sawLink = 0;
+    for (int trip = 0; trip < 120; ++trip) {
+        Vec3 from;
+        Vec3 to;
+        ASSERT_TRUE(NavMesh::RandomPoint(from));
+        if (trip % 4 == 0) {
+            to = TestHouse::kShedRoof;
+        } else {
+            ASSERT_TRUE(NavMesh::RandomPoint(to));
+        }
+        dtPolyRef startRef = 0;
+        dtPolyRef endRef = 0;
+        float start[3];
+        float end[3];
+        world.query->findNearestPoly(Floats(from), Floats(extents), &filter, &startRef, start);
+        world.query->findNearestPoly(Floats(to), Floats(extents), &filter, &endRef, end);
+        ASSERT_TRUE(startRef && endRef);
+        dtPolyRef polys[256];
+        int polyCount = 0;
+        world.query->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, 256);
+        ASSERT_GT(polyCount, 0);
+        dtPathCorridor corridor;
+        corridor.init(256);
+        corridor.reset(startRef, start);
+        corridor.setCorridor(end, polys, polyCount);
+        // Walks the corridor, sometimes aside, sometimes landing right on the next corner.
+        for (int step = 0; step < 60; ++step) {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.name << ", trip " << trip << ", step " << step);
+                ASSERT_EQ(FromFunnel(corridor, *c.portals, c.asked), FromCorridor(corridor, c.corridorPoints));
+                ++compared;
+            }
+            const Corners ahead = FromCorridor(corridor, 2);
+            if (ahead.count == 0) break;
+            if (ahead.flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) {
+                ++sawLink;
+                break;
+            }
+            const Vec3 position = ToVec3(corridor.getPos());
+            const Vec3 corner = ToVec3(ahead.verts);
+            Vec3 next = corner;
+            if (unit(random) < 0.7f) {
+                const Vec3 side = Vec3(unit(random) - 0.5f, 0, unit(random) - 0.5f) * 2.0f;
+                next = position + (corner - position) * std::min(1.0f, 3 * unit(random)) + side;
+            }
+            corridor.movePosition(Floats(next), world.query.get(), &filter);
+        }
+    }
+    std::cout << compared << " corner lists compared, " << sawLink << " walks up to the link\n";
+    EXPECT_GT(sawLink, 0);
+}
+
+}  // namespace
