@@ -30,6 +30,13 @@ constexpr float kNoAvoidanceAfterStall = 0.5f;  // seconds
 constexpr float kStallSpeedShare = 0.1f;        // of the agent's speed
 constexpr float kNeighbourhoodRadii = 12;       // agent radii searched for walls and others
 constexpr float kFarTargetExtent = 50;          // units, for targets well off the mesh
+/// Polygons of a corridor kept with a request that left the agent at rest: one, or the few around its point.
+constexpr int kMaxRestPolys = 4;
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidance quality) {
     dtObstacleAvoidanceParams params{.velBias = 0.4f,
@@ -90,6 +97,22 @@ struct NavAgent::Motion {
     float closestEnd[3] = {};
     bool endClamped = false;
     bool endFound = false;
+
+    /// The last request that left the agent at rest where it stood, and what it asked with. Asked the same again,
+    /// with the agent, its corridor and the mesh as that request left them, the plan would come out the same.
+    struct RestRequest {
+        Vec3 target;
+        float baseOffset = 0;
+        float radius = 0;
+        float height = 0;
+        int areaMask = 0;
+        uint32_t generation = 0;
+        Vec3 position;
+        dtPolyRef polys[kMaxRestPolys] = {};
+        int polyCount = 0;
+        NavPathStatus status = NavPathStatus::Invalid;
+    };
+    std::optional<RestRequest> rest;
 
     /// Null when the corridor has no end on the mesh.
     const float* ClosestEnd(const dtNavMeshQuery& query) {
@@ -187,6 +210,8 @@ bool NavAgent::SetDestination(Vec3 target) {
         m.pendingTarget = target;
         return true;
     }
+    if (StillAtRestFor(target)) return true;
+    m.rest.reset();
     const dtQueryFilter filter = NavWorld::Filter(areaMask);
     const Vec3 asked = target - kUp * baseOffset;
     const float reach = std::max(radius * 2, 1.0f);
@@ -218,7 +243,34 @@ bool NavAgent::SetDestination(Vec3 target) {
     m.hasPath = end != m.position;
     m.justPlanned = m.hasPath;
     if (!m.hasPath) m.velocity = m.steering = m.desiredVelocity = {};
+    if (!m.hasPath && polyCount <= kMaxRestPolys) {
+        Motion::RestRequest& rest = m.rest.emplace(Motion::RestRequest{.target = target,
+                                                                       .baseOffset = baseOffset,
+                                                                       .radius = radius,
+                                                                       .height = height,
+                                                                       .areaMask = areaMask,
+                                                                       .generation = world.generation,
+                                                                       .position = m.position,
+                                                                       .polyCount = polyCount,
+                                                                       .status = m.status});
+        std::copy_n(polys, polyCount, rest.polys);
+    }
     return true;
+}
+
+bool NavAgent::StillAtRestFor(Vec3 target) const {
+    const Motion& m = *motion_;
+    if (!m.rest) return false;
+    const Motion::RestRequest& rest = *m.rest;
+    const dtPathCorridor& corridor = m.corridor;
+    return SameBits(rest.target, target) && rest.baseOffset == baseOffset && rest.radius == radius &&
+           rest.height == height && rest.areaMask == areaMask && rest.generation == NavWorld::Get().generation &&
+           !m.hasPath && !m.justPlanned && m.status == rest.status && SameBits(m.position, rest.position) &&
+           SameBits(m.target, rest.position) && SameBits(m.destination, rest.position + kUp * baseOffset) &&
+           SameBits(m.velocity, Vec3()) && SameBits(m.steering, Vec3()) && SameBits(m.desiredVelocity, Vec3()) &&
+           SameBits(ToVec3(corridor.getPos()), rest.position) &&
+           SameBits(ToVec3(corridor.getTarget()), rest.position) && corridor.getPathCount() == rest.polyCount &&
+           std::equal(rest.polys, rest.polys + rest.polyCount, corridor.getPath());
 }
 
 Vec3 NavAgent::Destination() const {

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavAgent.h"
 
 #include <chrono>
+#include <functional>
 
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
@@ -97,6 +98,49 @@ TEST_F(NavAgentTest, ComesToRestExactlyOnItsDestination) {
     EXPECT_TRUE(AtRest(agent));
     Step();
     EXPECT_TRUE(AtRest(agent));
+}
+
+// Asked again to stay where it rests, an agent keeps its plan; anything changed since plans afresh.
+TEST_F(NavAgentTest, PlansAnewWhenAskedAgainAfterAnythingChanged) {
+    const struct {
+        const char* name;
+        std::function<Vec3(NavAgent&, Vec3 rest)> change;
+        bool moves;
+    } cases[] = {
+        {"nothing", [](NavAgent&, Vec3 rest) { return rest; }, false},
+        {"the target", [](NavAgent&, Vec3 rest) { return rest + Vec3(3, 0, 0); }, true},
+        {"pushed by others",
+         [this](NavAgent& agent, Vec3 rest) {
+             agent.Object().SetPosition(rest + Vec3(0, 0, 3));
+             Step();
+             return rest;
+         },
+         true},
+        {"its base offset",
+         [](NavAgent& agent, Vec3 rest) {
+             agent.baseOffset = 0.3f;
+             return rest;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavAgent& agent = Spawn({-10, 0, -10});
+        const Vec3 rest = agent.NextPosition();
+        ASSERT_TRUE(agent.SetDestination(rest));
+        ASSERT_TRUE(agent.SetDestination(rest));
+        EXPECT_TRUE(AtRest(agent));
+        const Vec3 target = c.change(agent, rest);
+        ASSERT_TRUE(agent.SetDestination(target));
+        EXPECT_EQ(agent.HasPath(), c.moves);
+        if (c.moves) {
+            ASSERT_TRUE(RunUntilAtRest(agent, 5));
+            EXPECT_TRUE(IsNear(Flat(agent.Object().Position()), Flat(target), 1e-3f));
+        } else {
+            EXPECT_EQ(agent.Destination(), agent.NextPosition());
+        }
+        agent.Object().DestroyNow();
+    }
 }
 
 TEST_F(NavAgentTest, ReadsBackTheEndOfThePathWhenTheTargetCannotBeReached) {
