@@ -61,6 +61,29 @@ bool PortalOf(const dtNavMesh& mesh, dtPolyRef from, dtPolyRef to, float* left, 
 
 }  // namespace
 
+bool NavClampToPoly(const dtNavMeshQuery& query, dtPolyRef ref, const float* position, float* clamped) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusSucceed(query.getAttachedNavMesh()->getTileAndPolyByRef(ref, &tile, &poly))) {
+        // The crossing test the query makes, term for term, so that it tells inside from outside just as it does.
+        bool inside = false;
+        const int count = poly->vertCount;
+        for (int i = 0, j = count - 1; i < count; j = i++) {
+            const float* vi = &tile->verts[poly->verts[i] * 3];
+            const float* vj = &tile->verts[poly->verts[j] * 3];
+            if (((vi[2] > position[2]) != (vj[2] > position[2])) &&
+                (position[0] < (vj[0] - vi[0]) * (position[2] - vi[2]) / (vj[2] - vi[2]) + vi[0])) {
+                inside = !inside;
+            }
+        }
+        if (inside && dtVisfinite(position)) {
+            dtVcopy(clamped, position);
+            return true;
+        }
+    }
+    return dtStatusSucceed(query.closestPointOnPolyBoundary(ref, position, clamped));
+}
+
 void NavPortals::Build(const dtNavMesh& mesh) {
     base_ = 0;
     first_.clear();
@@ -136,7 +159,7 @@ void NavCornerFunnel::Advance() {
     if (done_ || count_ >= max_) return;
     if (!started_) {
         started_ = true;
-        if (pathSize_ <= 0 || dtStatusFailed(query_.closestPointOnPolyBoundary(path_[0], position_, start_))) {
+        if (pathSize_ <= 0 || !NavClampToPoly(query_, path_[0], position_, start_)) {
             done_ = true;
             return;
         }

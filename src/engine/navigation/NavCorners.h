@@ -32,6 +32,11 @@ private:
     std::vector<Portal> portals_;
 };
 
+/// `position` clamped onto the edges of polygon `ref` when it lies outside it, as the mesh query's
+/// `closestPointOnPolyBoundary` does; a point inside it is taken as it is without measuring the edges. False when
+/// `ref` is no polygon of the mesh.
+bool NavClampToPoly(const dtNavMeshQuery& query, dtPolyRef ref, const float* position, float* clamped);
+
 /// The corners of a corridor's path pulled straight, found with the mesh query's funnel, step for step and float for
 /// float, and pruned as a corridor prunes them: the start and any corner within a hundredth of the position dropped,
 /// and nothing after the first off-mesh link. Asking for more corners goes on from where the last answer stopped.

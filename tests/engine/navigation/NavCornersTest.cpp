@@ -1,5 +1,6 @@
 #include "engine/navigation/NavCorners.h"
 
+#include <DetourCommon.h>
 #include <DetourPathCorridor.h>
 
 #include <cstring>
@@ -136,6 +137,49 @@ TEST_F(NavCornersTest, FindsTheSameCornersAsTheCorridorItself) {
     }
     std::cout << compared << " corner lists compared, " << sawLink << " walks up to the link\n";
     EXPECT_GT(sawLink, 0);
+}
+
+// Inside a polygon the point stays as it is; on an edge, at a corner or outside, it is clamped just as the query
+// clamps it: a corridor's start differing by a bit would bend the way ahead.
+TEST_F(NavCornersTest, ClampsAPointOntoAPolygonAsTheQueryDoes) {
+    const dtNavMeshQuery& query = *NavWorld::Get().query;
+    const dtNavMesh& mesh = *query.getAttachedNavMesh();
+    const dtMeshTile* tile = mesh.getTile(0);
+    ASSERT_TRUE(tile && tile->header);
+    const dtPolyRef base = mesh.getPolyRefBase(tile);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const struct {
+        const char* name;
+        float fromCentre;  // 0 at the centre, 1 on the edge
+        float along;       // where along the edge; 0 is its first corner
+    } cases[] = {
+        {"inside", 0.5f, -1},         {"on an edge", 1, -1},   {"at a corner", 1, 0},
+        {"just outside", 1.001f, -1}, {"well outside", 3, -1},
+    };
+    for (int ip = 0; ip < tile->header->polyCount; ++ip) {
+        const dtPoly& poly = tile->polys[ip];
+        if (poly.getType() != DT_POLYTYPE_GROUND) continue;
+        float centre[3] = {};
+        for (int v = 0; v < poly.vertCount; ++v) dtVmad(centre, centre, &tile->verts[poly.verts[v] * 3], 1.0f);
+        dtVscale(centre, centre, 1.0f / static_cast<float>(poly.vertCount));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", polygon " << ip);
+            const int edge = static_cast<int>(unit(random) * static_cast<float>(poly.vertCount)) % poly.vertCount;
+            const float* a = &tile->verts[poly.verts[edge] * 3];
+            const float* b = &tile->verts[poly.verts[(edge + 1) % poly.vertCount] * 3];
+            float onEdge[3];
+            dtVlerp(onEdge, a, b, c.along < 0 ? unit(random) : c.along);
+            float point[3];
+            dtVlerp(point, centre, onEdge, c.fromCentre);
+            float ours[3];
+            float theirs[3];
+            ASSERT_TRUE(NavClampToPoly(query, base | static_cast<dtPolyRef>(ip), point, ours));
+            ASSERT_TRUE(dtStatusSucceed(query.closestPointOnPolyBoundary(base | ip, point, theirs)));
+            EXPECT_EQ(std::memcmp(ours, theirs, sizeof(ours)), 0)
+                << ours[0] << ", " << ours[2] << " against " << theirs[0] << ", " << theirs[2];
+        }
+    }
 }
 
 }  // namespace
