@@ -431,12 +431,15 @@ void NavAgent::Step(float delta) {
         // Scratch that keeps its room from frame to frame, so that a warm frame allocates nothing.
         static std::vector<Neighbour> near;
         near.clear();
+        // Well out of range by the square of the distance, an agent is passed over before anything else is asked
+        // of it; nearer the edge the distance itself decides.
+        const float farSquared = (range * 1.01f) * (range * 1.01f);
         for (const Ref<NavAgent>& other : world.agents) {
-            if (other.Get() == this || !other || !other->IsOnNavMesh() ||
-                other->avoidancePriority > avoidancePriority) {
-                continue;
-            }
+            if (other.Get() == this || !other || other->avoidancePriority > avoidancePriority) continue;
             const Motion& o = *other->motion_;
+            const float dx = o.position.x - m.position.x;
+            const float dz = o.position.z - m.position.z;
+            if (dx * dx + dz * dz > farSquared || !other->IsOnNavMesh()) continue;
             const float distance = glm::distance(Flat(o.position), Flat(m.position));
             if (distance > range || std::abs(o.position.y - m.position.y) > height) continue;
             near.push_back({distance, o.position, other->radius, o.steering, o.desiredVelocity});

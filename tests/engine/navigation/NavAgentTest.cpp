@@ -249,6 +249,29 @@ TEST_F(NavAgentTest, ChaserReachesAMovingObstacle) {
     EXPECT_TRUE(reached);
 }
 
+TEST_F(NavAgentTest, AgentsWalkingAtEachOtherStepAside) {
+    // Head on across the yard, each sees the other from the edge of its neighbourhood and gives way.
+    NavAgent& east = Spawn({-30, 0, 30}, "east");
+    NavAgent& west = Spawn({30, 0, 30}, "west");
+    east.avoidancePriority = west.avoidancePriority = 50;
+    ASSERT_TRUE(east.SetDestination({30, 0, 30}));
+    ASSERT_TRUE(west.SetDestination({-30, 0, 30}));
+    float nearest = kInfinity;
+    float apartWhenGivingWay = 0;
+    for (int frame = 0; frame < 60 * 12 && !(AtRest(east) && AtRest(west)); ++frame) {
+        Step();
+        const float apart = glm::distance(Flat(east.NextPosition()), Flat(west.NextPosition()));
+        nearest = std::min(nearest, apart);
+        const bool offTheLine =
+            std::abs(east.NextPosition().z - 30) > 0.05f || std::abs(west.NextPosition().z - 30) > 0.05f;
+        if (offTheLine && apartWhenGivingWay == 0) apartWhenGivingWay = apart;
+    }
+    std::cout << "gave way " << apartWhenGivingWay << " apart, passed " << nearest << " apart\n";
+    EXPECT_TRUE(AtRest(east) && AtRest(west));
+    EXPECT_GT(nearest, east.radius + west.radius - 0.25f);
+    EXPECT_GT(apartWhenGivingWay, 5);
+}
+
 TEST_F(NavAgentTest, SixteenAgentsRoamTheHouseForTenMinutesAndAllArrive) {
     constexpr int kAgents = 16;
     constexpr double kMinutes = 10;
