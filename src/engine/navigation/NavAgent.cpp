@@ -3,11 +3,11 @@
 #include <DetourCommon.h>
 #include <DetourLocalBoundary.h>
 #include <DetourObstacleAvoidance.h>
-#include <DetourPathCorridor.h>
 
 #include <cstring>
 
 #include "engine/navigation/NavCorners.h"
+#include "engine/navigation/NavCorridor.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavWorld.h"
 #include "engine/time/Time.h"
@@ -62,7 +62,7 @@ dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidance quality) {
 }  // namespace
 
 struct NavAgent::Motion {
-    dtPathCorridor corridor;
+    NavCorridor corridor{kMaxPathPolys};
     dtLocalBoundary boundary;
     /// Whether the walls found around still lie on the mesh, as last asked: the mesh of one generation never
     /// changes, so the answer holds until the walls are found again or the area mask changes.
@@ -116,10 +116,10 @@ struct NavAgent::Motion {
 
     /// Null when the corridor has no end on the mesh.
     const float* ClosestEnd(const dtNavMeshQuery& query) {
-        const int count = corridor.getPathCount();
+        const int count = corridor.PathCount();
         if (count <= 0) return nullptr;
-        const dtPolyRef last = corridor.getPath()[count - 1];
-        const float* target = corridor.getTarget();
+        const dtPolyRef last = corridor.Path()[count - 1];
+        const float* target = corridor.Target();
         if (!endClamped || endPoly != last || std::memcmp(endTarget, target, sizeof(endTarget)) != 0) {
             endPoly = last;
             std::memcpy(endTarget, target, sizeof(endTarget));
@@ -129,10 +129,7 @@ struct NavAgent::Motion {
         return endFound ? closestEnd : nullptr;
     }
 
-    Motion() {
-        corridor.init(kMaxPathPolys);
-        avoidance.init(kMaxNeighbours, kMaxSegments);
-    }
+    Motion() { avoidance.init(kMaxNeighbours, kMaxSegments); }
 };
 
 NavAgent::NavAgent() : motion_(std::make_unique<Motion>()) {}
@@ -184,7 +181,7 @@ bool NavAgent::Place(Vec3 meshPoint) {
     m.generation = world.generation;
     m.position = m.target = onMesh;
     m.destination = onMesh + kUp * baseOffset;
-    m.corridor.reset(ref, Floats(onMesh));
+    m.corridor.Reset(ref, Floats(onMesh));
     m.boundary.reset();
     m.boundaryChecked = false;
     m.status = NavPathStatus::Complete;
@@ -220,7 +217,7 @@ bool NavAgent::SetDestination(Vec3 target) {
     if (!endRef) endRef = world.Nearest(asked, Vec3(kFarTargetExtent), filter, end);
     if (!endRef) return false;
 
-    const dtPolyRef startRef = m.corridor.getFirstPoly();
+    const dtPolyRef startRef = m.corridor.FirstPoly();
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
     world.query->findPath(startRef, endRef, Floats(m.position), Floats(end), &filter, polys, &polyCount, kMaxPathPolys);
@@ -237,7 +234,7 @@ bool NavAgent::SetDestination(Vec3 target) {
     }
     // Asked to stay where it is, the agent keeps its very position, so that it reads as already there.
     if (polyCount == 1 && glm::distance(Flat(end), Flat(m.position)) < 1e-4f) end = m.position;
-    m.corridor.setCorridor(Floats(end), polys, polyCount);
+    m.corridor.Set(Floats(end), polys, polyCount);
     m.target = end;
     m.destination = end + kUp * baseOffset;
     m.hasPath = end != m.position;
@@ -262,15 +259,15 @@ bool NavAgent::StillAtRestFor(Vec3 target) const {
     const Motion& m = *motion_;
     if (!m.rest) return false;
     const Motion::RestRequest& rest = *m.rest;
-    const dtPathCorridor& corridor = m.corridor;
+    const NavCorridor& corridor = m.corridor;
     return SameBits(rest.target, target) && rest.baseOffset == baseOffset && rest.radius == radius &&
            rest.height == height && rest.areaMask == areaMask && rest.generation == NavWorld::Get().generation &&
            !m.hasPath && !m.justPlanned && m.status == rest.status && SameBits(m.position, rest.position) &&
            SameBits(m.target, rest.position) && SameBits(m.destination, rest.position + kUp * baseOffset) &&
            SameBits(m.velocity, Vec3()) && SameBits(m.steering, Vec3()) && SameBits(m.desiredVelocity, Vec3()) &&
-           SameBits(ToVec3(corridor.getPos()), rest.position) &&
-           SameBits(ToVec3(corridor.getTarget()), rest.position) && corridor.getPathCount() == rest.polyCount &&
-           std::equal(rest.polys, rest.polys + rest.polyCount, corridor.getPath());
+           SameBits(ToVec3(corridor.Position()), rest.position) && SameBits(ToVec3(corridor.Target()), rest.position) &&
+           corridor.PathCount() == rest.polyCount &&
+           std::equal(rest.polys, rest.polys + rest.polyCount, corridor.Path());
 }
 
 Vec3 NavAgent::Destination() const {
@@ -284,11 +281,10 @@ float NavAgent::RemainingDistance() const {
     if (m.onLink) return glm::distance(m.position, m.link.endPosition) + glm::distance(m.link.endPosition, m.target);
     if (!m.hasPath) return 0;
     NavWorld& world = NavWorld::Get();
-    const dtQueryFilter filter = NavWorld::Filter(areaMask);
     float corners[kMaxPathPolys * 3];
     unsigned char flags[kMaxPathPolys];
     dtPolyRef refs[kMaxPathPolys];
-    const int count = m.corridor.findCorners(corners, flags, refs, kMaxPathPolys, world.query.get(), &filter);
+    const int count = m.corridor.FindCorners(corners, flags, refs, kMaxPathPolys, *world.query);
     float distance = 0;
     Vec3 from = m.position;
     for (int i = 0; i < count; ++i) {
@@ -347,8 +343,8 @@ void NavAgent::Step(float delta) {
     if (updatePosition && !m.onLink) {
         const Vec3 moved = MeshPointOfObject();
         if (SqrLength(Flat(moved - m.position)) > 1e-8f) {
-            m.corridor.movePosition(Floats(moved), query, &filter);
-            m.position = ToVec3(m.corridor.getPos());
+            m.corridor.MovePosition(Floats(moved), *query, filter);
+            m.position = ToVec3(m.corridor.Position());
             WriteTransform();
         }
     }
@@ -373,8 +369,8 @@ void NavAgent::Step(float delta) {
     // end within the distance where avoidance stops: past that, the corners after it change nothing.
     // Asked for more, the funnel goes on from the first corner rather than from the start again.
     const float* closestEnd = m.ClosestEnd(*query);
-    NavCornerFunnel funnel(*query, world.portals, m.corridor.getPos(), m.corridor.getTarget(), closestEnd,
-                           m.corridor.getPath(), m.corridor.getPathCount());
+    NavCornerFunnel funnel(*query, world.portals, m.corridor.Position(), m.corridor.Target(), closestEnd,
+                           m.corridor.Path(), m.corridor.PathCount());
     int count = closestEnd ? funnel.Corners(kFirstCornerOnly, corners, flags, refs) : 0;
     if (closestEnd && (count == 0 || (!(flags[0] & (DT_STRAIGHTPATH_END | DT_STRAIGHTPATH_OFFMESH_CONNECTION)) &&
                                       glm::distance(Flat(m.position), Flat(ToVec3(corners))) <= kNoAvoidanceWithin))) {
@@ -417,7 +413,7 @@ void NavAgent::Step(float delta) {
         }
         if (!m.boundaryValid ||
             dtVdist2DSqr(Floats(m.position), m.boundary.getCenter()) > (range * 0.25f) * (range * 0.25f)) {
-            m.boundary.update(m.corridor.getFirstPoly(), Floats(m.position), range, query, &filter);
+            m.boundary.update(m.corridor.FirstPoly(), Floats(m.position), range, query, &filter);
             m.boundaryChecked = false;
         }
         m.avoidance.reset();
@@ -478,7 +474,7 @@ void NavAgent::Step(float delta) {
         // The last step lands on the point itself, so that the agent rests exactly where it said it would.
         if (cornerIsEnd) {
             m.position = m.target;
-            m.corridor.movePosition(Floats(m.target), query, &filter);
+            m.corridor.MovePosition(Floats(m.target), *query, filter);
             m.hasPath = false;
             m.velocity = m.steering = m.desiredVelocity = {};
             m.stalled = 0;
@@ -488,7 +484,7 @@ void NavAgent::Step(float delta) {
         dtPolyRef linkPolys[2];
         float start[3];
         float end[3];
-        if (m.corridor.moveOverOffmeshConnection(refs[0], linkPolys, start, end, query)) {
+        if (m.corridor.MoveOverOffMeshLink(refs[0], linkPolys, start, end, *query)) {
             m.onLink = true;
             m.link = {.startPosition = ToVec3(start), .endPosition = ToVec3(end), .valid = true};
             m.position = ToVec3(start);
@@ -499,8 +495,8 @@ void NavAgent::Step(float delta) {
         }
     }
     if (SqrLength(step) > 0) {
-        m.corridor.movePosition(Floats(m.position + step), query, &filter);
-        m.position = ToVec3(m.corridor.getPos());
+        m.corridor.MovePosition(Floats(m.position + step), *query, filter);
+        m.position = ToVec3(m.corridor.Position());
     }
     m.velocity = delta > 0 ? (m.position - before) / delta : Vec3();
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 
+#include "engine/navigation/NavCorridor.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavWorld.h"
 #include "engine/navigation/TestHouse.h"
@@ -180,6 +181,99 @@ TEST_F(NavCornersTest, ClampsAPointOntoAPolygonAsTheQueryDoes) {
                 << ours[0] << ", " << ours[2] << " against " << theirs[0] << ", " << theirs[2];
         }
     }
+}
+
+// Walked side by side with the mesh library's own corridor, over steps that stay on a polygon, steps that leave it,
+// steps off the mesh and over the shed's link, the agents' corridor stands and trims exactly as it does.
+TEST_F(NavCornersTest, MovesAndTrimsAsTheLibrarysCorridorDoes) {
+    NavWorld& world = NavWorld::Get();
+    const dtQueryFilter filter = NavWorld::Filter(NavArea::kAllAreas);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const Vec3 extents(2, 3, 2);
+    const auto same = [](const dtPathCorridor& theirs, const NavCorridor& ours) {
+        const dtPolyRef* theirPath = const_cast<dtPathCorridor&>(theirs).getPath();
+        return theirs.getPathCount() == ours.PathCount() &&
+               std::equal(ours.Path(), ours.Path() + ours.PathCount(), theirPath) &&
+               std::memcmp(theirs.getPos(), ours.Position(), sizeof(float) * 3) == 0 &&
+               std::memcmp(theirs.getTarget(), ours.Target(), sizeof(float) * 3) == 0;
+    };
+    const struct {
+        const char* name;
+        float stride;  // of a step, in units
+        float aside;
+    } cases[] = {{"small steps", 0.1f, 0.05f}, {"strides", 1.5f, 1}, {"leaps", 6, 6}};
+    int overLinks = 0;
+    for (const auto& c : cases) {
+        for (int trip = 0; trip < 40; ++trip) {
+            SCOPED_TRACE(testing::Message() << c.name << ", trip " << trip);
+            Vec3 from;
+            Vec3 to;
+            ASSERT_TRUE(NavMesh::RandomPoint(from));
+            if (trip % 3 == 0) {
+                to = TestHouse::kShedRoof;
+            } else {
+                ASSERT_TRUE(NavMesh::RandomPoint(to));
+            }
+            dtPolyRef startRef = 0;
+            dtPolyRef endRef = 0;
+            float start[3];
+            float end[3];
+            world.query->findNearestPoly(Floats(from), Floats(extents), &filter, &startRef, start);
+            world.query->findNearestPoly(Floats(to), Floats(extents), &filter, &endRef, end);
+            ASSERT_TRUE(startRef && endRef);
+            dtPolyRef polys[256];
+            int polyCount = 0;
+            world.query->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, 256);
+            dtPathCorridor theirs;
+            theirs.init(256);
+            NavCorridor ours(256);
+            theirs.reset(startRef, start);
+            ours.Reset(startRef, start);
+            theirs.setCorridor(end, polys, polyCount);
+            ours.Set(end, polys, polyCount);
+            ASSERT_TRUE(same(theirs, ours));
+            for (int step = 0; step < 200; ++step) {
+                SCOPED_TRACE(step);
+                Corners corners;
+                corners.count = ours.FindCorners(corners.verts, corners.flags, corners.refs,
+                                                 NavCornerFunnel::kMaxPoints, *world.query);
+                ASSERT_EQ(corners, FromCorridor(theirs, NavCornerFunnel::kMaxPoints));
+                if (corners.count == 0) break;
+                const Vec3 position = ToVec3(ours.Position());
+                const Vec3 corner = ToVec3(corners.verts);
+                if ((corners.flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) &&
+                    glm::distance(Flat(position), Flat(corner)) < 0.5f) {
+                    dtPolyRef theirRefs[2];
+                    dtPolyRef ourRefs[2];
+                    float theirEnds[6];
+                    float ourEnds[6];
+                    const bool theyCrossed = theirs.moveOverOffmeshConnection(corners.refs[0], theirRefs, theirEnds,
+                                                                              theirEnds + 3, world.query.get());
+                    ASSERT_EQ(ours.MoveOverOffMeshLink(corners.refs[0], ourRefs, ourEnds, ourEnds + 3, *world.query),
+                              theyCrossed);
+                    ASSERT_TRUE(same(theirs, ours));
+                    if (theyCrossed) {
+                        EXPECT_EQ(std::memcmp(theirRefs, ourRefs, sizeof(ourRefs)), 0);
+                        EXPECT_EQ(std::memcmp(theirEnds, ourEnds, sizeof(ourEnds)), 0);
+                        ++overLinks;
+                    }
+                    continue;
+                }
+                const Vec3 ahead = corner - position;
+                const float length = glm::length(Flat(ahead));
+                Vec3 next = position + Vec3(unit(random) - 0.5f, 0, unit(random) - 0.5f) * c.aside;
+                if (length > 0) next += Flat(ahead) / length * std::min(length, c.stride * unit(random) * 2);
+                // Now and then straight onto the corner, or well off the mesh.
+                if (step % 7 == 3) next = corner;
+                if (step % 11 == 5) next = position + Vec3(30, 0, 0);
+                const bool theyMoved = theirs.movePosition(Floats(next), world.query.get(), &filter);
+                ASSERT_EQ(ours.MovePosition(Floats(next), *world.query, filter), theyMoved);
+                ASSERT_TRUE(same(theirs, ours));
+            }
+        }
+    }
+    EXPECT_GT(overLinks, 0);
 }
 
 }  // namespace
