@@ -14,6 +14,27 @@ constexpr float kMinCornerDistance = 0.01f;
 /// Polygons a move along the surface may pass.
 constexpr int kMaxVisited = 16;
 
+/// The height of the polygon's detail mesh under `position`, which lies inside the polygon, as the mesh finds it
+/// from the first of its triangles that holds the point. False when none does, and the mesh would look to the edges.
+bool DetailHeight(const dtMeshTile& tile, const dtPoly& poly, const float* position, float& height) {
+    const dtPolyDetail& detail = tile.detailMeshes[&poly - tile.polys];
+    for (int j = 0; j < detail.triCount; ++j) {
+        const unsigned char* triangle = &tile.detailTris[(detail.triBase + j) * 4];
+        const float* v[3];
+        for (int k = 0; k < 3; ++k) {
+            v[k] = triangle[k] < poly.vertCount
+                       ? &tile.verts[poly.verts[triangle[k]] * 3]
+                       : &tile.detailVerts[(detail.vertBase + (triangle[k] - poly.vertCount)) * 3];
+        }
+        float h = 0;
+        if (dtClosestHeightPointTriangle(position, v[0], v[1], v[2], h)) {
+            height = h;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int NavPruneCorners(const float* position, float* verts, unsigned char* flags, dtPolyRef* refs, int count) {
@@ -74,7 +95,7 @@ bool NavCorridor::MovePosition(const float* to, const dtNavMeshQuery& query, con
     count_ = dtMergeCorridorStartMoved(path_.data(), count_, static_cast<int>(path_.size()), visited, visitedCount);
     // On the mesh's surface, or where it stood when the polygon has no height there.
     float height = position_[1];
-    query.getPolyHeight(path_[0], result, &height);
+    if (!stays || !DetailHeight(*tile, *poly, result, height)) query.getPolyHeight(path_[0], result, &height);
     result[1] = height;
     dtVcopy(position_, result);
     return true;
