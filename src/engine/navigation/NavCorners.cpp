@@ -113,20 +113,6 @@ void NavPortals::Build(const dtNavMesh& mesh) {
     first_.push_back(static_cast<uint32_t>(portals_.size()));
 }
 
-bool NavPortals::Find(dtPolyRef from, dtPolyRef to, float* left, float* right, unsigned char& toType) const {
-    if (first_.empty() || from < base_ || from - base_ >= first_.size() - 1) return false;
-    const size_t ip = from - base_;
-    for (uint32_t i = first_[ip]; i < first_[ip + 1]; ++i) {
-        const Portal& portal = portals_[i];
-        if (portal.to != to) continue;
-        dtVcopy(left, portal.left);
-        dtVcopy(right, portal.right);
-        toType = portal.toType;
-        return true;
-    }
-    return false;
-}
-
 NavCornerFunnel::NavCornerFunnel(const dtNavMeshQuery& query, const NavPortals& portals, const float* position,
                                  const float* target, const float* closestEnd, const dtPolyRef* path, int pathSize)
     : query_(query), portals_(portals), position_(position), target_(target), path_(path), pathSize_(pathSize) {

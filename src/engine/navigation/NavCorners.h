@@ -2,6 +2,7 @@
 
 // Private to the navigation folder.
 
+#include <DetourCommon.h>
 #include <DetourNavMeshQuery.h>
 
 #include <cstdint>
@@ -31,6 +32,21 @@ private:
     std::vector<uint32_t> first_;
     std::vector<Portal> portals_;
 };
+
+// Asked at every portal of every agent's corridor each frame, so open to the funnel.
+inline bool NavPortals::Find(dtPolyRef from, dtPolyRef to, float* left, float* right, unsigned char& toType) const {
+    if (first_.empty() || from < base_ || from - base_ >= first_.size() - 1) return false;
+    const size_t ip = from - base_;
+    for (uint32_t i = first_[ip]; i < first_[ip + 1]; ++i) {
+        const Portal& portal = portals_[i];
+        if (portal.to != to) continue;
+        dtVcopy(left, portal.left);
+        dtVcopy(right, portal.right);
+        toType = portal.toType;
+        return true;
+    }
+    return false;
+}
 
 /// `position` clamped onto the edges of polygon `ref` when it lies outside it, as the mesh query's
 /// `closestPointOnPolyBoundary` does; a point inside it is taken as it is without measuring the edges. False when
