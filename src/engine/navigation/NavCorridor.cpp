@@ -92,7 +92,10 @@ bool NavCorridor::MovePosition(const float* to, const dtNavMeshQuery& query, con
                                                      kMaxVisited))) {
         return false;
     }
-    count_ = dtMergeCorridorStartMoved(path_.data(), count_, static_cast<int>(path_.size()), visited, visitedCount);
+    // Staying on a polygon that the path does not come back to leaves the path as it is.
+    if (!stays || std::find(path_.begin() + 1, path_.begin() + count_, path_[0]) != path_.begin() + count_) {
+        count_ = dtMergeCorridorStartMoved(path_.data(), count_, static_cast<int>(path_.size()), visited, visitedCount);
+    }
     // On the mesh's surface, or where it stood when the polygon has no height there.
     float height = position_[1];
     if (!stays || !DetailHeight(*tile, *poly, result, height)) query.getPolyHeight(path_[0], result, &height);
