@@ -4,6 +4,7 @@
 #include <DetourLocalBoundary.h>
 #include <DetourObstacleAvoidance.h>
 
+#include <bit>
 #include <cstring>
 
 #include "engine/navigation/NavCorners.h"
@@ -33,9 +34,16 @@ constexpr float kFarTargetExtent = 50;          // units, for targets well off t
 /// Polygons of a corridor kept with a request that left the agent at rest: one, or the few around its point.
 constexpr int kMaxRestPolys = 4;
 
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+/// Bit for bit, so that 0 and -0 differ: what is compared must come out exactly the same.
+bool SameBits(const float* a, const float* b) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+    }
+    return true;
+}
+
+bool SameBits(const Vec3& a, const Vec3& b) {
+    return SameBits(&a.x, &b.x);
 }
 
 dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidance quality) {
@@ -120,7 +128,7 @@ struct NavAgent::Motion {
         if (count <= 0) return nullptr;
         const dtPolyRef last = corridor.Path()[count - 1];
         const float* target = corridor.Target();
-        if (!endClamped || endPoly != last || std::memcmp(endTarget, target, sizeof(endTarget)) != 0) {
+        if (!endClamped || endPoly != last || !SameBits(endTarget, target)) {
             endPoly = last;
             std::memcpy(endTarget, target, sizeof(endTarget));
             endClamped = true;
