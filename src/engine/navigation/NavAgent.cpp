@@ -3,8 +3,12 @@
 #include <DetourCommon.h>
 #include <DetourLocalBoundary.h>
 #include <DetourObstacleAvoidance.h>
-#include <DetourPathCorridor.h>
 
+#include <bit>
+#include <cstring>
+
+#include "engine/navigation/NavCorners.h"
+#include "engine/navigation/NavCorridor.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavWorld.h"
 #include "engine/time/Time.h"
@@ -27,6 +31,20 @@ constexpr float kNoAvoidanceAfterStall = 0.5f;  // seconds
 constexpr float kStallSpeedShare = 0.1f;        // of the agent's speed
 constexpr float kNeighbourhoodRadii = 12;       // agent radii searched for walls and others
 constexpr float kFarTargetExtent = 50;          // units, for targets well off the mesh
+/// Polygons of a corridor kept with a request that left the agent at rest: one, or the few around its point.
+constexpr int kMaxRestPolys = 4;
+
+/// Bit for bit, so that 0 and -0 differ: what is compared must come out exactly the same.
+bool SameBits(const float* a, const float* b) {
+    for (int i = 0; i < 3; ++i) {
+        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+    }
+    return true;
+}
+
+bool SameBits(const Vec3& a, const Vec3& b) {
+    return SameBits(&a.x, &b.x);
+}
 
 dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidance quality) {
     dtObstacleAvoidanceParams params{.velBias = 0.4f,
@@ -52,7 +70,7 @@ dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidance quality) {
 }  // namespace
 
 struct NavAgent::Motion {
-    dtPathCorridor corridor;
+    NavCorridor corridor{kMaxPathPolys};
     dtLocalBoundary boundary;
     /// Whether the walls found around still lie on the mesh, as last asked: the mesh of one generation never
     /// changes, so the answer holds until the walls are found again or the area mask changes.
@@ -80,10 +98,46 @@ struct NavAgent::Motion {
     OffMeshLinkData link;
     std::optional<Vec3> pendingTarget;
 
-    Motion() {
-        corridor.init(kMaxPathPolys);
-        avoidance.init(kMaxNeighbours, kMaxSegments);
+    /// The corridor's target clamped to its last polygon, which straightening the corridor starts from: it holds
+    /// until either changes.
+    dtPolyRef endPoly = 0;
+    float endTarget[3] = {};
+    float closestEnd[3] = {};
+    bool endClamped = false;
+    bool endFound = false;
+
+    /// The last request that left the agent at rest where it stood, and what it asked with. Asked the same again,
+    /// with the agent, its corridor and the mesh as that request left them, the plan would come out the same.
+    struct RestRequest {
+        Vec3 target;
+        float baseOffset = 0;
+        float radius = 0;
+        float height = 0;
+        int areaMask = 0;
+        uint32_t generation = 0;
+        Vec3 position;
+        dtPolyRef polys[kMaxRestPolys] = {};
+        int polyCount = 0;
+        NavPathStatus status = NavPathStatus::Invalid;
+    };
+    std::optional<RestRequest> rest;
+
+    /// Null when the corridor has no end on the mesh.
+    const float* ClosestEnd(const dtNavMeshQuery& query) {
+        const int count = corridor.PathCount();
+        if (count <= 0) return nullptr;
+        const dtPolyRef last = corridor.Path()[count - 1];
+        const float* target = corridor.Target();
+        if (!endClamped || endPoly != last || !SameBits(endTarget, target)) {
+            endPoly = last;
+            std::memcpy(endTarget, target, sizeof(endTarget));
+            endClamped = true;
+            endFound = dtStatusSucceed(query.closestPointOnPolyBoundary(last, target, closestEnd));
+        }
+        return endFound ? closestEnd : nullptr;
     }
+
+    Motion() { avoidance.init(kMaxNeighbours, kMaxSegments); }
 };
 
 NavAgent::NavAgent() : motion_(std::make_unique<Motion>()) {}
@@ -135,7 +189,7 @@ bool NavAgent::Place(Vec3 meshPoint) {
     m.generation = world.generation;
     m.position = m.target = onMesh;
     m.destination = onMesh + kUp * baseOffset;
-    m.corridor.reset(ref, Floats(onMesh));
+    m.corridor.Reset(ref, Floats(onMesh));
     m.boundary.reset();
     m.boundaryChecked = false;
     m.status = NavPathStatus::Complete;
@@ -161,6 +215,8 @@ bool NavAgent::SetDestination(Vec3 target) {
         m.pendingTarget = target;
         return true;
     }
+    if (StillAtRestFor(target)) return true;
+    m.rest.reset();
     const dtQueryFilter filter = NavWorld::Filter(areaMask);
     const Vec3 asked = target - kUp * baseOffset;
     const float reach = std::max(radius * 2, 1.0f);
@@ -169,7 +225,7 @@ bool NavAgent::SetDestination(Vec3 target) {
     if (!endRef) endRef = world.Nearest(asked, Vec3(kFarTargetExtent), filter, end);
     if (!endRef) return false;
 
-    const dtPolyRef startRef = m.corridor.getFirstPoly();
+    const dtPolyRef startRef = m.corridor.FirstPoly();
     dtPolyRef polys[kMaxPathPolys];
     int polyCount = 0;
     world.query->findPath(startRef, endRef, Floats(m.position), Floats(end), &filter, polys, &polyCount, kMaxPathPolys);
@@ -186,13 +242,40 @@ bool NavAgent::SetDestination(Vec3 target) {
     }
     // Asked to stay where it is, the agent keeps its very position, so that it reads as already there.
     if (polyCount == 1 && glm::distance(Flat(end), Flat(m.position)) < 1e-4f) end = m.position;
-    m.corridor.setCorridor(Floats(end), polys, polyCount);
+    m.corridor.Set(Floats(end), polys, polyCount);
     m.target = end;
     m.destination = end + kUp * baseOffset;
     m.hasPath = end != m.position;
     m.justPlanned = m.hasPath;
     if (!m.hasPath) m.velocity = m.steering = m.desiredVelocity = {};
+    if (!m.hasPath && polyCount <= kMaxRestPolys) {
+        Motion::RestRequest& rest = m.rest.emplace(Motion::RestRequest{.target = target,
+                                                                       .baseOffset = baseOffset,
+                                                                       .radius = radius,
+                                                                       .height = height,
+                                                                       .areaMask = areaMask,
+                                                                       .generation = world.generation,
+                                                                       .position = m.position,
+                                                                       .polyCount = polyCount,
+                                                                       .status = m.status});
+        std::copy_n(polys, polyCount, rest.polys);
+    }
     return true;
+}
+
+bool NavAgent::StillAtRestFor(Vec3 target) const {
+    const Motion& m = *motion_;
+    if (!m.rest) return false;
+    const Motion::RestRequest& rest = *m.rest;
+    const NavCorridor& corridor = m.corridor;
+    return SameBits(rest.target, target) && rest.baseOffset == baseOffset && rest.radius == radius &&
+           rest.height == height && rest.areaMask == areaMask && rest.generation == NavWorld::Get().generation &&
+           !m.hasPath && !m.justPlanned && m.status == rest.status && SameBits(m.position, rest.position) &&
+           SameBits(m.target, rest.position) && SameBits(m.destination, rest.position + kUp * baseOffset) &&
+           SameBits(m.velocity, Vec3()) && SameBits(m.steering, Vec3()) && SameBits(m.desiredVelocity, Vec3()) &&
+           SameBits(ToVec3(corridor.Position()), rest.position) && SameBits(ToVec3(corridor.Target()), rest.position) &&
+           corridor.PathCount() == rest.polyCount &&
+           std::equal(rest.polys, rest.polys + rest.polyCount, corridor.Path());
 }
 
 Vec3 NavAgent::Destination() const {
@@ -206,11 +289,10 @@ float NavAgent::RemainingDistance() const {
     if (m.onLink) return glm::distance(m.position, m.link.endPosition) + glm::distance(m.link.endPosition, m.target);
     if (!m.hasPath) return 0;
     NavWorld& world = NavWorld::Get();
-    const dtQueryFilter filter = NavWorld::Filter(areaMask);
     float corners[kMaxPathPolys * 3];
     unsigned char flags[kMaxPathPolys];
     dtPolyRef refs[kMaxPathPolys];
-    const int count = m.corridor.findCorners(corners, flags, refs, kMaxPathPolys, world.query.get(), &filter);
+    const int count = m.corridor.FindCorners(corners, flags, refs, kMaxPathPolys, *world.query);
     float distance = 0;
     Vec3 from = m.position;
     for (int i = 0; i < count; ++i) {
@@ -269,8 +351,8 @@ void NavAgent::Step(float delta) {
     if (updatePosition && !m.onLink) {
         const Vec3 moved = MeshPointOfObject();
         if (SqrLength(Flat(moved - m.position)) > 1e-8f) {
-            m.corridor.movePosition(Floats(moved), query, &filter);
-            m.position = ToVec3(m.corridor.getPos());
+            m.corridor.MovePosition(Floats(moved), *query, filter);
+            m.position = ToVec3(m.corridor.Position());
             WriteTransform();
         }
     }
@@ -293,10 +375,14 @@ void NavAgent::Step(float delta) {
     dtPolyRef refs[kMaxCorners];
     // The way ahead is straightened corner by corner. The first corner alone settles the step unless the path could
     // end within the distance where avoidance stops: past that, the corners after it change nothing.
-    int count = m.corridor.findCorners(corners, flags, refs, kFirstCornerOnly, query, &filter);
-    if (count == 0 || (!(flags[0] & (DT_STRAIGHTPATH_END | DT_STRAIGHTPATH_OFFMESH_CONNECTION)) &&
-                       glm::distance(Flat(m.position), Flat(ToVec3(corners))) <= kNoAvoidanceWithin)) {
-        count = m.corridor.findCorners(corners, flags, refs, kMaxCorners, query, &filter);
+    // Asked for more, the funnel goes on from the first corner rather than from the start again.
+    const float* closestEnd = m.ClosestEnd(*query);
+    NavCornerFunnel funnel(*query, world.portals, m.corridor.Position(), m.corridor.Target(), closestEnd,
+                           m.corridor.Path(), m.corridor.PathCount());
+    int count = closestEnd ? funnel.Corners(kFirstCornerOnly, corners, flags, refs) : 0;
+    if (closestEnd && (count == 0 || (!(flags[0] & (DT_STRAIGHTPATH_END | DT_STRAIGHTPATH_OFFMESH_CONNECTION)) &&
+                                      glm::distance(Flat(m.position), Flat(ToVec3(corners))) <= kNoAvoidanceWithin))) {
+        count = funnel.Corners(kMaxCorners, corners, flags, refs);
     }
     const Vec3 before = m.position;
     Vec3 corner = count > 0 ? ToVec3(corners) : m.target;
@@ -335,7 +421,7 @@ void NavAgent::Step(float delta) {
         }
         if (!m.boundaryValid ||
             dtVdist2DSqr(Floats(m.position), m.boundary.getCenter()) > (range * 0.25f) * (range * 0.25f)) {
-            m.boundary.update(m.corridor.getFirstPoly(), Floats(m.position), range, query, &filter);
+            m.boundary.update(m.corridor.FirstPoly(), Floats(m.position), range, query, &filter);
             m.boundaryChecked = false;
         }
         m.avoidance.reset();
@@ -349,12 +435,15 @@ void NavAgent::Step(float delta) {
         // Scratch that keeps its room from frame to frame, so that a warm frame allocates nothing.
         static std::vector<Neighbour> near;
         near.clear();
+        // Well out of range by the square of the distance, an agent is passed over before anything else is asked
+        // of it; nearer the edge the distance itself decides.
+        const float farSquared = (range * 1.01f) * (range * 1.01f);
         for (const Ref<NavAgent>& other : world.agents) {
-            if (other.Get() == this || !other || !other->IsOnNavMesh() ||
-                other->avoidancePriority > avoidancePriority) {
-                continue;
-            }
+            if (other.Get() == this || !other || other->avoidancePriority > avoidancePriority) continue;
             const Motion& o = *other->motion_;
+            const float dx = o.position.x - m.position.x;
+            const float dz = o.position.z - m.position.z;
+            if (dx * dx + dz * dz > farSquared || !other->IsOnNavMesh()) continue;
             const float distance = glm::distance(Flat(o.position), Flat(m.position));
             if (distance > range || std::abs(o.position.y - m.position.y) > height) continue;
             near.push_back({distance, o.position, other->radius, o.steering, o.desiredVelocity});
@@ -393,7 +482,7 @@ void NavAgent::Step(float delta) {
         // The last step lands on the point itself, so that the agent rests exactly where it said it would.
         if (cornerIsEnd) {
             m.position = m.target;
-            m.corridor.movePosition(Floats(m.target), query, &filter);
+            m.corridor.MovePosition(Floats(m.target), *query, filter);
             m.hasPath = false;
             m.velocity = m.steering = m.desiredVelocity = {};
             m.stalled = 0;
@@ -403,7 +492,7 @@ void NavAgent::Step(float delta) {
         dtPolyRef linkPolys[2];
         float start[3];
         float end[3];
-        if (m.corridor.moveOverOffmeshConnection(refs[0], linkPolys, start, end, query)) {
+        if (m.corridor.MoveOverOffMeshLink(refs[0], linkPolys, start, end, *query)) {
             m.onLink = true;
             m.link = {.startPosition = ToVec3(start), .endPosition = ToVec3(end), .valid = true};
             m.position = ToVec3(start);
@@ -414,8 +503,8 @@ void NavAgent::Step(float delta) {
         }
     }
     if (SqrLength(step) > 0) {
-        m.corridor.movePosition(Floats(m.position + step), query, &filter);
-        m.position = ToVec3(m.corridor.getPos());
+        m.corridor.MovePosition(Floats(m.position + step), *query, filter);
+        m.position = ToVec3(m.corridor.Position());
     }
     m.velocity = delta > 0 ? (m.position - before) / delta : Vec3();
 

@@ -75,6 +75,8 @@ private:
     struct Motion;
 
     void Step(float delta);
+    /// Whether planning for `target` would leave the agent just as the same request did before it.
+    bool StillAtRestFor(Vec3 target) const;
     bool Place(Vec3 meshPoint);
     bool IsPlaced() const;
     /// Only while it moves its object, unless `always`.

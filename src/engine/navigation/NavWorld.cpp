@@ -15,10 +15,15 @@ NavWorld& NavWorld::Get() {
 void NavWorld::Use(std::shared_ptr<BakedNavMesh> mesh) {
     ++generation;
     query.reset();
+    portals = {};
     baked = std::move(mesh);
     if (!baked) return;
     query.reset(dtAllocNavMeshQuery());
-    if (dtStatusFailed(query->init(baked->mesh.get(), kMaxSearchNodes))) query.reset();
+    if (dtStatusFailed(query->init(baked->mesh.get(), kMaxSearchNodes))) {
+        query.reset();
+        return;
+    }
+    portals.Build(*baked->mesh);
 }
 
 dtQueryFilter NavWorld::Filter(int areaMask) {

@@ -11,6 +11,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/navigation/NavBuilder.h"
+#include "engine/navigation/NavCorners.h"
 
 class NavAgent;
 class NavObstacle;
@@ -26,6 +27,7 @@ struct NavWorld {
     std::map<std::string, std::shared_ptr<BakedNavMesh>> cache;
     std::shared_ptr<BakedNavMesh> baked;
     std::unique_ptr<dtNavMeshQuery, FreeQuery> query;
+    NavPortals portals;
     /// Grows each time another mesh comes into use, so that agents know their polygons are gone.
     uint32_t generation = 0;
 

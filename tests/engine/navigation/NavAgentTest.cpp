@@ -1,6 +1,7 @@
 #include "engine/navigation/NavAgent.h"
 
 #include <chrono>
+#include <functional>
 
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
@@ -97,6 +98,49 @@ TEST_F(NavAgentTest, ComesToRestExactlyOnItsDestination) {
     EXPECT_TRUE(AtRest(agent));
     Step();
     EXPECT_TRUE(AtRest(agent));
+}
+
+// Asked again to stay where it rests, an agent keeps its plan; anything changed since plans afresh.
+TEST_F(NavAgentTest, PlansAnewWhenAskedAgainAfterAnythingChanged) {
+    const struct {
+        const char* name;
+        std::function<Vec3(NavAgent&, Vec3 rest)> change;
+        bool moves;
+    } cases[] = {
+        {"nothing", [](NavAgent&, Vec3 rest) { return rest; }, false},
+        {"the target", [](NavAgent&, Vec3 rest) { return rest + Vec3(3, 0, 0); }, true},
+        {"pushed by others",
+         [this](NavAgent& agent, Vec3 rest) {
+             agent.Object().SetPosition(rest + Vec3(0, 0, 3));
+             Step();
+             return rest;
+         },
+         true},
+        {"its base offset",
+         [](NavAgent& agent, Vec3 rest) {
+             agent.baseOffset = 0.3f;
+             return rest;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavAgent& agent = Spawn({-10, 0, -10});
+        const Vec3 rest = agent.NextPosition();
+        ASSERT_TRUE(agent.SetDestination(rest));
+        ASSERT_TRUE(agent.SetDestination(rest));
+        EXPECT_TRUE(AtRest(agent));
+        const Vec3 target = c.change(agent, rest);
+        ASSERT_TRUE(agent.SetDestination(target));
+        EXPECT_EQ(agent.HasPath(), c.moves);
+        if (c.moves) {
+            ASSERT_TRUE(RunUntilAtRest(agent, 5));
+            EXPECT_TRUE(IsNear(Flat(agent.Object().Position()), Flat(target), 1e-3f));
+        } else {
+            EXPECT_EQ(agent.Destination(), agent.NextPosition());
+        }
+        agent.Object().DestroyNow();
+    }
 }
 
 TEST_F(NavAgentTest, ReadsBackTheEndOfThePathWhenTheTargetCannotBeReached) {
@@ -203,6 +247,29 @@ TEST_F(NavAgentTest, ChaserReachesAMovingObstacle) {
         reached = glm::distance(Flat(chaser.Object().Position()), Flat(runner.Position())) < 1.5f;
     }
     EXPECT_TRUE(reached);
+}
+
+TEST_F(NavAgentTest, AgentsWalkingAtEachOtherStepAside) {
+    // Head on across the yard, each sees the other from the edge of its neighbourhood and gives way.
+    NavAgent& east = Spawn({-30, 0, 30}, "east");
+    NavAgent& west = Spawn({30, 0, 30}, "west");
+    east.avoidancePriority = west.avoidancePriority = 50;
+    ASSERT_TRUE(east.SetDestination({30, 0, 30}));
+    ASSERT_TRUE(west.SetDestination({-30, 0, 30}));
+    float nearest = kInfinity;
+    float apartWhenGivingWay = 0;
+    for (int frame = 0; frame < 60 * 12 && !(AtRest(east) && AtRest(west)); ++frame) {
+        Step();
+        const float apart = glm::distance(Flat(east.NextPosition()), Flat(west.NextPosition()));
+        nearest = std::min(nearest, apart);
+        const bool offTheLine =
+            std::abs(east.NextPosition().z - 30) > 0.05f || std::abs(west.NextPosition().z - 30) > 0.05f;
+        if (offTheLine && apartWhenGivingWay == 0) apartWhenGivingWay = apart;
+    }
+    std::cout << "gave way " << apartWhenGivingWay << " apart, passed " << nearest << " apart\n";
+    EXPECT_TRUE(AtRest(east) && AtRest(west));
+    EXPECT_GT(nearest, east.radius + west.radius - 0.25f);
+    EXPECT_GT(apartWhenGivingWay, 5);
 }
 
 TEST_F(NavAgentTest, SixteenAgentsRoamTheHouseForTenMinutesAndAllArrive) {
