@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string_view>
 
 #include "combat/characters/Enemy.h"
 #include "combat/guns/HitBox.h"
@@ -35,6 +36,7 @@
 #include "gameplay/characters/Character.h"
 #include "gameplay/characters/Futon.h"
 #include "gameplay/disguise/Transformation.h"
+#include "gameplay/panel/UiInteractInput.h"
 #include "gameplay/trackers/Warning.h"
 #include "playtest/Bot.h"
 #include "playtest/Driver.h"
@@ -489,8 +491,22 @@ TEST(LevelRoadTest, RetryAndHomeComeBackToTheLobbyOfTheSameLevel) {
         StartLevel(driver);
         Answer(driver, "stick 0.5 1");
         Answer(driver, "run 1");
-        Answer(driver, "tap UIGameplay.btnSetting");
-        EXPECT_EQ(Answer(driver, "state")["timeScale"], 0.0);
+        // The pause covers the whole HUD, the map and the level's buttons with its top row; resuming brings them back.
+        const auto hudShown = [] {
+            const Ref<Quenda::UIRadar> map = Quenda::UIRadar::Instance();
+            const Ref<UiInteractInput> buttons = UiInteractInput::Instance;
+            return std::pair{map && Shown(map), buttons && buttons->Object().IsActiveInHierarchy()};
+        };
+        for (const char* way : {"UIGameplay.btnResume", "UIGameplay.btnHome"}) {
+            SCOPED_TRACE(way);
+            ASSERT_EQ(hudShown(), std::pair(true, true));
+            Answer(driver, "tap UIGameplay.btnSetting");
+            EXPECT_EQ(Answer(driver, "state")["timeScale"], 0.0);
+            EXPECT_EQ(hudShown(), std::pair(false, false));
+            if (std::string_view(way) == "UIGameplay.btnHome") break;
+            Answer(driver, std::string("tap ") + way);
+            Answer(driver, "run 0.5");
+        }
         Answer(driver, "tap UIGameplay.btnHome");
         const Json home = ReachLobby(driver);
         EXPECT_EQ(home["state"], "LOBBY");

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "content/templates/ContentTemplates.h"
+#include "core/catalogs/WeaponSave.h"
 #include "playtest/Driver.h"
 #include "playtest/DriverSteps.h"
 
@@ -47,6 +49,11 @@ TEST(MetaRoadTest, EveryMetaScreenOpensFromTheLobbyByTouchAndClosesBackToItAtEve
         options.size = size;
         playtest::Driver driver(options);
         ReachLobby(driver);
+        // A second gun owned, so that the backpack has one to step to and shows its arrows.
+        const std::vector<WeaponData>& guns = ContentTemplates::Weapons().weaponGuns;
+        ASSERT_GT(guns.size(), 1u);
+        OwnedWeapon second = *WeaponSave::Load(guns[1]);
+        WeaponSave::UpdateBuy(true, second);
         const Json lobby = Answer(driver, "state");
         ASSERT_EQ(lobby["state"], "LOBBY");
         for (const Case& test : cases) EXPECT_TRUE(Has(lobby["buttons"], test.open)) << lobby.dump();

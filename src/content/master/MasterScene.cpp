@@ -37,7 +37,9 @@
 #include "gameplay/trackers/Warning.h"
 #include "screens/base/NotEnoughCoinPopup.h"
 #include "screens/bubbles/PopupEarnCoin.h"
+#include "screens/hud/UIGameplay.h"
 #include "screens/lobby/UiResources.h"
+#include "screens/radar/UIRadar.h"
 #include "screens/start/BackpackUI.h"
 #include "screens/start/UiShowRole.h"
 
@@ -142,6 +144,11 @@ void Build(Scene& scene) {
     UiInteractInput& panel = WorldProps::ActionPanel(*screens.canvas);
     // The end of a level shrinks away any offer bubble still in flight.
     panel.floatingSpawner = metaScreens.bubbles;
+    // The pause hides the level's buttons and its map with the rest of the HUD, not only its top row.
+    if (screens.hud) {
+        screens.hud->gameplayViews.emplace_back(&panel.Object());
+        if (metaScreens.radar) screens.hud->gameplayViews.emplace_back(&metaScreens.radar->Object());
+    }
     ScreenRecipes::DefencePopups(*screens.canvas, towers, weapons);
     AimUI& aim = Crosshair::Build(*screens.canvas);
 

@@ -30,13 +30,13 @@ constexpr int kChests = 9;
 constexpr int kChestColumns = 3;
 constexpr Vec2 kChestSize{190, 170};
 
-/// A closed chest is a honey box with a star on its lid; opened, it shows its coins or the prize.
+/// A closed chest is a honey tile with a chest on it; opened, it shows its coins or the prize.
 Quenda::UI::ItemChest& Chest(SceneObject& grid, int index) {
     RectTransform& cell = UiSystem::AddElement(grid, fmt::format("chest{}", index));
     cell.sizeDelta = kChestSize;
     auto& chest = cell.Object().Add<Quenda::UI::ItemChest>();
 
-    Button& closed = RoundButton(cell.Object(), "btnChest", Icon::Star, UiKit::kHoney, kChestSize.y);
+    Button& closed = RoundButton(cell.Object(), "btnChest", Icon::Chest, UiKit::kHoney, kChestSize.y);
     closed.Get<RectTransform>()->sizeDelta = kChestSize;
     closed.SetHolderName("ItemChest.btnChest");
     chest.btnChest = closed;

@@ -473,6 +473,33 @@ void PaintBounce(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+/// A closed chest in coral, so that it stands out on a honey button: a domed lid over a box, yellow bands round
+/// both and a lock with a keyhole where they meet.
+void PaintChest(cairo_t* cr) {
+    RoundRect(cr, 12, 46, 76, 44, 8);
+    Finish(cr, kCoral);
+    cairo_move_to(cr, 12, 50);
+    cairo_line_to(cr, 12, 36);
+    cairo_curve_to(cr, 12, 10, 88, 10, 88, 36);
+    cairo_line_to(cr, 88, 50);
+    cairo_close_path(cr);
+    Finish(cr, kCoral);
+    for (const double x : {22.0, 70.0}) {
+        RoundRect(cr, x, 18, 8, 72, 3);
+        Finish(cr, kYellow, 3);
+    }
+    RoundRect(cr, 38, 38, 24, 26, 6);
+    Finish(cr, kYellow, 4);
+    Source(cr, kInk);
+    Circle(cr, 50, 48, 4);
+    cairo_fill(cr);
+    cairo_move_to(cr, 50, 48);
+    cairo_line_to(cr, 50, 57);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    Sheen(cr, 32, 26, 7);
+}
+
 void PaintIcon(cairo_t* cr, Icon icon) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     switch (icon) {
@@ -798,6 +825,7 @@ void PaintIcon(cairo_t* cr, Icon icon) {
         case Icon::Train: PaintTrain(cr); break;
         case Icon::BigWheel: PaintBigWheel(cr); break;
         case Icon::Bounce: PaintBounce(cr); break;
+        case Icon::Chest: PaintChest(cr); break;
         case Icon::BoxOpen:
         case Icon::BoxClose:
         case Icon::BoxHideIn:

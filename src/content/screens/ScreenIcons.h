@@ -56,7 +56,9 @@ enum class Icon {
     Danger,
     TargetClose,
     /// No connection: the signal's waves, struck through.
-    NoSignal
+    NoSignal,
+    /// A closed treasure chest: a domed lid over a box, banded and locked.
+    Chest
 };
 
 Sprite Get(Icon icon);

@@ -84,7 +84,9 @@ void SoundManager::PlayMusic(AudioClipPtr clip, bool isLoop) {
 }
 
 Sequence SoundManager::IEWaitStartClip() {
-    co_await Seconds(kStartClipWait);
+    // Real time, as the music group's drop beside it: a pause in the first seconds of a level would otherwise hold
+    // the loop back and leave the game silent once the sting has ended.
+    co_await RealSeconds(kStartClipWait);
     // An empty list gives no clip, and the music goes quiet after the sting.
     AudioClipPtr next;
     if (const SoundData* data = Data()) next = Vorlen::VorlenExtensions::GetRandom(data->bgmInGames);

@@ -80,6 +80,14 @@ void NewBackpackUI::Setup() {
 void NewBackpackUI::ShowWeaponBackpackButton(const std::vector<WeaponData>& list) {
     SpawnWeaponBackpackButton(list);
     ItemRow::Show(NewWeaponBackpackButtons, list);
+    // The arrows step between the guns owned: with one or none there is nothing to step to.
+    int owned = 0;
+    for (const Ref<NewWeaponBackpackButton>& button : NewWeaponBackpackButtons) {
+        if (button && button->Object().IsActive()) ++owned;
+    }
+    for (const Ref<Button>& arrow : {leftButton, rightButton}) {
+        if (arrow) arrow->Object().SetActive(owned > 1);
+    }
     if (list.empty() || NewWeaponBackpackButtons.empty()) return;
     NewWeaponBackpackButtons[0]->SetupInfoBackpack();
     currentIndex = 0;

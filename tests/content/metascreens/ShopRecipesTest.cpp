@@ -144,7 +144,8 @@ TEST_F(ShopRecipesTest, TheBackpackOpensFromTheLobbyWithTheOwnedGunsAndCloses) {
     EXPECT_TRUE(meta.gunBackpack->Object().IsActive());
     EXPECT_FALSE(main.lobby->Object().IsActive());
     EXPECT_EQ(Shown(meta.gunBackpack->NewWeaponBackpackButtons), 1) << "only the owned gun";
-    Tap("NewBackpackUI.rightButton");
+    std::string error;
+    EXPECT_FALSE(UiSystem::Tap("NewBackpackUI.rightButton", error)) << "no arrow steps to the one gun itself";
     Tap("NewBackpackUI.closeButton");
     EXPECT_FALSE(meta.gunBackpack->Object().IsActive());
     EXPECT_TRUE(main.lobby->Object().IsActive());

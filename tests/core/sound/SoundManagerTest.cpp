@@ -6,6 +6,7 @@
 #include "core/sound/SoundSettings.h"
 #include "engine/base/Log.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/time/Time.h"
 
 namespace {
 
@@ -149,6 +150,17 @@ TEST_F(SoundTest, InGameMusicOpensWithTheStingAndLoopsAfterThreeSeconds) {
         heard[sound.bgMusic->clip == sound.Get<SoundData>()->bgmInGames[1]] = true;
     }
     EXPECT_TRUE(heard[0] && heard[1]);
+}
+
+TEST_F(SoundTest, APauseDuringTheStingDoesNotHoldTheLoopBack) {
+    SoundManager& sound = Build();
+    sound.PlayMusic(false);
+    Run(1);
+    Time::SetScale(0);
+    Run(2.1);
+    EXPECT_TRUE(sound.bgMusic->loop) << "the loop follows the sting while the game is paused";
+    EXPECT_TRUE(sound.bgMusic->IsPlaying());
+    Time::SetScale(1);
 }
 
 TEST_F(SoundTest, TheLobbyWithinThreeSecondsCancelsTheInGameLoop) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ShopWorld.h"
 #include "core/catalogs/SkinSave.h"
 #include "core/catalogs/WeaponSave.h"
@@ -136,6 +138,21 @@ TEST_F(BackpackTest, ArrowsStepOverGunsNotOwnedAndWrap) {
     for (const auto& [right, name] : moves) {
         (right ? backpack->rightButton : backpack->leftButton)->Click();
         EXPECT_EQ(backpack->nameItemText->text, name) << (right ? "right" : "left");
+    }
+}
+
+TEST_F(BackpackTest, ArrowsShowOnlyWhenThereIsAnotherGunToStepTo) {
+    // Guns owned besides the first, and whether the arrows show on opening.
+    const std::vector<std::pair<std::vector<size_t>, bool>> cases = {{{}, false}, {{3}, true}, {{2, 3}, true}};
+    for (const auto& [extra, shown] : cases) {
+        for (size_t gun : {size_t{2}, size_t{3}}) {
+            OwnedWeapon record = *WeaponSave::Load(weapons.weaponGuns[gun]);
+            WeaponSave::UpdateBuy(std::find(extra.begin(), extra.end(), gun) != extra.end(), record);
+        }
+        backpack->HideBackpackUI();
+        backpack->backpackButton->Click();
+        EXPECT_EQ(backpack->leftButton->Object().IsActive(), shown) << extra.size();
+        EXPECT_EQ(backpack->rightButton->Object().IsActive(), shown) << extra.size();
     }
 }
 
