@@ -110,17 +110,20 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
             mostClear = clear;
         }
         if (!steady) continue;
-        if (!ReachesAlong(target, direction, clear, length)) continue;
         const float gap = glm::distance(target + direction * clear, last_);
         // A way near the wanted slope goes before a steep one however near: it looks past the target, not down on it.
         const bool steep = std::abs(turn.y) > steepRaise;
-        if (clear >= enough && (steep == nearestSteep ? gap < nearestGap : nearestSteep)) {
+        const bool nearer = clear >= enough && (steep == nearestSteep ? gap < nearestGap : nearestSteep);
+        const bool roomier = !roomiest || clear > roomiestClear + 1e-3f;
+        // Whether it is reached is asked only of a way that would be taken if it is: the casts cost the most.
+        if ((!nearer && !roomier) || !ReachesAlong(target, direction, clear, length)) continue;
+        if (nearer) {
             nearest = turn;
             nearestClear = clear;
             nearestGap = gap;
             nearestSteep = steep;
         }
-        if (!roomiest || clear > roomiestClear + 1e-3f) {
+        if (roomier) {
             roomiest = turn;
             roomiestClear = clear;
         }
