@@ -17,6 +17,11 @@ protected:
     VirtualCamera& behind = Fixed("behind", {0, 5, -12});
     FramingCamera& framing = Make();
 
+    /// Gives the subject a drawn body: a rounded box about `centre`, `half` its half size.
+    static void Figure(SceneObject& subject, Vec3 centre, Vec3 half) {
+        subject.AddChild("body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox(centre, half, 0.2f));
+    }
+
     FramingCamera& Make() {
         FramingCamera& camera = SceneObject::Create("framing").Add<FramingCamera>();
         camera.priority = 20;
@@ -143,10 +148,7 @@ TEST_F(FramingCameraTest, ChoosesAgainWhenTheFiguresWalkOffToWhereItsWayHasNoRoo
 TEST_F(FramingCameraTest, SeesTheHolderFromTheSideTheBabyInItsArmsLiesTowards) {
     // The thief faces +Z, its right towards +X; the baby lies curled against its chest towards one shoulder or the
     // other, its back to the front on the other side.
-    const auto figure = [](SceneObject& subject, Vec3 centre, Vec3 half) {
-        subject.AddChild("body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox(centre, half, 0.2f));
-    };
-    figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
     SceneObject& body = baby.AddChild("body");
     body.Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox({0, 0, 0}, {1.4f, 0.8f, 0.7f}, 0.2f));
     for (const float shoulder : {-1.2f, 1.2f}) {
@@ -183,11 +185,8 @@ TEST_F(FramingCameraTest, KeepsBothFiguresWholeAndTheirHeadsInViewInATightRoom) 
     wall({-7.5f, 6, 0}, {1, 12, 16});
     baby.SetPosition({0, 2.5f, 1.2f});
     // The figures as drawn: a thief 7 tall, a baby 3 tall in its arms.
-    const auto figure = [](SceneObject& subject, Vec3 centre, Vec3 half) {
-        subject.AddChild("body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox(centre, half, 0.2f));
-    };
-    figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
-    figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
     const std::vector<Vec3> corners = [&] {
         std::vector<Vec3> all;
         for (const SceneObject* subject : {&thief, &baby}) {
@@ -230,11 +229,8 @@ TEST_F(FramingCameraTest, KeepsBothFiguresWholeAndTheirHeadsInViewInATightRoom) 
 TEST_F(FramingCameraTest, TurnsThePairFromThePanelNoFurtherThanKeepsThemWhole) {
     // The baby laid on the floor a few units from the thief: the pair's box is wide and deep, and asked to stand
     // further aside than fits, it is held at the screen's edge, not brought back into the middle.
-    const auto figure = [](SceneObject& subject, Vec3 centre, Vec3 half) {
-        subject.AddChild("body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox(centre, half, 0.2f));
-    };
-    figure(thief, {0, 3.5f, 0}, {2.3f, 3.5f, 2});
-    figure(baby, {0, 0.8f, 0}, {1.1f, 0.8f, 1.1f});
+    Figure(thief, {0, 3.5f, 0}, {2.3f, 3.5f, 2});
+    Figure(baby, {0, 0.8f, 0}, {1.1f, 0.8f, 1.1f});
     baby.SetPosition({1, 0, 4.5f});
     Input::SetScreenSize({1280, 720});
     framing.screenOffset = 38;
@@ -264,11 +260,8 @@ TEST_F(FramingCameraTest, TurnsThePairFromThePanelNoFurtherThanKeepsThemWhole) {
 TEST_F(FramingCameraTest, StandsBackForAWidePairToFitThePartOfTheScreenAPanelLeavesFree) {
     // The baby laid on the floor a few units from the thief, framed beside a panel on a wide screen and over it on a
     // tall one: from the usual distance the pair is too big for either part.
-    const auto figure = [](SceneObject& subject, Vec3 centre, Vec3 half) {
-        subject.AddChild("body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox(centre, half, 0.2f));
-    };
-    figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
-    figure(baby, {0, 0.8f, 0}, {1.1f, 0.8f, 1.1f});
+    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    Figure(baby, {0, 0.8f, 0}, {1.1f, 0.8f, 1.1f});
     baby.SetPosition({2.5f, 0, 3});
     struct Case {
         Vec2 screen;

@@ -4,6 +4,7 @@
 #include <DetourPathCorridor.h>
 
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "engine/navigation/NavCorridor.h"
@@ -65,6 +66,31 @@ protected:
             corners.count = funnel.Corners(maxPoints, corners.verts, corners.flags, corners.refs);
         return corners;
     }
+
+    /// The polygons the query finds between a random point of the mesh and another, or the shed's roof over its
+    /// link; none when it finds no start or end.
+    struct Way {
+        dtPolyRef startRef = 0;
+        float start[3] = {};
+        float end[3] = {};
+        dtPolyRef polys[256] = {};
+        int polyCount = 0;
+    };
+    static std::optional<Way> RandomWay(bool toShed) {
+        NavWorld& world = NavWorld::Get();
+        const dtQueryFilter filter = NavWorld::Filter(NavArea::kAllAreas);
+        const Vec3 extents(2, 3, 2);
+        Vec3 from;
+        Vec3 to = TestHouse::kShedRoof;
+        if (!NavMesh::RandomPoint(from) || (!toShed && !NavMesh::RandomPoint(to))) return std::nullopt;
+        Way way;
+        dtPolyRef endRef = 0;
+        world.query->findNearestPoly(Floats(from), Floats(extents), &filter, &way.startRef, way.start);
+        world.query->findNearestPoly(Floats(to), Floats(extents), &filter, &endRef, way.end);
+        if (!way.startRef || !endRef) return std::nullopt;
+        world.query->findPath(way.startRef, endRef, way.start, way.end, &filter, way.polys, &way.polyCount, 256);
+        return way;
+    }
 };
 
 // Straightening a corridor with the mesh's portals kept, and asking for more corners after the first, must give the
@@ -75,7 +101,6 @@ TEST_F(NavCornersTest, FindsTheSameCornersAsTheCorridorItself) {
     const NavPortals none;
     std::mt19937 random(11);
     std::uniform_real_distribution<float> unit(0, 1);
-    const Vec3 extents(2, 3, 2);
     const struct {
         const char* name;
         const NavPortals* portals;
@@ -90,29 +115,13 @@ TEST_F(NavCornersTest, FindsTheSameCornersAsTheCorridorItself) {
     int compared = 0;
     int sawLink = 0;
     for (int trip = 0; trip < 120; ++trip) {
-        Vec3 from;
-        Vec3 to;
-        ASSERT_TRUE(NavMesh::RandomPoint(from));
-        if (trip % 4 == 0) {
-            to = TestHouse::kShedRoof;
-        } else {
-            ASSERT_TRUE(NavMesh::RandomPoint(to));
-        }
-        dtPolyRef startRef = 0;
-        dtPolyRef endRef = 0;
-        float start[3];
-        float end[3];
-        world.query->findNearestPoly(Floats(from), Floats(extents), &filter, &startRef, start);
-        world.query->findNearestPoly(Floats(to), Floats(extents), &filter, &endRef, end);
-        ASSERT_TRUE(startRef && endRef);
-        dtPolyRef polys[256];
-        int polyCount = 0;
-        world.query->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, 256);
-        ASSERT_GT(polyCount, 0);
+        const std::optional<Way> way = RandomWay(trip % 4 == 0);
+        ASSERT_TRUE(way);
+        ASSERT_GT(way->polyCount, 0);
         dtPathCorridor corridor;
         corridor.init(256);
-        corridor.reset(startRef, start);
-        corridor.setCorridor(end, polys, polyCount);
+        corridor.reset(way->startRef, way->start);
+        corridor.setCorridor(way->end, way->polys, way->polyCount);
         // Walks the corridor, sometimes aside, sometimes landing right on the next corner.
         for (int step = 0; step < 60; ++step) {
             for (const auto& c : cases) {
@@ -190,7 +199,6 @@ TEST_F(NavCornersTest, MovesAndTrimsAsTheLibrarysCorridorDoes) {
     const dtQueryFilter filter = NavWorld::Filter(NavArea::kAllAreas);
     std::mt19937 random(3);
     std::uniform_real_distribution<float> unit(0, 1);
-    const Vec3 extents(2, 3, 2);
     const auto same = [](const dtPathCorridor& theirs, const NavCorridor& ours) {
         const dtPolyRef* theirPath = const_cast<dtPathCorridor&>(theirs).getPath();
         return theirs.getPathCount() == ours.PathCount() &&
@@ -207,31 +215,15 @@ TEST_F(NavCornersTest, MovesAndTrimsAsTheLibrarysCorridorDoes) {
     for (const auto& c : cases) {
         for (int trip = 0; trip < 40; ++trip) {
             SCOPED_TRACE(testing::Message() << c.name << ", trip " << trip);
-            Vec3 from;
-            Vec3 to;
-            ASSERT_TRUE(NavMesh::RandomPoint(from));
-            if (trip % 3 == 0) {
-                to = TestHouse::kShedRoof;
-            } else {
-                ASSERT_TRUE(NavMesh::RandomPoint(to));
-            }
-            dtPolyRef startRef = 0;
-            dtPolyRef endRef = 0;
-            float start[3];
-            float end[3];
-            world.query->findNearestPoly(Floats(from), Floats(extents), &filter, &startRef, start);
-            world.query->findNearestPoly(Floats(to), Floats(extents), &filter, &endRef, end);
-            ASSERT_TRUE(startRef && endRef);
-            dtPolyRef polys[256];
-            int polyCount = 0;
-            world.query->findPath(startRef, endRef, start, end, &filter, polys, &polyCount, 256);
+            const std::optional<Way> way = RandomWay(trip % 3 == 0);
+            ASSERT_TRUE(way);
             dtPathCorridor theirs;
             theirs.init(256);
             NavCorridor ours(256);
-            theirs.reset(startRef, start);
-            ours.Reset(startRef, start);
-            theirs.setCorridor(end, polys, polyCount);
-            ours.Set(end, polys, polyCount);
+            theirs.reset(way->startRef, way->start);
+            ours.Reset(way->startRef, way->start);
+            theirs.setCorridor(way->end, way->polys, way->polyCount);
+            ours.Set(way->end, way->polys, way->polyCount);
             ASSERT_TRUE(same(theirs, ours));
             for (int step = 0; step < 200; ++step) {
                 SCOPED_TRACE(step);
