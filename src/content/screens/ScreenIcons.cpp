@@ -44,6 +44,17 @@ void Finish(cairo_t* cr, Color color, float outline = 5) {
     CairoPaint::FillAndRim(cr, color, kInk, outline);
 }
 
+/// Strokes the path as the screens draw their line icons: in ink `outline` wide, then in `color` `width` wide over
+/// it; the path is used up.
+void InkedStroke(cairo_t* cr, double outline, double width, Color color) {
+    cairo_set_line_width(cr, outline);
+    Source(cr, kInk);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width);
+    Source(cr, color);
+    cairo_stroke(cr);
+}
+
 /// A highlight in the top left of a round thing.
 void Sheen(cairo_t* cr, double x, double y, double r) {
     Source(cr, kWhite.WithAlpha(0.55f));
@@ -636,16 +647,11 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             cairo_stroke(cr);
             break;
         case Icon::Cross:
-            cairo_set_line_width(cr, 22);
-            Source(cr, kInk);
             cairo_move_to(cr, 20, 20);
             cairo_line_to(cr, 80, 80);
             cairo_move_to(cr, 80, 20);
             cairo_line_to(cr, 20, 80);
-            cairo_stroke_preserve(cr);
-            cairo_set_line_width(cr, 12);
-            Source(cr, kCoral);
-            cairo_stroke(cr);
+            InkedStroke(cr, 22, 12, kCoral);
             break;
         case Icon::NoSignal: {
             // Three waves over a dot, as a phone shows its signal, and a coral stroke through them.
@@ -655,22 +661,12 @@ void PaintIcon(cairo_t* cr, Icon icon) {
                 cairo_new_sub_path(cr);
                 cairo_arc(cr, kMiddle, kFoot, radius, -2.4, -0.74);
             }
-            for (const auto& [width, colour] : {std::pair{16.0, kInk}, std::pair{8.0, kSky}}) {
-                cairo_set_line_width(cr, width);
-                Source(cr, colour);
-                cairo_stroke_preserve(cr);
-            }
-            cairo_new_path(cr);
+            InkedStroke(cr, 16, 8, kSky);
             Circle(cr, kMiddle, kFoot, 8);
             Finish(cr, kSky, 4);
             cairo_move_to(cr, 18, 20);
             cairo_line_to(cr, 82, 88);
-            for (const auto& [width, colour] : {std::pair{20.0, kInk}, std::pair{10.0, kCoral}}) {
-                cairo_set_line_width(cr, width);
-                Source(cr, colour);
-                cairo_stroke_preserve(cr);
-            }
-            cairo_new_path(cr);
+            InkedStroke(cr, 20, 10, kCoral);
             break;
         }
         case Icon::Glow: {
@@ -834,14 +830,10 @@ void PaintIcon(cairo_t* cr, Icon icon) {
             // A check mark: an ink stroke under a mint one, with round ends.
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            for (const auto& [width, colour] : {std::pair{22.0, kInk}, std::pair{12.0, kMint}}) {
-                cairo_move_to(cr, 20, 54);
-                cairo_line_to(cr, 42, 76);
-                cairo_line_to(cr, 82, 28);
-                cairo_set_line_width(cr, width);
-                Source(cr, colour);
-                cairo_stroke(cr);
-            }
+            cairo_move_to(cr, 20, 54);
+            cairo_line_to(cr, 42, 76);
+            cairo_line_to(cr, 82, 28);
+            InkedStroke(cr, 22, 12, kMint);
             break;
         case Icon::Danger:
             cairo_move_to(cr, 50, 8);
@@ -859,15 +851,11 @@ void PaintIcon(cairo_t* cr, Icon icon) {
         case Icon::Plus:
             // A plus in the check mark's strokes: cream over ink, with round ends.
             cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            for (const auto& [width, colour] : {std::pair{26.0, kInk}, std::pair{14.0, kCream}}) {
-                cairo_move_to(cr, 50, 20);
-                cairo_line_to(cr, 50, 80);
-                cairo_move_to(cr, 20, 50);
-                cairo_line_to(cr, 80, 50);
-                cairo_set_line_width(cr, width);
-                Source(cr, colour);
-                cairo_stroke(cr);
-            }
+            cairo_move_to(cr, 50, 20);
+            cairo_line_to(cr, 50, 80);
+            cairo_move_to(cr, 20, 50);
+            cairo_line_to(cr, 80, 50);
+            InkedStroke(cr, 26, 14, kCream);
             break;
         case Icon::TargetClose:
             Circle(cr, 50, 50, 42);

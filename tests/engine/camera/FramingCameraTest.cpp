@@ -1,5 +1,8 @@
 #include "engine/camera/FramingCamera.h"
 
+#include <optional>
+#include <vector>
+
 #include "engine/camera/CameraFixture.h"
 #include "engine/input/Input.h"
 #include "engine/modelling/Shapes.h"
@@ -42,6 +45,29 @@ protected:
     void Frame() {
         framing.SetEnabled(true);
         Run(framing.swingSeconds + 0.5f);
+    }
+
+    /// The corners of the thief's and the baby's drawn boxes.
+    std::vector<Vec3> FigureCorners() const {
+        std::vector<Vec3> corners;
+        for (const SceneObject* subject : {&thief, &baby}) {
+            const Bounds box = subject->GetInChildren<SkinnedMeshRenderer>()->Bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                corners.emplace_back(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                     corner & 4 ? box.max.z : box.min.z);
+            }
+        }
+        return corners;
+    }
+
+    /// Where the point falls on a screen of `size` pixels as the brain shows it, from -1 to 1 across and up; none
+    /// for a point behind the view.
+    std::optional<Vec2> OnScreen(Vec3 at, Vec2 size) {
+        const float up = std::tan(glm::radians(framing.fieldOfView / 2));
+        const Vec2 half(up * size.x / size.y, up);
+        const Vec3 local = glm::inverse(brain.Object().Rotation()) * (at - Shown());
+        if (local.z <= 0) return std::nullopt;
+        return Vec2(local.x, local.y) / (local.z * half);
     }
 };
 
@@ -212,13 +238,10 @@ TEST_F(FramingCameraTest, KeepsBothFiguresWholeAndTheirHeadsInViewInATightRoom) 
         Frame();
         Run(1);
         ASSERT_LT(glm::distance(Shown(), Aim()), framing.distance - 2) << "the room holds the view in";
-        const float up = std::tan(glm::radians(framing.fieldOfView / 2));
-        const Vec2 half(up * c.screen.x / c.screen.y, up);
-        const Quat inverse = glm::inverse(brain.Object().Rotation());
         for (const Vec3& corner : corners) {
-            const Vec3 local = inverse * (corner - Shown());
-            ASSERT_GT(local.z, 0);
-            const Vec2 at = Vec2(local.x, local.y) / (local.z * half);
+            const std::optional<Vec2> seen = OnScreen(corner, c.screen);
+            ASSERT_TRUE(seen);
+            const Vec2 at = *seen;
             EXPECT_LE(std::abs(at.x), 1) << "across, at " << corner.x << " " << corner.y << " " << corner.z;
             EXPECT_LE(at.y, 1) << "the head, at " << corner.x << " " << corner.y << " " << corner.z;
             EXPECT_GE(at.y, -1) << "the feet, at " << corner.x << " " << corner.y << " " << corner.z;
@@ -235,21 +258,13 @@ TEST_F(FramingCameraTest, TurnsThePairFromThePanelNoFurtherThanKeepsThemWhole) {
     Input::SetScreenSize({1280, 720});
     framing.screenOffset = 38;
     Frame();
-    const float up = std::tan(glm::radians(framing.fieldOfView / 2));
-    const Vec2 half(up * 1280 / 720, up);
-    const Quat inverse = glm::inverse(brain.Object().Rotation());
     Vec2 low(1);
     Vec2 high(-1);
-    for (const SceneObject* subject : {&thief, &baby}) {
-        const Bounds box = subject->GetInChildren<SkinnedMeshRenderer>()->Bounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                          corner & 4 ? box.max.z : box.min.z);
-            const Vec3 local = inverse * (at - Shown());
-            ASSERT_GT(local.z, 0);
-            low = glm::min(low, Vec2(local.x, local.y) / (local.z * half));
-            high = glm::max(high, Vec2(local.x, local.y) / (local.z * half));
-        }
+    for (const Vec3& at : FigureCorners()) {
+        const std::optional<Vec2> seen = OnScreen(at, {1280, 720});
+        ASSERT_TRUE(seen);
+        low = glm::min(low, *seen);
+        high = glm::max(high, *seen);
     }
     ASSERT_LT(high.x - low.x, 2 * (1 - framing.edgeMargin.x)) << "the pair fits across";
     EXPECT_GE(low.x, -1) << "whole";
@@ -274,29 +289,22 @@ TEST_F(FramingCameraTest, StandsBackForAWidePairToFitThePartOfTheScreenAPanelLea
         framing.frameMin = c.frameMin;
         framing.frameMax = c.frameMax;
         const float up = std::tan(glm::radians(framing.fieldOfView / 2));
-        const Vec2 half(up * c.screen.x / c.screen.y, up);
         const float middle = (c.frameMin.x + c.frameMax.x) / 2;
-        framing.screenOffset = glm::degrees(std::atan((0.5f - middle) * 2 * half.x));
+        framing.screenOffset = glm::degrees(std::atan((0.5f - middle) * 2 * up * c.screen.x / c.screen.y));
         framing.SetEnabled(false);
         Step();
         Frame();
         Run(2);
         EXPECT_GT(glm::distance(Shown(), Aim()), framing.distance + 1) << "from further off";
-        const Quat inverse = glm::inverse(brain.Object().Rotation());
-        for (const SceneObject* subject : {&thief, &baby}) {
-            const Bounds box = subject->GetInChildren<SkinnedMeshRenderer>()->Bounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                              corner & 4 ? box.max.z : box.min.z);
-                const Vec3 local = inverse * (at - Shown());
-                ASSERT_GT(local.z, 0);
-                // From 0 to 1 across and up, as the part is given.
-                const Vec2 seen = (Vec2(local.x, local.y) / (local.z * half) + 1.0f) * 0.5f;
-                EXPECT_GE(seen.x, c.frameMin.x - 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
-                EXPECT_LE(seen.x, c.frameMax.x + 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
-                EXPECT_GE(seen.y, c.frameMin.y - 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
-                EXPECT_LE(seen.y, c.frameMax.y + 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
-            }
+        for (const Vec3& at : FigureCorners()) {
+            const std::optional<Vec2> onScreen = OnScreen(at, c.screen);
+            ASSERT_TRUE(onScreen);
+            // From 0 to 1 across and up, as the part is given.
+            const Vec2 seen = (*onScreen + 1.0f) * 0.5f;
+            EXPECT_GE(seen.x, c.frameMin.x - 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
+            EXPECT_LE(seen.x, c.frameMax.x + 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
+            EXPECT_GE(seen.y, c.frameMin.y - 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
+            EXPECT_LE(seen.y, c.frameMax.y + 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
         }
     }
 }
