@@ -1,7 +1,6 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -153,7 +152,7 @@ Animator::Value* Animator::Find(int hash, AnimatorParameterType type) const {
 }
 
 void Animator::Write(Value* value, float number) {
-    if (!value || std::bit_cast<uint32_t>(value->number) == std::bit_cast<uint32_t>(number)) return;
+    if (!value || SameBits(value->number, number)) return;
     value->number = number;
     ++valueChanges_;
 }

@@ -1,9 +1,7 @@
 #include "engine/camera/CameraCollision.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -21,15 +19,6 @@ constexpr int kRoofSearchSteps = 6;
 constexpr float kWallNormal = 0.5f;
 /// Degrees of the widest swing round to a side.
 constexpr float kPastSquare = 120;
-
-/// The same bits: a cast along -0 need not meet what one along +0 meets.
-bool Same(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
-}
-
-bool Same(const Vec3& a, const Vec3& b) {
-    return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
-}
 
 }  // namespace
 
@@ -153,7 +142,7 @@ bool CameraCollision::ReachesAlong(Vec3 target, Vec3 direction, float clear, flo
 
 float CameraCollision::ClearOnce(Vec3 target, Vec3 direction, float length) const {
     for (const Cleared& cast : cleared_) {
-        if (Same(cast.target, target) && Same(cast.direction, direction) && Same(cast.length, length))
+        if (SameBits(cast.target, target) && SameBits(cast.direction, direction) && SameBits(cast.length, length))
             return cast.clear;
     }
     const float clear = ClearDistance(target, direction, length);
@@ -163,7 +152,7 @@ float CameraCollision::ClearOnce(Vec3 target, Vec3 direction, float length) cons
 
 bool CameraCollision::ReachesOnce(Vec3 from, Vec3 to) const {
     for (const Reached& line : reached_) {
-        if (Same(line.from, from) && Same(line.to, to)) return line.reaches;
+        if (SameBits(line.from, from) && SameBits(line.to, to)) return line.reaches;
     }
     const bool reaches = Reaches(from, to);
     reached_.push_back({from, to, reaches});

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
@@ -24,6 +26,16 @@ inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 inline constexpr Vec3 kGravity{0, -9.81f, 0};
+
+/// The same bits: 0 and -0 differ, as a cast along -0 need not meet what one along +0 meets. For caches whose
+/// answers must come out exactly as worked out afresh.
+inline bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+inline bool SameBits(const Vec3& a, const Vec3& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
 
 inline float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);

@@ -4,7 +4,6 @@
 #include <DetourLocalBoundary.h>
 #include <DetourObstacleAvoidance.h>
 
-#include <bit>
 #include <cstring>
 
 #include "engine/navigation/NavCorners.h"
@@ -33,18 +32,6 @@ constexpr float kNeighbourhoodRadii = 12;       // agent radii searched for wall
 constexpr float kFarTargetExtent = 50;          // units, for targets well off the mesh
 /// Polygons of a corridor kept with a request that left the agent at rest: one, or the few around its point.
 constexpr int kMaxRestPolys = 4;
-
-/// Bit for bit, so that 0 and -0 differ: what is compared must come out exactly the same.
-bool SameBits(const float* a, const float* b) {
-    for (int i = 0; i < 3; ++i) {
-        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
-    }
-    return true;
-}
-
-bool SameBits(const Vec3& a, const Vec3& b) {
-    return SameBits(&a.x, &b.x);
-}
 
 dtObstacleAvoidanceParams AvoidanceParams(ObstacleAvoidance quality) {
     dtObstacleAvoidanceParams params{.velBias = 0.4f,
@@ -128,7 +115,7 @@ struct NavAgent::Motion {
         if (count <= 0) return nullptr;
         const dtPolyRef last = corridor.Path()[count - 1];
         const float* target = corridor.Target();
-        if (!endClamped || endPoly != last || !SameBits(endTarget, target)) {
+        if (!endClamped || endPoly != last || !SameBits(ToVec3(endTarget), ToVec3(target))) {
             endPoly = last;
             std::memcpy(endTarget, target, sizeof(endTarget));
             endClamped = true;
