@@ -42,9 +42,9 @@ const Segment kSeekerSegments[] = {
 
 /// Lobby views: each frames the house from above, lit by the sun, the hills behind.
 const MapView kMapViews[] = {
-    {"front view", {55, 62, -92}, {0, 0, 12}, 34},
-    {"back view", {-62, 66, 104}, {0, 0, 14}, 34},
-    {"over the house", {-6, 96, -46}, {0, 0, 16}, 42},
+    {"front view", {55, 62, -92}, {0, 0, 12}, 34, LevelSite::kHouseAcross},
+    {"back view", {-62, 66, 104}, {0, 0, 14}, 34, LevelSite::kHouseAcross},
+    {"over the house", {-6, 96, -46}, {0, 0, 16}, 42, LevelSite::kHouseAcross},
 };
 
 MapPositionsHandler& BuildMapPositions(SceneObject& parent) {

@@ -309,9 +309,9 @@ const LevelSite::Segment kSeekerStarts[] = {
 };
 
 const LevelSite::MapView kMapViews[] = {
-    {"front view", {72, 82, -132}, {0, 4, 16}, 38},
-    {"back view", {-84, 88, 152}, {0, 4, 18}, 38},
-    {"over the house", {-8, 132, -62}, {0, 0, 20}, 46},
+    {"front view", {72, 82, -132}, {0, 4, 16}, 38, LevelSite::kHouseAcross},
+    {"back view", {-84, 88, 152}, {0, 4, 18}, 38, LevelSite::kHouseAcross},
+    {"over the house", {-8, 132, -62}, {0, 0, 20}, 46, LevelSite::kHouseAcross},
 };
 
 const Place kPlaces[] = {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/scenes/LobbyCamera.h"
 #include "content/templates/CharacterTemplates.h"
 #include "content/templates/ContentTemplates.h"
 #include "content/world/WorldTemplates.h"
@@ -66,8 +67,10 @@ void BuildMapCameras(SceneObject& parent, LevelManager& level, std::span<const M
         SceneObject& object = cameras.AddChild(view.name);
         object.SetPosition(view.position);
         object.LookAt(view.lookAt);
-        VirtualCamera& camera = object.Add<VirtualCamera>();
+        LobbyCamera& camera = object.Add<LobbyCamera>();
         camera.fieldOfView = view.fieldOfView;
+        camera.target = view.lookAt;
+        camera.keptAspect = view.keptAspect;
         // The lobby turns one on; play turns them all off again.
         camera.SetEnabled(false);
         level.mapCameras.push_back(&camera);

@@ -36,12 +36,18 @@ struct Segment {
     float size;
 };
 
+/// Of a lobby view that frames a house and its yard: a screen as narrow as 5:4 sees them whole across, with room at
+/// the sides for the lobby's buttons, and a narrower one keeps that.
+inline constexpr float kHouseAcross = 1.25f;
+
 /// A lobby view.
 struct MapView {
     const char* name;
     Vec3 position;
     Vec3 lookAt;
     float fieldOfView;
+    /// Width over height of the narrowest screen whose picture a narrower one keeps across; 0 keeps the height.
+    float keptAspect = 0;
 };
 
 /// A named mark: where a usable thing, a spot or a world prop stands. Yaw is in degrees clockwise from +Z.

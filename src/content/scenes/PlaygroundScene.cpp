@@ -139,9 +139,9 @@ const LevelSite::Segment kSeekerStarts[] = {
 };
 
 const LevelSite::MapView kMapViews[] = {
-    {"from the gate", {10, 72, -116}, {0, 0, 4}, 40},
-    {"from the grove", {-10, 72, 116}, {0, 0, -4}, 40},
-    {"over the park", {-12, 124, -46}, {0, 0, -6}, 48},
+    {"from the gate", {10, 72, -116}, {0, 0, 4}, 40, LevelSite::kHouseAcross},
+    {"from the grove", {-10, 72, 116}, {0, 0, -4}, 40, LevelSite::kHouseAcross},
+    {"over the park", {-12, 124, -46}, {0, 0, -6}, 48, LevelSite::kHouseAcross},
 };
 
 const Place kPlaces[] = {

@@ -7,6 +7,7 @@
 #include "content/levels/CottageLevel.h"
 #include "content/scenes/CottageFixture.h"
 #include "content/scenes/CottagePlan.h"
+#include "content/scenes/LobbyViews.h"
 #include "content/scenes/VolumeProbe.h"
 #include "content/scenes/WallGaps.h"
 #include "core/GameLayers.h"
@@ -188,6 +189,16 @@ TEST_F(CottageTest, TheLevelRuntimeFindsItsCamerasMapAndPlaces) {
 }  // namespace
 
 namespace {
+
+// A tall phone sees the whole cottage from every lobby view; a wide screen the picture as framed.
+TEST_F(CottageTest, EveryLobbyViewShowsTheWholeCottageOnEveryScreen) {
+    LoadCottage();
+    const Ref<SceneObject> cottage = scene->Roots().front()->Find("cottage");
+    ASSERT_TRUE(cottage);
+    const std::vector<Vec3> corners = LobbyViews::DrawnCorners(*cottage);
+    ASSERT_FALSE(corners.empty());
+    LobbyViews::ExpectEveryViewShows(corners, 1, [this] { Step(); });
+}
 
 TEST_F(CottageTest, TwoTowerSpotsTwoTrapSpotsAndThePickUpMarksCanBeWalkedToFromTheNursery) {
     DefenceTemplates::Define();

@@ -5,6 +5,7 @@
 #include "combat/tutorial/TutorialTrackable.h"
 #include "content/defence/DefenceTemplates.h"
 #include "content/scenes/FrontGardenScene.h"
+#include "content/scenes/LobbyViews.h"
 #include "core/catalogs/ItemCatalogs.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/camera/VirtualCamera.h"
@@ -63,6 +64,25 @@ TEST_F(FrontGardenTest, TheLessonIsWiredAndItsPlacesCanBeWalkedTo) {
     const TowerData& tower = catalogs.towers.towerDatas.at(spot->idTowerTutorial);
     EXPECT_LE(tower.priceInShop, 300);
     EXPECT_LT(glm::distance(spot->Object().Position(), level->SeekerTargetStart->Position()), tower.towerStat.range);
+}
+
+// Every lobby view shows the babies of the lobby's picture on every screen, clear of the buttons down the sides of a
+// tall one.
+TEST_F(FrontGardenTest, EveryLobbyViewShowsTheBabiesClearOfTheLobbysButtons) {
+    const Ref<SceneObject> figures = scene->Roots().front()->Find("lobby figures");
+    ASSERT_TRUE(figures);
+    // A baby is 3 tall and about 2 across.
+    std::vector<Vec3> babies;
+    for (const SceneObject* figure : figures->Children()) {
+        if (figure->Name() != "baby") continue;
+        for (int corner = 0; corner < 8; ++corner) {
+            babies.push_back(figure->Position() +
+                             Vec3(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 3.0f : 0.0f, corner & 4 ? 1.0f : -1.0f));
+        }
+    }
+    ASSERT_FALSE(babies.empty());
+    // The buttons reach an eighth of a tall screen's width in from its side.
+    LobbyViews::ExpectEveryViewShows(babies, 0.75f, [this] { Step(); });
 }
 
 }  // namespace

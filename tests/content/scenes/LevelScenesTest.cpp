@@ -8,6 +8,7 @@
 #include "content/rooms/Room.h"
 #include "content/scenes/BigHouseScene.h"
 #include "content/scenes/LevelSite.h"
+#include "content/scenes/LobbyViews.h"
 #include "content/scenes/PlaygroundScene.h"
 #include "content/scenes/VolumeProbe.h"
 #include "content/scenes/WallGaps.h"
@@ -44,6 +45,8 @@ struct SceneCase {
     size_t buildSpots;
     size_t pickUps;
     size_t coins;
+    /// What the lobby views frame.
+    const char* house;
 };
 
 const SceneCase kScenes[] = {
@@ -59,7 +62,8 @@ const SceneCase kScenes[] = {
      true,
      0,
      0,
-     0},
+     0,
+     "clubhouse building"},
     {BigHouseScene::kName,
      BigHouseScene::Build,
      {{"living room", {-32, 0, -4}},
@@ -79,7 +83,8 @@ const SceneCase kScenes[] = {
      false,
      4,
      5,
-     3},
+     3,
+     "big house"},
 };
 
 class LevelScenesTest : public EngineTest, public testing::WithParamInterface<SceneCase> {
@@ -223,6 +228,15 @@ TEST_P(LevelScenesTest, EveryRideAndBoxIsThereAndLetsItsUserOutOnTheMesh) {
         ASSERT_TRUE(NavMesh::SamplePosition(at, 1, hit)) << name << " at " << at.x << ", " << at.z;
         ExpectReachable(home, hit.position, name);
     }
+}
+
+// A tall phone sees the whole house from every lobby view, not a slice of it; a wide screen the picture as framed.
+TEST_P(LevelScenesTest, EveryLobbyViewShowsTheWholeHouseOnEveryScreen) {
+    const Ref<SceneObject> house = scene->Roots().front()->Find(GetParam().house);
+    ASSERT_TRUE(house);
+    const std::vector<Vec3> corners = LobbyViews::DrawnCorners(*house);
+    ASSERT_FALSE(corners.empty());
+    LobbyViews::ExpectEveryViewShows(corners, 1, [this] { Step(); });
 }
 
 TEST_P(LevelScenesTest, TheBigHousesJumpsShortenTheWayDownAndOverTheGardenWall) {
