@@ -27,11 +27,17 @@ void EndOfLevelView::OnLateFrame() {
     if (!ended) {
         if (framing_) view->SetEnabled(false);
         framing_ = false;
+        besideResult_ = false;
         catcher_ = nullptr;
         return;
     }
     if (state == GameState::END_GAME) {
         FrameBesideResult();
+        // The way chosen for the middle of the screen may have a wall beside the winner where the view now turns
+        // to: it chooses again, from the view as it stands. A catcher and the baby in its arms keep theirs, which
+        // the room round them, and the catcher's front, leave no better choice for.
+        if (framing_ && !besideResult_ && !catcher_) view->ResetDamping();
+        besideResult_ = true;
     } else {
         view->frameMin = Vec2(0);
         view->frameMax = Vec2(1);

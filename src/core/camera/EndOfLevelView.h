@@ -38,6 +38,8 @@ private:
     void FrameBesideResult();
 
     bool framing_ = false;
+    /// Whether the figures have been given the part of the screen the result screen leaves free.
+    bool besideResult_ = false;
     /// The one who caught the user's character, while it is in the picture.
     Ref<Character> catcher_;
 };

@@ -44,6 +44,17 @@ constexpr float kAmongFigures = 0.5f;
 constexpr int kFitPasses = 3;
 /// Units to a side of whom it faces past which the others' figures, together, count as lying on that side.
 constexpr float kHeldAside = 0.3f;
+/// A wall or a big piece of furniture nearer the view than the subjects across much of the screen fills that side of
+/// the picture with a blur of wallpaper: such a way counts against itself as a want of room does, by how much of the
+/// screen it fills past the share that a room's side walls fill in any view.
+constexpr float kNearSceneryWeight = 3;
+constexpr float kNearSceneryAllowed = 0.25f;
+/// Of the subjects' depth in the view: scenery on a line across the screen nearer than this counts as in front.
+constexpr float kNearerThan = 0.75f;
+/// The lines tried across the screen, from -1 to 1: columns at the aim's height and halfway up from it, where the
+/// floor in front of the subjects lies beyond them, so only what stands up counts.
+constexpr float kLinesAcross[] = {-0.9f, -0.6f, -0.3f, 0, 0.3f, 0.6f, 0.9f};
+constexpr float kLinesUp[] = {0, 0.5f};
 
 /// The heading, as an orbit counts it, of a way out from the aim point.
 float HeadingOf(Vec3 outward) {
@@ -147,6 +158,8 @@ void FramingCamera::Settle(Vec3 aim) {
             seen += SeenShare(Vec3(at.x, floor + kSightHeight, at.z), eye, leafy);
         }
         score += kSightWeight * seen / static_cast<float>(standing.size());
+        score -= kNearSceneryWeight * std::max(NearSceneryShare(eye, aim) - kNearSceneryAllowed, 0.0f) /
+                 (1 - kNearSceneryAllowed);
         if (bystanders != LayerMask{}) score += kBystanderWeight * ClearOfBystanders(eye);
         if (forward != Vec3(0)) {
             const float off = std::acos(std::clamp(glm::dot(flat, forward), -1.0f, 1.0f)) * kRadToDeg;
@@ -233,6 +246,31 @@ float FramingCamera::SeenShare(Vec3 low, Vec3 eye, const std::vector<Bounds>& le
     if (std::any_of(leafy.begin(), leafy.end(), [&](const Bounds& box) { return Crosses(box, low, eye); })) return 0;
     const float length = glm::distance(low, eye);
     return length > 1e-3f ? collision.ClearDistance(low, (eye - low) / length, length) / length : 1;
+}
+
+float FramingCamera::NearSceneryShare(Vec3 eye, Vec3 aim) const {
+    const Vec3 view = aim - eye;
+    if (SqrLength(view) < 1e-6f) return 0;
+    const Ref<Camera> camera = Camera::Main();
+    const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
+    const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
+    // As it will look once settled: turned aside by the screen offset.
+    const Quat rotation = AroundAxis(screenOffset, kUp) * LookAlong(view);
+    const Vec3 forward = rotation * Vec3(0, 0, 1);
+    const float depth = glm::dot(view, forward);
+    if (depth <= 0) return 0;
+    int lines = 0;
+    int near = 0;
+    for (const float up : kLinesUp) {
+        for (const float across : kLinesAcross) {
+            const Vec3 way = Normalized(rotation * Vec3(across * tangents.x, up * tangents.y, 1));
+            // As far along the line as the subjects stand deep in the view.
+            const float reach = depth / glm::dot(way, forward);
+            ++lines;
+            if (collision.ClearDistance(eye, way, reach) < reach * kNearerThan) ++near;
+        }
+    }
+    return static_cast<float>(near) / static_cast<float>(lines);
 }
 
 bool FramingCamera::LowDownHidden(Vec3 eye) const {

@@ -7,7 +7,8 @@
 
 /// Frames a few subjects for a still moment, such as the end of a round: when it goes live it picks the heading round
 /// them that shows `facing` (if any) from its front and a little to a side, sees subjects who stand apart side by side
-/// rather than one behind the other, leaves room in the scenery and sees each of them low down past the furniture; then
+/// rather than one behind the other, leaves room in the scenery, has no wall nearer than them across the picture and
+/// sees each of them low down past the furniture; then
 /// it swings there round them from the view as it stood, and keeps them in frame while they move. It moves itself from
 /// that view, so the brain cuts to it.
 class FramingCamera : public VirtualCamera {
@@ -73,6 +74,9 @@ private:
     /// Of the line from `low`, by a subject's feet, to `eye`: the share clear of the scenery, none where it passes
     /// through what the view looks through (`leafy`).
     float SeenShare(Vec3 low, Vec3 eye, const std::vector<Bounds>& leafy) const;
+    /// Of lines across the screen from `eye`, looking at `aim` as it will once settled, the share that meet the
+    /// scenery well in front of the subjects' depth: a wall beside them that would fill a side of the picture.
+    float NearSceneryShare(Vec3 eye, Vec3 aim) const;
     /// Whether from `eye` any subject is hidden low down, where a baby is laid.
     bool LowDownHidden(Vec3 eye) const;
     /// The drawn boxes of the scenery near `aim` that the view looks through rather than being kept out of (bushes,

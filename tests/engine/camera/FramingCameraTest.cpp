@@ -385,3 +385,61 @@ TEST_F(FramingCameraTest, SeesAHolderWhoFacesAWallInANarrowRoomFromASideRatherTh
         wall.DestroyNow();
     }
 }
+
+TEST_F(FramingCameraTest, ChoosesAWayWithNoWallBesideTheWinnerWhereThePanelLeavesTheScreenFree) {
+    // The baby alone, cheering beside a long, tall wall that runs from it towards the view behind, framed left of a
+    // panel over the middle of a wide screen: kept on the way it came from and turned aside for the panel, the view
+    // would show the wall near and large across the screen.
+    framing.subjects = {baby};
+    framing.facing = nullptr;
+    baby.SetPosition({0, 0, 0});
+    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    const Vec2 screen(1280, 720);
+    const float aspect = screen.x / screen.y;
+    Input::SetScreenSize(screen);
+    framing.frameMin = {0, 0};
+    framing.frameMax = {0.24f, 1};
+    const float up = std::tan(glm::radians(framing.fieldOfView / 2));
+    framing.screenOffset = glm::degrees(std::atan((0.5f - 0.12f) * 2 * up * aspect));
+    for (const float side : {-3.0f, 3.0f}) {
+        SCOPED_TRACE(side);
+        SceneObject& wall = SceneObject::Create("wall");
+        wall.SetPosition({side + (side > 0 ? 0.5f : -0.5f), 6, -20});
+        wall.Add<BoxCollider>().size = {1, 12, 40};
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        Run(1);
+        // Lines through the free columns at either side of the panel, from the baby's height up.
+        const Quat rotation = brain.Object().Rotation();
+        const Vec3 forward = brain.Object().Forward();
+        const Vec3 aim = baby.Position() + kUp * framing.aimHeight;
+        const float depth = glm::dot(aim - Shown(), forward);
+        int lines = 0;
+        int near = 0;
+        for (const float across : {0.04f, 0.12f, 0.2f, 0.8f, 0.88f, 0.96f}) {
+            for (const float high : {0.5f, 0.7f, 0.9f}) {
+                const Vec3 way =
+                    glm::normalize(rotation * Vec3((2 * across - 1) * up * aspect, (2 * high - 1) * up, 1));
+                const float reach = depth / glm::dot(way, forward);
+                const std::optional<RaycastHit> hit = Physics::Raycast({Shown(), way}, reach);
+                ++lines;
+                if (hit && hit->distance < reach * 0.75f) ++near;
+            }
+        }
+        EXPECT_LT(near * 3, lines) << near << " of " << lines << " lines meet the wall in front of the baby";
+        const Bounds box = baby.GetInChildren<SkinnedMeshRenderer>()->Bounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                          corner & 4 ? box.max.z : box.min.z);
+            const std::optional<Vec2> onScreen = OnScreen(at, screen);
+            ASSERT_TRUE(onScreen);
+            const Vec2 seen = (*onScreen + 1.0f) * 0.5f;
+            EXPECT_GE(seen.x, -1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
+            EXPECT_LE(seen.x, framing.frameMax.x + 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
+            EXPECT_GE(seen.y, -1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
+            EXPECT_LE(seen.y, 1 + 1e-3f) << "at " << at.x << " " << at.y << " " << at.z;
+        }
+        wall.DestroyNow();
+    }
+}
