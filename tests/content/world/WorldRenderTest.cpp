@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
-#include "engine/window/Window.h"
 #include "gameplay/world/boxes/HideBox.h"
 #include "gameplay/world/rides/Ferris.h"
 #include "gameplay/world/rides/FerrisBox.h"
@@ -19,21 +18,16 @@
 #include "gameplay/world/toys/Toy.h"
 #include "gameplay/world/toys/ToyDestination.h"
 #include "support/EngineTest.h"
+#include "support/OffscreenScreen.h"
 
 namespace {
 
-constexpr Vec2Int kSize{1280, 720};
+constexpr Vec2Int kSize = OffscreenScreen::kSize;
 
-/// One offscreen window for the process: closing an offscreen context leaves the driver's allocations behind.
+/// The render tests' one offscreen screen: a second renderer in the process could not draw the meshes whose
+/// triangles the first one holds alone.
 Graphics* SharedGraphics() {
-    static Graphics* graphics = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string error;
-        // Never closed: the window outlives the static destructors that would close it.
-        static Window* window = Window::Open({"world", kSize, false}, error).release();
-        return window ? new Graphics(GraphicsSetting::Low) : nullptr;
-    }();
-    return graphics;
+    return OffscreenScreen::Shared().graphics;
 }
 
 /// A baby's figure, 3 tall, dressed in its first skin and playing that state.
