@@ -260,23 +260,12 @@ void Pose::Overlay(const Pose& layer, float weight, const std::vector<bool>& mas
 }
 
 void Pose::Apply(const std::vector<Ref<SceneObject>>& bones) const {
-    // A part that would be set to what it holds already is left alone: setting it would mark the world transforms
-    // of the bone and of all under it stale, to be worked out again to the same bits. A rotation is kept normalised,
-    // and is compared as it would be kept.
-    const auto same = [](Quat a, Quat b) {
-        return SameBits(Vec3(a.x, a.y, a.z), Vec3(b.x, b.y, b.z)) && SameBits(a.w, b.w);
-    };
     for (size_t i = 0; i < bones_.size() && i < bones.size(); ++i) {
         SceneObject* object = bones[i].Get();
         if (!object) continue;
         const Bone& bone = bones_[i];
-        if (bone.positionWeight > 0 && !SameBits(object->LocalPosition(), bone.position)) {
-            object->SetLocalPosition(bone.position);
-        }
-        if (bone.rotationWeight > 0) {
-            const Quat rotation = ToQuat(bone.rotation);
-            if (!same(glm::normalize(rotation), object->LocalRotation())) object->SetLocalRotation(rotation);
-        }
-        if (bone.scaleWeight > 0 && !SameBits(object->LocalScale(), bone.scale)) object->SetLocalScale(bone.scale);
+        if (bone.positionWeight > 0) object->SetLocalPosition(bone.position);
+        if (bone.rotationWeight > 0) object->SetLocalRotation(ToQuat(bone.rotation));
+        if (bone.scaleWeight > 0) object->SetLocalScale(bone.scale);
     }
 }

@@ -1,7 +1,6 @@
 #include <cstring>
 
 #include "engine/animation/Pose.h"
-#include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -101,51 +100,5 @@ TEST(PoseTest, TracksKeyedAtTheSameTimesSampleAsEachAlone) {
                     << c.clip << ", bone " << b << " at " << seconds;
             }
         }
-    }
-}
-
-// Applying a pose leaves a part that already holds what the pose sets alone, so that the bone's world transform is
-// not worked out again for nothing, and sets every part that differs, however little and whoever moved it.
-class PoseApplyTest : public EngineTest {};
-
-TEST_F(PoseApplyTest, SetsOnlyThePartsThatDiffer) {
-    const Quat turned = FromEuler({10, 20, 30});
-    SceneObject& arm = SceneObject::Create("Arm");
-    const std::vector<Ref<SceneObject>> bones{Ref<SceneObject>(&arm)};
-    AnimationClip clip;
-    clip.tracks.push_back({.bone = "Arm",
-                           .positions = {{0, Vec3(1, 2, 3)}},
-                           .rotations = {{0, Quat(turned.w * 2, turned.x * 2, turned.y * 2, turned.z * 2)}},
-                           .scales = {{0, Vec3(2)}}});
-    Pose pose;
-    pose.Reset(1);
-    pose.AddClip(clip, 0, {0}, 1);
-    pose.Complete({BoneRest{}});
-    const Quat kept = glm::normalize(Pose::ToQuat(pose[0].rotation));
-    const auto posedAgain = [&](const char* after) {
-        pose.Apply(bones);
-        EXPECT_EQ(arm.LocalPosition(), Vec3(1, 2, 3)) << after;
-        EXPECT_EQ(arm.LocalScale(), Vec3(2)) << after;
-        EXPECT_TRUE(SameBits(Pose::ToVec4(arm.LocalRotation()), Pose::ToVec4(kept))) << after;
-        const uint32_t version = arm.TransformVersion();
-        pose.Apply(bones);
-        EXPECT_EQ(arm.TransformVersion(), version) << after << ": set again to what it held";
-    };
-    posedAgain("the first pose");
-
-    const struct {
-        const char* moved;
-        void (*move)(SceneObject&);
-    } cases[] = {
-        {"position", [](SceneObject& bone) { bone.SetLocalPosition(bone.LocalPosition() + Vec3(0, 1e-6f, 0)); }},
-        {"rotation",
-         [](SceneObject& bone) {
-             bone.SetLocalRotation(bone.LocalRotation() * FromEuler({0, 0, 1e-3f}));
-         }},
-        {"scale", [](SceneObject& bone) { bone.SetLocalScale(-bone.LocalScale()); }},
-    };
-    for (const auto& each : cases) {
-        each.move(arm);
-        posedAgain(each.moved);
     }
 }
