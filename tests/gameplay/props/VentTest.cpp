@@ -76,8 +76,8 @@ TEST_F(VentTest, OnlyTheLivingOnTheGrateDropInWhereverTheLevelListsThem) {
     const std::vector<Ref<Character>> dropped = TeleportationHole::TeleportingObjects();
     ASSERT_EQ(dropped.size(), 1u);
     EXPECT_TRUE(dropped[0] == &on);
-    for (Character* stays : {&off, &dead, &alsoOff})
-        EXPECT_TRUE(stays->MotionController()->Enabled() || !stays->IsAlive());
+    ASSERT_FALSE(dead.IsAlive());
+    for (Character* stays : {&off, &alsoOff}) EXPECT_TRUE(stays->MotionController()->Enabled());
 }
 
 }  // namespace
