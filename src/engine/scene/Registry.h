@@ -7,10 +7,11 @@
 
 /// Where a component stands in a walk of the scenes, as `Scenes::FindAll` makes it: the kept objects, then the open
 /// scenes oldest first, each tree depth first with an object's components before its children. Lower comes first.
-std::vector<int> WalkOrder(const Component& component, const std::vector<Ref<Scene>>& open);
+std::vector<int> WalkOrder(const Component& component);
 
-/// Whether `Scenes::FindAll` reaches the scene: the kept objects or an open one.
-bool IsSearched(const Scene& scene, const std::vector<Ref<Scene>>& open);
+/// Where `Scenes::FindAll` reaches the scene: 0 for the kept objects, from 1 for the open scenes oldest first, and -1
+/// for a scene it does not reach. Told without a list of the open scenes made for it: a frame asks many times.
+int SearchRank(const Scene& scene);
 
 /// The components of one class that are alive, so that a frame can ask for them without walking the scenes.
 /// Each registers itself as it is made; those gone are dropped when next asked for.
@@ -28,11 +29,10 @@ public:
             if (member->Object().IsActiveInHierarchy() && keep(*member)) active.push_back(member);
         }
         if (active.empty()) return active;
-        const std::vector<Ref<Scene>> open = Scenes::Open();
-        std::erase_if(active, [&](const Ref<T>& member) { return !IsSearched(member->Object().OwningScene(), open); });
+        std::erase_if(active, [](const Ref<T>& member) { return SearchRank(member->Object().OwningScene()) < 0; });
         if (active.size() > 1) {
             std::vector<std::pair<std::vector<int>, Ref<T>>> keyed;
-            for (const Ref<T>& member : active) keyed.emplace_back(WalkOrder(*member, open), member);
+            for (const Ref<T>& member : active) keyed.emplace_back(WalkOrder(*member), member);
             std::ranges::sort(keyed, {}, &std::pair<std::vector<int>, Ref<T>>::first);
             for (size_t i = 0; i < keyed.size(); ++i) active[i] = keyed[i].second;
         }
@@ -43,13 +43,9 @@ public:
     template <class Test>
     bool Any(Test test) {
         std::erase_if(members_, [](const Ref<T>& member) { return !member; });
-        std::vector<Ref<Scene>> open;
-        bool opened = false;
         for (const Ref<T>& member : members_) {
             if (!member->Object().IsActiveInHierarchy() || !test(*member)) continue;
-            if (!opened) open = Scenes::Open();
-            opened = true;
-            if (IsSearched(member->Object().OwningScene(), open)) return true;
+            if (SearchRank(member->Object().OwningScene()) >= 0) return true;
         }
         return false;
     }

@@ -5,6 +5,7 @@
 #include "engine/base/Faults.h"
 #include "engine/base/RunStatic.h"
 #include "engine/scene/LifeCycle.h"
+#include "engine/scene/Registry.h"
 
 namespace {
 
@@ -93,6 +94,15 @@ std::vector<Ref<Scene>> Scenes::Open() {
     std::vector<Ref<Scene>> scenes;
     for (const auto& scene : state->open) scenes.emplace_back(scene.get());
     return scenes;
+}
+
+// Here, beside the list of open scenes that it reads.
+int SearchRank(const Scene& scene) {
+    if (&scene == &state->kept) return 0;
+    for (size_t i = 0; i < state->open.size(); ++i) {
+        if (state->open[i].get() == &scene) return static_cast<int>(i) + 1;
+    }
+    return -1;
 }
 
 Scene& Scenes::Active() {

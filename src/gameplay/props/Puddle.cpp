@@ -1,5 +1,6 @@
 #include "gameplay/props/Puddle.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -16,6 +17,12 @@ RunStatic<std::vector<std::pair<Ref<Character>, SequenceHandle>>> effecting;
 
 constexpr float kFootOffset = 0.5f;
 
+/// The area is flat: only the ground plan counts.
+bool InPlan(const Character& character, const Bounds& area) {
+    const Vec3 position = character.Object().Position();
+    return position.x >= area.min.x && position.x <= area.max.x && position.z >= area.min.z && position.z <= area.max.z;
+}
+
 }  // namespace
 
 std::vector<std::pair<Ref<Character>, SequenceHandle>>& Puddle::effectingCharacters() {
@@ -24,16 +31,23 @@ std::vector<std::pair<Ref<Character>, SequenceHandle>>& Puddle::effectingCharact
 }
 
 bool Puddle::InArea(const Character& character) const {
-    if (!puddleSprite) return false;
-    // The area is flat: only the ground plan counts.
-    const Vec3 position = character.Object().Position();
-    const Bounds area = puddleSprite->Bounds();
-    return position.x >= area.min.x && position.x <= area.max.x && position.z >= area.min.z && position.z <= area.max.z;
+    return puddleSprite && InPlan(character, puddleSprite->Bounds());
 }
 
 void Puddle::OnPhysicsStep() {
     if (!LevelManager::Instance) return;
-    for (const Ref<Character>& character : LevelManager::Instance->characters) {
+    // Mostly nobody stands in the puddle: the characters are looked over against one reading of its area, and from
+    // the first who does, whose prints may change what is read, each is asked again.
+    const std::vector<Ref<Character>>& characters = LevelManager::Instance->characters;
+    auto first = characters.end();
+    if (puddleSprite) {
+        const Bounds area = puddleSprite->Bounds();
+        first = std::ranges::find_if(characters, [&](const Ref<Character>& character) {
+            return character && character->IsAlive() && InPlan(*character, area);
+        });
+    }
+    for (auto at = first; at != characters.end(); ++at) {
+        const Ref<Character>& character = *at;
         if (!character || !character->IsAlive() || !InArea(*character)) continue;
         auto& running = effectingCharacters();
         auto entry = std::find_if(running.begin(), running.end(), [&](const auto& e) { return e.first == character; });

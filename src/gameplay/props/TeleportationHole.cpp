@@ -1,5 +1,7 @@
 #include "gameplay/props/TeleportationHole.h"
 
+#include <algorithm>
+
 #include "core/level/LevelManager.h"
 #include "engine/base/RunStatic.h"
 #include "engine/physics/CharacterController.h"
@@ -36,21 +38,39 @@ Vec3 TeleportationHole::Center() const {
     return holeCenter ? holeCenter->Position() : Object().Position();
 }
 
-bool TeleportationHole::InArea(const Character& character) const {
-    if (!vent) return false;
-    // The area is flat: only the ground plan counts.
+namespace {
+
+/// The area is flat: only the ground plan counts.
+bool InPlan(const Character& character, const Bounds& area) {
     const Vec3 position = character.Object().Position();
-    const Bounds area = vent->Bounds();
     return position.x >= area.min.x && position.x <= area.max.x && position.z >= area.min.z && position.z <= area.max.z;
+}
+
+}  // namespace
+
+bool TeleportationHole::InArea(const Character& character) const {
+    return vent && InPlan(character, vent->Bounds());
 }
 
 void TeleportationHole::OnPhysicsStep() {
     if (!LevelManager::Instance || !connectedHole) return;
-    const std::vector<Ref<Character>> characters = LevelManager::Instance->characters;
-    for (const Ref<Character>& character : characters) {
-        if (!character || !character->IsAlive() || !InArea(*character)) continue;
-        OpenLit();
-        connectedHole->Teleport(character, Center());
+    // Mostly nobody stands on the vent: the characters are looked over against one reading of its area, and only
+    // from the first who does are they copied, as a teleport may change the list, and asked again one by one.
+    const std::vector<Ref<Character>>& all = LevelManager::Instance->characters;
+    auto first = all.end();
+    if (vent) {
+        const Bounds area = vent->Bounds();
+        first = std::ranges::find_if(all, [&](const Ref<Character>& character) {
+            return character && character->IsAlive() && InPlan(*character, area);
+        });
+    }
+    if (first != all.end()) {
+        const std::vector<Ref<Character>> characters(first, all.end());
+        for (const Ref<Character>& character : characters) {
+            if (!character || !character->IsAlive() || !InArea(*character)) continue;
+            OpenLit();
+            connectedHole->Teleport(character, Center());
+        }
     }
     CloseLit();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Registry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
@@ -33,6 +34,24 @@ private:
         if (then) then();
     }
 };
+
+/// Lists itself as it is made, as the classes a frame asks for without a walk of the scenes do.
+class Listed : public Component {
+public:
+    static Registry<Listed>& All() {
+        static Registry<Listed> all;
+        return all;
+    }
+
+protected:
+    void OnCreated() override { All().Add(this); }
+};
+
+std::vector<std::string> NamesOf(const std::vector<Ref<Listed>>& listed) {
+    std::vector<std::string> names;
+    for (const Ref<Listed>& each : listed) names.push_back(each->Object().Name());
+    return names;
+}
 
 class LifeCycleTest : public EngineTest {
 protected:
@@ -160,6 +179,31 @@ TEST_F(LifeCycleTest, AHeldSceneRunsNothingAndWhatItSpawnsGoesWithIt) {
     EXPECT_FALSE(spawned);
     EXPECT_TRUE(kept && adopted);
     EXPECT_EQ(Scenes::ObjectCount(), 3);
+}
+
+TEST_F(LifeCycleTest, ARegistryListsAsASearchOfTheScenesFindsThem) {
+    Scenes::AddToBuild("first", [](Scene& scene) { scene.AddRoot("in first").Add<Listed>(); });
+    Scenes::AddToBuild("second", [](Scene& scene) {
+        scene.AddRoot("in second").Add<Listed>();
+        scene.AddRoot("also in second").Add<Listed>();
+    });
+    const Ref<Scene> second = Scenes::Load(1);
+    Step(3);
+    Scenes::Load(0);
+    Step(3);
+    SceneObject& kept = SceneObject::Create("kept");
+    kept.Add<Listed>();
+    Scenes::KeepAcrossLoads(kept);
+
+    const auto all = [](const Listed&) { return true; };
+    EXPECT_THAT(NamesOf(Listed::All().Active(all)), ElementsAre("kept", "in second", "also in second", "in first"));
+    EXPECT_EQ(NamesOf(Listed::All().Active(all)), NamesOf(Scenes::FindAll<Listed>()));
+    EXPECT_TRUE(Listed::All().Any([](const Listed& each) { return each.Object().Name() == "in first"; }));
+
+    Scenes::Unload(second);
+    Step(3);
+    EXPECT_THAT(NamesOf(Listed::All().Active(all)), ElementsAre("kept", "in first"));
+    EXPECT_FALSE(Listed::All().Any([](const Listed& each) { return each.Object().Name() == "in second"; }));
 }
 
 TEST_F(LifeCycleTest, TransformsAreLeftHandedAndSurviveReparenting) {

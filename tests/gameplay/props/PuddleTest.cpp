@@ -61,4 +61,16 @@ TEST_F(PuddleTest, ADestroyedCharacterLeavesNoEntryBehind) {
     EXPECT_TRUE(Puddle::effectingCharacters().front().first == &second);
 }
 
+TEST_F(PuddleTest, OnlyTheLivingInItAreMarkedWhereverTheLevelListsThem) {
+    Walker(kAIHider, {5, 0, 0});
+    Character& dead = Walker(kAISeeker, {0.5f, 0, 0});
+    Character& in = Walker(kAIHider, {-0.5f, 0, 0.5f});
+    Walker(kAISeeker, {0, 0, -5});
+    dead.Die({});
+    ASSERT_FALSE(dead.IsAlive());
+    Step();
+    ASSERT_EQ(Puddle::effectingCharacters().size(), 1u);
+    EXPECT_TRUE(Puddle::effectingCharacters().front().first == &in);
+}
+
 }  // namespace

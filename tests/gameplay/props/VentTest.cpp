@@ -66,4 +66,18 @@ TEST_F(VentTest, ACharacterInTransitIsIgnoredAndOneDestroyedOnTheWayIsForgotten)
     EXPECT_TRUE(TeleportationHole::TeleportingObjects().empty());
 }
 
+TEST_F(VentTest, OnlyTheLivingOnTheGrateDropInWhereverTheLevelListsThem) {
+    Character& off = Walker(kAIHider, {-10, 0, 3});
+    Character& dead = Walker(kAISeeker, {-10.2f, 0, 0});
+    Character& on = Walker(kAIHider, {-9.8f, 0, 0});
+    Character& alsoOff = Walker(kAISeeker, {0, 0, 0});
+    dead.Die({});
+    Step();
+    const std::vector<Ref<Character>> dropped = TeleportationHole::TeleportingObjects();
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_TRUE(dropped[0] == &on);
+    ASSERT_FALSE(dead.IsAlive());
+    for (Character* stays : {&off, &alsoOff}) EXPECT_TRUE(stays->MotionController()->Enabled());
+}
+
 }  // namespace
