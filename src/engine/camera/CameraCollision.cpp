@@ -38,15 +38,20 @@ Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap
     reached_.clear();
     const float enough = std::min(minDistance, length);
     // Where the camera stood last frame counts while it can still be seen from where the target stood then: one that
-    // a wall has come between since (a door swung shut) has no side of its own to keep to.
-    const bool steady = !snap && placed_ && ReachesOnce(lastTarget_, last_);
+    // a wall has come between since (a door swung shut) has no side of its own to keep to. That line is the longest
+    // cast of a frame in the open, and it is asked only when the answer is wanted: with room enough straight back
+    // and the way there reached, the camera stays on the orbit whether it counts or not.
+    const bool placed = !snap && placed_;
+    const auto steady = [&] { return placed && ReachesOnce(lastTarget_, last_); };
     Vec2 needed(0);
     float neededClear = ClearOnce(target, straight, length);
     // Back on the orbit may be on the far side of a wall, as when the target has just gone through a doorway: then
     // the camera turns to a way it reaches from where it stands, and so follows through the doorway rather than
     // cutting through the wall.
-    if (neededClear < enough || (steady && !ReachesAlong(target, straight, neededClear, length))) {
-        needed = ChooseTurn(target, straight, length, steady, neededClear);
+    if (neededClear < enough) {
+        needed = ChooseTurn(target, straight, length, steady(), neededClear);
+    } else if (placed && !ReachesAlong(target, straight, neededClear, length) && steady()) {
+        needed = ChooseTurn(target, straight, length, true, neededClear);
     }
     if (snap || easeOutTime <= 0 || SqrLength(turn_ - needed) < 1e-4f) {
         turn_ = needed;

@@ -312,6 +312,37 @@ TEST_F(CameraCollisionTest, AWallCloseBehindSwingsTheCameraAlongItOrInAnAlcoveTi
     }
 }
 
+TEST_F(CameraCollisionTest, ADoorShutBetweenItAndTheHeadLeavesTheCameraNoSideToKeepTo) {
+    // Shut in one frame close behind the head, from where the camera stood on its orbit: the camera no longer keeps
+    // to that side, though some ways round are still reached from there.
+    const struct {
+        const char* name;
+        float width;
+        float heading;
+    } cases[] = {{"wide, with the orbit still behind", 20, 0},
+                 {"narrow, as the orbit swings round to the front", 6, 180}};
+    for (const auto& [name, width, heading] : cases) {
+        SCOPED_TRACE(name);
+        orbit.xAxis.value = 0;
+        Run(4);
+        ASSERT_TRUE(IsNear(Shown(), clear, 1e-2f));
+        SceneObject& door = SceneObject::Create("door");
+        door.SetPosition({0, 3, -2.5f});
+        door.Add<BoxCollider>().size = {width, 20, 1};
+        orbit.xAxis.value = heading;
+        Step();
+        EXPECT_GE(glm::distance(Shown(), head.Position()), orbit.collision.minDistance - 1e-3f)
+            << "turned to a way with room enough, not drawn in onto the head";
+        EXPECT_GT(Shown().z, -2 + orbit.collision.radius - 0.05f) << "on the head's side of the door";
+        if (heading == 0) {
+            EXPECT_NE(orbit.collision.Swing(), 0);
+        } else {
+            EXPECT_TRUE(IsNear(Shown(), Vec3(0, 4, 10))) << "straight onto the orbit, not round the door's side";
+        }
+        door.DestroyNow();
+    }
+}
+
 TEST_F(CameraCollisionTest, InAClosedRoomItKeepsItsDistanceAndStaysOutOfTheWalls) {
     Room({10, 7, 10});
     head.SetPosition({1, 2, 1.5f});
