@@ -94,6 +94,14 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
     float roomiestClear = 0;
     for (const Vec2& turn : turns) {
         const Vec3 direction = Turned(straight, turn);
+        // A way near the wanted slope goes before a steep one however near: it looks past the target, not down on it.
+        const bool steep = std::abs(turn.y) > steepRaise;
+        // Once a way reached leaves the whole length, none is roomier; then a way is cast only if some room enough
+        // along it could stand nearer than the nearest found.
+        if (steady && roomiest && roomiestClear + 1e-3f >= length &&
+            (steep == nearestSteep ? !MayStandNearer(target, direction, enough, length, nearestGap) : !nearestSteep)) {
+            continue;
+        }
         const float clear = ClearOnce(target, direction, length);
         if (!steady && clear >= enough) {
             clearance = clear;
@@ -105,8 +113,6 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
         }
         if (!steady) continue;
         const float gap = glm::distance(target + direction * clear, last_);
-        // A way near the wanted slope goes before a steep one however near: it looks past the target, not down on it.
-        const bool steep = std::abs(turn.y) > steepRaise;
         const bool nearer = clear >= enough && (steep == nearestSteep ? gap < nearestGap : nearestSteep);
         const bool roomier = !roomiest || clear > roomiestClear + 1e-3f;
         // Whether it is reached is asked only of a way that would be taken if it is: the casts cost the most.
@@ -137,6 +143,13 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
     }
     clearance = mostClear;
     return most;
+}
+
+bool CameraCollision::MayStandNearer(Vec3 target, Vec3 direction, float from, float to, float gap) const {
+    // The nearest point of that stretch of the line, less a margin far wider than the rounding of a distance.
+    const float along = std::clamp(glm::dot(last_ - target, direction), from, to);
+    const float margin = 1e-4f * (1 + to + glm::distance(target, last_));
+    return glm::distance(target + direction * along, last_) - margin < gap;
 }
 
 bool CameraCollision::ReachesAlong(Vec3 target, Vec3 direction, float clear, float length) const {

@@ -312,6 +312,28 @@ TEST_F(CameraCollisionTest, AWallCloseBehindSwingsTheCameraAlongItOrInAnAlcoveTi
     }
 }
 
+TEST_F(CameraCollisionTest, SwungAlongAWallItEasesTowardWhereItStoodAsTheOrbitTurns) {
+    // Up to 5 high, close behind the head: the camera swings round along it to a side, where the whole length is
+    // clear. When the orbit turns, the swing it has would carry the camera round with it; the way that keeps it
+    // where it stood is another, nearer, which it eases toward.
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition({0, 3, -2});
+    wall.Add<BoxCollider>().size = {20, 4, 1};
+    for (const float turned : {30.0f, -30.0f}) {
+        SCOPED_TRACE(turned);
+        orbit.xAxis.value = 0;
+        Run(2);
+        const Vec3 stood = Shown();
+        ASSERT_NE(orbit.collision.Swing(), 0);
+        ASSERT_NEAR(glm::distance(stood, head.Position()), glm::distance(clear, head.Position()), 1e-2f);
+        orbit.xAxis.value = turned;
+        Step();
+        const Vec3 off = stood - head.Position();
+        const float carried = 2 * glm::length(Vec2(off.x, off.z)) * std::sin(glm::radians(std::abs(turned)) / 2);
+        EXPECT_LT(glm::distance(Shown(), stood), carried - 0.1f) << "not carried round the whole turn";
+    }
+}
+
 TEST_F(CameraCollisionTest, ADoorShutBetweenItAndTheHeadLeavesTheCameraNoSideToKeepTo) {
     // Shut in one frame close behind the head, from where the camera stood on its orbit: the camera no longer keeps
     // to that side, though some ways round are still reached from there.
