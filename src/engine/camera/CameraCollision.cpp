@@ -96,9 +96,9 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
         const Vec3 direction = Turned(straight, turn);
         // A way near the wanted slope goes before a steep one however near: it looks past the target, not down on it.
         const bool steep = std::abs(turn.y) > steepRaise;
-        // Once a way reached leaves the whole length, none is roomier; then a way is cast only if some room enough
-        // along it could stand nearer than the nearest found.
-        if (steady && roomiest && roomiestClear + 1e-3f >= length &&
+        // Once some way is the nearest, the roomiest is no longer taken: a way is cast only if some room enough
+        // along it could stand nearer still.
+        if (steady && nearest &&
             (steep == nearestSteep ? !MayStandNearer(target, direction, enough, length, nearestGap) : !nearestSteep)) {
             continue;
         }
@@ -114,7 +114,7 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
         if (!steady) continue;
         const float gap = glm::distance(target + direction * clear, last_);
         const bool nearer = clear >= enough && (steep == nearestSteep ? gap < nearestGap : nearestSteep);
-        const bool roomier = !roomiest || clear > roomiestClear + 1e-3f;
+        const bool roomier = !nearest && (!roomiest || clear > roomiestClear + 1e-3f);
         // Whether it is reached is asked only of a way that would be taken if it is: the casts cost the most.
         if ((!nearer && !roomier) || !ReachesAlong(target, direction, clear, length)) continue;
         if (nearer) {
