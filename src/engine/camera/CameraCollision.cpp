@@ -38,15 +38,20 @@ Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap
     reached_.clear();
     const float enough = std::min(minDistance, length);
     // Where the camera stood last frame counts while it can still be seen from where the target stood then: one that
-    // a wall has come between since (a door swung shut) has no side of its own to keep to.
-    const bool steady = !snap && placed_ && ReachesOnce(lastTarget_, last_);
+    // a wall has come between since (a door swung shut) has no side of its own to keep to. That line is the longest
+    // cast of a frame in the open, and it is asked only when the answer is wanted: with room enough straight back
+    // and the way there reached, the camera stays on the orbit whether it counts or not.
+    const bool placed = !snap && placed_;
+    const auto steady = [&] { return placed && ReachesOnce(lastTarget_, last_); };
     Vec2 needed(0);
     float neededClear = ClearOnce(target, straight, length);
     // Back on the orbit may be on the far side of a wall, as when the target has just gone through a doorway: then
     // the camera turns to a way it reaches from where it stands, and so follows through the doorway rather than
     // cutting through the wall.
-    if (neededClear < enough || (steady && !ReachesAlong(target, straight, neededClear, length))) {
-        needed = ChooseTurn(target, straight, length, steady, neededClear);
+    if (neededClear < enough) {
+        needed = ChooseTurn(target, straight, length, steady(), neededClear);
+    } else if (placed && !ReachesAlong(target, straight, neededClear, length) && steady()) {
+        needed = ChooseTurn(target, straight, length, true, neededClear);
     }
     if (snap || easeOutTime <= 0 || SqrLength(turn_ - needed) < 1e-4f) {
         turn_ = needed;
@@ -89,6 +94,14 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
     float roomiestClear = 0;
     for (const Vec2& turn : turns) {
         const Vec3 direction = Turned(straight, turn);
+        // A way near the wanted slope goes before a steep one however near: it looks past the target, not down on it.
+        const bool steep = std::abs(turn.y) > steepRaise;
+        // Once some way is the nearest, the roomiest is no longer taken: a way is cast only if some room enough
+        // along it could stand nearer still.
+        if (steady && nearest &&
+            (steep == nearestSteep ? !MayStandNearer(target, direction, enough, length, nearestGap) : !nearestSteep)) {
+            continue;
+        }
         const float clear = ClearOnce(target, direction, length);
         if (!steady && clear >= enough) {
             clearance = clear;
@@ -100,10 +113,8 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
         }
         if (!steady) continue;
         const float gap = glm::distance(target + direction * clear, last_);
-        // A way near the wanted slope goes before a steep one however near: it looks past the target, not down on it.
-        const bool steep = std::abs(turn.y) > steepRaise;
         const bool nearer = clear >= enough && (steep == nearestSteep ? gap < nearestGap : nearestSteep);
-        const bool roomier = !roomiest || clear > roomiestClear + 1e-3f;
+        const bool roomier = !nearest && (!roomiest || clear > roomiestClear + 1e-3f);
         // Whether it is reached is asked only of a way that would be taken if it is: the casts cost the most.
         if ((!nearer && !roomier) || !ReachesAlong(target, direction, clear, length)) continue;
         if (nearer) {
@@ -132,6 +143,13 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
     }
     clearance = mostClear;
     return most;
+}
+
+bool CameraCollision::MayStandNearer(Vec3 target, Vec3 direction, float from, float to, float gap) const {
+    // The nearest point of that stretch of the line, less a margin far wider than the rounding of a distance.
+    const float along = std::clamp(glm::dot(last_ - target, direction), from, to);
+    const float margin = 1e-4f * (1 + to + glm::distance(target, last_));
+    return glm::distance(target + direction * along, last_) - margin < gap;
 }
 
 bool CameraCollision::ReachesAlong(Vec3 target, Vec3 direction, float clear, float length) const {

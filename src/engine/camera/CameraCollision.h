@@ -73,6 +73,9 @@ private:
     /// The turn to take when the wanted line leaves too little room, and in `clearance` the room it leaves.
     /// `steady` when the camera stood somewhere last frame, which the turn then keeps it near.
     Vec2 ChooseTurn(Vec3 target, Vec3 straight, float length, bool steady, float& clearance) const;
+    /// Whether some point from `from` to `to` along `direction` from the target may lie nearer than `gap` to where the
+    /// camera stood last frame: when it does not, no place along that stretch does.
+    bool MayStandNearer(Vec3 target, Vec3 direction, float from, float to, float gap) const;
     /// Whether the camera gets from where it stood last frame to `clear` along `direction` from the target without
     /// passing through a wall.
     bool ReachesAlong(Vec3 target, Vec3 direction, float clear, float length) const;

@@ -312,6 +312,59 @@ TEST_F(CameraCollisionTest, AWallCloseBehindSwingsTheCameraAlongItOrInAnAlcoveTi
     }
 }
 
+TEST_F(CameraCollisionTest, SwungAlongAWallItEasesTowardWhereItStoodAsTheOrbitTurns) {
+    // Up to 5 high, close behind the head: the camera swings round along it to a side, where the whole length is
+    // clear. When the orbit turns, the swing it has would carry the camera round with it; the way that keeps it
+    // where it stood is another, nearer, which it eases toward.
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition({0, 3, -2});
+    wall.Add<BoxCollider>().size = {20, 4, 1};
+    for (const float turned : {30.0f, -30.0f}) {
+        SCOPED_TRACE(turned);
+        orbit.xAxis.value = 0;
+        Run(2);
+        const Vec3 stood = Shown();
+        ASSERT_NE(orbit.collision.Swing(), 0);
+        ASSERT_NEAR(glm::distance(stood, head.Position()), glm::distance(clear, head.Position()), 1e-2f);
+        orbit.xAxis.value = turned;
+        Step();
+        const Vec3 off = stood - head.Position();
+        const float carried = 2 * glm::length(Vec2(off.x, off.z)) * std::sin(glm::radians(std::abs(turned)) / 2);
+        EXPECT_LT(glm::distance(Shown(), stood), carried - 0.1f) << "not carried round the whole turn";
+    }
+}
+
+TEST_F(CameraCollisionTest, ADoorShutBetweenItAndTheHeadLeavesTheCameraNoSideToKeepTo) {
+    // Shut in one frame close behind the head, from where the camera stood on its orbit: the camera no longer keeps
+    // to that side, though some ways round are still reached from there.
+    const struct {
+        const char* name;
+        float width;
+        float heading;
+    } cases[] = {{"wide, with the orbit still behind", 20, 0},
+                 {"narrow, as the orbit swings round to the front", 6, 180}};
+    for (const auto& [name, width, heading] : cases) {
+        SCOPED_TRACE(name);
+        orbit.xAxis.value = 0;
+        Run(4);
+        ASSERT_TRUE(IsNear(Shown(), clear, 1e-2f));
+        SceneObject& door = SceneObject::Create("door");
+        door.SetPosition({0, 3, -2.5f});
+        door.Add<BoxCollider>().size = {width, 20, 1};
+        orbit.xAxis.value = heading;
+        Step();
+        EXPECT_GE(glm::distance(Shown(), head.Position()), orbit.collision.minDistance - 1e-3f)
+            << "turned to a way with room enough, not drawn in onto the head";
+        EXPECT_GT(Shown().z, -2 + orbit.collision.radius - 0.05f) << "on the head's side of the door";
+        if (heading == 0) {
+            EXPECT_NE(orbit.collision.Swing(), 0);
+        } else {
+            EXPECT_TRUE(IsNear(Shown(), Vec3(0, 4, 10))) << "straight onto the orbit, not round the door's side";
+        }
+        door.DestroyNow();
+    }
+}
+
 TEST_F(CameraCollisionTest, InAClosedRoomItKeepsItsDistanceAndStaysOutOfTheWalls) {
     Room({10, 7, 10});
     head.SetPosition({1, 2, 1.5f});
