@@ -89,7 +89,7 @@ void OccludedObjectsFader::WatchSwitchedOff(Ref<Collider> collider, bool notArou
     if (!collider) return;
     std::erase_if(switchedOff_,
                   [&](const Watched& watched) { return !watched.collider || watched.collider == collider; });
-    switchedOff_.push_back({std::move(collider), notAroundThePlayer});
+    switchedOff_.push_back({collider, notAroundThePlayer});
 }
 
 void FadesInTheWay::OnStarted() {
