@@ -105,13 +105,9 @@ constexpr size_t kKindSlots = size_t{1} << kKindSlotBits;
 SeenKind recentKinds[kKindSlots];
 std::unordered_map<const std::type_info*, uint16_t> knownKinds;
 
-uint16_t KindsOf(Component* component) {
-    const std::type_info* type = &typeid(*component);
-    const size_t at = (reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> (64 - kKindSlotBits);
-    SeenKind& first = recentKinds[at];
-    if (first.type == type) return first.kind;
-    SeenKind& second = recentKinds[(at + 1) % kKindSlots];
-    if (second.type == type) return second.kind;
+/// A class not in its slots: from the table, or asked and put there.
+[[gnu::noinline]] uint16_t KindsOfUnseen(Component* component, const std::type_info* type, SeenKind& first,
+                                         SeenKind& second) {
     SeenKind& slot = first.type && !second.type ? second : first;
     std::unordered_map<const std::type_info*, uint16_t>& kinds = knownKinds;
     if (const auto found = kinds.find(type); found != kinds.end()) {
@@ -131,6 +127,16 @@ uint16_t KindsOf(Component* component) {
     kinds.emplace(type, kind);
     slot = {type, kind};
     return kind;
+}
+
+inline uint16_t KindsOf(Component* component) {
+    const std::type_info* type = &typeid(*component);
+    const size_t at = (reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> (64 - kKindSlotBits);
+    SeenKind& first = recentKinds[at];
+    if (first.type == type) return first.kind;
+    SeenKind& second = recentKinds[(at + 1) % kKindSlots];
+    if (second.type == type) return second.kind;
+    return KindsOfUnseen(component, type, first, second);
 }
 
 /// An object's components with their kinds, asked once a walk: each question after is a look along the list.
@@ -196,7 +202,8 @@ void Visit(SceneObject& object, Rect parentRect, const Mat3& parentToCanvas, Wal
     KindedComponents components(object);
     if (const Ref<Canvas> inner = components.First<Canvas>(kCanvas, false); inner && !inner->Enabled()) return;
 
-    const Ref<RectTransform> rect = components.First<RectTransform>(kRectTransform, false);
+    // Nothing the walk does ends an object's life, so the rectangle is looked up once and held plainly.
+    RectTransform* const rect = components.First<RectTransform>(kRectTransform, false).Get();
     if (rect) {
         if (const Ref<ContentSizeFitter> fitter = components.First<ContentSizeFitter>(kContentSizeFitter, true)) {
             fitter->FitIn(*rect, parentRect.Size());
@@ -231,6 +238,7 @@ void Visit(SceneObject& object, Rect parentRect, const Mat3& parentToCanvas, Wal
     const Rect childParent = rect ? rect->LocalRect() : parentRect;
     // Nothing on the way down lays this object out again, so its children read its matrix where it stands.
     const Mat3& childToCanvas = rect ? rect->ToCanvas() : parentToCanvas;
+    if (object.Children().empty()) return;
     // The children as they stand before any is laid out.
     std::vector<SceneObject*>& pending = s.pending;
     const size_t from = pending.size();
