@@ -61,7 +61,7 @@ void RectTransform::Arrange(Rect parentRect, const Mat3& parentToCanvas) {
     const SceneObject& object = Object();
     const Vec3 localScale = object.LocalScale();
     const Quat turn = object.LocalRotation();
-    ArrangedFrom& from = arrangedFrom_;
+    const ArrangedFrom& from = arrangedFrom_;
     if (arranged_ && SameBits(from.anchoredPosition, anchoredPosition) && SameBits(from.turn, turn) &&
         SameBits(from.parentToCanvas, parentToCanvas) && SameBits(from.parentRect, parentRect) &&
         SameBits(from.sizeDelta, sizeDelta) && SameBits(from.anchorMin, anchorMin) &&
@@ -69,8 +69,15 @@ void RectTransform::Arrange(Rect parentRect, const Mat3& parentToCanvas) {
         SameBits(from.feedbackScale, feedbackScale_)) {
         return;
     }
-    from = {parentRect,       parentToCanvas, anchorMin,  anchorMax, pivot,
-            anchoredPosition, sizeDelta,      localScale, turn,      feedbackScale_};
+    Rearrange(parentRect, parentToCanvas);
+}
+
+void RectTransform::Rearrange(Rect parentRect, const Mat3& parentToCanvas) {
+    const SceneObject& object = Object();
+    const Vec3 localScale = object.LocalScale();
+    const Quat turn = object.LocalRotation();
+    arrangedFrom_ = {parentRect,       parentToCanvas, anchorMin,  anchorMax, pivot,
+                     anchoredPosition, sizeDelta,      localScale, turn,      feedbackScale_};
     arranged_ = true;
 
     const Vec2 parentMin = parentRect.Min();

@@ -68,6 +68,9 @@ private:
         float feedbackScale = 0;
     };
 
+    /// Works the layout out afresh, apart from the check that most frames end at, which needs far less.
+    [[gnu::noinline]] void Rearrange(Rect parentRect, const Mat3& parentToCanvas);
+
     Rect rect_{-50, -50, 100, 100};
     Mat3 toCanvas_{1};
     Vec2 arrangedAt_;

@@ -61,8 +61,6 @@ struct State {
     std::vector<Finger> fingers;
     /// The children waiting for the layout walk, one list that every level of it shares.
     std::vector<SceneObject*> pending;
-    /// The kinds of the components of the objects on the walk's way down, the same way.
-    std::vector<uint16_t> kinds;
     DrawList2D drawList;
     int taps = 0;
 };
@@ -94,24 +92,24 @@ enum Kind : uint16_t {
     kUiTicking = 1 << 8,
 };
 
-uint16_t KindsOf(Component* component) {
-    // The classes met lately sit in slots by their type's address, ahead of the table, whose look-up divides. A
-    // class may sit in its own slot or the next, so that two that share a slot do not keep putting each other out.
-    struct Seen {
-        const std::type_info* type = nullptr;
-        uint16_t kind = 0;
-    };
-    constexpr int kSlotBits = 10;
-    constexpr size_t kSlots = size_t{1} << kSlotBits;
-    static Seen recent[kSlots];
-    static std::unordered_map<const std::type_info*, uint16_t> kinds;
-    const std::type_info* type = &typeid(*component);
-    const size_t at = (reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits);
-    Seen& first = recent[at];
-    if (first.type == type) return first.kind;
-    Seen& second = recent[(at + 1) % kSlots];
-    if (second.type == type) return second.kind;
-    Seen& slot = first.type && !second.type ? second : first;
+// The classes met lately sit in slots by their type's address, ahead of the table, whose look-up divides. A class
+// may sit in its own slot or the next, so that two that share a slot do not keep putting each other out. A class is
+// what it is for the whole run, so these outlive any one run of the game; they stand outside the function so that
+// the walk does not ask at each component whether they have been made yet.
+struct SeenKind {
+    const std::type_info* type = nullptr;
+    uint16_t kind = 0;
+};
+constexpr int kKindSlotBits = 10;
+constexpr size_t kKindSlots = size_t{1} << kKindSlotBits;
+SeenKind recentKinds[kKindSlots];
+std::unordered_map<const std::type_info*, uint16_t> knownKinds;
+
+/// A class not in its slots: from the table, or asked and put there.
+[[gnu::noinline]] uint16_t KindsOfUnseen(Component* component, const std::type_info* type, SeenKind& first,
+                                         SeenKind& second) {
+    SeenKind& slot = first.type && !second.type ? second : first;
+    std::unordered_map<const std::type_info*, uint16_t>& kinds = knownKinds;
     if (const auto found = kinds.find(type); found != kinds.end()) {
         slot = {type, found->second};
         return found->second;
@@ -131,27 +129,33 @@ uint16_t KindsOf(Component* component) {
     return kind;
 }
 
+inline uint16_t KindsOf(Component* component) {
+    const std::type_info* type = &typeid(*component);
+    const size_t at = (reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> (64 - kKindSlotBits);
+    SeenKind& first = recentKinds[at];
+    if (first.type == type) return first.kind;
+    SeenKind& second = recentKinds[(at + 1) % kKindSlots];
+    if (second.type == type) return second.kind;
+    return KindsOfUnseen(component, type, first, second);
+}
+
 /// An object's components with their kinds, asked once a walk: each question after is a look along the list.
-/// Their kinds sit on top of the walk's shared list while the object's own questions are asked, before its children.
+/// Most objects hold a few components, whose kinds fit in the walk's own frame; more go to a list of their own.
 class KindedComponents {
 public:
-    KindedComponents(const SceneObject& object, std::vector<uint16_t>& kinds)
-        : components_(object.Components()), kinds_(kinds), from_(kinds.size()) {
-        Take();
-    }
-    ~KindedComponents() { kinds_.resize(from_); }
+    explicit KindedComponents(const SceneObject& object) : components_(object.Components()) { Take(); }
     KindedComponents(const KindedComponents&) = delete;
     KindedComponents& operator=(const KindedComponents&) = delete;
 
     /// Asks again once something else has had a turn: a component added or taken away on the way, by a fitter or
     /// a group, is asked about too.
     void Refresh() {
-        if (kinds_.size() - from_ != components_.size()) Take();
+        if (count_ != components_.size()) Take();
     }
 
     size_t Count() const { return count_; }
     Component* At(size_t i) const { return components_[i]; }
-    uint16_t KindAt(size_t i) const { return kinds_[from_ + i]; }
+    uint16_t KindAt(size_t i) const { return kinds_[i]; }
 
     /// Every kind that one of them is.
     uint16_t Kinds() const { return all_; }
@@ -168,29 +172,38 @@ public:
     }
 
 private:
+    static constexpr size_t kHeld = 8;
+
     void Take() {
-        kinds_.resize(from_);
-        all_ = 0;
-        for (Component* component : components_) {
-            kinds_.push_back(KindsOf(component));
-            all_ |= kinds_.back();
-        }
         count_ = components_.size();
+        if (count_ > kHeld) {
+            spilled_.resize(count_);
+            kinds_ = spilled_.data();
+        } else {
+            kinds_ = held_;
+        }
+        all_ = 0;
+        for (size_t i = 0; i < count_; ++i) {
+            kinds_[i] = KindsOf(components_[i]);
+            all_ |= kinds_[i];
+        }
     }
 
     const std::vector<Component*>& components_;
-    std::vector<uint16_t>& kinds_;
-    size_t from_;
+    uint16_t held_[kHeld];
+    std::vector<uint16_t> spilled_;
+    uint16_t* kinds_ = held_;
     size_t count_ = 0;
     uint16_t all_ = 0;
 };
 
 void Visit(SceneObject& object, Rect parentRect, const Mat3& parentToCanvas, Walk walk) {
     State& s = *state;
-    KindedComponents components(object, s.kinds);
+    KindedComponents components(object);
     if (const Ref<Canvas> inner = components.First<Canvas>(kCanvas, false); inner && !inner->Enabled()) return;
 
-    const Ref<RectTransform> rect = components.First<RectTransform>(kRectTransform, false);
+    // Nothing the walk does ends an object's life, so the rectangle is looked up once and held plainly.
+    RectTransform* const rect = components.First<RectTransform>(kRectTransform, false).Get();
     if (rect) {
         if (const Ref<ContentSizeFitter> fitter = components.First<ContentSizeFitter>(kContentSizeFitter, true)) {
             fitter->FitIn(*rect, parentRect.Size());
@@ -223,7 +236,9 @@ void Visit(SceneObject& object, Rect parentRect, const Mat3& parentToCanvas, Wal
     }
 
     const Rect childParent = rect ? rect->LocalRect() : parentRect;
-    const Mat3 childToCanvas = rect ? rect->ToCanvas() : parentToCanvas;
+    // Nothing on the way down lays this object out again, so its children read its matrix where it stands.
+    const Mat3& childToCanvas = rect ? rect->ToCanvas() : parentToCanvas;
+    if (object.Children().empty()) return;
     // The children as they stand before any is laid out.
     std::vector<SceneObject*>& pending = s.pending;
     const size_t from = pending.size();

@@ -116,6 +116,8 @@ void UIRadar::UpdateDots(const Side& side) {
     const Ref<Camera> camera = levelInfoSO ? levelInfoSO->MapRadar.MapCamera : Ref<Camera>();
     const Vec3 at = player->Object().Position();
     const Vec2 pictureSize = mapRadarF1 ? mapRadarF1->Rect()->sizeDelta : Vec2(0);
+    // Upright while the map turns beneath it: every dot takes the same turn, worked out once.
+    const Quat upright = FromEuler({0, 0, -player->Object().Euler().y});
     for (const Ref<Character>& character : *side.list) {
         if (!character) continue;
         const Vec3 position = character->Object().Position();
@@ -133,8 +135,7 @@ void UIRadar::UpdateDots(const Side& side) {
             (*side.dots)[key] = dot;
         }
         if (camera) dot->Rect()->anchoredPosition = Vec2(camera->WorldToViewportPoint(position)) * pictureSize;
-        // Upright while the map turns beneath it.
-        dot->Object().SetLocalEuler({0, 0, -player->Object().Euler().y});
+        dot->Object().SetLocalRotation(upright);
         const float alpha = std::abs(position.y - at.y) < kOtherFloor ? 1.0f : side.farAlpha;
         dot->color = dot->color.WithAlpha(Approach(dot->color.a, alpha));
         dot->Object().SetLocalScale(Vec3(distanceRatio, distanceRatio, 0));
