@@ -1,12 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
+#include <type_traits>
 
 // Space is left-handed: X right, Y up, Z forward. Angles are degrees unless a name says otherwise.
 // Vectors start as zero, rotations and matrices as the identity.
@@ -35,6 +38,18 @@ inline bool SameBits(float a, float b) {
 
 inline bool SameBits(const Vec3& a, const Vec3& b) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+/// The same for any value made of floats alone (vectors, turns, matrices, rectangles), word by word.
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+    static_assert(std::is_standard_layout_v<Value> && sizeof(Value) % sizeof(float) == 0);
+    // Copied out rather than cast: the vector types declare their own copies, which a bit cast does not allow.
+    std::array<std::uint32_t, sizeof(Value) / sizeof(float)> left{};
+    std::array<std::uint32_t, sizeof(Value) / sizeof(float)> right{};
+    std::memcpy(left.data(), &a, sizeof(Value));
+    std::memcpy(right.data(), &b, sizeof(Value));
+    return left == right;
 }
 
 inline float Clamp01(float value) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 #include "engine/base/RunStatic.h"
 
@@ -35,12 +34,10 @@ public:
 
     /// The same bones in the same order, every one still there.
     bool Stands(const std::vector<Ref<SceneObject>>& bones) const {
-        // A reference is a pointer and a life, with no room between: the same bone in a place has the same bits.
-        static_assert(sizeof(Ref<SceneObject>) == sizeof(SceneObject*) + sizeof(Lifetime));
-        if (bones.size() != bones_.size() || bones.empty() ||
-            std::memcmp(bones.data(), bones_.data(), bones.size() * sizeof(Ref<SceneObject>)) != 0) {
-            return false;
-        }
+        const auto same = [](const Ref<SceneObject>& a, const Ref<SceneObject>& b) {
+            return a.Get() == b.Get() && a.Life() == b.Life();
+        };
+        if (bones.size() != bones_.size() || bones.empty() || !std::ranges::equal(bones, bones_, same)) return false;
         return std::ranges::all_of(bones_, [](const Ref<SceneObject>& bone) { return bool(bone); });
     }
 

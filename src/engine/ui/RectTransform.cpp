@@ -1,7 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <cstring>
-
 #include <glm/matrix.hpp>
 
 RectTransform& RectTransform::Stretch(float inset) {
@@ -47,15 +45,6 @@ Ref<RectTransform> RectTransform::ParentRect() const {
     }
     return {};
 }
-
-namespace {
-
-template <class Value>
-bool SameBits(const Value& a, const Value& b) {
-    return std::memcmp(&a, &b, sizeof(Value)) == 0;
-}
-
-}  // namespace
 
 void RectTransform::Arrange(Rect parentRect, const Mat3& parentToCanvas) {
     const SceneObject& object = Object();

@@ -428,7 +428,8 @@ void Step(float seconds) {
     s.tickers = tickers;
     for (const auto& [component, ticking] : tickers) {
         if (!component || !ticking || !component->IsActiveAndEnabled()) continue;
-        Faults::Guard(typeid(*component.Get()), [&] { ticking->Tick(seconds); });
+        UiTicking* const widget = ticking;
+        Faults::Guard(typeid(*component.Get()), [&] { widget->Tick(seconds); });
     }
 }
 
