@@ -10,6 +10,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeContact.h"
 #include "engine/scene/LayerMask.h"
 
 class Joint;
@@ -255,6 +256,9 @@ struct PhysicsWorld {
         ColliderBody* body;
     };
     std::vector<Swept> sweep;
+    /// The sweep's cores, as far as a report has made them, and for each whether it has: 0 not yet, 1 made, 2 none.
+    std::vector<ShapeCore> cores;
+    std::vector<uint8_t> coreMade;
     struct Report {
         ContactPair pair;
         int kind;

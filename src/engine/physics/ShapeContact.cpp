@@ -5,46 +5,7 @@
 
 namespace {
 
-/// A convex shape as the distance solver sees it: a core without its margin, and the margin round it.
-struct Core {
-    enum Kind { kPoint, kSegment, kBox };
-
-    Kind kind = kPoint;
-    /// The point, or the segment's ends.
-    btVector3 a;
-    btVector3 b;
-    /// The box's pose and half extents.
-    btTransform pose;
-    btVector3 half;
-    float radius = 0;
-};
-
-/// False for a shape that has no closed form here.
-bool CoreOf(const btCollisionShape& shape, const btTransform& pose, Core& core) {
-    core.radius = static_cast<float>(shape.getMargin());
-    switch (shape.getShapeType()) {
-        case SPHERE_SHAPE_PROXYTYPE:
-            core.kind = Core::kPoint;
-            core.a = pose.getOrigin();
-            return true;
-        case CAPSULE_SHAPE_PROXYTYPE: {
-            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-            const btVector3 along = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
-            core.kind = Core::kSegment;
-            core.a = pose.getOrigin() - along;
-            core.b = pose.getOrigin() + along;
-            return true;
-        }
-        case BOX_SHAPE_PROXYTYPE: {
-            const auto& box = static_cast<const btBoxShape&>(shape);
-            core.kind = Core::kBox;
-            core.pose = pose;
-            core.half = box.getHalfExtentsWithoutMargin();
-            return core.half.x() >= 0 && core.half.y() >= 0 && core.half.z() >= 0;
-        }
-        default: return false;
-    }
-}
+using Core = ShapeCore;
 
 btScalar PointSegmentDistance2(const btVector3& p, const btVector3& a, const btVector3& b) {
     const btVector3 ab = b - a;
@@ -156,7 +117,7 @@ struct BoxPair {
     btVector3 t;
 };
 
-std::optional<bool> CoresTouch(const Core& first, const Core& second) {
+std::optional<bool> OrderedCoresTouch(const Core& first, const Core& second) {
     const btScalar reach = first.radius + second.radius;
     const btScalar reach2 = reach * reach;
     if (second.kind == Core::kPoint) {
@@ -200,10 +161,40 @@ std::optional<bool> CoresTouch(const Core& first, const Core& second) {
 
 }  // namespace
 
+bool CoreOf(const btCollisionShape& shape, const btTransform& pose, Core& core) {
+    core.radius = static_cast<float>(shape.getMargin());
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            core.kind = Core::kPoint;
+            core.a = pose.getOrigin();
+            return true;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            const btVector3 along = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+            core.kind = Core::kSegment;
+            core.a = pose.getOrigin() - along;
+            core.b = pose.getOrigin() + along;
+            return true;
+        }
+        case BOX_SHAPE_PROXYTYPE: {
+            const auto& box = static_cast<const btBoxShape&>(shape);
+            core.kind = Core::kBox;
+            core.pose = pose;
+            core.half = box.getHalfExtentsWithoutMargin();
+            return core.half.x() >= 0 && core.half.y() >= 0 && core.half.z() >= 0;
+        }
+        default: return false;
+    }
+}
+
+std::optional<bool> CoresTouch(const ShapeCore& core1, const ShapeCore& core2) {
+    return core1.kind <= core2.kind ? OrderedCoresTouch(core1, core2) : OrderedCoresTouch(core2, core1);
+}
+
 std::optional<bool> ConvexShapesTouch(const btCollisionShape& shape1, const btTransform& pose1,
                                       const btCollisionShape& shape2, const btTransform& pose2) {
-    Core core1;
-    Core core2;
+    ShapeCore core1;
+    ShapeCore core2;
     if (!CoreOf(shape1, pose1, core1) || !CoreOf(shape2, pose2, core2)) return std::nullopt;
-    return core1.kind <= core2.kind ? CoresTouch(core1, core2) : CoresTouch(core2, core1);
+    return CoresTouch(core1, core2);
 }
