@@ -707,11 +707,15 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
     };
     freshContacts.clear();
     freshTested.clear();
-    for (size_t i = 0; i < sweep.size(); ++i) {
-        const Swept& boxA = sweep[i];
+    // Read through locals: the walk passes over most boxes on the first look, and the lists it adds to along the
+    // way would otherwise have the sweep's own list read anew at every box.
+    const Swept* const boxes = sweep.data();
+    const size_t count = sweep.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Swept& boxA = boxes[i];
         ColliderBody& a = *boxA.body;
-        for (size_t j = i + 1; j < sweep.size(); ++j) {
-            const Swept& boxB = sweep[j];
+        for (size_t j = i + 1; j < count; ++j) {
+            const Swept& boxB = boxes[j];
             if (boxB.min.x() > boxA.max.x()) break;
             if (!boxA.trigger && !boxB.trigger) continue;
             if (boxB.min.y() > boxA.max.y() || boxB.max.y() < boxA.min.y() || boxB.min.z() > boxA.max.z() ||
