@@ -75,6 +75,53 @@ bool SegmentCrossesBox(const btVector3& from, const btVector3& to, const btVecto
     return true;
 }
 
+/// How far from the reach a distance must lie for the distance solver, whose answers are good to a ten-thousandth of
+/// the distance, to agree on it, in units.
+constexpr btScalar kSolverBand = 1e-3f;
+
+/// The squared distance between a segment in the box's own space and the box of half extents `half` about its origin.
+/// Between the points where the segment crosses the faces' planes, each axis lies within the box's slab or beyond one
+/// face throughout, so that the squared distance is one quadratic there, whose least value is found in closed form.
+btScalar SegmentBoxDistance2(const btVector3& from, const btVector3& to, const btVector3& half) {
+    const btVector3 way = to - from;
+    btScalar cuts[8] = {0, 1};
+    int count = 2;
+    for (int i = 0; i < 3; ++i) {
+        if (way[i] == 0) continue;
+        for (const btScalar plane : {-half[i], half[i]}) {
+            const btScalar t = (plane - from[i]) / way[i];
+            if (t > 0 && t < 1) cuts[count++] = t;
+        }
+    }
+    std::sort(cuts, cuts + count);
+    const auto distance2 = [&](btScalar t) {
+        btScalar sum = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar p = from[i] + way[i] * t;
+            const btScalar beyond = p - std::clamp(p, -half[i], half[i]);
+            sum += beyond * beyond;
+        }
+        return sum;
+    };
+    btScalar least = std::min(distance2(0), distance2(1));
+    for (int k = 0; k + 1 < count; ++k) {
+        const btScalar middle = (cuts[k] + cuts[k + 1]) / 2;
+        // The piece's quadratic a t^2 + b t + c, of the axes beyond a face.
+        btScalar a = 0;
+        btScalar b = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar p = from[i] + way[i] * middle;
+            if (p <= half[i] && p >= -half[i]) continue;
+            const btScalar face = p > half[i] ? half[i] : -half[i];
+            a += way[i] * way[i];
+            b += 2 * way[i] * (from[i] - face);
+        }
+        if (a <= 0) continue;
+        least = std::min(least, distance2(std::clamp(-b / (2 * a), cuts[k], cuts[k + 1])));
+    }
+    return least;
+}
+
 /// Two boxes' poses in the first one's space, for the fifteen separating axes.
 struct BoxPair {
     BoxPair(const btTransform& pose1, const btTransform& pose2)
@@ -136,6 +183,11 @@ std::optional<bool> OrderedCoresTouch(const Core& first, const Core& second) {
         const btVector3 to = second.pose.invXform(first.b);
         if (!SegmentCrossesBox(from, to, second.half + btVector3(reach, reach, reach))) return false;
         if (SegmentCrossesBox(from, to, second.half)) return true;
+        // Clear of a band about the reach wider than the solver's own error, the exact distance settles it as the
+        // solver would.
+        const btScalar distance = std::sqrt(SegmentBoxDistance2(from, to, second.half));
+        if (distance < reach - kSolverBand) return true;
+        if (distance > reach + kSolverBand) return false;
         return std::nullopt;
     }
     // A rounded box lies within the box grown by its margin, and holds its core.
