@@ -328,7 +328,7 @@ void ColliderBody::Sync() {
     if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
 }
 
-const ColliderBody::Heard& ColliderBody::HeardUpToDate() {
+const ColliderBody::Heard& ColliderBody::LookAtJoinedComponents() {
     const std::vector<Component*>& components = owner.Object().Components();
     for (; heard.upTo < components.size(); ++heard.upTo) {
         const Component& component = *components[heard.upTo];

@@ -95,7 +95,11 @@ struct ColliderBody {
         bool contacts = false;
         bool stays = false;
     };
-    const Heard& HeardUpToDate();
+    /// Most of the time no component has joined since the last look, which is told here without a call.
+    const Heard& HeardUpToDate() {
+        return heard.upTo == owner.Object().Components().size() ? heard : LookAtJoinedComponents();
+    }
+    const Heard& LookAtJoinedComponents();
     Heard heard;
     /// The centre its own object was last placed with.
     Vec3 placedCenter{0};
