@@ -193,16 +193,16 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
     }
 };
 
-bool Touching(PhysicsWorld& world, ColliderBody& a, ColliderBody& b) {
+/// `coreA` and `coreB`: their shapes' cores, or null for a shape that has none.
+bool Touching(PhysicsWorld& world, ColliderBody& a, ColliderBody& b, const ShapeCore* coreA, const ShapeCore* coreB) {
     btCollisionObject& first = a.Active();
     btCollisionObject& second = b.Active();
     const btCollisionShape* shape1 = first.getCollisionShape();
     const btCollisionShape* shape2 = second.getCollisionShape();
     if (shape1->isConvex() && shape2->isConvex()) {
         // Balls, capsules and boxes mostly settle by closed forms, at a hundredth of the solver's cost.
-        if (const std::optional<bool> touch =
-                ConvexShapesTouch(*shape1, first.getWorldTransform(), *shape2, second.getWorldTransform())) {
-            return *touch;
+        if (coreA && coreB) {
+            if (const std::optional<bool> touch = CoresTouch(*coreA, *coreB)) return *touch;
         }
         // The solver measures the shapes without their margins: round shapes are their cores then.
         btGjkEpaSolver2::sResults result;
@@ -328,7 +328,7 @@ void ColliderBody::Sync() {
     if (placed) PhysicsWorld::Get().world->updateSingleAabb(&object);
 }
 
-const ColliderBody::Heard& ColliderBody::HeardUpToDate() {
+const ColliderBody::Heard& ColliderBody::LookAtJoinedComponents() {
     const std::vector<Component*>& components = owner.Object().Components();
     for (; heard.upTo < components.size(); ++heard.upTo) {
         const Component& component = *components[heard.upTo];
@@ -695,13 +695,27 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
         }
     }
 
+    // Each mover's core, made when a pair of it is first measured in this report.
+    cores.resize(sweep.size());
+    coreMade.assign(sweep.size(), 0);
+    const auto coreAt = [&](size_t index) -> const ShapeCore* {
+        if (coreMade[index] == 0) {
+            const btCollisionObject& active = sweep[index].body->Active();
+            coreMade[index] = CoreOf(*active.getCollisionShape(), active.getWorldTransform(), cores[index]) ? 1 : 2;
+        }
+        return coreMade[index] == 1 ? &cores[index] : nullptr;
+    };
     freshContacts.clear();
     freshTested.clear();
-    for (size_t i = 0; i < sweep.size(); ++i) {
-        const Swept& boxA = sweep[i];
+    // Read through locals: the walk passes over most boxes on the first look, and the lists it adds to along the
+    // way would otherwise have the sweep's own list read anew at every box.
+    const Swept* const boxes = sweep.data();
+    const size_t count = sweep.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Swept& boxA = boxes[i];
         ColliderBody& a = *boxA.body;
-        for (size_t j = i + 1; j < sweep.size(); ++j) {
-            const Swept& boxB = sweep[j];
+        for (size_t j = i + 1; j < count; ++j) {
+            const Swept& boxB = boxes[j];
             if (boxB.min.x() > boxA.max.x()) break;
             if (!boxA.trigger && !boxB.trigger) continue;
             if (boxB.min.y() > boxA.max.y() || boxB.max.y() < boxA.min.y() || boxB.min.z() > boxA.max.z() ||
@@ -721,7 +735,7 @@ void PhysicsWorld::ReportTriggers(bool justSimulated) {
             if (earlier != tested.end() && earlier->pair == test.pair) {
                 test.touching = earlier->touching;
             } else {
-                test.touching = Touching(*this, a, b);
+                test.touching = Touching(*this, a, b, coreAt(i), coreAt(j));
             }
             freshTested.push_back(test);
         }

@@ -10,6 +10,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeContact.h"
 #include "engine/scene/LayerMask.h"
 
 class Joint;
@@ -94,7 +95,11 @@ struct ColliderBody {
         bool contacts = false;
         bool stays = false;
     };
-    const Heard& HeardUpToDate();
+    /// Most of the time no component has joined since the last look, which is told here without a call.
+    const Heard& HeardUpToDate() {
+        return heard.upTo == owner.Object().Components().size() ? heard : LookAtJoinedComponents();
+    }
+    const Heard& LookAtJoinedComponents();
     Heard heard;
     /// The centre its own object was last placed with.
     Vec3 placedCenter{0};
@@ -255,6 +260,9 @@ struct PhysicsWorld {
         ColliderBody* body;
     };
     std::vector<Swept> sweep;
+    /// The sweep's cores, as far as a report has made them, and for each whether it has: 0 not yet, 1 made, 2 none.
+    std::vector<ShapeCore> cores;
+    std::vector<uint8_t> coreMade;
     struct Report {
         ContactPair pair;
         int kind;

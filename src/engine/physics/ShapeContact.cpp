@@ -5,46 +5,7 @@
 
 namespace {
 
-/// A convex shape as the distance solver sees it: a core without its margin, and the margin round it.
-struct Core {
-    enum Kind { kPoint, kSegment, kBox };
-
-    Kind kind = kPoint;
-    /// The point, or the segment's ends.
-    btVector3 a;
-    btVector3 b;
-    /// The box's pose and half extents.
-    btTransform pose;
-    btVector3 half;
-    float radius = 0;
-};
-
-/// False for a shape that has no closed form here.
-bool CoreOf(const btCollisionShape& shape, const btTransform& pose, Core& core) {
-    core.radius = static_cast<float>(shape.getMargin());
-    switch (shape.getShapeType()) {
-        case SPHERE_SHAPE_PROXYTYPE:
-            core.kind = Core::kPoint;
-            core.a = pose.getOrigin();
-            return true;
-        case CAPSULE_SHAPE_PROXYTYPE: {
-            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
-            const btVector3 along = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
-            core.kind = Core::kSegment;
-            core.a = pose.getOrigin() - along;
-            core.b = pose.getOrigin() + along;
-            return true;
-        }
-        case BOX_SHAPE_PROXYTYPE: {
-            const auto& box = static_cast<const btBoxShape&>(shape);
-            core.kind = Core::kBox;
-            core.pose = pose;
-            core.half = box.getHalfExtentsWithoutMargin();
-            return core.half.x() >= 0 && core.half.y() >= 0 && core.half.z() >= 0;
-        }
-        default: return false;
-    }
-}
+using Core = ShapeCore;
 
 btScalar PointSegmentDistance2(const btVector3& p, const btVector3& a, const btVector3& b) {
     const btVector3 ab = b - a;
@@ -114,6 +75,53 @@ bool SegmentCrossesBox(const btVector3& from, const btVector3& to, const btVecto
     return true;
 }
 
+/// How far from the reach a distance must lie for the distance solver, whose answers are good to a ten-thousandth of
+/// the distance, to agree on it, in units.
+constexpr btScalar kSolverBand = 1e-3f;
+
+/// The squared distance between a segment in the box's own space and the box of half extents `half` about its origin.
+/// Between the points where the segment crosses the faces' planes, each axis lies within the box's slab or beyond one
+/// face throughout, so that the squared distance is one quadratic there, whose least value is found in closed form.
+btScalar SegmentBoxDistance2(const btVector3& from, const btVector3& to, const btVector3& half) {
+    const btVector3 way = to - from;
+    btScalar cuts[8] = {0, 1};
+    int count = 2;
+    for (int i = 0; i < 3; ++i) {
+        if (way[i] == 0) continue;
+        for (const btScalar plane : {-half[i], half[i]}) {
+            const btScalar t = (plane - from[i]) / way[i];
+            if (t > 0 && t < 1) cuts[count++] = t;
+        }
+    }
+    std::sort(cuts, cuts + count);
+    const auto distance2 = [&](btScalar t) {
+        btScalar sum = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar p = from[i] + way[i] * t;
+            const btScalar beyond = p - std::clamp(p, -half[i], half[i]);
+            sum += beyond * beyond;
+        }
+        return sum;
+    };
+    btScalar least = std::min(distance2(0), distance2(1));
+    for (int k = 0; k + 1 < count; ++k) {
+        const btScalar middle = (cuts[k] + cuts[k + 1]) / 2;
+        // The piece's quadratic a t^2 + b t + c, of the axes beyond a face.
+        btScalar a = 0;
+        btScalar b = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar p = from[i] + way[i] * middle;
+            if (p <= half[i] && p >= -half[i]) continue;
+            const btScalar face = p > half[i] ? half[i] : -half[i];
+            a += way[i] * way[i];
+            b += 2 * way[i] * (from[i] - face);
+        }
+        if (a <= 0) continue;
+        least = std::min(least, distance2(std::clamp(-b / (2 * a), cuts[k], cuts[k + 1])));
+    }
+    return least;
+}
+
 /// Two boxes' poses in the first one's space, for the fifteen separating axes.
 struct BoxPair {
     BoxPair(const btTransform& pose1, const btTransform& pose2)
@@ -156,7 +164,7 @@ struct BoxPair {
     btVector3 t;
 };
 
-std::optional<bool> CoresTouch(const Core& first, const Core& second) {
+std::optional<bool> OrderedCoresTouch(const Core& first, const Core& second) {
     const btScalar reach = first.radius + second.radius;
     const btScalar reach2 = reach * reach;
     if (second.kind == Core::kPoint) {
@@ -175,6 +183,11 @@ std::optional<bool> CoresTouch(const Core& first, const Core& second) {
         const btVector3 to = second.pose.invXform(first.b);
         if (!SegmentCrossesBox(from, to, second.half + btVector3(reach, reach, reach))) return false;
         if (SegmentCrossesBox(from, to, second.half)) return true;
+        // Clear of a band about the reach wider than the solver's own error, the exact distance settles it as the
+        // solver would.
+        const btScalar distance = std::sqrt(SegmentBoxDistance2(from, to, second.half));
+        if (distance < reach - kSolverBand) return true;
+        if (distance > reach + kSolverBand) return false;
         return std::nullopt;
     }
     // A rounded box lies within the box grown by its margin, and holds its core.
@@ -200,10 +213,40 @@ std::optional<bool> CoresTouch(const Core& first, const Core& second) {
 
 }  // namespace
 
+bool CoreOf(const btCollisionShape& shape, const btTransform& pose, Core& core) {
+    core.radius = static_cast<float>(shape.getMargin());
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            core.kind = Core::kPoint;
+            core.a = pose.getOrigin();
+            return true;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            const btVector3 along = pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+            core.kind = Core::kSegment;
+            core.a = pose.getOrigin() - along;
+            core.b = pose.getOrigin() + along;
+            return true;
+        }
+        case BOX_SHAPE_PROXYTYPE: {
+            const auto& box = static_cast<const btBoxShape&>(shape);
+            core.kind = Core::kBox;
+            core.pose = pose;
+            core.half = box.getHalfExtentsWithoutMargin();
+            return core.half.x() >= 0 && core.half.y() >= 0 && core.half.z() >= 0;
+        }
+        default: return false;
+    }
+}
+
+std::optional<bool> CoresTouch(const ShapeCore& core1, const ShapeCore& core2) {
+    return core1.kind <= core2.kind ? OrderedCoresTouch(core1, core2) : OrderedCoresTouch(core2, core1);
+}
+
 std::optional<bool> ConvexShapesTouch(const btCollisionShape& shape1, const btTransform& pose1,
                                       const btCollisionShape& shape2, const btTransform& pose2) {
-    Core core1;
-    Core core2;
+    ShapeCore core1;
+    ShapeCore core2;
     if (!CoreOf(shape1, pose1, core1) || !CoreOf(shape2, pose2, core2)) return std::nullopt;
-    return core1.kind <= core2.kind ? CoresTouch(core1, core2) : CoresTouch(core2, core1);
+    return CoresTouch(core1, core2);
 }

@@ -245,6 +245,7 @@ TEST_F(TriggerTest, TellsTouchingFromNearlyTouchingForEachPairOfShapes) {
     const Shape capsuleZ{Kind::Capsule, {}, {}, 0.5f, {3, 0, 0}, 2};
     const Shape smallCube{Kind::Box, {}, {}, 0, {1, 1, 1}};
     const Shape longBar{Kind::Box, {}, {}, 0, {6, 0.5f, 0.5f}};
+    const Shape longCapsuleX{Kind::Capsule, {}, {}, 0.5f, {5, 0, 0}, 0};
     const Case cases[] = {
         {"ball, ball", ball, at(smallBall, {1.48f, 0, 0}), true},
         {"ball, ball apart", ball, at(smallBall, {1.52f, 0, 0}), false},
@@ -265,6 +266,11 @@ TEST_F(TriggerTest, TellsTouchingFromNearlyTouchingForEachPairOfShapes) {
         {"box's edge, capsule", turnedCube, at(capsuleY, {1.87f, 0.4f, 0}), true},
         {"box's edge, capsule apart", turnedCube, at(capsuleY, {1.93f, 0.4f, 0}), false},
         {"capsule through a box", cube, at(capsuleX, {0, 0.5f, 0.5f}), true},
+        // Nearest the box between the capsule's ends, which lie beyond the box's sides.
+        {"long capsule across a box's face", cube, at(longCapsuleX, {0, 1.48f, 0.2f}), true},
+        {"long capsule across a box's face apart", cube, at(longCapsuleX, {0, 1.52f, 0.2f}), false},
+        {"tilted long capsule across a box's edge", cube, at(longCapsuleX, {0, 1.65f, 0.2f}, {0, 0, 10}), true},
+        {"tilted long capsule across a box's edge apart", cube, at(longCapsuleX, {0, 1.70f, 0.2f}, {0, 0, 10}), false},
         {"boxes face to face", cube, at(smallCube, {1.48f, 0.2f, 0}), true},
         {"boxes face to face apart", cube, at(smallCube, {1.52f, 0.2f, 0}), false},
         {"box's face, box's edge", cube, at(smallCube, {1.67f, 0, 0}, {0, 45, 0}), true},
