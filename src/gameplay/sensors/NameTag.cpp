@@ -37,9 +37,9 @@ float ShrinkFor(const Camera& view, const WorldLabel& label, Vec3 at) {
 ScreenBox BoxOf(const Camera& view, const WorldLabel& label, Vec3 at) {
     const Vec2 size = label.Size() * ShrinkFor(view, label, at);
     const SceneObject& eye = view.Object();
-    const Vec3 base = view.WorldToScreenPoint(at);
-    const Vec3 top = view.WorldToScreenPoint(at + eye.Up() * size.y);
-    const Vec3 side = view.WorldToScreenPoint(at + eye.Right() * (size.x / 2));
+    Vec3 points[] = {at, at + eye.Up() * size.y, at + eye.Right() * (size.x / 2)};
+    view.WorldToScreenPoints(points);
+    const auto [base, top, side] = points;
     const float halfWidth = std::abs(side.x - base.x);
     return {{base.x - halfWidth, std::min(base.y, top.y)}, {base.x + halfWidth, std::max(base.y, top.y)}, base.z};
 }
