@@ -14,7 +14,14 @@ float Curve::Evaluate(float time) const {
     const float t = (time - from.time) / span;
     const float rest = 1 - t;
     return from.value + (to.value - from.value) * t * t * (3 - 2 * t) +
-           span * t * rest * (SlopeAt(next - 1) * rest - SlopeAt(next) * t);
+           span * t * rest * (slopes_[next - 1] * rest - slopes_[next] * t);
+}
+
+void Curve::FindSlopes() {
+    // With fewer than two keys the curve is level and asks for none.
+    if (keys_.size() < 2) return;
+    slopes_.reserve(keys_.size());
+    for (size_t key = 0; key < keys_.size(); ++key) slopes_.push_back(SlopeAt(key));
 }
 
 float Curve::SlopeAt(size_t key) const {

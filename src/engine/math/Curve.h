@@ -13,14 +13,17 @@ public:
     };
 
     Curve() = default;
-    Curve(std::initializer_list<Key> keys) : keys_(keys) {}
-    explicit Curve(std::vector<Key> keys) : keys_(std::move(keys)) {}
+    Curve(std::initializer_list<Key> keys) : keys_(keys) { FindSlopes(); }
+    explicit Curve(std::vector<Key> keys) : keys_(std::move(keys)) { FindSlopes(); }
 
     float Evaluate(float time) const;
     const std::vector<Key>& Keys() const { return keys_; }
 
 private:
     float SlopeAt(size_t key) const;
+    /// Each key's slope, worked out once: a tween asks the curve every frame.
+    void FindSlopes();
 
     std::vector<Key> keys_;
+    std::vector<float> slopes_;
 };

@@ -85,17 +85,35 @@ Mat4 Camera::ViewProjection() const {
     return viewProjection_;
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
-    const Vec4 clip = ViewProjection() * Vec4(point, 1);
-    const Vec3 view = ViewMatrix() * Vec4(point, 1);
+namespace {
+
+Vec3 ToViewport(const Mat4& viewProjection, const Mat4& viewMatrix, Vec3 point) {
+    const Vec4 clip = viewProjection * Vec4(point, 1);
+    const Vec3 view = viewMatrix * Vec4(point, 1);
     const float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
     return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};
 }
 
+Vec3 ToScreen(const Rect& pixels, Vec3 v) {
+    return {pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height, v.z};
+}
+
+}  // namespace
+
+Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
+    return ToViewport(ViewProjection(), ViewMatrix(), point);
+}
+
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     const Vec3 v = WorldToViewportPoint(point);
+    return ToScreen(PixelRect(), v);
+}
+
+void Camera::WorldToScreenPoints(std::span<Vec3> points) const {
+    const Mat4 viewProjection = ViewProjection();
+    const Mat4 viewMatrix = ViewMatrix();
     const Rect pixels = PixelRect();
-    return {pixels.x + v.x * pixels.width, pixels.y + v.y * pixels.height, v.z};
+    for (Vec3& point : points) point = ToScreen(pixels, ToViewport(viewProjection, viewMatrix, point));
 }
 
 Ray Camera::ViewportPointToRay(Vec2 point) const {

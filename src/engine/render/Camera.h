@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -62,6 +63,8 @@ public:
     Vec3 WorldToViewportPoint(Vec3 point) const;
     /// In pixels from the bottom left of the screen or target.
     Vec3 WorldToScreenPoint(Vec3 point) const;
+    /// Each point, in place, as `WorldToScreenPoint` puts it: the view is read once for all of them.
+    void WorldToScreenPoints(std::span<Vec3> points) const;
     Ray ViewportPointToRay(Vec2 point) const;
 
     /// Whether any of the box lies within the view.

@@ -37,9 +37,9 @@ float ShrinkFor(const Camera& view, const WorldLabel& label, Vec3 at) {
 ScreenBox BoxOf(const Camera& view, const WorldLabel& label, Vec3 at) {
     const Vec2 size = label.Size() * ShrinkFor(view, label, at);
     const SceneObject& eye = view.Object();
-    const Vec3 base = view.WorldToScreenPoint(at);
-    const Vec3 top = view.WorldToScreenPoint(at + eye.Up() * size.y);
-    const Vec3 side = view.WorldToScreenPoint(at + eye.Right() * (size.x / 2));
+    Vec3 points[] = {at, at + eye.Up() * size.y, at + eye.Right() * (size.x / 2)};
+    view.WorldToScreenPoints(points);
+    const auto [base, top, side] = points;
     const float halfWidth = std::abs(side.x - base.x);
     return {{base.x - halfWidth, std::min(base.y, top.y)}, {base.x + halfWidth, std::max(base.y, top.y)}, base.z};
 }
@@ -105,8 +105,14 @@ bool NameTag::IsCoveredOnScreen(const Camera& view) const {
     const uint64_t viewName = ViewNamed(KeyOf(view));
     const ScreenBox mine = BoxOn(view, viewName);
     if (mine.depth <= 0) return false;
-    std::erase_if(*AllTags, [](const Ref<NameTag>& tag) { return !tag; });
+    // Those gone are let go of once met, rather than looked for on every asking.
+    bool gone = false;
+    bool covered = false;
     for (const Ref<NameTag>& other : *AllTags) {
+        if (!other) {
+            gone = true;
+            continue;
+        }
         if (other.Get() == this || !other->Object().IsActiveInHierarchy() || !other->txtNameTag ||
             other->txtNameTag->Text().empty()) {
             continue;
@@ -115,9 +121,13 @@ bool NameTag::IsCoveredOnScreen(const Camera& view) const {
         if (theirs.depth <= 0 || theirs.depth > mine.depth) continue;
         // Of two at the same depth the one further left keeps its name.
         if (theirs.depth == mine.depth && theirs.min.x >= mine.min.x) continue;
-        if (Overlap(mine, theirs)) return true;
+        if (Overlap(mine, theirs)) {
+            covered = true;
+            break;
+        }
     }
-    return false;
+    if (gone) std::erase_if(*AllTags, [](const Ref<NameTag>& tag) { return !tag; });
+    return covered;
 }
 
 void NameTag::OnLateFrame() {

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <functional>
+#include <vector>
 
 #include "engine/render/GraphicsQuality.h"
 #include "engine/render/LodGroup.h"
@@ -27,6 +28,21 @@ TEST_F(CameraTest, MapsWorldPointsOntoTheViewportAndBack) {
     camera.orthographicSize = 10;
     camera.viewport = {0, 0, 1, 1};
     EXPECT_TRUE(IsNear(camera.WorldToViewportPoint({0, 4, 10}), {0.5f, 0.6f, 10}));
+}
+
+TEST_F(CameraTest, PutsSeveralPointsOnScreenAsItPutsEachOne) {
+    camera.Object().SetPosition({1, 2, -3});
+    camera.Object().SetEuler({10, 20, 0});
+    camera.viewport = {0.25f, 0.1f, 0.5f, 0.8f};
+    std::vector<Vec3> points = {{0, 0, 5}, {3, -1, 8}, {-2, 4, 1}, {0, 2, -3}, {1, 2, -10}};
+    for (const bool orthographic : {false, true}) {
+        camera.orthographic = orthographic;
+        std::vector<Vec3> onScreen = points;
+        camera.WorldToScreenPoints(onScreen);
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_TRUE(SameBits(onScreen[i], camera.WorldToScreenPoint(points[i]))) << orthographic << " " << i;
+        }
+    }
 }
 
 TEST_F(CameraTest, ProjectsThroughWhereItStandsNowAndItsLensNow) {

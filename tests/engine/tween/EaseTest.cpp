@@ -1,4 +1,8 @@
 #include "engine/math/Curve.h"
+
+#include <algorithm>
+#include <vector>
+
 #include "engine/tween/CatmullRom.h"
 #include "engine/tween/Ease.h"
 #include "support/EngineTest.h"
@@ -29,6 +33,57 @@ TEST(EaseTest, FamiliesHaveTheirShapes) {
     EXPECT_NEAR(Eases::Evaluate(Ease::Flash, 1 / 3.0f), 1, 1e-5f);
     EXPECT_NEAR(Eases::Evaluate(Ease::Flash, 2 / 3.0f), 0, 1e-5f);
     EXPECT_GT(Eases::Evaluate(Ease::OutFlash, 2 / 3.0f), 0.2f);
+}
+
+// A curve keeps its keys' slopes from when it was made: every copy of it, and every point of it, must stand where
+// its keys put it, passing through them and never beyond them.
+TEST(EaseTest, CurvesPassThroughTheirKeysWithoutOvershootingInEveryCopy) {
+    const std::vector<Curve> curves = {
+        {{0, 0}, {1, 1}},
+        {{0, 1}, {0.3f, 0.2f}, {1, 0}},
+        {{0, 0}, {0.2f, 1}, {0.5f, -0.5f}, {0.7f, 0.8f}, {1, 0.8f}},
+        {{0, 0}, {0.4f, 0}, {0.4f, 1}, {1, 1}},
+        {{0, 0}, {0.8f, 0}, {1, 1}},
+        {{0, 0}, {0.5f, 0.2f}, {1, 1}},
+        {{0, 1}, {0.25f, 0.9f}, {0.5f, 0.3f}, {1, 0}},
+    };
+    Curve reused{{0, 5}, {0.5f, -5}, {0.6f, 3}, {0.9f, 0}, {1, 2}};
+    for (size_t c = 0; c < curves.size(); ++c) {
+        const Curve& curve = curves[c];
+        const Curve copy = curve;
+        reused = curve;
+        const std::vector<Curve::Key>& keys = curve.Keys();
+        for (size_t k = 0; k + 1 < keys.size(); ++k) {
+            if (keys[k].time < keys[k + 1].time) {
+                EXPECT_EQ(curve.Evaluate(keys[k].time), keys[k].value) << c;
+            }
+            const float low = std::min(keys[k].value, keys[k + 1].value);
+            const float high = std::max(keys[k].value, keys[k + 1].value);
+            for (int i = 1; i < 50; ++i) {
+                const float t = keys[k].time + (keys[k + 1].time - keys[k].time) * static_cast<float>(i) / 50;
+                const float value = curve.Evaluate(t);
+                EXPECT_GE(value, low - 1e-6f) << c << " at " << t;
+                EXPECT_LE(value, high + 1e-6f) << c << " at " << t;
+                EXPECT_TRUE(SameBits(copy.Evaluate(t), value) && SameBits(reused.Evaluate(t), value))
+                    << c << " at " << t;
+            }
+        }
+        EXPECT_EQ(curve.Evaluate(1), keys.back().value) << c;
+        // Leaving and reaching each key alike: at the mean of the chords on either side, none where they turn.
+        const auto chord = [&](size_t k) {
+            return (keys[k + 1].value - keys[k].value) / (keys[k + 1].time - keys[k].time);
+        };
+        for (size_t k = 1; k + 1 < keys.size(); ++k) {
+            if (!(keys[k - 1].time < keys[k].time && keys[k].time < keys[k + 1].time)) continue;
+            const float before = chord(k - 1);
+            const float after = chord(k);
+            const float slope = before * after > 0 ? 2 * before * after / (before + after) : 0;
+            constexpr float h = 1e-4f;
+            const float t = keys[k].time;
+            EXPECT_NEAR((curve.Evaluate(t) - curve.Evaluate(t - h)) / h, slope, 0.02f) << c << " reaching key " << k;
+            EXPECT_NEAR((curve.Evaluate(t + h) - curve.Evaluate(t)) / h, slope, 0.02f) << c << " leaving key " << k;
+        }
+    }
 }
 
 TEST(EaseTest, PathPassesThroughItsPointsAtAnEvenSpeed) {
