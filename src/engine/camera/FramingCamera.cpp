@@ -299,15 +299,7 @@ std::vector<Bounds> FramingCamera::SeeThroughScenery(Vec3 aim) const {
         const SceneObject* piece = solid->Object().Parent() ? solid->Object().Parent().Get() : &solid->Object();
         if (AmongSubjects(*piece) || std::find(pieces.begin(), pieces.end(), piece) != pieces.end()) continue;
         pieces.push_back(piece);
-        std::vector<Ref<Renderer>> drawn;
-        piece->CollectInChildren(drawn, Search::ActiveOnly);
-        Bounds box = Bounds::Empty();
-        for (const Ref<Renderer>& renderer : drawn) {
-            const Bounds part = renderer->Bounds();
-            if (part.min.x > part.max.x) continue;
-            box.Include(part.min);
-            box.Include(part.max);
-        }
+        const Bounds box = DrawnBounds(*piece);
         if (box.min.x <= box.max.x) boxes.push_back(box);
     }
     return boxes;

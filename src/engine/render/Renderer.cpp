@@ -72,6 +72,19 @@ bool Renderer::IsVisible() const {
     return Camera::AnyActive([this](const Camera& camera) { return IsVisibleTo(camera); });
 }
 
+::Bounds DrawnBounds(const SceneObject& object) {
+    std::vector<Ref<Renderer>> drawn;
+    object.CollectInChildren(drawn, Search::ActiveOnly);
+    ::Bounds box = ::Bounds::Empty();
+    for (const Ref<Renderer>& renderer : drawn) {
+        const ::Bounds part = renderer->Bounds();
+        if (part.min.x > part.max.x) continue;
+        box.Include(part.min);
+        box.Include(part.max);
+    }
+    return box;
+}
+
 ::Bounds MeshRenderer::Bounds() const {
     if (!mesh) return ::Bounds::Around(Object().Position(), Vec3(0));
     return mesh->LocalBounds().Transformed(Object().WorldMatrix());

@@ -76,6 +76,9 @@ private:
     std::vector<std::pair<int, MaterialPropertyBlock>> slotBlocks_;
 };
 
+/// The box round everything drawn under `object`, active parts only; empty (its min above its max) when nothing is.
+::Bounds DrawnBounds(const SceneObject& object);
+
 /// Draws a mesh at its object's transform.
 class MeshRenderer : public Renderer {
 public:

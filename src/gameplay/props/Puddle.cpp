@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/props/GroundPlan.h"
 #include "services/utilities/SimplePool.h"
 
 namespace {
@@ -16,12 +17,6 @@ namespace {
 RunStatic<std::vector<std::pair<Ref<Character>, SequenceHandle>>> effecting;
 
 constexpr float kFootOffset = 0.5f;
-
-/// The area is flat: only the ground plan counts.
-bool InPlan(const Character& character, const Bounds& area) {
-    const Vec3 position = character.Object().Position();
-    return position.x >= area.min.x && position.x <= area.max.x && position.z >= area.min.z && position.z <= area.max.z;
-}
 
 }  // namespace
 
@@ -31,7 +26,7 @@ std::vector<std::pair<Ref<Character>, SequenceHandle>>& Puddle::effectingCharact
 }
 
 bool Puddle::InArea(const Character& character) const {
-    return puddleSprite && InPlan(character, puddleSprite->Bounds());
+    return puddleSprite && GroundPlan::Within(character, puddleSprite->Bounds());
 }
 
 void Puddle::OnPhysicsStep() {
@@ -39,14 +34,7 @@ void Puddle::OnPhysicsStep() {
     // Mostly nobody stands in the puddle: the characters are looked over against one reading of its area, and from
     // the first who does, whose prints may change what is read, each is asked again.
     const std::vector<Ref<Character>>& characters = LevelManager::Instance->characters;
-    auto first = characters.end();
-    if (puddleSprite) {
-        const Bounds area = puddleSprite->Bounds();
-        first = std::ranges::find_if(characters, [&](const Ref<Character>& character) {
-            return character && character->IsAlive() && InPlan(*character, area);
-        });
-    }
-    for (auto at = first; at != characters.end(); ++at) {
+    for (auto at = GroundPlan::FirstOn(characters, puddleSprite); at != characters.end(); ++at) {
         const Ref<Character>& character = *at;
         if (!character || !character->IsAlive() || !InArea(*character)) continue;
         auto& running = effectingCharacters();

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/props/GroundPlan.h"
 
 namespace {
 
@@ -38,18 +39,8 @@ Vec3 TeleportationHole::Center() const {
     return holeCenter ? holeCenter->Position() : Object().Position();
 }
 
-namespace {
-
-/// The area is flat: only the ground plan counts.
-bool InPlan(const Character& character, const Bounds& area) {
-    const Vec3 position = character.Object().Position();
-    return position.x >= area.min.x && position.x <= area.max.x && position.z >= area.min.z && position.z <= area.max.z;
-}
-
-}  // namespace
-
 bool TeleportationHole::InArea(const Character& character) const {
-    return vent && InPlan(character, vent->Bounds());
+    return vent && GroundPlan::Within(character, vent->Bounds());
 }
 
 void TeleportationHole::OnPhysicsStep() {
@@ -57,13 +48,7 @@ void TeleportationHole::OnPhysicsStep() {
     // Mostly nobody stands on the vent: the characters are looked over against one reading of its area, and only
     // from the first who does are they copied, as a teleport may change the list, and asked again one by one.
     const std::vector<Ref<Character>>& all = LevelManager::Instance->characters;
-    auto first = all.end();
-    if (vent) {
-        const Bounds area = vent->Bounds();
-        first = std::ranges::find_if(all, [&](const Ref<Character>& character) {
-            return character && character->IsAlive() && InPlan(*character, area);
-        });
-    }
+    const auto first = GroundPlan::FirstOn(all, vent);
     if (first != all.end()) {
         const std::vector<Ref<Character>> characters(first, all.end());
         for (const Ref<Character>& character : characters) {

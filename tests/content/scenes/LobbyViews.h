@@ -57,15 +57,7 @@ inline void ExpectEveryViewShows(std::span<const Vec3> points, float across, con
 
 /// The corners of the box round everything drawn under `object`.
 inline std::vector<Vec3> DrawnCorners(const SceneObject& object) {
-    std::vector<Ref<Renderer>> drawn;
-    object.CollectInChildren(drawn, Search::ActiveOnly);
-    Bounds box = Bounds::Empty();
-    for (const Ref<Renderer>& renderer : drawn) {
-        const Bounds part = renderer->Bounds();
-        if (part.min.x > part.max.x) continue;
-        box.Include(part.min);
-        box.Include(part.max);
-    }
+    const Bounds box = DrawnBounds(object);
     std::vector<Vec3> corners;
     if (box.min.x > box.max.x) return corners;
     for (int corner = 0; corner < 8; ++corner) {
