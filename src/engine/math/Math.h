@@ -1,15 +1,12 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
-#include <type_traits>
 
 // Space is left-handed: X right, Y up, Z forward. Angles are degrees unless a name says otherwise.
 // Vectors start as zero, rotations and matrices as the identity.
@@ -40,16 +37,24 @@ inline bool SameBits(const Vec3& a, const Vec3& b) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
-/// The same for any value made of floats alone (vectors, turns, matrices, rectangles), word by word.
-template <class Value>
-bool SameBits(const Value& a, const Value& b) {
-    static_assert(std::is_standard_layout_v<Value> && sizeof(Value) % sizeof(float) == 0);
-    // Copied out rather than cast: the vector types declare their own copies, which a bit cast does not allow.
-    std::array<std::uint32_t, sizeof(Value) / sizeof(float)> left{};
-    std::array<std::uint32_t, sizeof(Value) / sizeof(float)> right{};
-    std::memcpy(left.data(), &a, sizeof(Value));
-    std::memcpy(right.data(), &b, sizeof(Value));
-    return left == right;
+template <glm::length_t N, glm::qualifier Q>
+bool SameBits(const glm::vec<N, float, Q>& a, const glm::vec<N, float, Q>& b) {
+    for (glm::length_t i = 0; i < N; ++i) {
+        if (!SameBits(a[i], b[i])) return false;
+    }
+    return true;
+}
+
+inline bool SameBits(const Quat& a, const Quat& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+
+template <glm::length_t C, glm::length_t R, glm::qualifier Q>
+bool SameBits(const glm::mat<C, R, float, Q>& a, const glm::mat<C, R, float, Q>& b) {
+    for (glm::length_t c = 0; c < C; ++c) {
+        if (!SameBits(a[c], b[c])) return false;
+    }
+    return true;
 }
 
 inline float Clamp01(float value) {
@@ -133,6 +138,10 @@ struct Rect {
     }
     bool operator==(const Rect&) const = default;
 };
+
+inline bool SameBits(const Rect& a, const Rect& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) && SameBits(a.height, b.height);
+}
 
 struct Ray {
     Vec3 origin;
