@@ -68,6 +68,9 @@ void BuildTree(PropKit& kit) {
              {-0.5f, 7.6f, -2, 2.2f}},
             0.3f);
     kit.Solid({0, 3, 0}, {0.8f, 3, 0.8f});
+    // The top of the trunk, up among the leaves, where the camera rises when it tips up steeply over the baby. A
+    // leafy solid, for seekers see through the crown around it.
+    kit.Foliage({0, 6.75f, 0}, {0.5f, 0.75f, 0.5f});
 }
 
 void BuildBush(PropKit& kit) {

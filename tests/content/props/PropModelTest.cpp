@@ -128,17 +128,31 @@ TEST(PropModelTest, SolidsStandWithinTheMeshesAndSpanThem) {
 }
 
 // Leaves that fan out over the pot and the wheel's slanting legs: a body or the camera that meets what is drawn
-// meets a solid there, from the ground up to a thief's height.
-TEST(PropModelTest, SolidsReachWhatIsSeenOfPlantsAndTheWheelStand) {
+// meets a solid there, from the ground up to a thief's height. A tree's trunk, all the way up into the leaves that
+// the camera rises through when it tips up steeply over the baby.
+TEST(PropModelTest, SolidsReachWhatIsSeenOfPlantsTheWheelStandAndATreesTrunk) {
     constexpr float kThiefHeight = 7;
-    for (const PropRecipe& recipe : {Props::PottedPlant, WorldModels::WheelStand}) {
+    const struct {
+        PropRecipe recipe;
+        /// Only this part, when named; else every part.
+        const char* part;
+        float top;
+        /// Units from the upright axis within which what is drawn counts: a tree's trunk, not its branch.
+        float around;
+    } cases[] = {
+        {Props::PottedPlant, nullptr, kThiefHeight, kInfinity},
+        {WorldModels::WheelStand, nullptr, kThiefHeight, kInfinity},
+        {Props::Tree, "trunk", kInfinity, 0.9f},
+    };
+    for (const auto& [recipe, only, top, around] : cases) {
         SCOPED_TRACE(recipe.name);
         const PropModel& model = Props::ModelOf(recipe);
         float farthest = 0;
         Vec3 worst{};
         for (const ModelPart& part : model.fine.parts) {
+            if (only && part.name != only) continue;
             for (const Vec3& p : part.mesh.positions) {
-                if (p.y < 0 || p.y > kThiefHeight) continue;
+                if (p.y < 0 || p.y > top || std::hypot(p.x, p.z) > around) continue;
                 float nearest = kInfinity;
                 for (const PropSolid& solid : model.solids) {
                     const Vec3 local = glm::inverse(solid.transform) * Vec4(p, 1);
