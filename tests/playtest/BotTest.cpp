@@ -110,6 +110,23 @@ TEST(BotTest, JumpsOverWhatHoldsTheBabyUpLowAndNotesItStuckBehindWhatIsHigh) {
     }
 }
 
+TEST(BotTest, LeavesANookOffTheWalkableMeshByAnotherWay) {
+    playtest::Driver driver({});
+    StartFirstLevel(driver);
+    // Inside the swing's frame, between a leg and the seat: a nook too narrow for the walkable mesh, whose nearest
+    // point lies past a gap the baby cannot pass, the way to the lesson's marker leading through it.
+    const Ref<SceneObject> swing = LevelManager::Instance->Object().Root().Find("swing");
+    ASSERT_TRUE(swing);
+    const Vec3 nook = swing->Position() + swing->Rotation() * Vec3(-2.5f, 0.05f, 0.5f);
+    const Ref<Character> me = LevelManager::Instance->player;
+    me->SetPosition(nook);
+    const Json played = Answer(driver, "bot 30");
+    const Vec3 now = me->Object().Position();
+    EXPECT_GT(std::hypot(now.x - nook.x, now.z - nook.z), 3) << played.dump();
+    EXPECT_EQ(played["stuck"], Json::array()) << played.dump();
+    EXPECT_EQ(played["violations"], Json::array()) << played.dump();
+}
+
 TEST(BotTest, WatchesARewardedCardToItsPayEvenInTurnsShorterThanTheCard) {
     playtest::Driver driver({});
     DriverSteps::ToTheLobby(driver, true);

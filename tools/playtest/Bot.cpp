@@ -65,6 +65,11 @@ constexpr float kGoalReach = 8;
 constexpr float kOpenReach = 6;
 /// How far the look finger travels before it lifts and takes a fresh grip.
 constexpr float kLookReach = 220;
+/// A way's start this far across from the user's character leaves it off the walkable mesh.
+constexpr float kOffMesh = 0.5f;
+/// Seconds of a step another way, and the turns from the way it was held up on, tried one after another.
+constexpr double kSidestepSeconds = 0.75;
+constexpr float kSidestepTurns[] = {90, -90, 135, -135, 180};
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -404,7 +409,17 @@ void Bot::WatchSteering(LevelManager& level, double seconds) {
     const double before = steeredStill_;
     steeredStill_ += seconds;
     // Held up by something low, as the rim of a sandpit, a player jumps.
-    if (std::fmod(steeredStill_, kJumpEvery) < std::fmod(before, kJumpEvery)) Tap("JumpJoystick.button");
+    if (std::fmod(steeredStill_, kJumpEvery) < std::fmod(before, kJumpEvery)) {
+        Tap("JumpJoystick.button");
+        // Off the mesh, in a nook such as that between a swing's leg and its seat, the way starts from the nearest
+        // mesh, which may lie past a gap too narrow to pass: a player tries another way out for a moment.
+        if (!path_.empty() && corner_ < path_.size() &&
+            glm::length(Vec2(path_.front().x - at.x, path_.front().z - at.z)) > kOffMesh) {
+            const size_t turns = std::size(kSidestepTurns);
+            sidestepHeading_ = Yaw(path_[corner_] - at) + kSidestepTurns[sidesteps_++ % turns];
+            sidestepFor_ = kSidestepSeconds;
+        }
+    }
     if (steeredStill_ < Watch::kStuckSeconds || stuckReported_.Get() == &level) return;
     stuckReported_ = &level;
     const float left = goal_ ? glm::distance(*goal_, at) : 0;
@@ -622,6 +637,17 @@ void Bot::Steer(Vec3 at) {
         LetGo();
         return;
     }
+    const Ref<SceneObject> camera = CameraObject();
+    const float cameraYaw = camera ? camera->Euler().y : 0;
+    if (sidestepFor_ > 0) {
+        sidestepFor_ -= Driver::kFrame;
+        // Then a fresh way from wherever the step has led.
+        if (sidestepFor_ <= 0) sincePath_ = 1e9;
+        const float heading = sidestepHeading_ - cameraYaw;
+        stick->Hold(Vec2(std::sin(glm::radians(heading)), std::cos(glm::radians(heading))));
+        stickHeld_ = true;
+        return;
+    }
     if (sincePath_ > 1) {
         sincePath_ = 0;
         NavPath path;
@@ -653,8 +679,7 @@ void Bot::Steer(Vec3 at) {
         return;
     }
     const Vec3 to = path_[corner_] - at;
-    const Ref<SceneObject> camera = CameraObject();
-    const float heading = Yaw(to) - (camera ? camera->Euler().y : 0);
+    const float heading = Yaw(to) - cameraYaw;
     stick->Hold(Vec2(std::sin(glm::radians(heading)), std::cos(glm::radians(heading))));
     stickHeld_ = true;
 }
@@ -779,6 +804,7 @@ void Bot::LetGo() {
     goal_.reset();
     path_.clear();
     sinceGoal_ = sincePath_ = 1e9;
+    sidestepFor_ = 0;
 }
 
 void Bot::TapUpgradeWhenCheap() {

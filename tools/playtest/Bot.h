@@ -128,6 +128,11 @@ private:
     std::vector<Vec3> path_;
     size_t corner_ = 0;
     double sincePath_ = 1e9;
+    /// A step another way out of a nook off the mesh: its heading in degrees, its seconds left, and the steps taken,
+    /// each turned from the way held up on by the next of the turns.
+    float sidestepHeading_ = 0;
+    double sidestepFor_ = 0;
+    int sidesteps_ = 0;
     Ref<SceneObject> hideBox_;
     double sinceStartTouch_ = 1e9;
     double sinceAction_ = 1e9;
