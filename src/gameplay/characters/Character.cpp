@@ -414,6 +414,9 @@ void Character::DropLostCatch() {
         return;
     }
     if (catchStep_ == CatchStep::None) {
+        // The animation never took the attack up. Left set, it would play a catch later with no attack behind it,
+        // and that catch, running on through the next attack's carry, would come round in the middle of it.
+        anim->ResetTrigger(kAttack);
         _currentTarget = {};
         SetIsAttacking(false);
         return;

@@ -344,6 +344,42 @@ TEST_F(ContentTemplatesTest, ACatchThatCannotGoOnLetsTheSeekerGo) {
     }
 }
 
+// An attack given up before the animation took it (the seeker still fading into a sit that a ride ended with, the
+// hider gone into a box) must leave nothing behind: a catch played later for it, with the next attack's target
+// meanwhile caught and carried, came round again in the middle of the carry and let go of the sleeper in the
+// seeker's arms, where it stayed, swung about with them, for the rest of the level.
+TEST_F(ContentTemplatesTest, AnAttackGivenUpBeforeItsCatchBeganCutsIntoNoLaterCarry) {
+    Character& seeker = *CharacterTemplates::Father().Spawn({0, 0, 0});
+    Character& baby = *CharacterTemplates::HiderBaby().Spawn({0, 0, 2});
+    seeker.SetRole(Role::Seeker);
+    baby.SetRole(Role::Hider);
+    seeker.Renew(true);
+    baby.Renew(true);
+    Step(2);
+    const auto play = [&](int frames, const std::function<bool()>& until) {
+        for (int frame = 0; frame < frames && !until(); ++frame) {
+            seeker.DoRoleAction();
+            Step();
+        }
+    };
+    seeker.AliveAnimator()->SetTrigger(CharacterAnimation::kForceSit);
+    Step();
+    seeker.Attack(&baby);
+    ASSERT_TRUE(seeker.IsAttacking());
+    baby.SetCanDie(false);
+    play(30, [&] { return !seeker.IsAttacking(); });
+    ASSERT_FALSE(seeker.IsAttacking());
+    Run(0.3);
+    // Out of the box again, and found at once.
+    baby.SetCanDie(true);
+    play(300, [&] { return !baby.IsAlive(); });
+    ASSERT_FALSE(baby.IsAlive());
+    play(600, [&] { return !seeker.IsAttacking(); });
+    EXPECT_FALSE(seeker.IsAttacking());
+    EXPECT_FALSE(baby.Object().IsUnder(seeker.Object())) << "the sleeper is left in the seeker's arms";
+    EXPECT_TRUE(seeker.CanMove());
+}
+
 TEST_F(ContentTemplatesTest, TheUsersRunsKeepPaceWithItsTunedAndSprintingSpeed) {
     Player& baby = *CharacterTemplates::Baby().Spawn();
     auto tuning = std::make_shared<CharacterProperty>();
