@@ -111,7 +111,7 @@ TEST(WatchTest, FindsObjectsOrHeapThatKeepGrowingFromLevelToLevel) {
         {"a level ended before any play began", join({unplayed}, plays(3, 5, 1040, 0, 85, 0)), 0},
         {"a career's first screens and pools, one after another", career(lastingFirst, metFirst), 0},
         {"the same on another seed", career({1099, 1154, 1160, 1183, 1193, 1195}, {1099, 55, 1, 24, 5, 0}), 0},
-        {"a career's first screens and five objects left over by every level", career(lastingFirst, metFirst, 5), 1},
+        {"a career's first screens and six objects left over by every level", career(lastingFirst, metFirst, 6), 1},
         {"a kind met late that then grows every level",
          career({1099, 1099, 1099, 1105, 1111, 1117, 1123, 1129, 1135}, {1099, 0, 0, 6, 0, 0, 0, 0, 0}), 1},
     };

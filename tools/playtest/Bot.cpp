@@ -880,9 +880,9 @@ std::vector<std::string> GrowthBetweenLevels(const std::vector<Bot::Played>& lev
     // objects of the level's own scene go with it, and differ from level to level.
     //
     // Early in a career level after level brings a screen or a pool met for the first time, and such steps follow
-    // one another. So the objects of a kind first met after the first play are taken off the count there and in
-    // every play after, as many as there were when it was met: only kinds already met can rise. Objects kept past
-    // their level, a list appended each level or a pool that never stops growing add to a kind met before.
+    // one another. So the objects of a kind first met after the first play are counted in every play before it
+    // too, as many as there were when it was met: only kinds already met can rise. Objects kept past their level,
+    // a list appended each level or a pool that never stops growing add to a kind met before.
     constexpr double kObjectSlack = 10;
     constexpr double kHeapSlack = 4 << 20;
     constexpr double kShare = 0.01;
@@ -908,21 +908,22 @@ std::vector<std::string> GrowthBetweenLevels(const std::vector<Bot::Played>& lev
     std::vector<double> lasting;
     std::map<int, std::vector<const Bot::Played*>> ofScene;
     std::map<int, std::vector<double>> heapOfScene;
-    int firstMet = 0;
+    int metLater = 0;
     for (const Bot::Played& played : levels) {
         if (played.objects <= 0) continue;
-        // The first play's objects are all met there: they are the measure the others are held to.
-        if (!all.empty()) firstMet += played.firstMetObjects;
+        // The first play's objects are all met there.
+        if (!all.empty()) metLater += played.firstMetObjects;
         all.push_back(&played);
-        lasting.push_back(played.lastingObjects - firstMet);
+        lasting.push_back(played.lastingObjects - metLater);
         ofScene[played.scene].push_back(&played);
         heapOfScene[played.scene].push_back(played.heapBytes);
     }
+    for (double& count : lasting) count += metLater;
     check(lasting, kObjectSlack, [&all](size_t i, double now, double most) {
         return fmt::format(
-            "growth: {} objects outlast the levels at the start of play {} (level {}), {:.0f} less those first "
-            "met since the first play, {:.0f} at the most in the plays before the last third",
-            all[i]->lastingObjects, i + 1, all[i]->displayLevel, now, most);
+            "growth: {} objects outlast the levels at the start of play {} (level {}), {:.0f} more of the kinds "
+            "met before than at the most in the plays before the last third",
+            all[i]->lastingObjects, i + 1, all[i]->displayLevel, now - most);
     });
     for (const auto& entry : ofScene) {
         const auto& plays = entry.second;
