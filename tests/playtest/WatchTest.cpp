@@ -58,6 +58,26 @@ TEST(WatchTest, FindsObjectsOrHeapThatKeepGrowingFromLevelToLevel) {
     for (int i = 0; i < 4; ++i) settling[i].lastingObjects = 976 + i * 15;
     playtest::Bot::Played unplayed;
     unplayed.scene = 5;
+    // A career's first plays as measured: the objects that outlast the levels and, of those, the ones of kinds met
+    // there first: a popup's rows, a feed's and a tally's first lines and the radar's dots, then a dot of the
+    // other side, a reward wheel's items and a floating bubble; the tally grows to the hiders of the later levels.
+    const auto career = [](std::vector<int> lasting, std::vector<int> firstMet, int leak = 0) {
+        std::vector<playtest::Bot::Played> levels;
+        for (size_t i = 0; i < lasting.size(); ++i) {
+            playtest::Bot::Played played;
+            played.level = played.displayLevel = static_cast<int>(std::min<size_t>(i + 1, 4));
+            played.scene = played.level + 1;
+            played.objects = lasting[i] + 1400;
+            // A leak of objects of one kind, met first at the second play.
+            played.lastingObjects = lasting[i] + static_cast<int>(i) * leak;
+            played.firstMetObjects = firstMet[i] + (i == 1 ? leak : 0);
+            played.heapBytes = 70 * kMiB;
+            levels.push_back(played);
+        }
+        return levels;
+    };
+    const std::vector<int> lastingFirst = {1099, 1153, 1159, 1181, 1193, 1194};
+    const std::vector<int> metFirst = {1099, 54, 1, 24, 5, 0};
 
     struct Case {
         const char* what;
@@ -89,6 +109,11 @@ TEST(WatchTest, FindsObjectsOrHeapThatKeepGrowingFromLevelToLevel) {
          0},
         {"objects left over by every level, in six plays", plays(6, 5, 1000, 12, 85, 0), 1},
         {"a level ended before any play began", join({unplayed}, plays(3, 5, 1040, 0, 85, 0)), 0},
+        {"a career's first screens and pools, one after another", career(lastingFirst, metFirst), 0},
+        {"the same on another seed", career({1099, 1154, 1160, 1183, 1193, 1195}, {1099, 55, 1, 24, 5, 0}), 0},
+        {"a career's first screens and six objects left over by every level", career(lastingFirst, metFirst, 6), 1},
+        {"a kind met late that then grows every level",
+         career({1099, 1099, 1099, 1105, 1111, 1117, 1123, 1129, 1135}, {1099, 0, 0, 6, 0, 0, 0, 0, 0}), 1},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> findings = playtest::GrowthBetweenLevels(c.levels);

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cmath>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "combat/characters/Enemy.h"
 #include "combat/characters/Player.h"
@@ -182,6 +185,36 @@ int ObjectsOf(const Scene& scene) {
     return count;
 }
 
+/// Counts the objects under that one, itself too, by their kind: the names from its scene's root down.
+void CountKindsUnder(const SceneObject& object, std::string& kind, std::unordered_map<std::string, int>& counts) {
+    const size_t length = kind.size();
+    kind += '/';
+    kind += object.Name();
+    ++counts[kind];
+    for (int i = 0; i < object.ChildCount(); ++i) CountKindsUnder(object.Child(i), kind, counts);
+    kind.resize(length);
+}
+
+/// The objects outside the level's scene whose kinds are not yet in `met`, which then holds them.
+int CountFirstMet(const Scene& levelScene, std::unordered_set<std::string>& met) {
+    std::unordered_map<std::string, int> kinds;
+    const auto countKinds = [&kinds](const Scene& scene) {
+        for (const SceneObject* root : scene.Roots()) {
+            std::string kind = scene.Name();
+            CountKindsUnder(*root, kind, kinds);
+        }
+    };
+    countKinds(Scenes::Kept());
+    for (const Ref<Scene>& scene : Scenes::Open()) {
+        if (scene.Get() != &levelScene) countKinds(*scene);
+    }
+    int count = 0;
+    for (const auto& [kind, objects] : kinds) {
+        if (met.insert(kind).second) count += objects;
+    }
+    return count;
+}
+
 }  // namespace
 
 Bot::Bot(Driver& driver, Watch& watch, uint64_t seed)
@@ -206,6 +239,8 @@ void Bot::CountResult() {
         startedAt_ = clock_;
         startObjects_ = Scenes::ObjectCount();
         startLasting_ = startObjects_ - ObjectsOf(level->Object().OwningScene());
+        // Kinds met at a level left without a result are told with the next play that has one.
+        startFirstMet_ += CountFirstMet(level->Object().OwningScene(), kindsMet_);
         startHeap_ = HeapBytes();
         startLevel_ = GameManager::Instance ? GameManager::Instance->CurrentLevel() : 0;
         startDisplayLevel_ = PlayerDataManager::Instance ? PlayerDataManager::Instance->GetDataLevel().displayLevel : 0;
@@ -220,6 +255,7 @@ void Bot::CountResult() {
         played.seconds = clock_ - startedAt_;
         played.objects = startObjects_;
         played.lastingObjects = startLasting_;
+        played.firstMetObjects = std::exchange(startFirstMet_, 0);
         played.heapBytes = startHeap_;
     }
     played.scene = level->Object().OwningScene().BuildIndex();
@@ -842,53 +878,61 @@ std::vector<std::string> GrowthBetweenLevels(const std::vector<Bot::Played>& lev
     // third more than the first two, give or take a little. A single step, such as a screen made the first time it
     // is needed, is not; nor are two such steps in a handful of plays, so it takes two plays a third to tell. The
     // objects of the level's own scene go with it, and differ from level to level.
+    //
+    // Early in a career level after level brings a screen or a pool met for the first time, and such steps follow
+    // one another. So the objects of a kind first met after the first play are counted in every play before it
+    // too, as many as there were when it was met: only kinds already met can rise. Objects kept past their level,
+    // a list appended each level or a pool that never stops growing add to a kind met before.
     constexpr double kObjectSlack = 10;
     constexpr double kHeapSlack = 4 << 20;
     constexpr double kShare = 0.01;
     std::vector<std::string> findings;
-    const auto check = [&findings](const std::vector<const Bot::Played*>& plays, auto value, double slack,
-                                   const auto& describe) {
-        if (plays.size() < 6) return;
-        const size_t early = plays.size() - plays.size() / 3;
+    const auto check = [&findings](const std::vector<double>& values, double slack, const auto& describe) {
+        if (values.size() < 6) return;
+        const size_t early = values.size() - values.size() / 3;
         const size_t first = early / 2;
         double most = 0;
-        for (size_t i = 0; i < first; ++i) most = std::max(most, value(*plays[i]));
+        for (size_t i = 0; i < first; ++i) most = std::max(most, values[i]);
         double middle = 0;
-        for (size_t i = first; i < early; ++i) middle = std::max(middle, value(*plays[i]));
+        for (size_t i = first; i < early; ++i) middle = std::max(middle, values[i]);
         if (first > 0 && middle <= most + std::max(slack, most * kShare)) return;
         most = std::max(most, middle);
-        for (size_t i = early; i < plays.size(); ++i) {
-            if (value(*plays[i]) > most + std::max(slack, most * kShare)) {
-                findings.push_back(describe(i, value(*plays[i]), most));
+        for (size_t i = early; i < values.size(); ++i) {
+            if (values[i] > most + std::max(slack, most * kShare)) {
+                findings.push_back(describe(i, values[i], most));
                 return;
             }
         }
     };
     std::vector<const Bot::Played*> all;
+    std::vector<double> lasting;
     std::map<int, std::vector<const Bot::Played*>> ofScene;
+    std::map<int, std::vector<double>> heapOfScene;
+    int metLater = 0;
     for (const Bot::Played& played : levels) {
         if (played.objects <= 0) continue;
+        // The first play's objects are all met there.
+        if (!all.empty()) metLater += played.firstMetObjects;
         all.push_back(&played);
+        lasting.push_back(played.lastingObjects - metLater);
         ofScene[played.scene].push_back(&played);
+        heapOfScene[played.scene].push_back(played.heapBytes);
     }
-    check(
-        all, [](const Bot::Played& played) { return double(played.lastingObjects); }, kObjectSlack,
-        [&all](size_t i, double now, double most) {
-            return fmt::format(
-                "growth: {:.0f} objects outlast the levels at the start of play {} (level {}), {:.0f} "
-                "at the most in the plays before the last third",
-                now, i + 1, all[i]->displayLevel, most);
-        });
+    for (double& count : lasting) count += metLater;
+    check(lasting, kObjectSlack, [&all](size_t i, double now, double most) {
+        return fmt::format(
+            "growth: {} objects outlast the levels at the start of play {} (level {}), {:.0f} more of the kinds "
+            "met before than at the most in the plays before the last third",
+            all[i]->lastingObjects, i + 1, all[i]->displayLevel, now - most);
+    });
     for (const auto& entry : ofScene) {
         const auto& plays = entry.second;
-        check(
-            plays, [](const Bot::Played& played) { return played.heapBytes; }, kHeapSlack,
-            [scene = entry.first, &plays](size_t i, double now, double most) {
-                return fmt::format(
-                    "growth: {:.1f} MiB of heap at the start of level {} in scene {}, {:.1f} MiB at "
-                    "the most in its plays before the last third",
-                    now / (1 << 20), plays[i]->displayLevel, scene, most / (1 << 20));
-            });
+        check(heapOfScene[entry.first], kHeapSlack, [scene = entry.first, &plays](size_t i, double now, double most) {
+            return fmt::format(
+                "growth: {:.1f} MiB of heap at the start of level {} in scene {}, {:.1f} MiB at "
+                "the most in its plays before the last third",
+                now / (1 << 20), plays[i]->displayLevel, scene, most / (1 << 20));
+        });
     }
     return findings;
 }

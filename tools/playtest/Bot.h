@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -38,6 +39,10 @@ public:
         /// those of every other scene and the kept ones.
         int objects = 0;
         int lastingObjects = 0;
+        /// Of those, the ones of a kind met for the first time in this bot's plays, such as a screen's rows made
+        /// when it was first shown; a kind is the object's name and those of its parents. All of them at the first
+        /// play.
+        int firstMetObjects = 0;
         double heapBytes = 0;
     };
 
@@ -101,6 +106,9 @@ private:
     double startedAt_ = 0;
     int startObjects_ = 0;
     int startLasting_ = 0;
+    int startFirstMet_ = 0;
+    /// The kinds of the lasting objects met at the starts of play so far.
+    std::unordered_set<std::string> kindsMet_;
     int startLevel_ = 0;
     int startDisplayLevel_ = 0;
     double startHeap_ = 0;

@@ -321,6 +321,7 @@ void RegisterBuiltIns() {
                               {"seconds", std::round(played.seconds * 10) / 10},
                               {"objects", played.objects},
                               {"lasting", played.lastingObjects},
+                              {"firstMet", played.firstMetObjects},
                               {"heapMiB", std::round(played.heapBytes / (1 << 20) * 10) / 10}});
         }
         call.answer["wins"] = Json(bot.Wins()).dump();
