@@ -478,13 +478,17 @@ void FramingCamera::Widen(const Bounds& figures, Vec3 position, Quat rotation, f
     Vec2 low;
     Vec2 high;
     const Vec2 room = RoomHigh() - RoomLow();
-    if (widestFieldOfView > fieldOfView && room.x > 0 && room.y > 0 &&
-        ScreenBox(figures, position, rotation, fieldOfView, low, high)) {
-        // Where the view stands, as near as the scenery lets it: how much bigger than their part the figures are
-        // through the lens as it is meant to be, and the lens that many times wider across.
-        const float over = std::max((high.x - low.x) / room.x, (high.y - low.y) / room.y);
-        const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
-        wanted = 2 * std::atan(tanUp * over) * kRadToDeg;
+    if (widestFieldOfView > fieldOfView && room.x > 0 && room.y > 0 && figures.min.x <= figures.max.x) {
+        if (ScreenBox(figures, position, rotation, fieldOfView, low, high)) {
+            // Where the view stands, as near as the scenery lets it: how much bigger than their part the figures
+            // are through the lens as it is meant to be, and the lens that many times wider across.
+            const float over = std::max((high.x - low.x) / room.x, (high.y - low.y) / room.y);
+            const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
+            wanted = 2 * std::atan(tanUp * over) * kRadToDeg;
+        } else {
+            // The view stands among the figures: no lens takes them in.
+            wanted = kInfinity;
+        }
     }
     crowded_ = !snap && wanted > widestFieldOfView && widestFieldOfView > fieldOfView ? crowded_ + seconds : 0;
     wanted = std::clamp(wanted, fieldOfView, std::max(widestFieldOfView, fieldOfView));

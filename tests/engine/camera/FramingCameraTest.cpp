@@ -294,6 +294,43 @@ TEST_F(FramingCameraTest, WidensItsLensForThePairToFitWhereARoomTooSmallHoldsItN
     }
 }
 
+// Settled in the open, then held near by a wall come up behind it, as when the pair walks up to the view: once they
+// fill it even through the widest lens, it cuts once to a way round with room, where they stand whole.
+TEST_F(FramingCameraTest, CutsToAWayWithRoomWhenAWallHoldsItTooNearForTheWidestLens) {
+    baby.SetPosition({0, 2.5f, 1.2f});
+    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    const Vec2 screen(720, 1280);
+    Input::SetScreenSize(screen);
+    framing.widestFieldOfView = 75;
+    Frame();
+    const float settled = framing.Heading();
+    const Vec3 out = Out();
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition(Aim() + out * 4.5f);
+    wall.SetRotation(LookAlong(out));
+    wall.Add<BoxCollider>().size = {30, 30, 1};
+    const Camera& lens = *brain.Object().Get<Camera>();
+    const auto overflow = [&] {
+        const float up = std::tan(glm::radians(lens.fieldOfView / 2));
+        const Vec2 half(up * screen.x / screen.y, up);
+        float most = 0;
+        for (const Vec3& corner : FigureCorners()) {
+            const Vec3 local = glm::inverse(brain.Object().Rotation()) * (corner - Shown());
+            if (local.z <= 0) return kInfinity;
+            const Vec2 seen = glm::abs(Vec2(local.x, local.y) / (local.z * half));
+            most = std::max({most, seen.x - 1, seen.y - 1});
+        }
+        return most;
+    };
+    Run(0.3);
+    EXPECT_EQ(framing.Heading(), settled);
+    EXPECT_GT(overflow(), 0.1f) << "held near, the pair fills the view";
+    Run(1.5);
+    EXPECT_GT(std::abs(std::remainder(framing.Heading() - settled, 360.0f)), 30) << "it looks from elsewhere";
+    EXPECT_LE(overflow(), 1e-3f) << "where the pair stands whole";
+}
+
 TEST_F(FramingCameraTest, TurnsThePairFromThePanelNoFurtherThanKeepsThemWhole) {
     // The baby laid on the floor a few units from the thief: the pair's box is wide and deep, and asked to stand
     // further aside than fits, it is held at the screen's edge, not brought back into the middle.
