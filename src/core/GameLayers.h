@@ -23,6 +23,9 @@ inline constexpr int kEnemy = 11;
 inline constexpr int kHitBox = 12;
 /// Leaves and the like: bodies and the camera stop at them, but a seeker sees between them.
 inline constexpr int kFoliage = 14;
+/// What only the camera stops at, such as a tree's branch over everyone's heads: no body meets it, and no walkable
+/// mesh is baked from it.
+inline constexpr int kCameraOnly = 15;
 
 }  // namespace Layers
 

@@ -38,6 +38,9 @@ constexpr float kResultPanelTop = 380;
 /// Units from the figures and over their middle: an adult 7 tall with a baby in its arms fills half the height.
 constexpr float kEndOfLevelDistance = 13;
 constexpr float kEndOfLevelAim = 2.5f;
+/// Degrees the end view's lens widens to at most on a loss, for the catcher and the baby in its arms to stay a
+/// picture in a narrow room: wider, the room's corners bend.
+constexpr float kCaughtFieldOfView = 75;
 
 }  // namespace
 
@@ -76,6 +79,7 @@ CameraController& Build() {
     endOfLevel.view = ending;
     endOfLevel.resultPanelHalfWidth = kResultPanelHalfWidth;
     endOfLevel.resultPanelTop = kResultPanelTop;
+    endOfLevel.caughtFieldOfView = kCaughtFieldOfView;
     return controller;
 }
 

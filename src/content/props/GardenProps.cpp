@@ -1,3 +1,5 @@
+#include <glm/gtx/quaternion.hpp>
+
 #include "content/props/Props.h"
 #include "content/props/Surfaces.h"
 
@@ -9,6 +11,9 @@ namespace {
 
 constexpr Color kBark = Color::Hex(0xA0683F);
 constexpr Color kFoliage = Color::Hex(0x5FC46A);
+/// Where a tree's branch leaves its trunk, and its end up among the leaves.
+constexpr Vec3 kBranchRoot{0, 4.5f, 0};
+constexpr Vec3 kBranchTip{1.6f, 6.6f, 0.3f};
 
 /// Balls of leaves melted together, lighter where they face the sky.
 PropKit& Foliage(PropKit& kit, std::initializer_list<Vec4> balls, float cellSize) {
@@ -54,7 +59,7 @@ void BuildTree(PropKit& kit) {
         .Blob(
             [](Vec3 p) {
                 const float trunk = Sdf::TaperedCapsule(p, {0, -0.3f, 0}, {0, 7, 0}, 0.9f, 0.45f);
-                const float branch = Sdf::TaperedCapsule(p, {0, 4.5f, 0}, {1.6f, 6.6f, 0.3f}, 0.35f, 0.2f);
+                const float branch = Sdf::TaperedCapsule(p, kBranchRoot, kBranchTip, 0.35f, 0.2f);
                 return Sdf::SmoothUnion(trunk, branch, 0.3f);
             },
             {{-1.2f, 0, -1.2f}, {2.2f, 7.5f, 1.2f}}, 0.15f);
@@ -71,6 +76,12 @@ void BuildTree(PropKit& kit) {
     // The top of the trunk, up among the leaves, where the camera rises when it tips up steeply over the baby. A
     // leafy solid, for seekers see through the crown around it.
     kit.Foliage({0, 6.75f, 0}, {0.5f, 0.75f, 0.5f});
+    // The branch, which a camera tipped up among the leaves would otherwise stand in. It reaches out over the heads
+    // of those walking under the tree, and blocks none of them, nor the walkable mesh.
+    kit.At(ComposeMatrix((kBranchRoot + kBranchTip) * 0.5f,
+                         glm::rotation(kUp, glm::normalize(kBranchTip - kBranchRoot)), Vec3(1)))
+        .CameraStop({}, {0.3f, glm::distance(kBranchRoot, kBranchTip) / 2 + 0.2f, 0.3f})
+        .At(Mat4(1));
 }
 
 void BuildBush(PropKit& kit) {

@@ -6,6 +6,7 @@
 #include "core/GameLayers.h"
 #include "engine/modelling/MeshEdit.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -174,6 +175,11 @@ void AddSolids(SceneObject& prop, const std::vector<PropSolid>& solids, bool cam
         box.Add<BoxCollider>().size = solid.halfSize * 2.0f;
         if (cameraPasses) box.SetTag(Tags::kIgnoreCameraCollider);
         if (solid.foliage) box.SetLayer(Layers::kFoliage);
+        if (solid.cameraOnly) {
+            box.SetLayer(Layers::kCameraOnly);
+            // Casts still find it; bodies, of whatever layer, pass through.
+            for (int layer = 0; layer < kLayerCount; ++layer) Physics::IgnoreLayerCollision(Layers::kCameraOnly, layer);
+        }
     }
 }
 

@@ -120,6 +120,12 @@ PropKit& PropKit::Foliage(Vec3 centre, Vec3 halfSize) {
     return *this;
 }
 
+PropKit& PropKit::CameraStop(Vec3 centre, Vec3 halfSize) {
+    Solid(centre, halfSize);
+    solids_.back().cameraOnly = true;
+    return *this;
+}
+
 ModelPart& PropKit::Current() {
     if (current_ < 0) throw std::logic_error("A prop's pieces are added to a part: name one first");
     return parts_[static_cast<size_t>(current_)];

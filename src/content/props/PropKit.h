@@ -17,6 +17,8 @@ struct PropSolid {
     Vec3 halfSize{0.5f};
     /// Put on the foliage layer: it stops bodies and the camera but not a seeker's sight.
     bool foliage = false;
+    /// Put on the camera's own layer: it stops the camera alone.
+    bool cameraOnly = false;
 };
 
 /// Puts a prop together from rounded boxes, balls, lathes, tubes and blobs, in the prop's own space: standing on
@@ -62,6 +64,8 @@ public:
     PropKit& Solid(Vec3 centre, Vec3 halfSize);
     /// A solid of leaves, which a seeker sees between.
     PropKit& Foliage(Vec3 centre, Vec3 halfSize);
+    /// A box that stops the camera alone: bodies pass through it and the walkable mesh leaves it out.
+    PropKit& CameraStop(Vec3 centre, Vec3 halfSize);
 
     /// Bakes the occlusion and gives the meshes; the kit is empty afterwards.
     Model Finish();

@@ -51,6 +51,7 @@ void EndOfLevelView::OnLateFrame() {
         // Its back turned on the baby it laid down, and walking off, perhaps past the view.
         view->subjects = {&level->player->Object()};
         view->facing = nullptr;
+        view->widestFieldOfView = 0;
         catcher_ = nullptr;
     }
 }
@@ -87,11 +88,13 @@ void EndOfLevelView::Frame(const LevelManager& level) {
     view->facing = nullptr;
     const bool caught = player->IsCaught || !player->IsAlive();
     catcher_ = nullptr;
+    view->widestFieldOfView = 0;
     if (level.Result == Quenda::LevelResult::Lose && caught) {
         if (const Ref<Character> catcher = Catcher(level, *player)) {
             view->subjects.emplace_back(&catcher->Object());
             // The catcher holds the baby in front of it.
             view->facing = &catcher->Object();
+            view->widestFieldOfView = caughtFieldOfView;
             catcher_ = catcher;
         }
     }

@@ -17,6 +17,9 @@ public:
     /// Units from the caught character beyond which the one who caught it has left the picture, once it has laid it
     /// down and gone back to its work: the view keeps to the caught one alone rather than widening after it.
     float leftBehind = 8;
+    /// Degrees the view's lens may widen to while it frames the one who caught the user's character with it, where
+    /// the room is too narrow to stand back in.
+    float caughtFieldOfView = 0;
     /// The result screens' panels, titles and buttons, in the screens' reference units: how far each side of the
     /// middle of the screen they stand across, and how far over its middle they reach. Once the result screen is
     /// up, the figures stand in the larger part they leave free: beside them on a wide screen, over them on a tall

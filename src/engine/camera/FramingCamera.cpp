@@ -28,6 +28,9 @@ constexpr float kBystanderWeight = 2;
 constexpr float kBystanderRadius = 0.3f;
 /// Seconds for a change of the screen offset to close most of the way.
 constexpr float kOffsetEase = 0.35f;
+/// Seconds the figures may overflow their part through the widest lens, walked up to a view that the room holds
+/// near, before it chooses again once.
+constexpr float kCrowdedSeconds = 0.5f;
 /// Units over the floor the subjects stand on at which the view must see each of them: low, for a baby held in the
 /// arms is soon laid down at its catcher's feet, where furniture in the way would hide it.
 constexpr float kSightHeight = 1;
@@ -181,7 +184,10 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     Vec3 middle;
     if (!Middle(middle)) return last_;
     const bool walkedOff = !snap && glm::length(Flat(middle - settledMiddle_)) > resettleDistance;
-    if (snap || walkedOff) resighted_ = false;
+    if (snap || walkedOff) {
+        resighted_ = false;
+        roomed_ = false;
+    }
     const float before = still_;
     still_ = !snap && glm::distance(middle, lastMiddle_) <= kStillSpeed * seconds ? still_ + seconds : 0;
     lastMiddle_ = middle;
@@ -191,7 +197,12 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     const bool hidden =
         !snap && !walkedOff && !resighted_ && cameToRest && swung_ >= swingSeconds && LowDownHidden(last_.position);
     if (hidden) resighted_ = true;
-    const bool strayed = walkedOff || hidden;
+    // Once settled, figures that come up to a view the room holds near, and fill it even through the widest lens,
+    // are looked at once from elsewhere, where the room may leave more.
+    const bool crowded =
+        !snap && !walkedOff && !hidden && !roomed_ && crowded_ >= kCrowdedSeconds && swung_ >= swingSeconds;
+    if (crowded) roomed_ = true;
+    const bool strayed = walkedOff || hidden || crowded;
     if (snap) backOff_ = 0;
     if (snap || strayed) {
         // The height is kept from then on: a baby laid down from the arms would otherwise lower the view into what
@@ -217,6 +228,8 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
             swung_ = 0;
         }
         Settle(aim);
+        // Cut rather than swung: the way round from a view the room holds near passes through the walls.
+        if (crowded) swung_ = swingSeconds;
     } else {
         swung_ += seconds;
     }
@@ -227,17 +240,18 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     const float heading = fromHeading_ + Wrapped(heading_ - fromHeading_) * along;
     const float down = along >= 1 ? pitch : Lerp(fromPitch_, pitch, along);
     const float away = (along >= 1 ? distance_ : Lerp(fromDistance_, distance_, along)) + backOff_;
-    const Vec3 position = collision.Resolve(aim, aim + Outward(heading, down) * away, seconds, snap);
+    const Vec3 position = collision.Resolve(aim, aim + Outward(heading, down) * away, seconds, snap || crowded);
     const Vec3 view = aim - position;
     const Bounds figures = Figures();
     const Quat fitted =
         Fitted(figures, position, offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(heading, down)));
     const Quat rotation = along < 1 ? Slerp(fromRotation_, fitted, along) : fitted;
     BackOff(figures, position, fitted, aim, seconds);
+    Widen(figures, position, fitted, seconds, snap);
 
     Object().SetPosition(position);
     Object().SetRotation(rotation);
-    last_ = {position, rotation, fieldOfView};
+    last_ = {position, rotation, Lens()};
     return last_;
 }
 
@@ -379,9 +393,14 @@ Bounds FramingCamera::Figures() const {
 }
 
 bool FramingCamera::ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, Vec2& low, Vec2& high) const {
+    return ScreenBox(figures, position, rotation, Lens(), low, high);
+}
+
+bool FramingCamera::ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, float lens, Vec2& low,
+                              Vec2& high) const {
     if (figures.min.x > figures.max.x) return false;
     const Ref<Camera> camera = Camera::Main();
-    const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
+    const float tanUp = std::tan(lens * 0.5f * kDegToRad);
     const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
     const Quat inverse = glm::inverse(rotation);
     low = Vec2(kInfinity);
@@ -400,7 +419,7 @@ bool FramingCamera::ScreenBox(const Bounds& figures, Vec3 position, Quat rotatio
 
 Quat FramingCamera::Fitted(const Bounds& figures, Vec3 position, Quat rotation) const {
     const Ref<Camera> camera = Camera::Main();
-    const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
+    const float tanUp = std::tan(Lens() * 0.5f * kDegToRad);
     const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
     const Vec2 lowest = RoomLow();
     const Vec2 highest = RoomHigh();
@@ -443,7 +462,7 @@ Quat FramingCamera::Fitted(const Bounds& figures, Vec3 position, Quat rotation) 
 void FramingCamera::BackOff(const Bounds& figures, Vec3 position, Quat rotation, Vec3 aim, float seconds) {
     Vec2 low;
     Vec2 high;
-    if (!ScreenBox(figures, position, rotation, low, high)) return;
+    if (!ScreenBox(figures, position, rotation, fieldOfView, low, high)) return;
     const Vec2 room = RoomHigh() - RoomLow();
     if (room.x <= 0 || room.y <= 0) return;
     // The figures' size on the screen goes as one over their distance: from here, the distance at which they fill
@@ -452,4 +471,27 @@ void FramingCamera::BackOff(const Bounds& figures, Vec3 position, Quat rotation,
     const float wanted =
         std::clamp(glm::distance(position, aim) * over - distance_, 0.0f, std::max(farthest - distance_, 0.0f));
     backOff_ = wanted + (backOff_ - wanted) * std::exp(-seconds / kOffsetEase);
+}
+
+void FramingCamera::Widen(const Bounds& figures, Vec3 position, Quat rotation, float seconds, bool snap) {
+    float wanted = fieldOfView;
+    Vec2 low;
+    Vec2 high;
+    const Vec2 room = RoomHigh() - RoomLow();
+    if (widestFieldOfView > fieldOfView && room.x > 0 && room.y > 0 && figures.min.x <= figures.max.x) {
+        if (ScreenBox(figures, position, rotation, fieldOfView, low, high)) {
+            // Where the view stands, as near as the scenery lets it: how much bigger than their part the figures
+            // are through the lens as it is meant to be, and the lens that many times wider across.
+            const float over = std::max((high.x - low.x) / room.x, (high.y - low.y) / room.y);
+            const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
+            wanted = 2 * std::atan(tanUp * over) * kRadToDeg;
+        } else {
+            // The view stands among the figures: no lens takes them in.
+            wanted = kInfinity;
+        }
+    }
+    crowded_ = !snap && wanted > widestFieldOfView && widestFieldOfView > fieldOfView ? crowded_ + seconds : 0;
+    wanted = std::clamp(wanted, fieldOfView, std::max(widestFieldOfView, fieldOfView));
+    const float now = Lens();
+    lens_ = snap ? wanted : wanted + (now - wanted) * std::exp(-seconds / kOffsetEase);
 }

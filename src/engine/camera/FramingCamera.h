@@ -44,6 +44,10 @@ public:
     Vec2 frameMin{0, 0};
     Vec2 frameMax{1, 1};
     float farthest = 24;
+    /// Degrees the lens may widen to where the scenery holds the view nearer than `farthest` allows for the figures to
+    /// fit their part: in a narrow room, one who walks up to the view stays in the picture rather than filling it. At
+    /// or below `fieldOfView` it never widens.
+    float widestFieldOfView = 0;
     /// Seconds of the swing from the view as it stood.
     float swingSeconds = 1.2f;
     /// Units the subjects may walk from where the view settled before it chooses again, swinging from where it
@@ -93,6 +97,10 @@ private:
     /// Where the corners of `figures`, the subjects' box, fall on the screen from `position` looking by `rotation`,
     /// from -1 to 1 across and up; false with no figure, or with one round the view itself.
     bool ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, Vec2& low, Vec2& high) const;
+    /// The same through a lens of `lens` degrees.
+    bool ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, float lens, Vec2& low, Vec2& high) const;
+    /// The field of view it looks with.
+    float Lens() const { return lens_ > fieldOfView ? lens_ : fieldOfView; }
     /// The least and most screen points, from -1 to 1, that the figures may reach: their part, inside the margins.
     Vec2 RoomLow() const { return frameMin * 2.0f - 1.0f + edgeMargin; }
     Vec2 RoomHigh() const { return frameMax * 2.0f - 1.0f - edgeMargin; }
@@ -101,6 +109,9 @@ private:
     Quat Fitted(const Bounds& figures, Vec3 position, Quat rotation) const;
     /// Eases `backOff_` towards the units further off at which the figures, as seen from `position`, fit their part.
     void BackOff(const Bounds& figures, Vec3 position, Quat rotation, Vec3 aim, float seconds);
+    /// Eases `lens_` towards the field of view at which the figures, as seen from where the view stands, fit their
+    /// part, between `fieldOfView` and `widestFieldOfView`.
+    void Widen(const Bounds& figures, Vec3 position, Quat rotation, float seconds, bool snap);
 
     float heading_ = 0;
     float distance_ = 0;
@@ -108,6 +119,12 @@ private:
     float offset_ = 0;
     /// Units beyond the settled distance that the view stands back to for the figures to fit.
     float backOff_ = 0;
+    /// Degrees of the field of view it looks with: `fieldOfView`, or wider where it cannot stand back far enough.
+    float lens_ = 0;
+    /// Seconds the figures have overflowed their part even through the widest lens, and whether it has chosen again
+    /// for that since it last settled.
+    float crowded_ = 0;
+    bool roomed_ = false;
     Vec3 settledMiddle_{0};
     /// The view it swings from: heading, pitch and distance round the aim point, and the way it looked.
     float fromHeading_ = 0;

@@ -10,6 +10,8 @@
 #include "core/cosmetics/StandardShaderUtils.h"
 #include "engine/camera/CameraCollision.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -128,8 +130,8 @@ TEST(PropModelTest, SolidsStandWithinTheMeshesAndSpanThem) {
 }
 
 // Leaves that fan out over the pot and the wheel's slanting legs: a body or the camera that meets what is drawn
-// meets a solid there, from the ground up to a thief's height. A tree's trunk, all the way up into the leaves that
-// the camera rises through when it tips up steeply over the baby.
+// meets a solid there, from the ground up to a thief's height. A tree's trunk and its branch, all the way up into the
+// leaves that the camera rises through when it tips up steeply over the baby.
 TEST(PropModelTest, SolidsReachWhatIsSeenOfPlantsTheWheelStandAndATreesTrunk) {
     constexpr float kThiefHeight = 7;
     const struct {
@@ -137,12 +139,12 @@ TEST(PropModelTest, SolidsReachWhatIsSeenOfPlantsTheWheelStandAndATreesTrunk) {
         /// Only this part, when named; else every part.
         const char* part;
         float top;
-        /// Units from the upright axis within which what is drawn counts: a tree's trunk, not its branch.
+        /// Units from the upright axis within which what is drawn counts.
         float around;
     } cases[] = {
         {Props::PottedPlant, nullptr, kThiefHeight, kInfinity},
         {WorldModels::WheelStand, nullptr, kThiefHeight, kInfinity},
-        {Props::Tree, "trunk", kInfinity, 0.9f},
+        {Props::Tree, "trunk", kInfinity, kInfinity},
     };
     for (const auto& [recipe, only, top, around] : cases) {
         SCOPED_TRACE(recipe.name);
@@ -219,6 +221,33 @@ TEST_F(PropSpawnTest, AModelAskedForAfterItsPropsAreDrawnStillHasEveryPart) {
         }
         EXPECT_EQ(&Props::SolidsOf(*recipe), &model.solids);
     }
+}
+
+// The branch reaches out from the trunk among the leaves, over the heads of those under the tree: a camera rising
+// under it stops at the wood, while a body rises through it and the walkable mesh is baked round the trunk alone.
+TEST_F(PropSpawnTest, ATreesBranchStopsTheCameraAloneAndStaysOutOfTheWalkableMesh) {
+    constexpr float kScale = 1.4f;
+    SceneObject& park = SceneObject::Create("park");
+    Props::Spawn(park, Props::Tree, {}, 0, kScale);
+    Step();
+    // Under the branch, three quarters of the way out from the trunk.
+    const Vec3 under = Vec3(1.2f, 3, 0.225f) * kScale;
+    const float branchHeight = 6.075f * kScale - under.y;
+    CameraCollision collision;
+    EXPECT_LT(collision.ClearDistance(under, kUp, 10), branchHeight) << "the camera stops under the branch";
+
+    SceneObject& body = SceneObject::Create("body");
+    body.SetPosition(under);
+    body.SetLayer(Layers::kPlayer);
+    body.Add<CharacterController>();
+    Step();
+    body.Get<CharacterController>()->Move(kUp * 8.0f);
+    EXPECT_GT(body.Position().y, under.y + 7.5f) << "a body passes through it";
+
+    const NavGeometry walkable =
+        Physics::CollectStaticGeometry(LayerMask::Of(Layers::kDefault, Layers::kFoliage, Layers::kInteractable));
+    ASSERT_FALSE(walkable.vertices.empty());
+    for (const Vec3& corner : walkable.vertices) EXPECT_LT(std::hypot(corner.x, corner.z), 1.3f * kScale);
 }
 
 TEST_F(PropSpawnTest, CopiesShareTheirMeshes) {

@@ -8,6 +8,7 @@
 #include "engine/modelling/Shapes.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -247,6 +248,87 @@ TEST_F(FramingCameraTest, KeepsBothFiguresWholeAndTheirHeadsInViewInATightRoom) 
             EXPECT_GE(at.y, -1) << "the feet, at " << corner.x << " " << corner.y << " " << corner.z;
         }
     }
+}
+
+// A room 11 across round the thief, on a tall screen: no way round stands far enough back for a thief 7 tall to fit
+// through the lens as it is. Let widen, the lens takes the pair in whole.
+TEST_F(FramingCameraTest, WidensItsLensForThePairToFitWhereARoomTooSmallHoldsItNear) {
+    for (const auto& [at, size] : {std::pair{Vec3(0, 6, 6), Vec3(12, 12, 1)},
+                                   {Vec3(0, 6, -6), Vec3(12, 12, 1)},
+                                   {Vec3(6, 6, 0), Vec3(1, 12, 12)},
+                                   {Vec3(-6, 6, 0), Vec3(1, 12, 12)}}) {
+        SceneObject& wall = SceneObject::Create("wall");
+        wall.SetPosition(at);
+        wall.Add<BoxCollider>().size = size;
+    }
+    baby.SetPosition({0, 2.5f, 1.2f});
+    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    const Vec2 screen(720, 1280);
+    Input::SetScreenSize(screen);
+    const Camera& lens = *brain.Object().Get<Camera>();
+    for (const float widest : {0.0f, 75.0f}) {
+        SCOPED_TRACE(widest);
+        framing.widestFieldOfView = widest;
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        Run(1);
+        const float up = std::tan(glm::radians(lens.fieldOfView / 2));
+        const Vec2 half(up * screen.x / screen.y, up);
+        float overflow = 0;
+        for (const Vec3& corner : FigureCorners()) {
+            const Vec3 local = glm::inverse(brain.Object().Rotation()) * (corner - Shown());
+            ASSERT_GT(local.z, 0);
+            const Vec2 seen = glm::abs(Vec2(local.x, local.y) / (local.z * half));
+            overflow = std::max({overflow, seen.x - 1, seen.y - 1});
+        }
+        if (widest == 0) {
+            EXPECT_EQ(lens.fieldOfView, framing.fieldOfView);
+            EXPECT_GT(overflow, 0.1f) << "the figures overflow the lens as it is";
+        } else {
+            EXPECT_GT(lens.fieldOfView, framing.fieldOfView);
+            EXPECT_LE(lens.fieldOfView, widest);
+            EXPECT_LE(overflow, 1e-3f) << "the pair stands whole in the wider lens";
+        }
+    }
+}
+
+// Settled in the open, then held near by a wall come up behind it, as when the pair walks up to the view: once they
+// fill it even through the widest lens, it cuts once to a way round with room, where they stand whole.
+TEST_F(FramingCameraTest, CutsToAWayWithRoomWhenAWallHoldsItTooNearForTheWidestLens) {
+    baby.SetPosition({0, 2.5f, 1.2f});
+    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    const Vec2 screen(720, 1280);
+    Input::SetScreenSize(screen);
+    framing.widestFieldOfView = 75;
+    Frame();
+    const float settled = framing.Heading();
+    const Vec3 out = Out();
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.SetPosition(Aim() + out * 4.5f);
+    wall.SetRotation(LookAlong(out));
+    wall.Add<BoxCollider>().size = {30, 30, 1};
+    const Camera& lens = *brain.Object().Get<Camera>();
+    const auto overflow = [&] {
+        const float up = std::tan(glm::radians(lens.fieldOfView / 2));
+        const Vec2 half(up * screen.x / screen.y, up);
+        float most = 0;
+        for (const Vec3& corner : FigureCorners()) {
+            const Vec3 local = glm::inverse(brain.Object().Rotation()) * (corner - Shown());
+            if (local.z <= 0) return kInfinity;
+            const Vec2 seen = glm::abs(Vec2(local.x, local.y) / (local.z * half));
+            most = std::max({most, seen.x - 1, seen.y - 1});
+        }
+        return most;
+    };
+    Run(0.3);
+    EXPECT_EQ(framing.Heading(), settled);
+    EXPECT_GT(overflow(), 0.1f) << "held near, the pair fills the view";
+    Run(1.5);
+    EXPECT_GT(std::abs(std::remainder(framing.Heading() - settled, 360.0f)), 30) << "it looks from elsewhere";
+    EXPECT_LE(overflow(), 1e-3f) << "where the pair stands whole";
 }
 
 TEST_F(FramingCameraTest, TurnsThePairFromThePanelNoFurtherThanKeepsThemWhole) {
