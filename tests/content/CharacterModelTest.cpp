@@ -176,6 +176,20 @@ TEST(CharacterModelTest, SkinsDifferByColourOnly) {
     EXPECT_FALSE(other.Find(kBody)->surface.color == first.Find(kBody)->surface.color);
 }
 
+TEST(CharacterModelTest, TheCostumesHoodCoversTheCurlOfTheBodyBelow) {
+    const Character& baby = Characters()[0];
+    const Character& costume = Characters()[2];
+    for (const auto& [body, worn] : {std::pair{&baby.fine, &costume.fine}, {&baby.coarse, &costume.coarse}}) {
+        const Bounds curl = body->Find("hair")->mesh.ComputeBounds();
+        const Bounds hood = worn->Find("hood")->mesh.ComputeBounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            SCOPED_TRACE(axis);
+            EXPECT_LT(hood.min[axis], curl.min[axis]);
+            EXPECT_GT(hood.max[axis], curl.max[axis]);
+        }
+    }
+}
+
 struct ClipCase {
     const char* name;
     ClipPtr clip;

@@ -19,6 +19,8 @@ using Sdf::Sphere;
 using Sdf::TaperedCapsule;
 
 constexpr Vec3 kHeadCentre{0, 2.15f, 0.03f};
+/// Where the curl on the crown winds round, in the head's frame.
+constexpr Vec3 kCurlCentre{0.1f, 1.0f, 0.3f};
 constexpr Color kBlush = Color::Hex(0xFF8585);
 /// Degrees the gun is turned against the right forearm, about the body's up axis: the forearm swings in by 100 when
 /// the baby aims, stands or runs with the gun, so that the gun points ahead then.
@@ -221,9 +223,11 @@ Model BuildCostume(ModelDetail detail) {
         [](Vec3 p) {
             // Solid: inside the head it is hidden, and the face in front of the cut shows.
             const float open = p.z - 0.25f - 0.35f * p.y;
-            return Sdf::SmoothIntersect(HeadShape(p) - 0.12f, open, 0.12f);
+            // A rounded crest over the crown, or the curl of the body below pokes through the hood.
+            const float crest = Ellipsoid(p, kCurlCentre, {0.4f, 0.38f, 0.27f});
+            return Sdf::SmoothIntersect(SmoothUnion(HeadShape(p) - 0.12f, crest, 0.3f), open, 0.12f);
         },
-        {Vec3(-1.2f), Vec3(1.2f)}, 0.05f);
+        {Vec3(-1.2f), Vec3(1.2f, 1.6f, 1.2f)}, 0.05f);
     model.Part("spikes", {Palette::kYellow, 0.1f}, {"Head", "Spine"});
     for (int i = 0; i < 4; ++i) {
         const float a = 0.4f + i * 0.42f;

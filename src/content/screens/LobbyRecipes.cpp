@@ -164,7 +164,9 @@ LoadingUI& Loading() {
         dot.Rect()->Place({0.5f, 0.5f}, {(i - 1) * 130.0f, -40}, {90, 90});
         loading.loadingIcons.push_back(dot);
     }
-    UiKit::Title(canvas, "title", "Tiptoe", 140).Rect()->Place({0.5f, 0.5f}, {0, 120}, {900, 200});
+    Label& title = UiKit::Title(canvas, "title", "Tiptoe", 140);
+    title.Rect()->Place({0.5f, 0.5f}, {0, 120}, {900, 200});
+    loading.title = title;
     canvas.SetActive(true);
     // Up until the first loading signal lowers it.
     return loading;

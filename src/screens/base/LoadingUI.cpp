@@ -1,13 +1,14 @@
 #include "screens/base/LoadingUI.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiImage.h"
 
 namespace {
 
 /// From full opacity to full at once, or to none over the hide time, blinking.
-Tween Fade(UiImage& image, bool isShow) {
-    Ref<UiImage> target = image;
+Tween Fade(Graphic& image, bool isShow) {
+    Ref<Graphic> target = image;
     return Tweens::To(
                image, [target] { return target->color.a; }, [target](float a) { target->color.a = a; },
                isShow ? 1.0f : 0.0f, isShow ? 0.0f : LoadingUI::kHideSeconds)
@@ -37,4 +38,5 @@ void LoadingUI::FadeIcon(bool isShow) {
     for (const Ref<UiImage>& icon : loadingIcons) {
         if (icon) Fade(*icon, isShow);
     }
+    if (title) Fade(*title, isShow);
 }

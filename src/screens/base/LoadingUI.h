@@ -5,6 +5,7 @@
 #include "engine/base/EventChannel.h"
 #include "engine/scene/Component.h"
 
+class Graphic;
 class UiImage;
 
 /// The full-screen cover while a level scene is replaced, raised and lowered by the game's loading signal. Its
@@ -15,6 +16,8 @@ public:
     EventChannel<bool> loadingEvent;
     Ref<UiImage> background;
     std::vector<Ref<UiImage>> loadingIcons;
+    /// The name drawn on the cover: it goes with the cover, or it would stand alone over the next screen.
+    Ref<Graphic> title;
 
     /// Up at full opacity at once; down over a fade.
     void ShowLoadingUI(bool isShow);

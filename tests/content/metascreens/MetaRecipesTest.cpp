@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/world/boxes/HideBox.h"
 #include "screens/base/LoadingUI.h"
@@ -240,6 +241,20 @@ TEST_P(MetaScreenSizesTest, KeepTheirButtonsApartOnTheScreenAndBigEnoughToTap) {
 INSTANTIATE_TEST_SUITE_P(Sizes, MetaScreenSizesTest,
                          testing::Values(Vec2Int(1280, 720), Vec2Int(1920, 1080), Vec2Int(800, 600),
                                          Vec2Int(720, 1280)));
+
+TEST_F(MetaRecipesTest, TheLoadingCoverFadesOutWithAllItDraws) {
+    LoadingUI& loading = *main.loading;
+    loading.Object().SetActive(true);
+    loading.ShowLoadingUI(true);
+    Step();
+    loading.ShowLoadingUI(false);
+    Run(0.15);
+    // Half way through the fade every piece of the cover lets the screen below show through.
+    for (const Ref<Graphic>& drawn : loading.Object().GetAllInChildren<Graphic>()) {
+        EXPECT_GT(drawn->color.a, 0) << drawn->Object().Name();
+        EXPECT_LT(drawn->color.a, 1) << drawn->Object().Name() << " stays over the screen being uncovered";
+    }
+}
 
 TEST_F(MetaRecipesTest, PowerUpButtonsKeepToTheRightEdge) {
     Quenda::Crandle::PowerUpData::SetEyeCount(2);
