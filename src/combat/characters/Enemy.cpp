@@ -200,10 +200,6 @@ void Enemy::SetDead() {
     ActiveName(false);
     SetupHealthBar(true);
     // The body sinks into its collapse shape; a renewal puts it back.
-    for (const Ref<SkinnedMeshRenderer>& part : BodyMeshes()) {
-        if (part && part->BlendShapeCount() > 0) {
-            SkinnedMeshRendererExtenstion::DOBlendShape(*part, 0, kCollapsed, kCollapseSeconds);
-        }
-    }
+    SkinnedMeshRendererExtenstion::DOBlendShapes(BodyMeshes(), 0, kCollapsed, kCollapseSeconds);
     if (motionController) motionController->SetEnabled(false);
 }

@@ -479,12 +479,9 @@ void Character::HoldTargetInArm() {
     if (target->Anim()) target->Anim()->CrossFadeInFixedTime("SleepInArm", kInArmFadeSeconds);
     if (target->LoveFX) target->LoveFX->Play();
     SettleInto(target->Object(), babyHoldTransform ? *babyHoldTransform : Object());
-    for (const Ref<SkinnedMeshRenderer>& part : target->BodyMeshes()) {
-        if (!part || part->BlendShapeCount() == 0) continue;
-        SkinnedMeshRendererExtenstion::DOBlendShape(*part, 0, kSquashed, kSquashSeconds)
-            .SetEase(target->SleepAnimationCurve)
-            .SetDelay(kSquashDelay);
-    }
+    SkinnedMeshRendererExtenstion::DOBlendShapes(target->BodyMeshes(), 0, kSquashed, kSquashSeconds)
+        .SetEase(target->SleepAnimationCurve)
+        .SetDelay(kSquashDelay);
     catchStep_ = CatchStep::Held;
 }
 

@@ -8,6 +8,7 @@
 #include "core/cosmetics/PetController.h"
 #include "core/cosmetics/SkinBrindleController.h"
 #include "core/cosmetics/SkinCharaterController.h"
+#include "core/cosmetics/SkinnedMeshRendererExtenstion.h"
 #include "core/progress/PlayerDataManager.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Image.h"
@@ -16,6 +17,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Tweens.h"
 #include "gameplay/support/AIWorld.h"
 
 namespace {
@@ -216,6 +218,79 @@ TEST_F(CosmeticsTest, ScrollingUVMovesTheRenderersOwnCopyOfOneMaterial) {
     EXPECT_NEAR(offset.y, -1, 0.03f);
     EXPECT_EQ(renderer->Materials()[0]->MainTextureOffset(), Vec2(0));
     EXPECT_EQ(water->MainTextureOffset(), Vec2(0.25f, 0)) << "the shared material stays";
+}
+
+// One tween for a whole body gives each part the very weight, bit for bit, that a tween of the part's own would give
+// it on every frame, however the parts started and whatever the ease; parts without the shape are left alone.
+TEST_F(CosmeticsTest, ABodysPartsSquashOnOneTweenAsEachWouldOnItsOwn) {
+    MeshData shaped;
+    shaped.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    shaped.normals = {kForward, kForward, kForward};
+    shaped.indices = {0, 1, 2};
+    shaped.blendShapes = {{"squash", {{0, -1, 0}, {0, -1, 0}, {0, -1, 0}}, {}}};
+    MeshData plain = shaped;
+    plain.blendShapes.clear();
+    const auto shapedMesh = Mesh::Make(shaped);
+    const auto plainMesh = Mesh::Make(plain);
+    const float starts[] = {0, 37.25f, 100, -1, 61.5f};
+    // -1 stands for a part with no blend shape.
+    const auto makeBody = [&](const char* name) {
+        SceneObject& root = SceneObject::Create(name);
+        std::vector<Ref<SkinnedMeshRenderer>> parts;
+        for (const float start : starts) {
+            SkinnedMeshRenderer& part = root.AddChild("part").Add<SkinnedMeshRenderer>(
+                start < 0 ? plainMesh : shapedMesh, std::make_shared<Material>());
+            if (start >= 0) part.SetBlendShapeWeight(0, start);
+            parts.emplace_back(&part);
+        }
+        return parts;
+    };
+    const Curve sleep{{0, 0}, {0.5f, 0.9f}, {1, 1}};
+    const struct {
+        const char* ease;
+        std::function<void(Tween&)> set;
+    } cases[] = {
+        {"the default", [](Tween&) {}},
+        {"a curve, after a delay", [&](Tween& t) { t.SetEase(sleep).SetDelay(0.3f); }},
+        {"one that overshoots", [](Tween& t) { t.SetEase(Ease::OutBack, 3); }},
+        {"an elastic one", [](Tween& t) { t.SetEase(Ease::OutElastic); }},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Ref<SkinnedMeshRenderer>> alone = makeBody("alone");
+        const std::vector<Ref<SkinnedMeshRenderer>> together = makeBody("together");
+        for (const Ref<SkinnedMeshRenderer>& part : alone) {
+            if (part->BlendShapeCount() == 0) continue;
+            Tween own = SkinnedMeshRendererExtenstion::DOBlendShape(*part, 0, 80, 1.5f);
+            c.set(own);
+        }
+        Tween one = SkinnedMeshRendererExtenstion::DOBlendShapes(together, 0, 80, 1.5f);
+        c.set(one);
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            for (size_t i = 0; i < alone.size(); ++i) {
+                ASSERT_TRUE(SameBits(together[i]->GetBlendShapeWeight(0), alone[i]->GetBlendShapeWeight(0)))
+                    << c.ease << ", part " << i << ", frame " << frame << ": " << together[i]->GetBlendShapeWeight(0)
+                    << " against " << alone[i]->GetBlendShapeWeight(0);
+            }
+        }
+        EXPECT_FALSE(one.IsActive()) << c.ease;
+        EXPECT_EQ(together[3]->GetBlendShapeWeight(0), 0) << "the part without the shape is left alone";
+        alone.front()->Object().Root().DestroyNow();
+        together.front()->Object().Root().DestroyNow();
+    }
+
+    // Killing the first part's tweens, as a renewal does, stops the whole body; a part gone on the way is passed by.
+    const std::vector<Ref<SkinnedMeshRenderer>> body = makeBody("body");
+    SkinnedMeshRendererExtenstion::DOBlendShapes(body, 0, 80, 1);
+    Run(0.25);
+    body[1]->Object().DestroyNow();
+    Run(0.25);
+    const float reached = body[2]->GetBlendShapeWeight(0);
+    EXPECT_NE(reached, 100);
+    EXPECT_EQ(Tweens::Kill(body[0]), 1);
+    Run(0.5);
+    EXPECT_EQ(body[2]->GetBlendShapeWeight(0), reached);
+    EXPECT_FALSE(SkinnedMeshRendererExtenstion::DOBlendShapes({}, 0, 80, 1).IsActive());
 }
 
 }  // namespace
