@@ -392,7 +392,16 @@ void Character::Attack(Ref<Character> target) {
 }
 
 void Character::DropLostCatch() {
-    if (!isAttacking) return;
+    if (!isAttacking) {
+        // A revive renews a carrying seeker, which ends its catch, and hands it back the hider still in its arms:
+        // nothing would ever let go of it, so it is laid down now.
+        const Ref<Character> kept = _currentTarget;
+        if (isAlive_ && kept && !kept->isAlive_ && kept->Object().IsUnder(Object())) {
+            if (babyCatchTransform && kept->Object().IsUnder(*babyCatchTransform)) HoldTargetInArm();
+            PutTargetToSleep();
+        }
+        return;
+    }
     if (!isAlive_) {
         isAttacking = false;
         catchStep_ = CatchStep::None;

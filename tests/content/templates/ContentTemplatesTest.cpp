@@ -21,6 +21,7 @@
 #include "core/cosmetics/SkinnedMeshRendererExtenstion.h"
 #include "core/flow/UiController.h"
 #include "core/level/LevelManager.h"
+#include "core/progress/PlayerDataManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/AssetFolder.h"
 #include "engine/camera/FreeLookCamera.h"
@@ -28,6 +29,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/world/WorldFilledImage.h"
 #include "engine/ui/world/WorldLabel.h"
 #include "gameplay/characters/CharacterProperty.h"
@@ -378,6 +380,54 @@ TEST_F(ContentTemplatesTest, AnAttackGivenUpBeforeItsCatchBeganCutsIntoNoLaterCa
     EXPECT_FALSE(seeker.IsAttacking());
     EXPECT_FALSE(baby.Object().IsUnder(seeker.Object())) << "the sleeper is left in the seeker's arms";
     EXPECT_TRUE(seeker.CanMove());
+}
+
+// A revive taken while a thief carries a caught baby stops the carry (the winners of the loss are sent to idle) and
+// renews the thief, which gets its target back: the baby must still be laid on a futon, not left in the thief's
+// arms to be swung about with it, dead, for the rest of the level.
+TEST_F(ContentTemplatesTest, AThiefRenewedByARevivedLevelInTheMiddleOfACarryLaysTheBabyDown) {
+    PrefabStorage storage;
+    ContentTemplates::Fill(storage);
+    SceneObject::Create("data").Add<PlayerDataManager>().PrefabStorage = &storage;
+    struct Case {
+        const char* name;
+        double after;
+    };
+    for (const Case& c : {Case{"in the hands", 0.05}, Case{"in the arms", 1.5}}) {
+        SCOPED_TRACE(c.name);
+        Enemy& thief = *CharacterTemplates::Father().Spawn({0, 0, 0});
+        Character& baby = *CharacterTemplates::HiderBaby().Spawn({0, 0, 2});
+        thief.SetRole(Role::Seeker);
+        baby.SetRole(Role::Hider);
+        thief.Renew(true);
+        baby.Renew(true);
+        Step(2);
+        const auto play = [&](double seconds) {
+            for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
+                thief.DoRoleAction();
+                Step();
+            }
+        };
+        thief.Attack(&baby);
+        for (int frame = 0; frame < 300 && baby.IsAlive(); ++frame) play(kFrame);
+        ASSERT_FALSE(baby.IsAlive());
+        play(c.after);
+        ASSERT_TRUE(baby.Object().IsUnder(thief.Object()));
+        thief.AliveAnimator()->Play(CharacterAnimation::kIdle);
+        thief.Renew(false);
+        thief.SetCurrentTarget(&baby);
+        play(2);
+        EXPECT_FALSE(baby.Object().IsUnder(thief.Object())) << "the baby is left in the thief's arms";
+        const std::vector<Ref<Futon>> futons = Scenes::FindAll<Futon>();
+        ASSERT_EQ(futons.size(), 1u);
+        EXPECT_LT(glm::distance(baby.Object().Position(), futons[0]->BabyTransform()->Position()), 0.1f);
+        EXPECT_FALSE(thief.IsAttacking());
+        EXPECT_TRUE(thief.CanMove());
+        futons[0]->Object().Destroy();
+        thief.Object().Destroy();
+        baby.Object().Destroy();
+        Step();
+    }
 }
 
 TEST_F(ContentTemplatesTest, TheUsersRunsKeepPaceWithItsTunedAndSprintingSpeed) {
