@@ -187,7 +187,8 @@ void UiInteractInput::ShowAlert(const std::string& text, float delay) {
 void UiInteractInput::CheckCanInteract() {
     if (!player && LevelManager::Instance) player = LevelManager::Instance->player;
     if (!player || !currentInteractable) return;
-    const Ref<Interactor> sensor = player->Object().GetInChildren<Interactor>(Search::IncludeInactive);
+    // The player's own sensor: a hider carried in its arms has one of its own, found first among the children.
+    const Ref<Interactor> sensor = player->Interactor();
     if (!sensor) return;
     const auto& usable = sensor->Interactables();
     if (std::find(usable.begin(), usable.end(), currentInteractable) == usable.end()) return;

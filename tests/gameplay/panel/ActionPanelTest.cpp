@@ -30,13 +30,15 @@ class CountingRide : public Component, public IInteractable {
 public:
     ::SceneObject& SceneObject() override { return Object(); }
     bool CanInteract() const override { return true; }
-    bool Interact(::SceneObject& /*caller*/) override {
+    bool Interact(::SceneObject& caller) override {
         ++uses;
+        lastCaller = &caller;
         return true;
     }
     Signal<Ref<IInteractable>>& FinishedInteraction() override { return finished; }
 
     int uses = 0;
+    Ref<::SceneObject> lastCaller;
     Signal<Ref<IInteractable>> finished;
 };
 
@@ -117,6 +119,21 @@ TEST_F(ActionPanelTest, OffersARideAndReportsItsUse) {
     panel->slideBtn->Click();
     EXPECT_EQ(ride.uses, 1);
     EXPECT_EQ(InteractEvents().size(), before + 1);
+}
+
+// A hider held in the user's arms brings a sensor of its own, met first among the user's children: the use goes
+// through the user's own sensor all the same, which alone knows what the user stands by.
+TEST_F(ActionPanelTest, AHiderInTheUsersArmsDoesNotStandInForTheUsersOwnSensor) {
+    Character& user = User(Role::Seeker | Role::Manual | Role::Daddy);
+    SceneObject& held = user.Object().AddChild("held");
+    held.Add<Interactor>();
+    held.SetSiblingIndex(0);
+    CountingRide& ride = RideNextToUser();
+    panel->ShowInteractButton(InteractButtonType::Train, &ride);
+    panel->trainBtn->Click();
+    EXPECT_EQ(ride.uses, 1);
+    ASSERT_TRUE(user.Interactor());
+    EXPECT_EQ(ride.lastCaller.Get(), &user.Interactor()->Object());
 }
 
 TEST_F(ActionPanelTest, ASeekerInTheMiddleOfACatchOrADeadPlayerCannotUseARide) {
