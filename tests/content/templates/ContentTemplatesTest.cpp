@@ -55,6 +55,15 @@ protected:
         return std::any_of(parts.begin(), parts.end(),
                            [](const Ref<SkinnedMeshRenderer>& part) { return part && part->IsActiveAndEnabled(); });
     }
+
+    /// Makes a seeker of the one and a hider of the other, renewed and settled.
+    void SeekerAndHider(Character& seeker, Character& hider) {
+        seeker.SetRole(Role::Seeker);
+        hider.SetRole(Role::Hider);
+        seeker.Renew(true);
+        hider.Renew(true);
+        Step(2);
+    }
 };
 
 struct CharacterCase {
@@ -264,11 +273,7 @@ TEST_F(ContentTemplatesTest, TheCatchAndTheCarryRunOnTheSeekersOwnAnimationEvent
     Character& baby = *CharacterTemplates::HiderBaby().Spawn({0, 0, 2});
     SceneObject& father = seeker.Object();
     SceneObject& hider = baby.Object();
-    seeker.SetRole(Role::Seeker);
-    baby.SetRole(Role::Hider);
-    seeker.Renew(true);
-    baby.Renew(true);
-    Step(2);
+    SeekerAndHider(seeker, baby);
     seeker.Attack(&baby);
     ASSERT_TRUE(seeker.IsAttacking());
     // Nothing but the clips calls the steps: the grab lands on the catch clip's attack frame.
@@ -313,11 +318,7 @@ TEST_F(ContentTemplatesTest, ACatchThatCannotGoOnLetsTheSeekerGo) {
         SCOPED_TRACE(c.name);
         Character& seeker = *CharacterTemplates::Father().Spawn({0, 0, 0});
         Character& baby = *CharacterTemplates::HiderBaby().Spawn({0, 0, 2});
-        seeker.SetRole(Role::Seeker);
-        baby.SetRole(Role::Hider);
-        seeker.Renew(true);
-        baby.Renew(true);
-        Step(2);
+        SeekerAndHider(seeker, baby);
         seeker.Attack(&baby);
         ASSERT_TRUE(seeker.IsAttacking());
         const auto play = [&](int frames, const std::function<bool()>& until) {
@@ -353,11 +354,7 @@ TEST_F(ContentTemplatesTest, ACatchThatCannotGoOnLetsTheSeekerGo) {
 TEST_F(ContentTemplatesTest, AnAttackGivenUpBeforeItsCatchBeganCutsIntoNoLaterCarry) {
     Character& seeker = *CharacterTemplates::Father().Spawn({0, 0, 0});
     Character& baby = *CharacterTemplates::HiderBaby().Spawn({0, 0, 2});
-    seeker.SetRole(Role::Seeker);
-    baby.SetRole(Role::Hider);
-    seeker.Renew(true);
-    baby.Renew(true);
-    Step(2);
+    SeekerAndHider(seeker, baby);
     const auto play = [&](int frames, const std::function<bool()>& until) {
         for (int frame = 0; frame < frames && !until(); ++frame) {
             seeker.DoRoleAction();
@@ -397,11 +394,7 @@ TEST_F(ContentTemplatesTest, AThiefRenewedByARevivedLevelInTheMiddleOfACarryLays
         SCOPED_TRACE(c.name);
         Enemy& thief = *CharacterTemplates::Father().Spawn({0, 0, 0});
         Character& baby = *CharacterTemplates::HiderBaby().Spawn({0, 0, 2});
-        thief.SetRole(Role::Seeker);
-        baby.SetRole(Role::Hider);
-        thief.Renew(true);
-        baby.Renew(true);
-        Step(2);
+        SeekerAndHider(thief, baby);
         const auto play = [&](double seconds) {
             for (int frame = 0; frame < std::lround(seconds / kFrame); ++frame) {
                 thief.DoRoleAction();
