@@ -325,9 +325,12 @@ TEST(LessonRoadTest, TheSeekingLessonOpensItsChestsByTouch) {
     Answer(driver, "run 3");
     FirstTouch(driver);
     const Json start = Answer(driver, "state");
+    // Up on a chest's shelf and still free: one caught there is carried off in arms, just as high.
     const auto hidden = [](const Json& state) {
         int count = 0;
-        for (const Json& character : state["characters"]) count += character["position"][1].get<float>() > 0.3f;
+        for (const Json& character : state["characters"]) {
+            count += character["alive"].get<bool>() && character["position"][1].get<float>() > 0.3f;
+        }
         return count;
     };
     ASSERT_EQ(hidden(start), 3) << start.dump();
