@@ -156,6 +156,18 @@ TEST_F(FigurePosesTest, ACarriedBabyLiesInTheArmsBeforeTheChest) {
     }
 }
 
+TEST_F(FigurePosesTest, ABabyLaidDownFromTheArmsSleepsAtItsFullSize) {
+    const CharacterFigures::Figure baby = Baby(SceneObject::Create("sleeper"), CharacterAnimation::kSleepInArmState);
+    Run(1);
+    const SceneObject& hips = *baby.model->Find("Hips");
+    EXPECT_LT(hips.LocalScale().x, 0.9f) << "curled small in the arms";
+    // As a seeker lays it on its futon.
+    baby.animator->CrossFadeInFixedTime(CharacterAnimation::kSleepState, 1);
+    Run(2);
+    EXPECT_NEAR(hips.LocalScale().x, 1, 1e-4f);
+    EXPECT_NEAR(hips.LocalScale().y, 1, 1e-4f);
+}
+
 TEST_F(FigurePosesTest, AHeldGunSitsInTheRightHandAndPointsAhead) {
     struct Case {
         const char* name;
