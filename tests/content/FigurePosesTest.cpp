@@ -1,10 +1,13 @@
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "combat/guns/Gun.h"
 #include "content/animators/CharacterAnimation.h"
+#include "content/models/Adult.h"
 #include "content/models/Baby.h"
 #include "content/models/CharacterFigures.h"
 #include "content/models/CharacterParts.h"
@@ -100,27 +103,69 @@ TEST_F(FigurePosesTest, ASleeperLiesOnItsBackWithItsHeadOnThePillow) {
 TEST_F(FigurePosesTest, ACarriedBabyLiesInTheArmsBeforeTheChest) {
     struct Case {
         const char* name;
-        bool adult;
+        /// None for the baby, which carries as the seeker of a seek level.
+        std::optional<::Adult::Kind> adult;
+        bool thief;
         Vec3 eye;
     };
-    for (const Case& c : {Case{"carry-thief", true, {8, 6, 14}}, Case{"carry-baby", false, {4, 3, 8}}}) {
+    using ::Adult::Kind;
+    for (const Case& c :
+         {Case{"carry-thief", {}, true, {8, 6, 14}}, Case{"carry-father", Kind::Father, false, {8, 6, 14}},
+          Case{"carry-mother", Kind::Mother, false, {8, 6, 14}}, Case{"carry-spy", Kind::Spy, false, {8, 6, 14}},
+          Case{"carry-beggar", Kind::Beggar, false, {8, 6, 14}}, Case{"carry-baby", {}, false, {4, 3, 8}}}) {
         SCOPED_TRACE(c.name);
         Restart();
         SetUp();
         SceneObject& carrier = SceneObject::Create("carrier");
-        const CharacterFigures::Figure figure =
-            c.adult ? Thief(carrier, CharacterAnimation::kHoldState) : Baby(carrier, CharacterAnimation::kHoldState);
+        const bool grown = c.thief || c.adult;
+        CharacterFigures::Figure figure;
+        if (c.thief) {
+            figure = Thief(carrier, CharacterAnimation::kHoldState);
+        } else if (c.adult) {
+            figure = CharacterFigures::Adult(carrier, *c.adult);
+            FigureLooks::Dress(figure, 7);
+            figure.animator->Play(CharacterAnimation::kHoldState);
+        } else {
+            figure = Baby(carrier, CharacterAnimation::kHoldState);
+        }
         SceneObject& held = figure.model->Find(CharacterParts::kBabyHold)->AddChild("held");
         const CharacterFigures::Figure baby = Baby(held, CharacterAnimation::kSleepInArmState);
-        const float height = c.adult ? 7 : 3;
+        const float height = grown ? 7 : 3;
         Strip(c.name, c.eye, {0, height / 2, 0}, 2, 0.4f);
-        // Its middle, halfway from hips to head, is before the carrier's chest and within its shoulders.
-        const Vec3 middle = (baby.model->Find("Hips")->Position() + baby.model->Find("Head")->Position()) / 2.0f;
-        const Vec3 chest = figure.model->Find("Spine")->Position();
-        EXPECT_GT(middle.z, chest.z + 0.3f) << "held in front";
-        EXPECT_LT(std::abs(middle.x), height * 0.2f) << "held in the arms, not beside them";
-        EXPECT_GT(middle.y, height * 0.2f) << "held up, not dragged along the floor";
+        // Where the hands end: the fists at the forearms' ends of a baby, the hands' ends of a grown-up.
+        const Rig rig = grown ? ::Adult::BuildRig() : ::Baby::BuildRig();
+        const auto fist = [&](const char* name) {
+            const Rig::Bone& bone = rig[rig.Find(name)];
+            return figure.model->Find(name)->PointToWorld(bone.tip - bone.bindPosition);
+        };
+        // Over the rocks of the hold, which swing the bundle from side to side.
+        for (int sample = 0; sample < 4; ++sample) {
+            // Its middle, halfway from hips to head, is before the carrier's chest and within its shoulders.
+            const Vec3 middle = (baby.model->Find("Hips")->Position() + baby.model->Find("Head")->Position()) / 2.0f;
+            const Vec3 chest = figure.model->Find("Spine")->Position();
+            EXPECT_GT(middle.z, chest.z + 0.3f) << "held in front";
+            EXPECT_LT(std::abs(middle.x), height * 0.2f) << "held in the arms, not beside them";
+            EXPECT_GT(middle.y, height * 0.2f) << "held up, not dragged along the floor";
+            // And both hands are at it: a bundle held out before the fists, or between hands raised wide, is not
+            // held in the arms.
+            for (const char* hand : grown ? std::array{"Hand.L", "Hand.R"} : std::array{"LowerArm.L", "LowerArm.R"}) {
+                EXPECT_LT(glm::distance(middle, fist(hand)), height * 0.2f) << hand << " reaches the bundle";
+            }
+            Run(0.3);
+        }
     }
+}
+
+TEST_F(FigurePosesTest, ABabyLaidDownFromTheArmsSleepsAtItsFullSize) {
+    const CharacterFigures::Figure baby = Baby(SceneObject::Create("sleeper"), CharacterAnimation::kSleepInArmState);
+    Run(1);
+    const SceneObject& hips = *baby.model->Find("Hips");
+    EXPECT_LT(hips.LocalScale().x, 0.9f) << "curled small in the arms";
+    // As a seeker lays it on its futon.
+    baby.animator->CrossFadeInFixedTime(CharacterAnimation::kSleepState, 1);
+    Run(2);
+    EXPECT_NEAR(hips.LocalScale().x, 1, 1e-4f);
+    EXPECT_NEAR(hips.LocalScale().y, 1, 1e-4f);
 }
 
 TEST_F(FigurePosesTest, AHeldGunSitsInTheRightHandAndPointsAhead) {

@@ -5,6 +5,7 @@
 
 #include "combat/tutorial/LevelManagerGWTut1.h"
 #include "core/level/LevelManager.h"
+#include "gameplay/panel/UiInteractInput.h"
 #include "playtest/Driver.h"
 #include "playtest/DriverSteps.h"
 
@@ -145,6 +146,39 @@ using LessonStep = Quenda::LevelManagerGWTut1::Step;
 LessonStep StepNow() {
     const auto lesson = Ref<LevelManager>(LevelManager::Instance).As<Quenda::LevelManagerGWTut1>();
     return lesson ? lesson->CurrentStep() : LessonStep::FreePlay;
+}
+
+TEST(LessonRoadTest, ADisguiseTakenOnTheWayShowsNoCountdownWhileTheThiefIsShown) {
+    playtest::Driver driver({});
+    ReachFirstLobby(driver);
+    Walker walk(driver);
+    Answer(driver, "tap UiMainLobby.btnTapToPlay");
+    Answer(driver, "run 2");
+    FirstTouch(driver);
+    Json ready = Answer(driver, "state");
+    for (int i = 0; i < 20 && !Has(ready["buttons"], "ButtonTransform.button"); ++i) {
+        TouchIfAsked(driver);
+        Answer(driver, "run 0.25");
+        ready = Answer(driver, "state");
+    }
+    ASSERT_TRUE(Has(ready["buttons"], "ButtonTransform.button")) << ready.dump();
+    Answer(driver, "tap ButtonTransform.button");
+    walk.To(0, -8, 20, 2);
+    const Ref<UiInteractInput> panel = UiInteractInput::Instance;
+    ASSERT_TRUE(panel && panel->alertTimeHide);
+    bool watched = false;
+    for (int i = 0; i < 40 && !Has(Answer(driver, "state")["texts"], "Aim at the thief to shoot"); ++i) {
+        if (StepNow() == LessonStep::Watching && !Has(Answer(driver, "state")["buttons"], "UIGameplay.btnSetting")) {
+            watched = true;
+            // The disguise still counts down, out of sight with the rest of the HUD.
+            EXPECT_TRUE(panel->alertTimeHide->IsActive());
+            EXPECT_FALSE(panel->alertTimeHide->IsActiveInHierarchy()) << "the gauge hangs alone over the thief";
+        }
+        Answer(driver, "run 0.25");
+    }
+    EXPECT_TRUE(watched);
+    EXPECT_TRUE(panel->alertTimeHide->IsActiveInHierarchy()) << "back with the HUD while the disguise lasts";
+    EXPECT_EQ(Answer(driver, "state")["faults"], 0);
 }
 
 /// The pause screen opened and closed: the lesson goes on where it was.
@@ -291,9 +325,12 @@ TEST(LessonRoadTest, TheSeekingLessonOpensItsChestsByTouch) {
     Answer(driver, "run 3");
     FirstTouch(driver);
     const Json start = Answer(driver, "state");
+    // Up on a chest's shelf and still free: one caught there is carried off in arms, just as high.
     const auto hidden = [](const Json& state) {
         int count = 0;
-        for (const Json& character : state["characters"]) count += character["position"][1].get<float>() > 0.3f;
+        for (const Json& character : state["characters"]) {
+            count += character["alive"].get<bool>() && character["position"][1].get<float>() > 0.3f;
+        }
         return count;
     };
     ASSERT_EQ(hidden(start), 3) << start.dump();

@@ -25,16 +25,24 @@ std::string Side(float side) {
     return side < 0 ? ".L" : ".R";
 }
 
-/// Arms by (raise out to the side, swing forward, elbow bend), all in degrees from rest.
-void Arms(ClipWriter& clip, const std::function<Vec3(float side, float phase)>& pose) {
+/// Arms by (raise out to the side, swing forward, elbow bend), all in degrees from rest; with `turnIn`, the forearms
+/// also turn in across the front by that many degrees.
+void Arms(ClipWriter& clip, const std::function<Vec3(float side, float phase)>& pose,
+          const std::function<float(float phase)>& turnIn = {}) {
     for (const float side : {-1.0f, 1.0f}) {
         clip.Rotate("UpperArm" + Side(side), [=](float t) {
             const Vec3 p = pose(side, t);
             return Vec3(0, -side * p.y, side * p.x);
         });
-        clip.Rotate("LowerArm" + Side(side), [=](float t) { return Vec3(-pose(side, t).z, 0, 0); });
+        clip.Rotate("LowerArm" + Side(side),
+                    [=](float t) { return Vec3(-pose(side, t).z, turnIn ? -side * turnIn(t) : 0, 0); });
     }
 }
+
+/// The arms round a baby held against the chest: elbows out beside the belly, forearms low and in across the front,
+/// the hands under the bundle.
+constexpr Vec3 kCradle{-5, 45, -22};
+constexpr float kCradleTurnIn = 10;
 
 /// Legs by (thigh forward, knee bend), degrees; the feet kept level.
 void Legs(ClipWriter& clip, const std::function<Vec2(float side, float phase)>& turns) {
@@ -222,7 +230,8 @@ ClipPtr Hold() {
     clip.Rotate("Spine", [=](float t) { return Vec3(6, 8 * rock(t), 5 * rock(t)); });
     clip.Rotate("Head", [=](float t) { return Vec3(22, -4 * rock(t), 0); });
     clip.Move("Hips", [=](float t) { return Vec3(0.1f * rock(t), -0.05f, 0); });
-    Arms(clip, [=](float, float t) { return Vec3(-25 + 4 * rock(t), 30, 50); });
+    Arms(
+        clip, [=](float, float t) { return kCradle + Vec3(4 * rock(t), 0, 0); }, [](float) { return kCradleTurnIn; });
     Legs(clip, [=](float side, float t) { return Vec2(0, 6 + 6 * std::max(0.0f, side * rock(t))); });
     return clip.Finish();
 }
@@ -233,9 +242,13 @@ ClipPtr PutDown() {
               Through({{0, Vec3(0)}, {0.45f, Vec3(0, -0.9f, -0.4f)}, {0.6f, Vec3(0, -0.9f, -0.4f)}, {1, Vec3(0)}}));
     clip.Rotate("Spine", Through({{0, Vec3(6, 0, 0)}, {0.45f, Vec3(55, 0, 0)}, {0.6f, Vec3(55, 0, 0)}, {1, Vec3(0)}}));
     clip.Rotate("Head", Through({{0, Vec3(22, 0, 0)}, {0.45f, Vec3(0, 0, 0)}, {0.7f, Vec3(-10, 0, 0)}, {1, Vec3(0)}}));
-    Arms(clip, [](float, float t) {
-        return Through({{0, Vec3(-25, 30, 50)}, {0.45f, Vec3(-20, 45, 0)}, {0.6f, Vec3(-10, 40, 0)}, {1, Vec3(0)}})(t);
-    });
+    // From the cradle the arms reach down and let go.
+    Arms(
+        clip,
+        [](float, float t) {
+            return Through({{0, kCradle}, {0.45f, Vec3(-20, 45, 0)}, {0.6f, Vec3(-10, 40, 0)}, {1, Vec3(0)}})(t);
+        },
+        [](float t) { return kCradleTurnIn * (1 - Ease(t, 0, 0.45f)); });
     Legs(clip, [](float, float t) {
         const Vec3 p =
             Through({{0, Vec3(0, 6, 0)}, {0.45f, Vec3(40, 75, 0)}, {0.6f, Vec3(40, 75, 0)}, {1, Vec3(0)}})(t);

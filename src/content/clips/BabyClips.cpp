@@ -12,6 +12,9 @@ namespace {
 
 using Playback = ClipWriter::Playback;
 
+/// Of its standing size, a baby carried asleep in someone's arms.
+constexpr float kCurledSize = 0.65f;
+
 /// From the hip joint to the foot bone, at rest.
 constexpr Vec2 kLeg{-0.02f, -0.42f};
 
@@ -283,8 +286,10 @@ ClipPtr PutDown() {
 
 ClipPtr SleepInArm() {
     ClipWriter clip("BabySleepInArm", 3, BabyRig());
-    // Curled on its side in the arms: knees up, head tucked, one slow breath a loop.
+    // Curled on its side in the arms: knees up, head tucked, one slow breath a loop. Curled small, a bundle that a
+    // baby's short arms hold against its belly as well as a grown-up's do against the chest.
     clip.Rotate("Hips", [](float) { return Vec3(-20, 0, 70); });
+    clip.Scale("Hips", [](float) { return Vec3(kCurledSize); });
     clip.Rotate("Spine", [](float t) { return Vec3(28 + 2 * Wave(t), 0, 0); });
     clip.Scale("Spine", [](float t) { return Vec3(1 + 0.03f * Wave(t), 1, 1 + 0.03f * Wave(t)); });
     clip.Rotate("Head", [](float t) { return Vec3(25 + 2 * Wave(t, 0.1f), 0, 10); });

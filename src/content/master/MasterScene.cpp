@@ -140,8 +140,9 @@ void Build(Scene& scene) {
     shop.Stretch();
     hub.ShopCharacterParent = shop.Object();
 
-    // Over the HUD's own parts; it hides itself at its start, and the HUD shows it in play.
-    UiInteractInput& panel = WorldProps::ActionPanel(*screens.canvas);
+    // Over the HUD's own parts; it hides itself at its start, and the HUD shows it in play. Its hide-time gauge is a
+    // reading of the top row: when the lesson hides the HUD to show the thief, a disguise's countdown goes with it.
+    UiInteractInput& panel = WorldProps::ActionPanel(*screens.canvas, screens.hud ? screens.hud->hud.Get() : nullptr);
     // The end of a level shrinks away any offer bubble still in flight.
     panel.floatingSpawner = metaScreens.bubbles;
     // The pause hides the level's buttons and its map with the rest of the HUD, not only its top row.

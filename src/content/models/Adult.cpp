@@ -318,7 +318,8 @@ Rig BuildRig() {
     rig.AddAnchor(std::string(kRootMiddle), "Spine", {0, 3.3f, 0}, AroundAxis(90, kRight));
     rig.AddAnchor(std::string(kWarningPoint), kRoot, {0, kHeight + 1, 0});
     rig.AddAnchor(std::string(kBabyCatch), "Chest", {0, 3.7f, 1.9f});
-    rig.AddAnchor(std::string(kBabyHold), "Chest", {0, 3.5f, 1.5f});
+    // The bundle lies across the front of the chest in the cradling arms, its head toward the left shoulder.
+    rig.AddAnchor(std::string(kBabyHold), "Chest", {0.65f, 3.0f, 1.45f}, AroundAxis(-27, kUp));
     return rig;
 }
 

@@ -208,8 +208,9 @@ Rig BuildRig() {
     rig.AddAnchor(std::string(kWarningPoint), kRoot, {0, kHeight + 0.5f, 0});
     // Where the user's baby, seeking, hugs the one it caught: in front, at the hands.
     rig.AddAnchor(std::string(kBabyCatch), "Spine", {0, 0.5f, 1.6f});
-    // The one it carries lies curled on its side, head to the carrier's left: its middle comes before the chest.
-    rig.AddAnchor(std::string(kBabyHold), "Spine", {0.7f, 0.2f, 1.2f});
+    // The one it carries lies curled small on its side across the belly, on the fists, turned so that its head
+    // comes to the carrier's left shoulder rather than out in front of it.
+    rig.AddAnchor(std::string(kBabyHold), "Spine", {0.45f, 0.45f, 0.85f}, AroundAxis(-27, kUp));
     return rig;
 }
 

@@ -111,7 +111,7 @@ ActionUI& GunPanel(UiInteractInput& panel) {
 
 }  // namespace
 
-UiInteractInput& ActionPanel(SceneObject& hud) {
+UiInteractInput& ActionPanel(SceneObject& hud, SceneObject* topRow) {
     RectTransform& root = UiSystem::AddElement(hud, "UiInteractInput");
     root.Stretch();
     // Wired before it is created, as a template does.
@@ -158,7 +158,7 @@ UiInteractInput& ActionPanel(SceneObject& hud) {
     panel.transformBtn = &transform;
     panel.btnWillBlockWhenInteracting.emplace_back(&disguiseObject);
 
-    UiImage& gauge = UiKit::Panel(root.Object(), "alertTimeHide", {420, 40});
+    UiImage& gauge = UiKit::Panel(topRow ? *topRow : root.Object(), "alertTimeHide", {420, 40});
     gauge.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -205}, {420, 40});
     gauge.color = Color::Hex(0x3A2238, 0.5f);
     UiImage& fill = UiKit::Panel(gauge.Object(), "imgTimeCounter", {410, 30});
