@@ -20,9 +20,9 @@ public:
     /// Degrees the view's lens may widen to while it frames the one who caught the user's character with it, where
     /// the room is too narrow to stand back in.
     float caughtFieldOfView = 0;
-    /// Units the view keeps from the figures of the one who caught the user's character and of the caught one, and
-    /// whether it then cuts to the way it chooses where the swing there would meet the walls or the figures: in a
-    /// narrow room, beside a doorway, the catcher walks up to the view.
+    /// Units the view keeps from the figures while it frames the one who caught the user's character with it, which
+    /// in a narrow room or beside a doorway walks up to the view; with a margin it also cuts, rather than swings, to
+    /// the way it chooses where the swing there would meet the walls or the figures. 0 keeps none.
     float caughtFigureMargin = 0;
     /// The result screens' panels, titles and buttons, in the screens' reference units: how far each side of the
     /// middle of the screen they stand across, and how far over its middle they reach. Once the result screen is
