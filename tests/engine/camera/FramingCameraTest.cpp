@@ -389,6 +389,29 @@ TEST_F(FramingCameraTest, KeepsItsMarginFromTheFiguresWhenAWallOrAnotherDrawsItI
     }
 }
 
+// Between two walls close at either side of the thief, open in front and behind: the way round from the view behind
+// to the three-quarter front view passes so near a wall that the view would be turned up over it or along it. It
+// cuts there instead, and stands where the swing would have ended.
+TEST_F(FramingCameraTest, CutsRatherThanSwingsWhereTheWayRoundMeetsTheWalls) {
+    for (const float side : {-3.0f, 3.0f}) {
+        SceneObject& wall = SceneObject::Create("side wall");
+        wall.SetPosition({side, 5, 0});
+        wall.Add<BoxCollider>().size = {1, 10, 4};
+    }
+    framing.swingOnlyWhereClear = true;
+    framing.SetEnabled(true);
+    Step();
+    const float settled = framing.Heading();
+    for (int frame = 0; frame < 90; ++frame) {
+        EXPECT_EQ(framing.collision.Raise(), 0) << "frame " << frame;
+        EXPECT_EQ(framing.collision.Swing(), 0) << "frame " << frame;
+        EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f)) << "frame " << frame;
+        Step();
+    }
+    EXPECT_EQ(framing.Heading(), settled);
+    EXPECT_GT(Out().z, 0.5f) << "in front of the thief";
+}
+
 TEST_F(FramingCameraTest, TurnsThePairFromThePanelNoFurtherThanKeepsThemWhole) {
     // The baby laid on the floor a few units from the thief: the pair's box is wide and deep, and asked to stand
     // further aside than fits, it is held at the screen's edge, not brought back into the middle.
