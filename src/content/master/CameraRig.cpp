@@ -41,9 +41,9 @@ constexpr float kEndOfLevelAim = 2.5f;
 /// Degrees the end view's lens widens to at most on a loss, for the catcher and the baby in its arms to stay a
 /// picture in a narrow room: wider, the room's corners bend.
 constexpr float kCaughtFieldOfView = 75;
-/// Units the end view keeps from the catcher's and the caught baby's figures on a loss: nearer, a face or an arm
-/// fills the screen even through the widest lens.
-constexpr float kCaughtFigureMargin = 1.5f;
+/// Units the end view keeps from the catcher's and the caught baby's figures on a loss: nearer, a thief's coat or
+/// face fills a tall screen even through the widest lens.
+constexpr float kCaughtFigureMargin = 2.5f;
 
 }  // namespace
 
