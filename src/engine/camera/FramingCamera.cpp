@@ -310,12 +310,18 @@ bool FramingCamera::SwingClear(Vec3 aim) const {
         eyes.push_back(aim + out * clear);
     }
     const std::vector<Bounds> leafy = SeeThroughScenery(aim);
+    const auto behindLeaves = [&](Vec3 eye) {
+        return std::any_of(leafy.begin(), leafy.end(), [&](const Bounds& box) {
+            return box.Contains(eye) || std::any_of(figures.begin(), figures.end(), [&](const Bounds& figure) {
+                       return Crosses(box, eye, figure.Center());
+                   });
+        });
+    };
     for (size_t at = 1; at < eyes.size(); ++at) {
         // Through the wall from the point before, or out of the room through a doorway or a window, with the wall
-        // between it and where the swing ends; in among the figures, or in the leaves of a plant.
+        // between it and where the swing ends; in among the figures, or in or behind the leaves of a plant.
         if (!collision.Reaches(eyes[at - 1], eyes[at]) || !collision.Reaches(eyes[at], eyes.back()) ||
-            AmongFigures(figures, eyes[at]) ||
-            std::any_of(leafy.begin(), leafy.end(), [&](const Bounds& box) { return box.Contains(eyes[at]); })) {
+            AmongFigures(figures, eyes[at]) || behindLeaves(eyes[at])) {
             return false;
         }
     }

@@ -412,6 +412,35 @@ TEST_F(FramingCameraTest, CutsRatherThanSwingsWhereTheWayRoundMeetsTheWalls) {
     EXPECT_GT(Out().z, 0.5f) << "in front of the thief";
 }
 
+// Tall bushes at either side of the thief, which the view is not kept out of: on the way round from the view behind
+// to the front, the view would look at the thief through the leaves. It cuts there instead.
+TEST_F(FramingCameraTest, CutsRatherThanSwingsWhereTheWayRoundLooksThroughLeaves) {
+    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    std::vector<Bounds> leaves;
+    for (const float side : {-8.0f, 8.0f}) {
+        SceneObject& bush = SceneObject::Create("bush");
+        bush.SetPosition({side, 0, 0});
+        bush.Add<MeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox({0, 3, 0}, {1.5f, 3, 1.5f}, 0.2f));
+        SceneObject& solid = bush.AddChild("solid");
+        solid.SetTag(framing.collision.ignoreTag);
+        solid.SetLocalPosition({0, 1, 0});
+        solid.Add<BoxCollider>().size = {2, 2, 2};
+        leaves.push_back(bush.Get<MeshRenderer>()->Bounds());
+    }
+    framing.swingOnlyWhereClear = true;
+    framing.SetEnabled(true);
+    const Vec3 middle = thief.GetInChildren<SkinnedMeshRenderer>()->Bounds().Center();
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        for (const Bounds& box : leaves) {
+            for (int step = 0; step <= 50; ++step) {
+                ASSERT_FALSE(box.Contains(glm::mix(Shown(), middle, step / 50.0f))) << "frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(Out().z, 0.5f) << "in front of the thief";
+}
+
 TEST_F(FramingCameraTest, TurnsThePairFromThePanelNoFurtherThanKeepsThemWhole) {
     // The baby laid on the floor a few units from the thief: the pair's box is wide and deep, and asked to stand
     // further aside than fits, it is held at the screen's edge, not brought back into the middle.
