@@ -41,6 +41,9 @@ constexpr float kEndOfLevelAim = 2.5f;
 /// Degrees the end view's lens widens to at most on a loss, for the catcher and the baby in its arms to stay a
 /// picture in a narrow room: wider, the room's corners bend.
 constexpr float kCaughtFieldOfView = 75;
+/// Units the end view keeps from the catcher's and the caught baby's figures on a loss: nearer, a thief's coat or
+/// face fills a tall screen even through the widest lens.
+constexpr float kCaughtFigureMargin = 2.5f;
 
 }  // namespace
 
@@ -80,6 +83,7 @@ CameraController& Build() {
     endOfLevel.resultPanelHalfWidth = kResultPanelHalfWidth;
     endOfLevel.resultPanelTop = kResultPanelTop;
     endOfLevel.caughtFieldOfView = kCaughtFieldOfView;
+    endOfLevel.caughtFigureMargin = kCaughtFigureMargin;
     return controller;
 }
 

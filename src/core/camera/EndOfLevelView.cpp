@@ -89,12 +89,16 @@ void EndOfLevelView::Frame(const LevelManager& level) {
     const bool caught = player->IsCaught || !player->IsAlive();
     catcher_ = nullptr;
     view->widestFieldOfView = 0;
+    view->figureMargin = 0;
+    view->swingOnlyWhereClear = false;
     if (level.Result == Quenda::LevelResult::Lose && caught) {
         if (const Ref<Character> catcher = Catcher(level, *player)) {
             view->subjects.emplace_back(&catcher->Object());
             // The catcher holds the baby in front of it.
             view->facing = &catcher->Object();
             view->widestFieldOfView = caughtFieldOfView;
+            view->figureMargin = caughtFigureMargin;
+            view->swingOnlyWhereClear = caughtFigureMargin > 0;
             catcher_ = catcher;
         }
     }

@@ -20,6 +20,10 @@ public:
     /// Degrees the view's lens may widen to while it frames the one who caught the user's character with it, where
     /// the room is too narrow to stand back in.
     float caughtFieldOfView = 0;
+    /// Units the view keeps from the figures while it frames the one who caught the user's character with it, which
+    /// in a narrow room or beside a doorway walks up to the view; with a margin it also cuts, rather than swings, to
+    /// the way it chooses where the swing there would meet the walls or the figures. 0 keeps none.
+    float caughtFigureMargin = 0;
     /// The result screens' panels, titles and buttons, in the screens' reference units: how far each side of the
     /// middle of the screen they stand across, and how far over its middle they reach. Once the result screen is
     /// up, the figures stand in the larger part they leave free: beside them on a wide screen, over them on a tall

@@ -62,6 +62,10 @@ public:
     /// How far along the line from the target the camera may stand, or `length` when nothing blocks it.
     float ClearDistance(Vec3 target, Vec3 direction, float length) const;
 
+    /// Whether a line from one point to the other passes through no wall that keeps the camera out. Tops and
+    /// undersides do not count: a camera tipped up over furniture comes straight back down onto its orbit.
+    bool Reaches(Vec3 from, Vec3 to) const;
+
     /// How much nearer the target the camera stands than it wants to, in units: 0 when nothing is in the way.
     float PullIn() const { return pullIn_; }
     /// How many degrees the line is tipped up over the wanted one (below 0: down): 0 when nothing is in the way.
@@ -79,9 +83,6 @@ private:
     /// Whether the camera gets from where it stood last frame to `clear` along `direction` from the target without
     /// passing through a wall.
     bool ReachesAlong(Vec3 target, Vec3 direction, float clear, float length) const;
-    /// Whether a line from one point to the other passes through no wall that keeps the camera out. Tops and
-    /// undersides do not count: a camera tipped up over furniture comes straight back down onto its orbit.
-    bool Reaches(Vec3 from, Vec3 to) const;
     /// Whether the hit collider keeps the camera out.
     bool Blocks(const RaycastHit& hit) const;
     /// Whether a solid stands over the point, lower than `top`.

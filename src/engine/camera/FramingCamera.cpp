@@ -39,6 +39,14 @@ constexpr float kStillSpeed = 0.3f;
 constexpr float kStillSeconds = 0.5f;
 /// Of the line from a subject low down to the view: the share clear of the scenery below which it counts as hidden.
 constexpr float kSeenWhole = 0.95f;
+/// A way that stands the view among the figures is taken only where every way does.
+constexpr float kAmongFiguresWeight = 100;
+/// Units a figure reaches out of its body's collider at most: a head drawn big, an arm held out.
+constexpr float kFigureReach = 3;
+/// Points along a swing at which it is looked at for walls and figures before it is taken.
+constexpr int kSwingSamples = 12;
+/// Units short of the collision's least distance at which a point of the swing counts as held there.
+constexpr float kHeldSlack = 1e-2f;
 /// Units apart at which subjects count as standing apart, rather than one holding the other.
 constexpr float kApart = 1.5f;
 /// Units in front of the view within which a figure's box counts as round the view itself, which no turn fits in.
@@ -134,6 +142,7 @@ void FramingCamera::Settle(Vec3 aim) {
     // A baby held in the arms does not widen the picture.
     distance_ = std::clamp(distance + std::max(span - kApart, 0.0f), distance, std::max(distance, maxDistance));
 
+    const std::vector<Bounds> figures = figureMargin > 0 ? FigureBoxes() : std::vector<Bounds>{};
     const Vec3 forward = facing ? FlatNormal(facing->Forward()) : Vec3(0);
     const Vec3 right = facing ? FlatNormal(facing->Right()) : Vec3(0);
     // A baby held in the arms lies curled against the holder's chest, towards one shoulder: from the front on the
@@ -164,6 +173,7 @@ void FramingCamera::Settle(Vec3 aim) {
         score -= kNearSceneryWeight * std::max(NearSceneryShare(eye, aim) - kNearSceneryAllowed, 0.0f) /
                  (1 - kNearSceneryAllowed);
         if (bystanders != LayerMask{}) score += kBystanderWeight * ClearOfBystanders(eye);
+        if (AmongFigures(figures, eye)) score -= kAmongFiguresWeight;
         if (forward != Vec3(0)) {
             const float off = std::acos(std::clamp(glm::dot(flat, forward), -1.0f, 1.0f)) * kRadToDeg;
             // Off to the right counts up from the front, off to the left down.
@@ -187,6 +197,7 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     if (snap || walkedOff) {
         resighted_ = false;
         roomed_ = false;
+        cornered_ = false;
     }
     const float before = still_;
     still_ = !snap && glm::distance(middle, lastMiddle_) <= kStillSpeed * seconds ? still_ + seconds : 0;
@@ -214,6 +225,7 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     offset_ = snap ? screenOffset : screenOffset + (offset_ - screenOffset) * std::exp(-seconds / kOffsetEase);
     const Quat offset = AroundAxis(offset_, kUp);
 
+    bool cut = crowded;
     if (snap || strayed) {
         // From the view as it stands, so that neither the cut to this camera nor a new choice shows.
         swung_ = swingSeconds;
@@ -230,22 +242,37 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
         Settle(aim);
         // Cut rather than swung: the way round from a view the room holds near passes through the walls.
         if (crowded) swung_ = swingSeconds;
+        if (swingOnlyWhereClear && swung_ < swingSeconds && !SwingClear(aim)) {
+            swung_ = swingSeconds;
+            cut = true;
+        }
     } else {
         swung_ += seconds;
     }
 
-    const float t = swingSeconds > 0 ? Clamp01(swung_ / swingSeconds) : 1;
-    // Eased at both ends.
-    const float along = t * t * (3 - 2 * t);
-    const float heading = fromHeading_ + Wrapped(heading_ - fromHeading_) * along;
-    const float down = along >= 1 ? pitch : Lerp(fromPitch_, pitch, along);
-    const float away = (along >= 1 ? distance_ : Lerp(fromDistance_, distance_, along)) + backOff_;
-    const Vec3 position = collision.Resolve(aim, aim + Outward(heading, down) * away, seconds, snap || crowded);
+    Vec3 position = Place(aim, seconds, snap || cut);
+    // Figures come up to the view, or walls that draw it in among them: it looks from elsewhere in this frame,
+    // before one shows them from so near; from the end of its swing, else from the way round that keeps clear of
+    // them. Where none does, it stays until they walk off.
+    if (figureMargin > 0 && !cornered_) {
+        const std::vector<Bounds> boxes = FigureBoxes();
+        if (AmongFigures(boxes, position) && swung_ < swingSeconds) {
+            swung_ = swingSeconds;
+            position = Place(aim, seconds, true);
+        }
+        if (AmongFigures(boxes, position)) {
+            settledMiddle_ = middle;
+            Settle(aim);
+            position = Place(aim, seconds, true);
+            cornered_ = AmongFigures(boxes, position);
+        }
+    }
+    const Swung swing = SwungAt(swung_);
     const Vec3 view = aim - position;
     const Bounds figures = Figures();
-    const Quat fitted =
-        Fitted(figures, position, offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(heading, down)));
-    const Quat rotation = along < 1 ? Slerp(fromRotation_, fitted, along) : fitted;
+    const Quat fitted = Fitted(
+        figures, position, offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(swing.heading, swing.down)));
+    const Quat rotation = swing.along < 1 ? Slerp(fromRotation_, fitted, swing.along) : fitted;
     BackOff(figures, position, fitted, aim, seconds);
     Widen(figures, position, fitted, seconds, snap);
 
@@ -253,6 +280,52 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     Object().SetRotation(rotation);
     last_ = {position, rotation, Lens()};
     return last_;
+}
+
+FramingCamera::Swung FramingCamera::SwungAt(float seconds) const {
+    const float t = swingSeconds > 0 ? Clamp01(seconds / swingSeconds) : 1;
+    // Eased at both ends.
+    const float along = t * t * (3 - 2 * t);
+    return {along, fromHeading_ + Wrapped(heading_ - fromHeading_) * along,
+            along >= 1 ? pitch : Lerp(fromPitch_, pitch, along),
+            (along >= 1 ? distance_ : Lerp(fromDistance_, distance_, along)) + backOff_};
+}
+
+Vec3 FramingCamera::Place(Vec3 aim, float seconds, bool snap) {
+    const Swung swing = SwungAt(swung_);
+    return collision.Resolve(aim, aim + Outward(swing.heading, swing.down) * swing.away, seconds, snap);
+}
+
+bool FramingCamera::SwingClear(Vec3 aim) const {
+    const std::vector<Bounds> figures = FigureBoxes();
+    // Where it stands along the swing, from the view as it stood to the way chosen: held in by the scenery, but not
+    // turned.
+    std::vector<Vec3> eyes{aim + Outward(fromHeading_, fromPitch_) * fromDistance_};
+    for (int step = 1; step <= kSwingSamples; ++step) {
+        const Swung swing = SwungAt(swingSeconds * static_cast<float>(step) / kSwingSamples);
+        const Vec3 out = Outward(swing.heading, swing.down);
+        const float clear = collision.ClearDistance(aim, out, swing.away);
+        // Held nearer than the collision keeps it, which it would turn up over the walls or aside along them.
+        if (clear < std::min(collision.minDistance, swing.away) - kHeldSlack) return false;
+        eyes.push_back(aim + out * clear);
+    }
+    const std::vector<Bounds> leafy = SeeThroughScenery(aim);
+    const auto behindLeaves = [&](Vec3 eye) {
+        return std::any_of(leafy.begin(), leafy.end(), [&](const Bounds& box) {
+            return box.Contains(eye) || std::any_of(figures.begin(), figures.end(), [&](const Bounds& figure) {
+                       return Crosses(box, eye, figure.Center());
+                   });
+        });
+    };
+    for (size_t at = 1; at < eyes.size(); ++at) {
+        // Through the wall from the point before, or out of the room through a doorway or a window, with the wall
+        // between it and where the swing ends; in among the figures, or in or behind the leaves of a plant.
+        if (!collision.Reaches(eyes[at - 1], eyes[at]) || !collision.Reaches(eyes[at], eyes.back()) ||
+            AmongFigures(figures, eyes[at]) || behindLeaves(eyes[at])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 float FramingCamera::SeenShare(Vec3 low, Vec3 eye, const std::vector<Bounds>& leafy) const {
@@ -378,6 +451,37 @@ Bounds FramingCamera::FigureOf(const SceneObject& subject) {
         figure.Include(box.max);
     }
     return figure;
+}
+
+std::vector<Bounds> FramingCamera::FigureBoxes() const {
+    std::vector<Bounds> boxes;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (!subject) continue;
+        const Bounds figure = FigureOf(*subject);
+        if (figure.min.x <= figure.max.x) boxes.push_back(figure);
+    }
+    return boxes;
+}
+
+bool FramingCamera::AmongFigures(const std::vector<Bounds>& figures, Vec3 eye) const {
+    if (figureMargin <= 0) return false;
+    if (std::any_of(figures.begin(), figures.end(), [&](const Bounds& figure) {
+            return glm::distance(eye, glm::clamp(eye, figure.min, figure.max)) < figureMargin;
+        })) {
+        return true;
+    }
+    // Nor nearer anyone else's figure, who walks up to the view as the catcher does.
+    if (bystanders == LayerMask{}) return false;
+    for (const Ref<Collider>& body :
+         Physics::OverlapSphere(eye, figureMargin + kFigureReach, bystanders, QueryTriggers::Ignore)) {
+        if (!body || AmongSubjects(body->Object())) continue;
+        const Bounds figure = FigureOf(body->Object());
+        if (figure.min.x <= figure.max.x &&
+            glm::distance(eye, glm::clamp(eye, figure.min, figure.max)) < figureMargin) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Bounds FramingCamera::Figures() const {

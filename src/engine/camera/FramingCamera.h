@@ -48,8 +48,16 @@ public:
     /// fit their part: in a narrow room, one who walks up to the view stays in the picture rather than filling it. At
     /// or below `fieldOfView` it never widens.
     float widestFieldOfView = 0;
+    /// Units the view keeps from each subject's figure (the boxes of its skinned meshes): nearer, an arm or a face
+    /// fills the screen, and inside one the screen shows the figure from within. It chooses no way round that stands
+    /// it nearer where another leaves the room, and where the figures come up to it, or the walls draw it in among
+    /// them, it looks from elsewhere at once, before a frame shows them from so near. At 0 it keeps none.
+    float figureMargin = 0;
     /// Seconds of the swing from the view as it stood.
     float swingSeconds = 1.2f;
+    /// Whether it cuts to a way it has chosen, rather than swinging there, where the swing would pass through a
+    /// wall or an opening in one, be turned up over the walls or aside along them, or come among the figures.
+    bool swingOnlyWhereClear = false;
     /// Units the subjects may walk from where the view settled before it chooses again, swinging from where it
     /// stands: the room it chose there may be gone.
     float resettleDistance = 4;
@@ -94,6 +102,23 @@ private:
     static Bounds FigureOf(const SceneObject& subject);
     /// The box round all the subjects' figures; empty with none.
     Bounds Figures() const;
+    /// The boxes of the subjects' figures, each as `FigureOf` has it; those with none are left out.
+    std::vector<Bounds> FigureBoxes() const;
+    /// Whether `eye` stands nearer one of `figures` than `figureMargin`.
+    bool AmongFigures(const std::vector<Bounds>& figures, Vec3 eye) const;
+    /// How far the swing has come `seconds` into it: eased from 0 to 1, and the heading, pitch and distance there.
+    struct Swung {
+        float along;
+        float heading;
+        float down;
+        float away;
+    };
+    Swung SwungAt(float seconds) const;
+    /// Whether the swing from the view as it stood to the way chosen, round `aim`, keeps clear of the walls and of
+    /// the figures all the way, as they stand now.
+    bool SwingClear(Vec3 aim) const;
+    /// Where the view stands this frame, from how far the swing has come.
+    Vec3 Place(Vec3 aim, float seconds, bool snap);
     /// Where the corners of `figures`, the subjects' box, fall on the screen from `position` looking by `rotation`,
     /// from -1 to 1 across and up; false with no figure, or with one round the view itself.
     bool ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, Vec2& low, Vec2& high) const;
@@ -125,6 +150,9 @@ private:
     /// for that since it last settled.
     float crowded_ = 0;
     bool roomed_ = false;
+    /// Whether it has looked from elsewhere for the figures come too near, since it last settled, and found no way
+    /// that keeps clear of them either.
+    bool cornered_ = false;
     Vec3 settledMiddle_{0};
     /// The view it swings from: heading, pitch and distance round the aim point, and the way it looked.
     float fromHeading_ = 0;

@@ -331,6 +331,116 @@ TEST_F(FramingCameraTest, CutsToAWayWithRoomWhenAWallHoldsItTooNearForTheWidestL
     EXPECT_LE(overflow(), 1e-3f) << "where the pair stands whole";
 }
 
+// Settled on the pair, then drawn in among them: held by a wall come up behind it as the pair walks up to it, or
+// walked up to by another figure. Not one frame stands nearer the figures than the margin; it looks from elsewhere
+// at once.
+TEST_F(FramingCameraTest, KeepsItsMarginFromTheFiguresWhenAWallOrAnotherDrawsItInAmongThem) {
+    constexpr int kPeople = 3;
+    baby.SetPosition({0, 2.5f, 1.2f});
+    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    Input::SetScreenSize({720, 1280});
+    framing.widestFieldOfView = 75;
+    framing.figureMargin = 1.5f;
+    framing.bystanders = LayerMask::Of(kPeople);
+    framing.collision.collideAgainst = ~LayerMask::Of(kPeople);
+    const auto nearest = [&](std::initializer_list<const SceneObject*> figures) {
+        float least = kInfinity;
+        for (const SceneObject* figure : figures) {
+            const Bounds box = figure->GetInChildren<SkinnedMeshRenderer>()->Bounds();
+            least = std::min(least, glm::distance(Shown(), glm::clamp(Shown(), box.min, box.max)));
+        }
+        return least;
+    };
+    for (const bool wall : {true, false}) {
+        SCOPED_TRACE(wall ? "a wall behind the view" : "another who walks up to it");
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        const float settled = framing.Heading();
+        const Vec3 out = Out();
+        SceneObject& other = SceneObject::Create(wall ? "wall" : "other thief");
+        if (wall) {
+            other.SetPosition(Aim() + out * 4.2f);
+            other.SetRotation(LookAlong(out));
+            other.Add<BoxCollider>().size = {30, 30, 1};
+            for (SceneObject* walker : {&thief, &baby}) walker->Add<Walker>().velocity = out * 1.5f;
+        } else {
+            other.SetLayer(kPeople);
+            other.SetPosition(Vec3(Shown().x, 0, Shown().z) + out * 6.0f);
+            other.SetRotation(LookAlong(-out));
+            other.Add<BoxCollider>().size = {1.6f, 7, 1.6f};
+            Figure(other, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+            other.Add<Walker>().velocity = -out * 3.0f;
+        }
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            EXPECT_GE(nearest({&thief, &baby}), framing.figureMargin - 1e-3f) << "frame " << frame;
+            if (!wall && frame < 100) {
+                EXPECT_GE(nearest({&other}), framing.figureMargin - 1e-3f) << "frame " << frame;
+            }
+        }
+        EXPECT_GT(std::abs(std::remainder(framing.Heading() - settled, 360.0f)), 20) << "it looks from elsewhere";
+        EXPECT_GT(glm::dot(brain.Object().Forward(), glm::normalize(Aim() - Shown())), 0.5f) << "at the pair";
+        other.DestroyNow();
+        for (SceneObject* walker : {&thief, &baby}) {
+            if (const Ref<Walker> walking = walker->Get<Walker>()) walking->velocity = Vec3(0);
+        }
+    }
+}
+
+// Between two walls close at either side of the thief, open in front and behind: the way round from the view behind
+// to the three-quarter front view passes so near a wall that the view would be turned up over it or along it. It
+// cuts there instead, and stands where the swing would have ended.
+TEST_F(FramingCameraTest, CutsRatherThanSwingsWhereTheWayRoundMeetsTheWalls) {
+    for (const float side : {-3.0f, 3.0f}) {
+        SceneObject& wall = SceneObject::Create("side wall");
+        wall.SetPosition({side, 5, 0});
+        wall.Add<BoxCollider>().size = {1, 10, 4};
+    }
+    framing.swingOnlyWhereClear = true;
+    framing.SetEnabled(true);
+    Step();
+    const float settled = framing.Heading();
+    for (int frame = 0; frame < 90; ++frame) {
+        EXPECT_EQ(framing.collision.Raise(), 0) << "frame " << frame;
+        EXPECT_EQ(framing.collision.Swing(), 0) << "frame " << frame;
+        EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f)) << "frame " << frame;
+        Step();
+    }
+    EXPECT_EQ(framing.Heading(), settled);
+    EXPECT_GT(Out().z, 0.5f) << "in front of the thief";
+}
+
+// Tall bushes at either side of the thief, which the view is not kept out of: on the way round from the view behind
+// to the front, the view would look at the thief through the leaves. It cuts there instead.
+TEST_F(FramingCameraTest, CutsRatherThanSwingsWhereTheWayRoundLooksThroughLeaves) {
+    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    std::vector<Bounds> leaves;
+    for (const float side : {-8.0f, 8.0f}) {
+        SceneObject& bush = SceneObject::Create("bush");
+        bush.SetPosition({side, 0, 0});
+        bush.Add<MeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox({0, 3, 0}, {1.5f, 3, 1.5f}, 0.2f));
+        SceneObject& solid = bush.AddChild("solid");
+        solid.SetTag(framing.collision.ignoreTag);
+        solid.SetLocalPosition({0, 1, 0});
+        solid.Add<BoxCollider>().size = {2, 2, 2};
+        leaves.push_back(bush.Get<MeshRenderer>()->Bounds());
+    }
+    framing.swingOnlyWhereClear = true;
+    framing.SetEnabled(true);
+    const Vec3 middle = thief.GetInChildren<SkinnedMeshRenderer>()->Bounds().Center();
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        for (const Bounds& box : leaves) {
+            for (int step = 0; step <= 50; ++step) {
+                ASSERT_FALSE(box.Contains(glm::mix(Shown(), middle, step / 50.0f))) << "frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(Out().z, 0.5f) << "in front of the thief";
+}
+
 TEST_F(FramingCameraTest, TurnsThePairFromThePanelNoFurtherThanKeepsThemWhole) {
     // The baby laid on the floor a few units from the thief: the pair's box is wide and deep, and asked to stand
     // further aside than fits, it is held at the screen's edge, not brought back into the middle.
