@@ -1,7 +1,5 @@
 #include "engine/navigation/NavMesh.h"
 
-#include <chrono>
-
 #include "engine/math/Random.h"
 #include "engine/navigation/OffMeshLink.h"
 #include "engine/navigation/TestHouse.h"
@@ -28,10 +26,8 @@ TEST_F(NavMeshTest, BakesOnceARunAndTakesTheSameKeyFromTheCache) {
     std::cout << "bake of the test house: " << baked << " ms\n";
     EXPECT_GT(baked, 0);
 
-    const auto began = std::chrono::steady_clock::now();
+    // Taken from the cache: no bake ran, so the last bake's time is the first's.
     EXPECT_TRUE(NavMesh::Bake(NavGeometry{}, {}, "house"));
-    const std::chrono::duration<double, std::milli> again = std::chrono::steady_clock::now() - began;
-    EXPECT_LT(again.count(), 5);
     EXPECT_EQ(NavMesh::BakeMilliseconds(), baked);
 
     EXPECT_FALSE(NavMesh::Bake(NavGeometry{}, {}, "empty"));

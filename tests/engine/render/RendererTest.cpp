@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -248,17 +247,16 @@ TEST_F(RenderTest, APreparedSceneDrawsWithoutUploadsAtEveryLevelOfDetail) {
     EXPECT_EQ(graphics->LastFrame().triangles, coarse.mesh->TriangleCount());
 }
 
-// In slices, as the lobby's frames send a level: each slice stops near its budget, one gone between slices is
-// skipped, and the scene then draws with nothing more to send.
+// In slices, as the lobby's frames send a level: each slice stops once its budget is spent, after one renderer's
+// share at least, one gone between slices is skipped, and the scene then draws with nothing more to send. A budget
+// spent at once makes the slices exact whatever the machine's speed: one renderer each, then the blob shadows'
+// program.
 TEST_F(RenderTest, PreparingInSlicesSendsItAllWithinTheBudget) {
     AddCamera();
     graphics->SetLook(Look::Low);
-    // The program is built on the first frame, and the driver's own first-texture work done, so that the slices
-    // below weigh uploads, the part that spreads finely.
     AddShape(RoundShapes::Card(1), kCoral, {0, 0, 5})
         .SharedMaterial()
         ->SetMainTexture(std::make_shared<const Texture>(Image(64, 64, {200, 100, 50, 255})));
-    Draw();
     std::vector<MeshRenderer*> shapes;
     for (int i = 0; i < 60; ++i) {
         MeshRenderer& shape =
@@ -269,26 +267,27 @@ TEST_F(RenderTest, PreparingInSlicesSendsItAllWithinTheBudget) {
     }
     Step();
 
-    constexpr double kBudgetMs = 1;
     graphics->StartPreparing();
     EXPECT_TRUE(graphics->IsPreparing());
     int slices = 0;
-    double slowest = 0;
     for (bool done = false; !done && slices < 1000; ++slices) {
-        const auto start = std::chrono::steady_clock::now();
-        done = graphics->ContinuePreparing(kBudgetMs);
-        slowest = std::max(slowest,
-                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        done = graphics->ContinuePreparing(0);
         if (slices == 0) shapes.back()->Object().DestroyNow();
     }
     EXPECT_FALSE(graphics->IsPreparing());
-    EXPECT_GT(slices, 1) << "sixty meshes and textures are more than one millisecond's work";
-    // One renderer's upload past the budget, with room for a slow or instrumented build.
-    EXPECT_LT(slowest, kBudgetMs + 25);
+    EXPECT_EQ(slices, 61 + 1) << "one renderer a slice, the one gone too, then the program";
     Draw();
     EXPECT_EQ(graphics->LastFrame().uploads, 0);
     EXPECT_EQ(graphics->LastFrame().programsBuilt, 0);
     EXPECT_GT(graphics->LastFrame().drawCalls, 50);
+
+    // With no budget, one call sends it all.
+    AddShape(RoundShapes::Sphere(0.05f, 24), kCoral, {0, 1, 5});
+    Step();
+    graphics->StartPreparing();
+    EXPECT_TRUE(graphics->ContinuePreparing(-1));
+    Draw();
+    EXPECT_EQ(graphics->LastFrame().uploads, 0);
 }
 
 TEST_F(RenderTest, BlendModesMixWithWhatLiesBehind) {
