@@ -65,7 +65,7 @@ constexpr Overhead kOverBaby{kNameAboveHead, kEmojiAboveHead};
 /// Over a thief the marks stack from the head up with a gap between each: the health bar, the name standing on
 /// it, then the emotes. Damage numbers rise from the waist to the sides, so none of them lands on another.
 constexpr float kBarAboveHead = 0.6f;
-constexpr Overhead kOverThief{1.3f, 3.1f};
+constexpr Overhead kOverThief{1.3f, 3.4f};
 /// Of an adult's height: from the waist, where a shot lands, up beside the head.
 constexpr float kDamageFrom = 0.5f;
 

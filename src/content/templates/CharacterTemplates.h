@@ -20,9 +20,10 @@ inline constexpr const char* kBeggar = "ThiefBeggar";
 /// The combat lesson's thief, who only walks to its set point.
 inline constexpr const char* kTutorialThief = "ThiefTutorial";
 
-/// The name tag and the emotes float this far above the head.
+/// The name tag and the emotes float this far above the head: the emote bubble, whose tail reaches 0.8 below its
+/// point, stays clear of a name standing on its tag.
 inline constexpr float kNameAboveHead = 1.2f;
-inline constexpr float kEmojiAboveHead = 2.4f;
+inline constexpr float kEmojiAboveHead = 3.3f;
 
 const TemplateOf<Player>& Baby();
 const TemplateOf<Character>& HiderBaby();

@@ -28,6 +28,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/world/WorldFilledImage.h"
@@ -36,6 +37,7 @@
 #include "gameplay/characters/Futon.h"
 #include "gameplay/disguise/Effectable.h"
 #include "gameplay/sensors/CharacterDetector.h"
+#include "gameplay/sensors/EmojiHandler.h"
 #include "gameplay/sensors/NameTag.h"
 #include "gameplay/sensors/Shadow.h"
 #include "support/EngineTest.h"
@@ -500,6 +502,43 @@ TEST_F(ContentTemplatesTest, AThiefShowsItsNameItsHealthBarAndTheDamageItTakes) 
     Run(2.1);
     EXPECT_TRUE(BodyShown(thief)) << "the felled thief lies where it fell";
     EXPECT_FLOAT_EQ(thief.BodyMesh()->GetBlendShapeWeight(0), 100) << "sunk into its collapse";
+}
+
+// A character's emote pops above its name, clear of it, so that neither hides the other.
+TEST_F(ContentTemplatesTest, EmotesFloatClearOfTheNameUnderThem) {
+    EffectTemplates::Define();
+    struct Case {
+        const char* name;
+        std::function<Character*()> spawn;
+    };
+    const Case cases[] = {
+        {"a hiding baby", [] { return &*CharacterTemplates::HiderBaby().Spawn(); }},
+        {"a thief", [] { return static_cast<Character*>(&*CharacterTemplates::Thief().Spawn()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character& character = *c.spawn();
+        Step();
+        character.SetName("Tiny Tornado");
+        character.ActiveName(true);
+        ASSERT_TRUE(character.nameTag && character.nameTag->txtNameTag && character.EmojiHandler);
+        WorldLabel& label = *character.nameTag->txtNameTag;
+        label.Refresh();
+        // Read flat: a billboard's box is a loose cube round every way it may turn.
+        label.billboard = false;
+        for (const Template& emote : EffectTemplates::PanicEmojis()) {
+            SceneObject& bubble = emote.Spawn();
+            bubble.SetParent(&character.EmojiHandler->Object(), false);
+            bubble.SetLocalPosition(Vec3(0));
+            Run(1);
+            const Bounds name = DrawnBounds(character.nameTag->Object());
+            const Bounds shown = DrawnBounds(bubble);
+            ASSERT_LE(name.min.y, name.max.y);
+            ASSERT_LE(shown.min.y, shown.max.y);
+            EXPECT_GT(shown.min.y, name.max.y) << emote.Name() << " dips into the name";
+            bubble.Destroy();
+        }
+    }
 }
 
 }  // namespace
