@@ -109,8 +109,7 @@ std::unordered_map<const std::type_info*, uint16_t> knownKinds;
 [[gnu::noinline]] uint16_t KindsOfUnseen(Component* component, const std::type_info* type, SeenKind& first,
                                          SeenKind& second) {
     SeenKind& slot = first.type && !second.type ? second : first;
-    std::unordered_map<const std::type_info*, uint16_t>& kinds = knownKinds;
-    if (const auto found = kinds.find(type); found != kinds.end()) {
+    if (const auto found = knownKinds.find(type); found != knownKinds.end()) {
         slot = {type, found->second};
         return found->second;
     }
@@ -124,7 +123,7 @@ std::unordered_map<const std::type_info*, uint16_t> knownKinds;
     kind |= dynamic_cast<Graphic*>(component) ? kGraphic : 0;
     kind |= dynamic_cast<Selectable*>(component) ? kSelectable : 0;
     kind |= dynamic_cast<UiTicking*>(component) ? kUiTicking : 0;
-    kinds.emplace(type, kind);
+    knownKinds.emplace(type, kind);
     slot = {type, kind};
     return kind;
 }
