@@ -22,12 +22,22 @@ namespace {
 constexpr float kDegreesPerTurn = 360;
 /// Units a bent vertex may stray from where its bones' balls say it lies, by rounding.
 constexpr float kRounding = 1e-3f;
+/// Units off a body part's box within which the eye hides the body as if it stood inside: pressed that near, as
+/// where a corner leaves the camera no room, the back of the head fills the screen.
+constexpr float kPressedInto = 0.5f;
 
 }  // namespace
 
 void CameraController::OnAwake() {
     if (!CameraBrain) CameraBrain = Get<::CameraBrain>();
     if (!camera) camera = Get<::Camera>();
+    // The body is hidden by where the eye stands once the brain has placed it this frame: by where it stood the
+    // frame before, a camera swung into the body in one frame shows its inside for that frame.
+    if (CameraBrain) {
+        CameraBrain->OnShown.Subscribe(this, [this] {
+            if (IsActiveAndEnabled()) HidePlayerBodyWhenInside();
+        });
+    }
     if (FreeLookCamera) {
         FreeLookCamera->collision.collideAgainst = ~kPassThrough;
         // People may walk across the view, but the camera never stands inside one.
@@ -98,7 +108,7 @@ void CameraController::OnLateFrame() {
         FreeLookCamera->xAxis.value = xAxisValue;
         FreeLookCamera->yAxis.value = yAxisValue;
     }
-    HidePlayerBodyWhenInside();
+    if (!CameraBrain) HidePlayerBodyWhenInside();
 }
 
 void CameraController::HidePlayerBodyWhenInside() {
@@ -114,9 +124,13 @@ void CameraController::HidePlayerBodyWhenInside() {
         // The culling box, from the bones alone, rules most frames out without bending the mesh; grown a hair for
         // the rounding of the bent vertices.
         Bounds rough = part->CullingBounds();
-        rough.min -= Vec3(kRounding);
-        rough.max += Vec3(kRounding);
-        if (rough.Contains(eye) && part->Bounds().Contains(eye)) inside = true;
+        rough.min -= Vec3(kRounding + kPressedInto);
+        rough.max += Vec3(kRounding + kPressedInto);
+        if (!rough.Contains(eye)) continue;
+        Bounds bent = part->Bounds();
+        bent.min -= Vec3(kPressedInto);
+        bent.max += Vec3(kPressedInto);
+        if (bent.Contains(eye)) inside = true;
     }
     // Switched only where it differs: most frames nothing changes.
     for (const Ref<SkinnedMeshRenderer>& part : parts) {

@@ -99,4 +99,5 @@ void CameraBrain::Show(const CameraPose& pose) {
     Object().SetPosition(pose.position);
     Object().SetRotation(pose.rotation);
     if (const Ref<Camera> camera = Get<Camera>()) camera->fieldOfView = pose.fieldOfView;
+    OnShown.Raise();
 }

@@ -20,6 +20,9 @@ public:
 
     /// Raised when a camera takes over, with it and the one it takes over from (none for the first).
     Signal<Ref<VirtualCamera>, Ref<VirtualCamera>> OnCameraActivated;
+    /// Raised each step once the view is placed: for what judges the frame from where it is seen, which a late frame
+    /// step, before the brain's, sees only as it stood the frame before.
+    Signal<> OnShown;
 
     /// Under way from one camera to the next.
     struct Blend {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/GameLayers.h"
 #include "core/cosmetics/StandardShaderUtils.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LodGroup.h"
@@ -17,6 +18,9 @@ constexpr float kInsideRadius = 0.2f;
 /// Units a switched-off collider is grown by when the ray is tried against it: the ray runs to the player's face,
 /// and a wing that only the body beside and below it stands behind hides the player all the same.
 constexpr float kSwitchedOffMargin = 1;
+/// Units round the eye within which a piece the camera passes through on purpose fades: its leaves or trim reach past
+/// its box (a bush's crown stands more than half a unit over its box), and an eye among them sees nothing else.
+constexpr float kAroundTheEye = 1;
 
 bool IsFadable(const Material& material) {
     return material.ShaderName().starts_with("Universal");
@@ -131,8 +135,19 @@ int OccludedObjectsFader::FindOccluders() {
     }
     // What the player stands inside comes first; the ray's hits fill the room that is left.
     int count = Physics::OverlapSphereNonAlloc(from, kInsideRadius, _colliders, layerMask, QueryTriggers::Ignore);
-    for (int hit = 0; hit < hits && count < static_cast<int>(_colliders.size()); ++hit) {
-        _colliders[count++] = _raycastHit[hit].collider;
+    // Then what the eye stands in or beside and passes through, which the ray may miss: the ball that keeps the
+    // camera out of the rest lets it into these.
+    const auto room = [&] { return count < static_cast<int>(_colliders.size()); };
+    const auto listed = [&](const Ref<Collider>& collider) {
+        return std::find(_colliders.begin(), _colliders.begin() + count, collider) != _colliders.begin() + count;
+    };
+    for (const Ref<Collider>& near :
+         Physics::OverlapSphere(Object().Position(), kAroundTheEye, layerMask, QueryTriggers::Ignore)) {
+        if (!room()) break;
+        if (near && near->Object().Tag() == Tags::kIgnoreCameraCollider && !listed(near)) _colliders[count++] = near;
+    }
+    for (int hit = 0; hit < hits && room(); ++hit) {
+        if (!listed(_raycastHit[hit].collider)) _colliders[count++] = _raycastHit[hit].collider;
     }
     return AddSwitchedOff(from, Object().Position(), count);
 }

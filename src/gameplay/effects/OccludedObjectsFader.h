@@ -12,8 +12,9 @@
 
 class MeshRenderer;
 
-/// On the camera rig: fades the scenery between the camera and the player, and what the player stands inside, to
-/// nearly transparent, and fades it back once it no longer hides the player.
+/// On the camera rig: fades the scenery between the camera and the player, what the player stands inside, and the
+/// pieces the camera passes through that the eye stands in or beside, to nearly transparent, and fades it back once
+/// it no longer hides the player.
 class OccludedObjectsFader : public Component {
 public:
     /// Which mesh renderers of a found collider fade: those of the object it stands for (the collider's own, or

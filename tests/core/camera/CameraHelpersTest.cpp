@@ -3,7 +3,10 @@
 #include "core/camera/LookAtCamera.h"
 #include "core/joysticks/CooldownSprite.h"
 #include "core/support/FlowWorld.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -18,6 +21,19 @@ protected:
         CameraController& controller = eye.Add<CameraController>();
         controller.camera = &eye.Add<Camera>();
         return &controller;
+    }
+
+    /// The user's baby's body: a unit across and two tall, standing on (50, 0, 50).
+    SkinnedMeshRenderer& AddFigure() {
+        MeshData data;
+        data.positions = {{-0.5f, 0, -0.5f}, {0.5f, 2, 0.5f}, {0.5f, 0, -0.5f}};
+        data.normals = {kForward, kForward, kForward};
+        data.indices = {0, 1, 2};
+        SceneObject& figure = SceneObject::Create("figure");
+        figure.SetPosition({50, 0, 50});
+        SkinnedMeshRenderer& body = figure.Add<SkinnedMeshRenderer>(Mesh::Make(data), std::make_shared<Material>());
+        Player()->bodyMesh = &body;
+        return body;
     }
 };
 
@@ -67,6 +83,49 @@ TEST_F(CameraHelpersTest, ALabelWithoutACameraSwitchesItselfOff) {
     LookAtCamera& look = label.Add<LookAtCamera>();
     Step(2);
     EXPECT_FALSE(look.Enabled());
+}
+
+TEST_F(CameraHelpersTest, ThePlayersBodyHidesWhileTheEyeIsInsideItOrPressedAgainstIt) {
+    Boot();
+    PlayFromLobby();
+    const Ref<CameraController> camera = AddCamera();
+    SkinnedMeshRenderer& body = AddFigure();
+    const struct {
+        const char* where;
+        Vec3 eye;
+        bool hidden;
+    } cases[] = {
+        {"inside", {50, 1, 50}, true},
+        {"a quarter unit behind its back, which then fills the screen", {50, 1.5f, 49.25f}, true},
+        {"a readable way off", {50, 2, 46}, false},
+        {"over its head, pressed against it", {50, 2.3f, 50}, true},
+    };
+    for (const auto& test : cases) {
+        camera->Object().SetPosition(test.eye);
+        Step();
+        EXPECT_EQ(body.Enabled(), !test.hidden) << test.where;
+    }
+}
+
+TEST_F(CameraHelpersTest, ThePlayersBodyHidesTheFrameTheBrainSwingsTheEyeIntoIt) {
+    Boot();
+    PlayFromLobby();
+    SceneObject& eye = SceneObject::Create("camera");
+    eye.Add<Camera>();
+    eye.Add<CameraBrain>().defaultBlend.style = BlendStyle::Cut;
+    eye.Add<CameraController>();
+    SkinnedMeshRenderer& body = AddFigure();
+    SceneObject& away = SceneObject::Create("away");
+    away.SetPosition({50, 2, 40});
+    away.Add<VirtualCamera>();
+    Step(2);
+    ASSERT_TRUE(body.Enabled());
+    SceneObject& inside = SceneObject::Create("inside");
+    inside.SetPosition({50, 1, 50});
+    inside.Add<VirtualCamera>().priority = 20;
+    Step();
+    ASSERT_LT(glm::distance(eye.Position(), inside.Position()), 1e-3f) << "the brain cuts to the higher camera";
+    EXPECT_FALSE(body.Enabled()) << "hidden in the frame drawn from inside it, not the next";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/GameLayers.h"
 #include "core/cosmetics/StandardShaderUtils.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LodGroup.h"
@@ -147,6 +148,35 @@ TEST_F(FaderTest, APieceThatNothingStopsAtSwitchesItsShapeOffAndStillFadesInTheW
     gondola.Object().SetPosition({0, 2, 0});
     Run(0.4);
     EXPECT_FLOAT_EQ(Of(gondola).Color().a, 1) << "the player rides in it: it hides nothing of the player";
+}
+
+TEST_F(FaderTest, APieceTheCameraPassesThroughFadesWhileTheEyeIsAmongItsLeaves) {
+    // As a bush: the camera passes its box, and its leaves reach over the top, where the ray from the player to the
+    // eye, level with the eye, runs clear of the box.
+    const struct {
+        const char* name;
+        Vec3 at;
+        bool passes;
+        bool fades;
+    } cases[] = {
+        {"bush the eye stands over", {0, 0.5f, -10}, true, true},
+        {"shelf over the eye, which the camera's ball keeps off", {0, 2.5f, -10}, false, false},
+        {"bush aside", {3, 0.5f, -10}, true, false},
+    };
+    std::vector<Ref<MeshRenderer>> pieces;
+    for (const auto& test : cases) {
+        SceneObject& piece = SceneObject::Create(test.name);
+        piece.SetPosition(test.at);
+        piece.Add<BoxCollider>().size = {3, 1, 3};
+        if (test.passes) piece.SetTag(Tags::kIgnoreCameraCollider);
+        pieces.emplace_back(&piece.Add<MeshRenderer>(nullptr, std::make_shared<Material>(Material::kLit)));
+    }
+    fader->PlayerTransform = player;
+    Run(0.4);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_NEAR(Of(*pieces[i]).Color().a, cases[i].fades ? 0.1f : 1.0f, 1e-3f) << cases[i].name;
+    }
+    EXPECT_NEAR(Of(*wall).Color().a, 0.1f, 1e-3f) << "the wall in the way fades as well";
 }
 
 }  // namespace
