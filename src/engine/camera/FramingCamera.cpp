@@ -34,6 +34,8 @@ constexpr float kCrowdedSeconds = 0.5f;
 /// Units over the floor the subjects stand on at which the view must see each of them: low, for a baby held in the
 /// arms is soon laid down at its catcher's feet, where furniture in the way would hide it.
 constexpr float kSightHeight = 1;
+/// Units from where the view chose its way beyond which subjects that come to rest stand somewhere else.
+constexpr float kMovedOn = 1;
 /// Units a second below which the subjects' middle counts as still, and seconds of that for them to be at rest.
 constexpr float kStillSpeed = 0.3f;
 constexpr float kStillSeconds = 0.5f;
@@ -203,6 +205,9 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     still_ = !snap && glm::distance(middle, lastMiddle_) <= kStillSpeed * seconds ? still_ + seconds : 0;
     lastMiddle_ = middle;
     const bool cameToRest = before < kStillSeconds && still_ >= kStillSeconds;
+    // Come to rest elsewhere than where the view chose its way, as a catcher who carries the baby a few steps to lay
+    // it down: the room along that way may be gone there, so the view may look again for room once more.
+    if (cameToRest && glm::length(Flat(middle - settledMiddle_)) > kMovedOn) roomed_ = false;
     // Once settled, a subject that comes to rest out of sight (a baby laid down behind a bush) is looked for once
     // from elsewhere; if none of the ways sees it either, the view stays.
     const bool hidden =

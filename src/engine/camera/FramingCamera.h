@@ -147,7 +147,7 @@ private:
     /// Degrees of the field of view it looks with: `fieldOfView`, or wider where it cannot stand back far enough.
     float lens_ = 0;
     /// Seconds the figures have overflowed their part even through the widest lens, and whether it has chosen again
-    /// for that since it last settled.
+    /// for that since it last settled, or since they last came to rest away from where it did.
     float crowded_ = 0;
     bool roomed_ = false;
     /// Whether it has looked from elsewhere for the figures come too near, since it last settled, and found no way

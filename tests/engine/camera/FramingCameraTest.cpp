@@ -331,6 +331,48 @@ TEST_F(FramingCameraTest, CutsToAWayWithRoomWhenAWallHoldsItTooNearForTheWidestL
     EXPECT_LE(overflow(), 1e-3f) << "where the pair stands whole";
 }
 
+// Cut once to a way with room from a wall come up behind the view, the pair then walks a few steps along that way
+// towards the view, short of where it would choose again, and stands still where a second wall holds the view as
+// near: it looks once more from elsewhere, rather than staying under the thief's chin looking up.
+TEST_F(FramingCameraTest, LooksAgainForRoomWhereThePairComesToRestAFewStepsOnAfterItsCut) {
+    baby.SetPosition({0, 2.5f, 1.2f});
+    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    const Vec2 screen(720, 1280);
+    Input::SetScreenSize(screen);
+    framing.widestFieldOfView = 75;
+    Frame();
+    const auto wallAt = [](Vec3 at, Vec3 facing) {
+        SceneObject& wall = SceneObject::Create("wall");
+        wall.SetPosition(at);
+        wall.SetRotation(LookAlong(facing));
+        wall.Add<BoxCollider>().size = {30, 30, 1};
+    };
+    wallAt(Aim() + Out() * 4.5f, Out());
+    Run(2);
+    const float cut = framing.Heading();
+    const Vec3 out = Out();
+    const float walk = framing.resettleDistance - 1;
+    wallAt(Aim() + out * (walk + 4.5f), out);
+    for (SceneObject* walker : {&thief, &baby}) walker->Add<Walker>().velocity = out * walk;
+    Run(1);
+    for (SceneObject* walker : {&thief, &baby}) walker->Get<Walker>()->velocity = Vec3(0);
+    Run(0.3);
+    ASSERT_EQ(framing.Heading(), cut) << "held near on its way, it has not yet chosen again";
+    Run(2);
+    EXPECT_GT(std::abs(std::remainder(framing.Heading() - cut, 360.0f)), 30) << "it looks from elsewhere";
+    const Camera& lens = *brain.Object().Get<Camera>();
+    const float up = std::tan(glm::radians(lens.fieldOfView / 2));
+    const Vec2 half(up * screen.x / screen.y, up);
+    for (const Vec3& corner : FigureCorners()) {
+        const Vec3 local = glm::inverse(brain.Object().Rotation()) * (corner - Shown());
+        ASSERT_GT(local.z, 0);
+        const Vec2 seen = glm::abs(Vec2(local.x, local.y) / (local.z * half));
+        EXPECT_LE(std::max(seen.x, seen.y), 1 + 1e-3f) << "the pair stands whole, at " << corner.y;
+    }
+    EXPECT_LT(brain.Object().Forward().y, 0) << "looking down on them";
+}
+
 // Settled on the pair, then drawn in among them: held by a wall come up behind it as the pair walks up to it, or
 // walked up to by another figure. Not one frame stands nearer the figures than the margin; it looks from elsewhere
 // at once.
