@@ -77,11 +77,16 @@ void ReachFirstLobby(playtest::Driver& driver) {
     ASSERT_TRUE(Has(DriverSteps::ToTheLobby(driver, true)["buttons"], "UiMainLobby.btnTapToPlay"));
 }
 
-/// Into the combat lesson, to its marker, and through the thief's showing until the aiming hint is up.
-void WalkAndWatch(playtest::Driver& driver, Walker& walk) {
+/// From the lobby into the combat lesson, the controls brought on.
+void IntoTheLesson(playtest::Driver& driver) {
     Answer(driver, "tap UiMainLobby.btnTapToPlay");
     Answer(driver, "run 2");
     FirstTouch(driver);
+}
+
+/// Into the combat lesson, to its marker, and through the thief's showing until the aiming hint is up.
+void WalkAndWatch(playtest::Driver& driver, Walker& walk) {
+    IntoTheLesson(driver);
     // The marker takes the baby as it comes near, and holds it still while the thief is shown.
     walk.To(0, -8, 20, 2);
     TouchIfAsked(driver);
@@ -98,9 +103,7 @@ TEST(LessonRoadTest, TheCombatLessonIsWonFromAFreshSaveByItsFourSteps) {
     ReachFirstLobby(driver);
     Walker walk(driver);
     // Shooting before the marker does nothing: the baby cannot, and the thief is far.
-    Answer(driver, "tap UiMainLobby.btnTapToPlay");
-    Answer(driver, "run 2");
-    FirstTouch(driver);
+    IntoTheLesson(driver);
     EXPECT_EQ(Answer(driver, "find TowerSpot")["found"].size(), 0u);
     walk.To(0, -8, 20, 2);
     TouchIfAsked(driver);
@@ -152,9 +155,7 @@ TEST(LessonRoadTest, ADisguiseTakenOnTheWayShowsNoCountdownWhileTheThiefIsShown)
     playtest::Driver driver({});
     ReachFirstLobby(driver);
     Walker walk(driver);
-    Answer(driver, "tap UiMainLobby.btnTapToPlay");
-    Answer(driver, "run 2");
-    FirstTouch(driver);
+    IntoTheLesson(driver);
     Json ready = Answer(driver, "state");
     for (int i = 0; i < 20 && !Has(ready["buttons"], "ButtonTransform.button"); ++i) {
         TouchIfAsked(driver);
@@ -218,9 +219,7 @@ TEST(LessonRoadTest, AimingEarlyRunningToTheTowersPlaceFirstAndPausingAtEverySte
     playtest::Driver driver({});
     ReachFirstLobby(driver);
     Walker walk(driver);
-    Answer(driver, "tap UiMainLobby.btnTapToPlay");
-    Answer(driver, "run 2");
-    FirstTouch(driver);
+    IntoTheLesson(driver);
     // Aiming at the thief before the marker fires nothing, and the tower's place is bare: nothing is built there.
     Answer(driver, "face 0 4 26");
     Answer(driver, "run 1");

@@ -61,6 +61,28 @@ protected:
         return corners;
     }
 
+    /// The pair as drawn: a thief 7 tall, a baby 3 tall in its arms.
+    void CarriedPair() {
+        baby.SetPosition({0, 2.5f, 1.2f});
+        Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+        Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    }
+
+    /// How far the figures' corners stand past the edges of the brain's lens on a screen of `size`, as a share of
+    /// half the screen: 0 when the pair stands whole; endless when a corner is behind the view.
+    float Overflow(Vec2 size) {
+        const float up = std::tan(glm::radians(brain.Object().Get<Camera>()->fieldOfView / 2));
+        const Vec2 half(up * size.x / size.y, up);
+        float most = 0;
+        for (const Vec3& corner : FigureCorners()) {
+            const Vec3 local = glm::inverse(brain.Object().Rotation()) * (corner - Shown());
+            if (local.z <= 0) return kInfinity;
+            const Vec2 seen = glm::abs(Vec2(local.x, local.y) / (local.z * half));
+            most = std::max({most, seen.x - 1, seen.y - 1});
+        }
+        return most;
+    }
+
     /// Where the point falls on a screen of `size` pixels as the brain shows it, from -1 to 1 across and up; none
     /// for a point behind the view.
     std::optional<Vec2> OnScreen(Vec3 at, Vec2 size) {
@@ -210,21 +232,8 @@ TEST_F(FramingCameraTest, KeepsBothFiguresWholeAndTheirHeadsInViewInATightRoom) 
     wall({0, 6, -7.5f}, {16, 12, 1});
     wall({7.5f, 6, 0}, {1, 12, 16});
     wall({-7.5f, 6, 0}, {1, 12, 16});
-    baby.SetPosition({0, 2.5f, 1.2f});
-    // The figures as drawn: a thief 7 tall, a baby 3 tall in its arms.
-    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
-    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
-    const std::vector<Vec3> corners = [&] {
-        std::vector<Vec3> all;
-        for (const SceneObject* subject : {&thief, &baby}) {
-            const Bounds box = subject->GetInChildren<SkinnedMeshRenderer>()->Bounds();
-            for (int corner = 0; corner < 8; ++corner) {
-                all.push_back({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                               corner & 4 ? box.max.z : box.min.z});
-            }
-        }
-        return all;
-    }();
+    CarriedPair();
+    const std::vector<Vec3> corners = FigureCorners();
 
     struct Case {
         Vec2 screen;
@@ -261,9 +270,7 @@ TEST_F(FramingCameraTest, WidensItsLensForThePairToFitWhereARoomTooSmallHoldsItN
         wall.SetPosition(at);
         wall.Add<BoxCollider>().size = size;
     }
-    baby.SetPosition({0, 2.5f, 1.2f});
-    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
-    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    CarriedPair();
     const Vec2 screen(720, 1280);
     Input::SetScreenSize(screen);
     const Camera& lens = *brain.Object().Get<Camera>();
@@ -274,15 +281,8 @@ TEST_F(FramingCameraTest, WidensItsLensForThePairToFitWhereARoomTooSmallHoldsItN
         Step();
         Frame();
         Run(1);
-        const float up = std::tan(glm::radians(lens.fieldOfView / 2));
-        const Vec2 half(up * screen.x / screen.y, up);
-        float overflow = 0;
-        for (const Vec3& corner : FigureCorners()) {
-            const Vec3 local = glm::inverse(brain.Object().Rotation()) * (corner - Shown());
-            ASSERT_GT(local.z, 0);
-            const Vec2 seen = glm::abs(Vec2(local.x, local.y) / (local.z * half));
-            overflow = std::max({overflow, seen.x - 1, seen.y - 1});
-        }
+        const float overflow = Overflow(screen);
+        ASSERT_LT(overflow, kInfinity) << "a figure behind the view";
         if (widest == 0) {
             EXPECT_EQ(lens.fieldOfView, framing.fieldOfView);
             EXPECT_GT(overflow, 0.1f) << "the figures overflow the lens as it is";
@@ -297,9 +297,7 @@ TEST_F(FramingCameraTest, WidensItsLensForThePairToFitWhereARoomTooSmallHoldsItN
 // Settled in the open, then held near by a wall come up behind it, as when the pair walks up to the view: once they
 // fill it even through the widest lens, it cuts once to a way round with room, where they stand whole.
 TEST_F(FramingCameraTest, CutsToAWayWithRoomWhenAWallHoldsItTooNearForTheWidestLens) {
-    baby.SetPosition({0, 2.5f, 1.2f});
-    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
-    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    CarriedPair();
     const Vec2 screen(720, 1280);
     Input::SetScreenSize(screen);
     framing.widestFieldOfView = 75;
@@ -310,34 +308,19 @@ TEST_F(FramingCameraTest, CutsToAWayWithRoomWhenAWallHoldsItTooNearForTheWidestL
     wall.SetPosition(Aim() + out * 4.5f);
     wall.SetRotation(LookAlong(out));
     wall.Add<BoxCollider>().size = {30, 30, 1};
-    const Camera& lens = *brain.Object().Get<Camera>();
-    const auto overflow = [&] {
-        const float up = std::tan(glm::radians(lens.fieldOfView / 2));
-        const Vec2 half(up * screen.x / screen.y, up);
-        float most = 0;
-        for (const Vec3& corner : FigureCorners()) {
-            const Vec3 local = glm::inverse(brain.Object().Rotation()) * (corner - Shown());
-            if (local.z <= 0) return kInfinity;
-            const Vec2 seen = glm::abs(Vec2(local.x, local.y) / (local.z * half));
-            most = std::max({most, seen.x - 1, seen.y - 1});
-        }
-        return most;
-    };
     Run(0.3);
     EXPECT_EQ(framing.Heading(), settled);
-    EXPECT_GT(overflow(), 0.1f) << "held near, the pair fills the view";
+    EXPECT_GT(Overflow(screen), 0.1f) << "held near, the pair fills the view";
     Run(1.5);
     EXPECT_GT(std::abs(std::remainder(framing.Heading() - settled, 360.0f)), 30) << "it looks from elsewhere";
-    EXPECT_LE(overflow(), 1e-3f) << "where the pair stands whole";
+    EXPECT_LE(Overflow(screen), 1e-3f) << "where the pair stands whole";
 }
 
 // Cut once to a way with room from a wall come up behind the view, the pair then walks a few steps along that way
 // towards the view, short of where it would choose again, and stands still where a second wall holds the view as
 // near: it looks once more from elsewhere, rather than staying under the thief's chin looking up.
 TEST_F(FramingCameraTest, LooksAgainForRoomWhereThePairComesToRestAFewStepsOnAfterItsCut) {
-    baby.SetPosition({0, 2.5f, 1.2f});
-    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
-    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    CarriedPair();
     const Vec2 screen(720, 1280);
     Input::SetScreenSize(screen);
     framing.widestFieldOfView = 75;
@@ -361,15 +344,7 @@ TEST_F(FramingCameraTest, LooksAgainForRoomWhereThePairComesToRestAFewStepsOnAft
     ASSERT_EQ(framing.Heading(), cut) << "held near on its way, it has not yet chosen again";
     Run(2);
     EXPECT_GT(std::abs(std::remainder(framing.Heading() - cut, 360.0f)), 30) << "it looks from elsewhere";
-    const Camera& lens = *brain.Object().Get<Camera>();
-    const float up = std::tan(glm::radians(lens.fieldOfView / 2));
-    const Vec2 half(up * screen.x / screen.y, up);
-    for (const Vec3& corner : FigureCorners()) {
-        const Vec3 local = glm::inverse(brain.Object().Rotation()) * (corner - Shown());
-        ASSERT_GT(local.z, 0);
-        const Vec2 seen = glm::abs(Vec2(local.x, local.y) / (local.z * half));
-        EXPECT_LE(std::max(seen.x, seen.y), 1 + 1e-3f) << "the pair stands whole, at " << corner.y;
-    }
+    EXPECT_LE(Overflow(screen), 1e-3f) << "the pair stands whole";
     EXPECT_LT(brain.Object().Forward().y, 0) << "looking down on them";
 }
 
@@ -378,9 +353,7 @@ TEST_F(FramingCameraTest, LooksAgainForRoomWhereThePairComesToRestAFewStepsOnAft
 // at once.
 TEST_F(FramingCameraTest, KeepsItsMarginFromTheFiguresWhenAWallOrAnotherDrawsItInAmongThem) {
     constexpr int kPeople = 3;
-    baby.SetPosition({0, 2.5f, 1.2f});
-    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
-    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    CarriedPair();
     Input::SetScreenSize({720, 1280});
     framing.widestFieldOfView = 75;
     framing.figureMargin = 1.5f;
