@@ -470,21 +470,17 @@ std::vector<Bounds> FramingCamera::FigureBoxes() const {
 
 bool FramingCamera::AmongFigures(const std::vector<Bounds>& figures, Vec3 eye) const {
     if (figureMargin <= 0) return false;
-    if (std::any_of(figures.begin(), figures.end(), [&](const Bounds& figure) {
-            return glm::distance(eye, glm::clamp(eye, figure.min, figure.max)) < figureMargin;
-        })) {
-        return true;
-    }
+    const auto within = [&](const Bounds& figure) {
+        return glm::distance(eye, glm::clamp(eye, figure.min, figure.max)) < figureMargin;
+    };
+    if (std::any_of(figures.begin(), figures.end(), within)) return true;
     // Nor nearer anyone else's figure, who walks up to the view as the catcher does.
     if (bystanders == LayerMask{}) return false;
     for (const Ref<Collider>& body :
          Physics::OverlapSphere(eye, figureMargin + kFigureReach, bystanders, QueryTriggers::Ignore)) {
         if (!body || AmongSubjects(body->Object())) continue;
         const Bounds figure = FigureOf(body->Object());
-        if (figure.min.x <= figure.max.x &&
-            glm::distance(eye, glm::clamp(eye, figure.min, figure.max)) < figureMargin) {
-            return true;
-        }
+        if (figure.min.x <= figure.max.x && within(figure)) return true;
     }
     return false;
 }

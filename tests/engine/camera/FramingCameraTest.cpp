@@ -68,6 +68,14 @@ protected:
         Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
     }
 
+    /// A wall standing at `at`, its face turned along `facing`.
+    static void WallFacing(Vec3 at, Vec3 facing) {
+        SceneObject& wall = SceneObject::Create("wall");
+        wall.SetPosition(at);
+        wall.SetRotation(LookAlong(facing));
+        wall.Add<BoxCollider>().size = {30, 30, 1};
+    }
+
     /// How far the figures' corners stand past the edges of the brain's lens on a screen of `size`, as a share of
     /// half the screen: 0 when the pair stands whole; endless when a corner is behind the view.
     float Overflow(Vec2 size) {
@@ -304,10 +312,7 @@ TEST_F(FramingCameraTest, CutsToAWayWithRoomWhenAWallHoldsItTooNearForTheWidestL
     Frame();
     const float settled = framing.Heading();
     const Vec3 out = Out();
-    SceneObject& wall = SceneObject::Create("wall");
-    wall.SetPosition(Aim() + out * 4.5f);
-    wall.SetRotation(LookAlong(out));
-    wall.Add<BoxCollider>().size = {30, 30, 1};
+    WallFacing(Aim() + out * 4.5f, out);
     Run(0.3);
     EXPECT_EQ(framing.Heading(), settled);
     EXPECT_GT(Overflow(screen), 0.1f) << "held near, the pair fills the view";
@@ -325,18 +330,12 @@ TEST_F(FramingCameraTest, LooksAgainForRoomWhereThePairComesToRestAFewStepsOnAft
     Input::SetScreenSize(screen);
     framing.widestFieldOfView = 75;
     Frame();
-    const auto wallAt = [](Vec3 at, Vec3 facing) {
-        SceneObject& wall = SceneObject::Create("wall");
-        wall.SetPosition(at);
-        wall.SetRotation(LookAlong(facing));
-        wall.Add<BoxCollider>().size = {30, 30, 1};
-    };
-    wallAt(Aim() + Out() * 4.5f, Out());
+    WallFacing(Aim() + Out() * 4.5f, Out());
     Run(2);
     const float cut = framing.Heading();
     const Vec3 out = Out();
     const float walk = framing.resettleDistance - 1;
-    wallAt(Aim() + out * (walk + 4.5f), out);
+    WallFacing(Aim() + out * (walk + 4.5f), out);
     for (SceneObject* walker : {&thief, &baby}) walker->Add<Walker>().velocity = out * walk;
     Run(1);
     for (SceneObject* walker : {&thief, &baby}) walker->Get<Walker>()->velocity = Vec3(0);
