@@ -68,6 +68,17 @@ protected:
         Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
     }
 
+    /// The carried pair on a tall screen, the view settled on it in the open with a lens that may widen to 75
+    /// degrees; the screen's size.
+    Vec2 PairSettledOnATallScreen() {
+        CarriedPair();
+        const Vec2 screen(720, 1280);
+        Input::SetScreenSize(screen);
+        framing.widestFieldOfView = 75;
+        Frame();
+        return screen;
+    }
+
     /// A wall standing at `at`, its face turned along `facing`.
     static void WallFacing(Vec3 at, Vec3 facing) {
         SceneObject& wall = SceneObject::Create("wall");
@@ -305,11 +316,7 @@ TEST_F(FramingCameraTest, WidensItsLensForThePairToFitWhereARoomTooSmallHoldsItN
 // Settled in the open, then held near by a wall come up behind it, as when the pair walks up to the view: once they
 // fill it even through the widest lens, it cuts once to a way round with room, where they stand whole.
 TEST_F(FramingCameraTest, CutsToAWayWithRoomWhenAWallHoldsItTooNearForTheWidestLens) {
-    CarriedPair();
-    const Vec2 screen(720, 1280);
-    Input::SetScreenSize(screen);
-    framing.widestFieldOfView = 75;
-    Frame();
+    const Vec2 screen = PairSettledOnATallScreen();
     const float settled = framing.Heading();
     const Vec3 out = Out();
     WallFacing(Aim() + out * 4.5f, out);
@@ -325,11 +332,7 @@ TEST_F(FramingCameraTest, CutsToAWayWithRoomWhenAWallHoldsItTooNearForTheWidestL
 // towards the view, short of where it would choose again, and stands still where a second wall holds the view as
 // near: it looks once more from elsewhere, rather than staying under the thief's chin looking up.
 TEST_F(FramingCameraTest, LooksAgainForRoomWhereThePairComesToRestAFewStepsOnAfterItsCut) {
-    CarriedPair();
-    const Vec2 screen(720, 1280);
-    Input::SetScreenSize(screen);
-    framing.widestFieldOfView = 75;
-    Frame();
+    const Vec2 screen = PairSettledOnATallScreen();
     WallFacing(Aim() + Out() * 4.5f, Out());
     Run(2);
     const float cut = framing.Heading();
