@@ -139,8 +139,13 @@ void PlayerAction::OnShowBubble(int id) {
                                     [id](const Ref<Weapon>& gun) { return gun && gun->WeaponData().id == id; });
     if (spare != anotherGuns.end()) icon = WeaponSprites::Find((*spare)->WeaponData().spriteUI);
     FloatingBubbleData offer(icon, Callback<>(this, &PlayerAction::OnBubbleReward));
-    // The offer belongs to this carrier: a level that goes first takes it along.
-    Timers::After(this, RealSeconds(kBubbleDelay), [this, offer] { startSpawningEvent.Raise(offer); });
+    // The offer belongs to this carrier: a level that goes first takes it along, and one decided meanwhile drops it,
+    // or the bubble would fly over the end screens with a video for a gun in a finished level.
+    Timers::After(this, RealSeconds(kBubbleDelay), [this, offer] {
+        const Ref<LevelManager> level = LevelManager::Instance;
+        if (level && level->Result != Quenda::LevelResult::NotDecided) return;
+        startSpawningEvent.Raise(offer);
+    });
 }
 
 void PlayerAction::OnBubbleReward() {

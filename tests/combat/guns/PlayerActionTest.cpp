@@ -132,7 +132,13 @@ TEST_F(PlayerActionTest, BubbleOffersAreCappedAndEndWithTheirCarrier) {
     offers[0].CallbackOnClick();
     EXPECT_EQ(action.CurrentWeapon()->WeaponData().id, kGatling);
 
-    // An offer still waiting when the level goes is never shown.
+    // An offer still waiting when the level is decided is never shown, nor one when the level goes.
+    Run(11);
+    action.OnShowBubble(15);
+    level->Result = Quenda::LevelResult::Lose;
+    Run(2);
+    EXPECT_EQ(offers.size(), 1u) << "an offer flew over the end of the level";
+    level->Result = Quenda::LevelResult::NotDecided;
     Run(11);
     action.OnShowBubble(15);
     player.Object().Destroy();
