@@ -191,8 +191,10 @@ void BuildWheelStand(PropKit& kit) {
 
 void BuildWheel(PropKit& kit) {
     kit.Part("rim", Glossy(Palette::kCoral, 0.2f));
+    // Thick and fine enough to read as a circle without smoothed edges: a thinner band, a few pixels across from
+    // the lobby, breaks into steps where it runs nearly level.
     for (float z : {-1.1f, 1.1f}) {
-        kit.Tube([z](float t) { return Circle(t, kWheelRadius) + Vec3(0, 0, z); }, 0.22f, 64);
+        kit.Tube([z](float t) { return Circle(t, kWheelRadius) + Vec3(0, 0, z); }, 0.3f, 96);
     }
     kit.Part("spokes", Glossy(Palette::kCream, 0.15f));
     for (int k = 0; k < kGondolas; ++k) {
