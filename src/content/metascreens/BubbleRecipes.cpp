@@ -62,16 +62,6 @@ TemplateOf<Vorlen::Mothwick::FloatingElement> Bubble(Ref<RectTransform> area) {
     });
 }
 
-/// A small card under a shade with a title, a line, and the video, pass and close buttons.
-SceneObject& OfferCard(SceneObject& root, const char* title) {
-    Dim(root, 0.55f);
-    RectTransform& card = At(root, "container", {0.5f, 0.5f}, {0, 0}, {900, 600});
-    card.pivot = {0.5f, 0.5f};
-    card.Object().Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced).color = UiKit::kCream;
-    UiKit::Title(card.Object(), "title", title, 84).Rect()->Place({0.5f, 1}, {0, -30}, {820, 120});
-    return card.Object();
-}
-
 }  // namespace
 
 Vorlen::Mothwick::FloatingSpawner& Bubbles(BubbleCallbackEvent start, VoidEvent end) {
@@ -96,18 +86,10 @@ Quenda::Garrowen::PopupEarnCoin& EarnCoin() {
     SceneObject& root = ScreenRoot(layer, "popup");
     auto& popup = root.Add<Quenda::Garrowen::PopupEarnCoin>();
     SceneObject& card = OfferCard(root, "FREE COINS");
-    SceneObject& amount = At(card, "amount", {0.5f, 0.5f}, {0, 40}, {520, 140}).Object();
-    UiKit::CoinIcon(amount, "coin", 120).Rect()->Place({0, 0.5f}, {0, 0}, {120, 120});
-    popup.coinText = UiKit::Title(amount, "coinText", "$500", 96);
-    popup.coinText->Rect()->Place({1, 0.5f}, {0, 0}, {380, 130});
-    Button& reward = IconButton(card, "rewardCoinButton", Icon::Play, "FREE", UiKit::kMint, {420, 140});
-    Place(reward, {0.5f, 0}, {-200, 50});
-    reward.NameBy(popup, "rewardCoinButton");
-    popup.rewardCoinButton = reward;
-    Button& pass = UiKit::BigButton(card, "passButton", "No thanks", UiKit::kCream, {320, 110});
-    Place(pass, {0.5f, 0}, {220, 65});
-    pass.NameBy(popup, "passButton");
-    popup.passButton = pass;
+    popup.coinText = OfferAmount(card);
+    const OfferAnswers answers = OfferButtons(card, popup, "rewardCoinButton", "FREE");
+    popup.rewardCoinButton = answers.take;
+    popup.passButton = answers.pass;
     popup.closeButton = CornerClose(card, popup, "closeButton");
     ClickSounds(root);
     // Active at load: it hides itself when created.
@@ -123,14 +105,9 @@ Quenda::Garrowen::PopupHide& HideOffer() {
     popup.container = card;
     UiImage& icon = IconImage(card, "icon", Icon::Invisible, {0.5f, 0.5f}, {0, 40}, 170);
     icon.Rect()->pivot = {0.5f, 0.5f};
-    Button& hide = IconButton(card, "hideButton", Icon::Play, "HIDE", UiKit::kMint, {420, 140});
-    Place(hide, {0.5f, 0}, {-200, 50});
-    hide.NameBy(popup, "hideButton");
-    popup.hideButton = hide;
-    Button& pass = UiKit::BigButton(card, "passButton", "No thanks", UiKit::kCream, {320, 110});
-    Place(pass, {0.5f, 0}, {220, 65});
-    pass.NameBy(popup, "passButton");
-    popup.passButton = pass;
+    const OfferAnswers answers = OfferButtons(card, popup, "hideButton", "HIDE");
+    popup.hideButton = answers.take;
+    popup.passButton = answers.pass;
     popup.closeButton = CornerClose(card, popup, "closeButton");
     ClickSounds(root);
     // Active at load: it hides itself when created.

@@ -71,6 +71,7 @@ void BuildMapCameras(SceneObject& parent, LevelManager& level, std::span<const M
         camera.fieldOfView = view.fieldOfView;
         camera.target = view.lookAt;
         camera.keptAspect = view.keptAspect;
+        camera.clearLeft = kLobbyButtonsAcross;
         // The lobby turns one on; play turns them all off again.
         camera.SetEnabled(false);
         level.mapCameras.push_back(&camera);

@@ -39,6 +39,9 @@ struct Segment {
 /// Of a lobby view that frames a house and its yard: a screen as narrow as 5:4 sees them whole across, with room at
 /// the sides for the lobby's buttons, and a narrower one keeps that.
 inline constexpr float kHouseAcross = 1.25f;
+/// Of a screen's width, the share at its left that the lobby's buttons stand over, with a little room: a tall
+/// screen's lobby views keep their pictures clear of it.
+inline constexpr float kLobbyButtonsAcross = 0.14f;
 
 /// A lobby view.
 struct MapView {

@@ -176,21 +176,12 @@ NotEnoughCoinPopup& NotEnoughCoin() {
     SceneObject& canvas = UiSystem::CreateCanvas("NotEnoughCoinPopup", kPopupLayer);
     canvas.SetActive(false);
     NotEnoughCoinPopup& popup = canvas.Add<NotEnoughCoinPopup>();
-    Dim(canvas);
-    UiImage& panel = UiKit::Panel(canvas, "panel", {900, 640});
-    SceneObject& card = panel.Object();
-    UiKit::Title(card, "title", "NOT ENOUGH COINS", 72).Rect()->Place({0.5f, 1}, {0, -40}, {820, 110});
-    UiKit::CoinIcon(card, "coin", 140).Rect()->Place({0.5f, 0.5f}, {-130, 40}, {140, 140});
-    popup.coinText = UiKit::Title(card, "coinText", "$500", 90);
-    popup.coinText->Rect()->Place({0.5f, 0.5f}, {90, 40}, {320, 130});
-    Button& reward = IconButton(card, "rewardCoinButton", Icon::Play, "FREE", UiKit::kMint, {420, 140});
-    Place(reward, {0.5f, 0}, {0, 150});
-    reward.NameBy(popup, "rewardCoinButton");
-    popup.rewardCoinButton = reward;
-    Button& pass = UiKit::BigButton(card, "passButton", "No thanks", UiKit::kCream, {300, 90});
-    Place(pass, {0.5f, 0}, {0, 40});
-    pass.NameBy(popup, "passButton");
-    popup.passButton = pass;
+    // The free-coins offer's card, its title smaller for its longer words.
+    SceneObject& card = OfferCard(canvas, "NOT ENOUGH COINS", 72);
+    popup.coinText = OfferAmount(card);
+    const OfferAnswers answers = OfferButtons(card, popup, "rewardCoinButton", "FREE");
+    popup.rewardCoinButton = answers.take;
+    popup.passButton = answers.pass;
     popup.closeButton = CornerClose(card, popup, "closeButton");
     canvas.SetActive(true);
     ClickSounds(canvas);

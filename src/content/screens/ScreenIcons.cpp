@@ -118,13 +118,30 @@ void PaintBabyFace(cairo_t* cr, Color cap, Color capTrim) {
 /// costume adds its hood and spikes round the face.
 void PaintSkinPortrait(cairo_t* cr, const BabyLook& look, bool costume) {
     constexpr Color kCostumeGreen = Color::Hex(0x7ED45F);
-    // The romper's shoulders, with the star on the chest.
+    // The romper's shoulders, with the star on the chest. They end on a round inside the picture, inked like every
+    // other edge, rather than cut flat by its bottom: in a round frame the bust sits like a locket.
+    constexpr double kRound = 47;
+    constexpr double kInkWidth = 5;
+    constexpr double kShouldersY = 90;
+    const auto shoulders = [cr] {
+        cairo_save(cr);
+        cairo_translate(cr, 50, kShouldersY);
+        cairo_scale(cr, 1.45, 1);
+        Circle(cr, 0, 0, 28);
+        cairo_restore(cr);
+    };
     cairo_save(cr);
-    cairo_translate(cr, 50, 96);
-    cairo_scale(cr, 1.45, 1);
-    Circle(cr, 0, 0, 28);
+    Circle(cr, 50, 50, kRound + kInkWidth / 2);
+    cairo_clip(cr);
+    shoulders();
+    Finish(cr, look.suit, kInkWidth);
+    shoulders();
+    cairo_clip(cr);
+    Circle(cr, 50, 50, kRound);
+    cairo_set_line_width(cr, kInkWidth);
+    Source(cr, kInk);
+    cairo_stroke(cr);
     cairo_restore(cr);
-    Finish(cr, look.suit);
     cairo_new_path(cr);
     for (int i = 0; i < 10; ++i) {
         const double a = -M_PI / 2 + i * M_PI / 5;
@@ -134,6 +151,14 @@ void PaintSkinPortrait(cairo_t* cr, const BabyLook& look, bool costume) {
     cairo_close_path(cr);
     Finish(cr, Color::Hex(0xFFF3B0), 2.5f);
 
+    // The head a little smaller, shrunk toward a point above its middle, so that the shoulders show under it within
+    // the round and the costume's spikes keep their tips inside the picture.
+    constexpr double kCrown = 22;
+    constexpr double kHeadScale = 0.84;
+    cairo_save(cr);
+    cairo_translate(cr, 50, kCrown);
+    cairo_scale(cr, kHeadScale, kHeadScale);
+    cairo_translate(cr, -50, -kCrown);
     if (costume) {
         for (int i = 0; i < 4; ++i) {
             const double a = M_PI * (1.15 + 0.233 * i);
@@ -935,6 +960,15 @@ void PaintToy(cairo_t* cr, const std::string& name) {
         Circle(cr, 50, 51, 4);
         cairo_fill(cr);
     }
+    cairo_restore(cr);
+}
+
+Painter SkinPainter(int id) {
+    const int variant = std::clamp(id, 1, Baby::kSkinCount) - 1;
+    // The costume is worn over the first skin's body, as in play.
+    const bool costume = variant == Baby::kCostumeVariant;
+    const BabyLook look = Baby::Looks()[costume ? 0 : variant];
+    return [look, costume](cairo_t* cr) { PaintSkinPortrait(cr, look, costume); };
 }
 
 template <class Key>
@@ -954,12 +988,11 @@ Sprite Get(Icon icon) {
 
 Sprite Skin(int id) {
     static std::map<int, Sprite> cache;
-    const int variant = std::clamp(id, 1, Baby::kSkinCount) - 1;
-    // The costume is worn over the first skin's body, as in play.
-    const bool costume = variant == Baby::kCostumeVariant;
-    const BabyLook look = Baby::Looks()[costume ? 0 : variant];
-    return Cached(cache, id, "skin-" + std::to_string(id),
-                  [look, costume](cairo_t* cr) { PaintSkinPortrait(cr, look, costume); });
+    return Cached(cache, id, "skin-" + std::to_string(id), SkinPainter(id));
+}
+
+Image SkinPicture(int id) {
+    return CairoPaint::Paint(kPixels, kPixels, SkinPainter(id), kUnit);
 }
 
 Sprite ShadeFromBelow() {

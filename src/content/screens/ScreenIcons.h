@@ -64,6 +64,8 @@ enum class Icon {
 Sprite Get(Icon icon);
 /// The baby of skin `id`, from 1, in its model's colours.
 Sprite Skin(int id);
+/// The same picture freshly painted: a sprite's pixels may be gone once they are drawn.
+Image SkinPicture(int id);
 /// Ink that fades out upward, to lay under words at the foot of a screen; tint it for strength.
 Sprite ShadeFromBelow();
 /// "toy-ball", "toy-duck", "toy-rocket", "toy-teddy".

@@ -92,4 +92,33 @@ Button& CornerClose(SceneObject& card, const Tracked& holder, const std::string&
     return close;
 }
 
+SceneObject& OfferCard(SceneObject& root, const std::string& title, float titleSize) {
+    Dim(root);
+    RectTransform& card = At(root, "container", {0.5f, 0.5f}, {0, 0}, {900, 600});
+    card.pivot = {0.5f, 0.5f};
+    card.Object().Add<UiImage>(KitSprites::Panel(), UiImage::Type::Sliced).color = UiKit::kCream;
+    UiKit::Title(card.Object(), "title", title, titleSize).Rect()->Place({0.5f, 1}, {0, -30}, {820, 120});
+    return card.Object();
+}
+
+OfferAnswers OfferButtons(SceneObject& card, const Tracked& holder, const std::string& takeField,
+                          const std::string& takeWords) {
+    Button& take = IconButton(card, takeField, ScreenIcons::Icon::Play, takeWords, UiKit::kMint, {420, 140});
+    Place(take, {0.5f, 0}, {-200, 50});
+    take.NameBy(holder, takeField);
+    // Smaller, and level with the middle of the video button.
+    Button& pass = UiKit::BigButton(card, "passButton", "No thanks", UiKit::kCream, {320, 110});
+    Place(pass, {0.5f, 0}, {220, 65});
+    pass.NameBy(holder, "passButton");
+    return {take, pass};
+}
+
+Label& OfferAmount(SceneObject& card) {
+    SceneObject& amount = At(card, "amount", {0.5f, 0.5f}, {0, 40}, {520, 140}).Object();
+    UiKit::CoinIcon(amount, "coin", 120).Rect()->Place({0, 0.5f}, {0, 0}, {120, 120});
+    Label& coins = UiKit::Title(amount, "coinText", "$500", 96);
+    coins.Rect()->Place({1, 0.5f}, {0, 0}, {380, 130});
+    return coins;
+}
+
 }  // namespace ScreenParts

@@ -39,4 +39,17 @@ void Place(Button& button, Vec2 anchor, Vec2 position);
 /// A card's close button, in its top right corner, named as `holder`'s field `field`.
 Button& CornerClose(SceneObject& card, const Tracked& holder, const std::string& field, float size = 110);
 
+/// The small card of an offer that a video pays for, under a shade, with its title along the top.
+SceneObject& OfferCard(SceneObject& root, const std::string& title, float titleSize = 84);
+/// An offer's answers along the foot of its card: the video button that takes it on the left, "No thanks" on the
+/// right, named as `holder`'s fields `takeField` and "passButton". Every offer lays them out alike.
+struct OfferAnswers {
+    Button& take;
+    Button& pass;
+};
+OfferAnswers OfferButtons(SceneObject& card, const Tracked& holder, const std::string& takeField,
+                          const std::string& takeWords);
+/// The coins an offer pays, across the middle of its card beside a coin: the label that shows the amount.
+Label& OfferAmount(SceneObject& card);
+
 }  // namespace ScreenParts

@@ -1,5 +1,7 @@
 #include "content/sounds/RideSounds.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -110,12 +112,19 @@ std::vector<AudioClipPtr> Ferris() {
     return LoopPair("ferris", [](float pitch) {
         // A slow hum of the wheel's drive and a creak as each gondola swings past.
         Song song(88, 3, 2);
-        const Sound hum = Sound().Add(Tone(Wave::Saw, 98 * pitch)
-                                          .Attack(0.4f)
-                                          .Hold(1.4f)
-                                          .Release(0.6f)
+        // The hum is a bed under the whole ride: held right round the loop and let go over the start of the next
+        // time round as that one comes in. With a whole number of its cycles and of its wobble to the loop the two
+        // overlap in step, so the level holds across the seam instead of swelling and dying once a loop.
+        const float loop = song.Length();
+        const auto inStep = [loop](float hertz) { return std::max(std::round(hertz * loop), 1.0f) / loop; };
+        constexpr float kOverlap = 0.4f;
+        const Sound hum = Sound().Add(Tone(Wave::Saw, inStep(98 * pitch))
+                                          .Attack(kOverlap)
+                                          .Decay(0, 1)
+                                          .Hold(loop)
+                                          .Release(kOverlap)
                                           .LowPass(380 * pitch)
-                                          .Vibrato(0.7f, 15)
+                                          .Vibrato(inStep(0.7f), 15)
                                           .Volume(0.35f));
         song.Drum(hum, "x.....");
         song.Drum(Creak(pitch * 0.9f, 0.25f, 0.1f), "...x..");

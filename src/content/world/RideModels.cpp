@@ -191,8 +191,10 @@ void BuildWheelStand(PropKit& kit) {
 
 void BuildWheel(PropKit& kit) {
     kit.Part("rim", Glossy(Palette::kCoral, 0.2f));
+    // Thick and fine enough to read as a circle without smoothed edges: a thinner band, a few pixels across from
+    // the lobby, breaks into steps where it runs nearly level.
     for (float z : {-1.1f, 1.1f}) {
-        kit.Tube([z](float t) { return Circle(t, kWheelRadius) + Vec3(0, 0, z); }, 0.22f, 64);
+        kit.Tube([z](float t) { return Circle(t, kWheelRadius) + Vec3(0, 0, z); }, 0.3f, 96);
     }
     kit.Part("spokes", Glossy(Palette::kCream, 0.15f));
     for (int k = 0; k < kGondolas; ++k) {
@@ -206,8 +208,9 @@ void BuildWheel(PropKit& kit) {
 
 void BuildGondola(PropKit& kit) {
     kit.Part("hanger", Glossy(Palette::kCream, 0.15f)).Rod({0, 0, 0}, {0, -0.9f, 0}, 0.12f);
+    // Closed underneath: the gondolas ride high over the camera, which sees the roofs from below.
     kit.Part("roof", Glossy(Palette::kYellow, 0.2f))
-        .Turned({0, -1.1f, 0}, {{1.5f, 0}, {1.4f, 0.2f}, {0.3f, 0.5f}, {0, 0.52f}});
+        .Turned({0, -1.1f, 0}, {{0, 0}, {1.5f, 0}, {1.4f, 0.2f}, {0.3f, 0.5f}, {0, 0.52f}});
     kit.Part("posts", Glossy(Palette::kCream, 0.15f));
     for (float x : {-1.1f, 1.1f}) {
         for (float z : {-1.1f, 1.1f}) kit.Rod({x, -1.1f, z}, {x, kGondolaFloor, z}, 0.09f);

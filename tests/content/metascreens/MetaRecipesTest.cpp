@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,8 @@
 #include "screens/breaks/AdsAlert.h"
 #include "screens/breaks/AdsPopupIngame.h"
 #include "screens/breaks/RewardWheel.h"
+#include "screens/bubbles/PopupEarnCoin.h"
+#include "screens/bubbles/PopupHide.h"
 #include "screens/cards/UILevelChooser.h"
 #include "screens/hud/UIGameplay.h"
 #include "screens/lobby/UiMainLobby.h"
@@ -234,6 +237,40 @@ TEST_P(MetaScreenSizesTest, KeepTheirButtonsApartOnTheScreenAndBigEnoughToTap) {
         ExpectLaidOutForAFinger(fmt::format("{} at {}x{}", test.screen, GetParam().x, GetParam().y),
                                 {"UiResources.earnCoinButton"});
         test.hide();
+        Step(2);
+    }
+}
+
+TEST_P(MetaScreenSizesTest, TheOffersKeepTheirButtonsInOnePlace) {
+    Input::SetScreenSize(Vec2(GetParam()));
+    struct Offer {
+        const char* popup;
+        const char* take;
+        std::function<void()> show;
+        std::function<void()> hide;
+    };
+    const Offer offers[] = {
+        {"PopupEarnCoin", "rewardCoinButton", [&] { meta.earnCoin->Show(100); }, [&] { meta.earnCoin->Hide(); }},
+        {"NotEnoughCoinPopup", "rewardCoinButton", [&] { main.notEnoughCoin->Show(500); },
+         [&] { main.notEnoughCoin->Hide(); }},
+        {"PopupHide", "hideButton", [&] { meta.hideOffer->Show({}); }, [&] { meta.hideOffer->Hide(); }},
+    };
+    // The video button, "No thanks" and the close button, where the first offer has them.
+    std::vector<Vec2> places;
+    for (const Offer& offer : offers) {
+        offer.show();
+        Run(1);
+        const std::string shot = fmt::format("{} at {}x{}", offer.popup, GetParam().x, GetParam().y);
+        ExpectLaidOutForAFinger(shot, {"UiResources.earnCoinButton"});
+        const std::string fields[] = {offer.take, "passButton", "closeButton"};
+        for (size_t i = 0; i < std::size(fields); ++i) {
+            const std::optional<Vec2> centre =
+                UiSystem::ReachableButtonCenter(fmt::format("{}.{}", offer.popup, fields[i]));
+            ASSERT_TRUE(centre) << shot << ": " << fields[i];
+            if (places.size() <= i) places.push_back(*centre);
+            EXPECT_LE(glm::distance(*centre, places[i]), 1.0f) << shot << ": " << fields[i];
+        }
+        offer.hide();
         Step(2);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/scenes/LevelSite.h"
 #include "core/level/LevelManager.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
@@ -20,7 +21,8 @@ namespace LobbyViews {
 inline const Vec2 kScreens[] = {{1280, 720}, {1920, 1080}, {800, 600}, {720, 1280}, {1080, 1920}};
 
 /// Checks every lobby view of the loaded level on every screen: `points` fall on the screen, within `across` of its
-/// middle (1 at its sides) and within its height; on a screen as wide as 4:3 or wider the view is as it was framed.
+/// middle (1 at its sides) and within its height, and on a tall screen clear of the strip at its left that the
+/// lobby's buttons stand over; on a screen as wide as 4:3 or wider the view is as it was framed.
 /// `step` runs a frame, for the views to work their poses out again.
 inline void ExpectEveryViewShows(std::span<const Vec3> points, float across, const std::function<void()>& step) {
     const Ref<LevelManager> level = LevelManager::Instance;
@@ -49,6 +51,10 @@ inline void ExpectEveryViewShows(std::span<const Vec3> points, float across, con
                 const Vec2 seen = Vec2(local.x / (up * aspect), local.y / up) / local.z;
                 EXPECT_LE(std::abs(seen.x), across) << "across, at " << at.x << " " << at.y << " " << at.z;
                 EXPECT_LE(std::abs(seen.y), 1) << "up, at " << at.x << " " << at.y << " " << at.z;
+                if (aspect < 1) {
+                    EXPECT_GE(seen.x, 2 * LevelSite::kLobbyButtonsAcross - 1)
+                        << "under the buttons, at " << at.x << " " << at.y << " " << at.z;
+                }
             }
         }
     }

@@ -79,12 +79,18 @@ float RmsDb(const AudioClip& clip, double from, double to) {
     return 10 * std::log10(std::max(sum / std::max<size_t>(last - first, 1), 1e-12));
 }
 
-/// The loudness of a loop's loudest 400 ms, taken round its seam, in dB below full scale: how loud something that
-/// goes on is heard, where a twentieth of a second measures only its sharpest beat.
-float SustainedDb(const AudioClip& loop) {
+struct Levels {
+    float quietest;
+    float loudest;
+};
+
+/// The root mean square of a loop's quietest and loudest stretches of `seconds`, taken round its seam, in dB below
+/// full scale.
+Levels LevelsRound(const AudioClip& loop, float seconds) {
     const std::vector<int16_t>& s = loop.Samples();
-    const size_t window = static_cast<size_t>(0.4f * loop.SampleRate());
-    if (s.empty()) return -120;
+    const size_t window = static_cast<size_t>(seconds * loop.SampleRate());
+    if (s.empty()) return {-120, -120};
+    double quietest = 1e30;
     double loudest = 0;
     for (size_t start = 0; start < s.size(); start += loop.SampleRate() / 100) {
         double sum = 0;
@@ -92,9 +98,17 @@ float SustainedDb(const AudioClip& loop) {
             const double v = s[(start + i) % s.size()] / 32767.0;
             sum += v * v;
         }
+        quietest = std::min(quietest, sum / window);
         loudest = std::max(loudest, sum / window);
     }
-    return 10 * std::log10(std::max(loudest, 1e-12));
+    return {static_cast<float>(10 * std::log10(std::max(quietest, 1e-12))),
+            static_cast<float>(10 * std::log10(std::max(loudest, 1e-12)))};
+}
+
+/// The loudness of a loop's loudest 400 ms: how loud something that goes on is heard, where a twentieth of a second
+/// measures only its sharpest beat.
+float SustainedDb(const AudioClip& loop) {
+    return LevelsRound(loop, 0.4f).loudest;
 }
 
 class SoundTableTest : public EngineTest {};
@@ -275,6 +289,18 @@ TEST_F(SoundTableTest, ARidesLoopIsHeardOverTheInGameMusicForAllTheRide) {
             SCOPED_TRACE(loop->Name());
             EXPECT_GE(SustainedDb(*loop), music + 6);
         }
+    }
+}
+
+TEST_F(SoundTableTest, TheWheelsHumIsASteadyBedRightRoundItsLoop) {
+    SceneObject& object = SceneObject::Create("table");
+    SoundData& data = object.Add<SoundData>();
+    FillSoundTable(data);
+    // A hum that swells and dies once a loop is heard as a pulse at the loop's length, however smooth its seam.
+    for (const AudioClipPtr& loop : data.AudioFerris) {
+        SCOPED_TRACE(loop->Name());
+        const Levels levels = LevelsRound(*loop, 0.1f);
+        EXPECT_GE(levels.quietest, levels.loudest - 3);
     }
 }
 
