@@ -18,6 +18,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/sensors/NameTag.h"
 #include "screens/hud/KillFeed.h"
 #include "screens/hud/LevelHudFeed.h"
 #include "screens/hud/LevelInfo.h"
@@ -145,10 +146,10 @@ Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
     auto& levelInfo = info.Add<Quenda::Crandle::LevelInfo>();
     levelInfo.timer = UiKit::Text(info, "timer", "Prepare", 42, {520, 70});
     levelInfo.timer->Rect()->Place({0.5f, 0.5f}, {0, 0}, {520, 70});
-    IconImage(hud, "hiderIcon", Icon::Baby, {0.5f, 1}, {-390, -40}, 60);
+    UiImage& hiderIcon = IconImage(hud, "hiderIcon", Icon::Baby, {0.5f, 1}, {-390, -40}, 60);
     levelInfo.hiderCount = UiKit::Text(hud, "hiderCount", "0", 44, {70, 60});
     levelInfo.hiderCount->Rect()->Place({0.5f, 1}, {-330, -40}, {70, 60});
-    IconImage(hud, "seekerIcon", Icon::Eye, {0.5f, 1}, {330, -40}, 60);
+    UiImage& seekerIcon = IconImage(hud, "seekerIcon", Icon::Eye, {0.5f, 1}, {330, -40}, 60);
     levelInfo.seekerCount = UiKit::Text(hud, "seekerCount", "0", 44, {70, 60});
     levelInfo.seekerCount->Rect()->Place({0.5f, 1}, {390, -40}, {70, 60});
 
@@ -180,6 +181,13 @@ Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
     pause.NameBy(gameplay, "btnSetting");
     gameplay.btnSetting = pause;
     gameplay.gameplayViews = {hud};
+    // The names over the figures give way to the rows along the top rather than show through them.
+    for (const Ref<RectTransform>& row :
+         {clockPill.Get<RectTransform>(), info.Get<RectTransform>(), hiderIcon.Rect(), levelInfo.hiderCount->Rect(),
+          seekerIcon.Rect(), levelInfo.seekerCount->Rect(), Ref<RectTransform>(&tally), toyPill.Get<RectTransform>(),
+          pause.Get<RectTransform>()}) {
+        NameTag::GiveWayTo(row);
+    }
     LevelHudFeed& feedLevel = root.Add<LevelHudFeed>();
     feedLevel.clock = clock;
     feedLevel.killCounter = counter;

@@ -63,8 +63,10 @@ void BuildBasketBody(PropKit& kit) {
 }
 
 void BuildBasketLid(PropKit& kit) {
-    kit.Part("lid", Glossy(Palette::kMint, 0.12f)).Turned({0, 0, 2.3f}, {{0, 0}, {2.4f, 0}, {2.3f, 0.3f}, {0, 0.35f}});
-    kit.Part("knob", Glossy(Palette::kCoral, 0.2f)).Ball({0, 0.45f, 2.3f}, {0.4f, 0.25f, 0.4f});
+    // Domed enough in the middle that the curl on a standing baby's head stays under it.
+    kit.Part("lid", Glossy(Palette::kMint, 0.12f))
+        .Turned({0, 0, 2.3f}, {{0, 0}, {2.4f, 0}, {2.3f, 0.3f}, {1.4f, 0.68f}, {0, 0.8f}});
+    kit.Part("knob", Glossy(Palette::kCoral, 0.2f)).Ball({0, 0.9f, 2.3f}, {0.4f, 0.25f, 0.4f});
 }
 
 void BuildCupboardBody(PropKit& kit) {
@@ -74,8 +76,9 @@ void BuildCupboardBody(PropKit& kit) {
     for (float side : {-1.0f, 1.0f}) kit.Box({side * 2.75f, 3.6f, 0}, {0.2f, 3.5f, 1.9f}, 0.1f);
     kit.Box({0, 7.0f, 0.05f}, {3.05f, 0.25f, 2.05f}, 0.2f);
     kit.Box({0, 0.25f, 0}, {2.9f, 0.25f, 1.9f}, 0.1f);
-    // The fixed panel on the left; the door slides over it.
-    kit.Part("panel", Glossy(Palette::kCream, 0.12f)).Box({-1.35f, 3.55f, 1.75f}, {1.3f, 3.05f, 0.12f}, 0.08f);
+    // The fixed panel on the left; the door slides over it. It reaches on behind the shut door, so that no slit
+    // between the two shows who hides inside.
+    kit.Part("panel", Glossy(Palette::kCream, 0.12f)).Box({-1.175f, 3.55f, 1.75f}, {1.475f, 3.05f, 0.12f}, 0.08f);
     kit.Part("knobs", Glossy(Palette::kCoral, 0.2f)).Ball({-0.4f, 3.6f, 1.9f}, {0.2f, 0.2f, 0.12f});
     kit.Part("feet", Glossy(kDarkWood));
     for (float x : {-2.5f, 2.5f}) kit.Box({x, 0.06f, 0}, {0.3f, 0.08f, 1.7f}, 0.06f);

@@ -68,7 +68,8 @@ inline constexpr PropRecipe kAll[] = {
 inline constexpr float kChestMiddle = 1.8f;
 /// The chest's lid hinge, in the chest's space, on the back wall's top.
 inline constexpr Vec3 kChestHinge{0, 2 * kChestMiddle - 0.1f, -1.75f};
-inline constexpr Vec3 kBasketHinge{0, 3.2f, -2.3f};
+/// The basket's lid hinge: the shut lid rests down on the rim, leaving no gap above it to peer in through.
+inline constexpr Vec3 kBasketHinge{0, 3.1f, -2.3f};
 /// The door's middle when shut, in the cupboard's space, and how far it slides open.
 inline constexpr Vec3 kCupboardDoorShut{1.4f, 3.55f, 2.0f};
 inline constexpr Vec3 kCupboardDoorSlide{-2.7f, 0, 0};

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "combat/characters/Enemy.h"
 #include "engine/base/RunStatic.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/world/WorldFilledImage.h"
 #include "engine/ui/world/WorldLabel.h"
 
 namespace {
@@ -14,6 +18,17 @@ using ScreenBox = NameTag::ScreenBox;
 
 /// Every name tag made in the run; those gone drop out as the list is next read.
 RunStatic<std::vector<Ref<NameTag>>> AllTags;
+/// The parts of the HUD that names give way to.
+RunStatic<std::vector<Ref<RectTransform>>> HudAreas;
+
+/// The thieves' health bars on screen through one view in one frame, worked out once for every tag that asks.
+struct BarsOnView {
+    uint64_t view = 0;
+    int frame = -1;
+    /// Each bar's box, with the thief it stands over.
+    std::vector<std::pair<const SceneObject*, ScreenBox>> boxes;
+};
+RunStatic<BarsOnView> Bars;
 
 /// Shares of the way to a covered tag's new opacity closed a second.
 constexpr float kFadeRate = 10;
@@ -44,11 +59,66 @@ ScreenBox BoxOf(const Camera& view, const WorldLabel& label, Vec3 at) {
     return {{base.x - halfWidth, std::min(base.y, top.y)}, {base.x + halfWidth, std::max(base.y, top.y)}, base.z};
 }
 
+/// Moved in to lie whole on the screen while the point it stands on is on it; standing off it, left where it is.
+ScreenBox KeptWhole(ScreenBox box, const Rect& screen) {
+    if (box.depth <= 0) return box;
+    const Vec2 low = screen.Min();
+    const Vec2 high = screen.Max();
+    if (!screen.Contains({(box.min.x + box.max.x) / 2, box.min.y})) {
+        const bool inside = box.min.x >= low.x && box.max.x <= high.x && box.min.y >= low.y && box.max.y <= high.y;
+        const bool outside = box.max.x <= low.x || box.min.x >= high.x || box.max.y <= low.y || box.min.y >= high.y;
+        box.cut = !inside && !outside;
+        return box;
+    }
+    Vec2 move{0};
+    if (box.min.x < low.x) {
+        move.x = low.x - box.min.x;
+    } else if (box.max.x > high.x) {
+        move.x = high.x - box.max.x;
+    }
+    if (box.max.y > high.y) move.y = high.y - box.max.y;
+    box.min += move;
+    box.max += move;
+    box.moved = move;
+    return box;
+}
+
 bool Overlap(const ScreenBox& a, const ScreenBox& b) {
     return a.min.x < b.max.x + kGap && b.min.x < a.max.x + kGap && a.min.y < b.max.y + kGap && b.min.y < a.max.y + kGap;
 }
 
+/// A bar's picture on screen: it is centred on its object, facing the camera.
+ScreenBox BarBoxOf(const Camera& view, const WorldFilledImage& bar) {
+    const Vec2 size = bar.Size() * Vec2(bar.Object().WorldScale());
+    const SceneObject& eye = view.Object();
+    const Vec3 middle = bar.Object().Position();
+    Vec3 points[] = {middle, middle + eye.Up() * (size.y / 2), middle + eye.Right() * (size.x / 2)};
+    view.WorldToScreenPoints(points);
+    const auto [centre, top, side] = points;
+    const Vec2 half{std::abs(side.x - centre.x), std::abs(top.y - centre.y)};
+    return {Vec2(centre) - half, Vec2(centre) + half, centre.z};
+}
+
+const std::vector<std::pair<const SceneObject*, ScreenBox>>& BarBoxes(const Camera& view, uint64_t viewName) {
+    BarsOnView& bars = *Bars;
+    if (bars.view == viewName && bars.frame == Time::FrameCount()) return bars.boxes;
+    bars.view = viewName;
+    bars.frame = Time::FrameCount();
+    bars.boxes.clear();
+    for (const Ref<Enemy>& thief : Enemy::AllActive()) {
+        const Ref<WorldFilledImage>& bar = thief->healthBar;
+        if (!bar || !bar->Object().IsActiveInHierarchy()) continue;
+        const ScreenBox box = BarBoxOf(view, *bar);
+        if (box.depth > 0) bars.boxes.emplace_back(&thief->Object(), box);
+    }
+    return bars.boxes;
+}
+
 }  // namespace
+
+void NameTag::GiveWayTo(const Ref<RectTransform>& area) {
+    if (area) HudAreas->push_back(area);
+}
 
 void NameTag::OnCreated() {
     AllTags->emplace_back(this);
@@ -94,17 +164,39 @@ uint64_t NameTag::ViewNamed(const ViewKey& key) {
 NameTag::ScreenBox NameTag::BoxOn(const Camera& view, uint64_t viewName) const {
     const BoxKey key{viewName, txtNameTag->Size(), PlacedPosition()};
     if (!boxKnown_ || !(key == boxKey_)) {
-        box_ = BoxOf(view, *txtNameTag, key.at);
+        box_ = KeptWhole(BoxOf(view, *txtNameTag, key.at), view.PixelRect());
         boxKey_ = key;
         boxKnown_ = true;
     }
     return box_;
 }
 
+bool NameTag::GivesWay(const Camera& view, uint64_t viewName, const ScreenBox& box) const {
+    if (box.cut) return true;
+    for (const auto& [thief, bar] : BarBoxes(view, viewName)) {
+        if (thief != root.Get() && Overlap(box, bar)) return true;
+    }
+    const float scale = Canvas::Scale();
+    bool gone = false;
+    bool across = false;
+    for (const Ref<RectTransform>& area : *HudAreas) {
+        if (!area) {
+            gone = true;
+            continue;
+        }
+        if (across || !area->Object().IsActiveInHierarchy()) continue;
+        const Rect shown = area->CanvasRect();
+        across = Overlap(box, {shown.Min() * scale, shown.Max() * scale});
+    }
+    if (gone) std::erase_if(*HudAreas, [](const Ref<RectTransform>& area) { return !area; });
+    return across;
+}
+
 bool NameTag::IsCoveredOnScreen(const Camera& view) const {
     const uint64_t viewName = ViewNamed(KeyOf(view));
     const ScreenBox mine = BoxOn(view, viewName);
     if (mine.depth <= 0) return false;
+    if (GivesWay(view, viewName, mine)) return true;
     // Those gone are let go of once met, rather than looked for on every asking.
     bool gone = false;
     bool covered = false;
@@ -121,7 +213,7 @@ bool NameTag::IsCoveredOnScreen(const Camera& view) const {
         if (theirs.depth <= 0 || theirs.depth > mine.depth) continue;
         // Of two at the same depth the one further left keeps its name.
         if (theirs.depth == mine.depth && theirs.min.x >= mine.min.x) continue;
-        if (Overlap(mine, theirs)) {
+        if (Overlap(mine, theirs) && !other->GivesWay(view, viewName, theirs)) {
             covered = true;
             break;
         }
@@ -131,8 +223,21 @@ bool NameTag::IsCoveredOnScreen(const Camera& view) const {
 }
 
 void NameTag::OnLateFrame() {
-    if (root && root.Get() != &Object()) Object().SetPosition(PlacedPosition());
     if (!camera) camera = Camera::Main();
+    if (root && root.Get() != &Object()) {
+        Vec3 at = PlacedPosition();
+        if (camera && txtNameTag) {
+            // Moved in from the edge across the view, by as many units as pixels at the tag's own depth.
+            const ScreenBox box = BoxOn(*camera, ViewNamed(KeyOf(*camera)));
+            const float wide = box.max.x - box.min.x;
+            if (box.moved != Vec2(0) && wide > 0) {
+                const float units = txtNameTag->Size().x * ShrinkFor(*camera, *txtNameTag, at) / wide;
+                const SceneObject& eye = camera->Object();
+                at += (eye.Right() * box.moved.x + eye.Up() * box.moved.y) * units;
+            }
+        }
+        Object().SetPosition(at);
+    }
     if (camera) Object().SetRotation(camera->Object().Rotation());
     if (camera && txtNameTag) Object().SetLocalScale(ShrinkFor(*camera, *txtNameTag, PlacedPosition()));
     if (txtNameTag) {

@@ -6,10 +6,13 @@
 #include "engine/scene/Component.h"
 
 class Camera;
+class RectTransform;
 class WorldLabel;
 
 /// The floating name over a character, kept at a fixed world offset above its root and facing the camera. Where it
-/// would cover or be covered by a nearer one on screen it fades out, so that a crowd's names stay readable.
+/// would cover or be covered by a nearer one on screen it fades out, so that a crowd's names stay readable; it gives
+/// way the same to a thief's health bar and to the parts of the HUD it is told of. While the point it stands on is
+/// on screen it is moved in from the edge to stand whole there; off screen, it fades rather than show cut.
 class NameTag : public Component {
 public:
     /// A picture's place on screen, in pixels, and its distance in front of the camera.
@@ -17,7 +20,14 @@ public:
         Vec2 min;
         Vec2 max;
         float depth = 0;
+        /// Pixels it was moved in from the screen's edge by.
+        Vec2 moved{0};
+        /// Its point is off screen and an edge runs across it.
+        bool cut = false;
     };
+
+    /// A part of the HUD that names give way to while it is shown.
+    static void GiveWayTo(const Ref<RectTransform>& area);
 
     /// Wired by the character's recipe; the name is drawn in it.
     Ref<WorldLabel> txtNameTag;
@@ -40,8 +50,11 @@ protected:
 private:
     /// Where the tag stands this frame, worked out from its root alone: the others read it before they move.
     Vec3 PlacedPosition() const;
-    /// Whether a tag nearer the camera overlaps this one on screen.
+    /// Whether a tag nearer the camera overlaps this one on screen, or it gives way.
     bool IsCoveredOnScreen(const Camera& view) const;
+    /// Whether the screen's edge cuts it, or a health bar other than its own character's or a part of the HUD
+    /// stands across it: then it covers no other name either.
+    bool GivesWay(const Camera& view, uint64_t viewName, const ScreenBox& box) const;
 
     /// What of the camera a picture on screen is worked out from: the same for every tag in one look round.
     struct ViewKey {

@@ -28,6 +28,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -502,6 +503,32 @@ TEST_F(ContentTemplatesTest, AThiefShowsItsNameItsHealthBarAndTheDamageItTakes) 
     Run(2.1);
     EXPECT_TRUE(BodyShown(thief)) << "the felled thief lies where it fell";
     EXPECT_FLOAT_EQ(thief.BodyMesh()->GetBlendShapeWeight(0), 100) << "sunk into its collapse";
+}
+
+// A baby carried off in a thief's arms has its name over its head, across the thief's health bar: the name gives
+// way to the bar, and the thief's own name over the bar stays.
+TEST_F(ContentTemplatesTest, ACarriedBabysNameGivesWayToItsCarriersHealthBar) {
+    EffectTemplates::Define();
+    SceneObject& eye = SceneObject::Create("camera");
+    eye.SetTag("MainCamera");
+    eye.SetPosition({0, 7, 18});
+    eye.LookAt({0, 6, 0});
+    eye.Add<Camera>();
+    Enemy& thief = *CharacterTemplates::Father().Spawn({0, 0, 0});
+    Character& baby = *CharacterTemplates::HiderBaby().Spawn({0, 0, 2});
+    SeekerAndHider(thief, baby);
+    thief.SetName("Burglar Bob");
+    baby.SetName("Pip");
+    thief.ActiveName(true);
+    baby.ActiveName(true);
+    thief.Attack(&baby);
+    for (int frame = 0; frame < 300 && baby.IsAlive(); ++frame) Step();
+    ASSERT_FALSE(baby.IsAlive());
+    Run(1.5);
+    ASSERT_TRUE(baby.Object().IsUnder(thief.Object())) << "the carry never began";
+    ASSERT_TRUE(thief.healthBar->IsActiveAndEnabled());
+    EXPECT_LT(baby.nameTag->txtNameTag->color.a, 0.01f) << "the baby's name stands across the bar";
+    EXPECT_GT(thief.nameTag->txtNameTag->color.a, 0.99f) << "the thief's name is clear of it";
 }
 
 // A character's emote pops above its name, clear of it, so that neither hides the other.

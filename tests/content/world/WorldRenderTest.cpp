@@ -152,3 +152,49 @@ TEST_F(WorldRenderTest, DrawsEachBoxRideAndToyWithABabyOnItInTheLowLook) {
         std::printf("%s in the low look: %d triangles\n", shot.file, graphics->LastFrame().triangles);
     }
 }
+
+// A baby in a shut box is hidden: from all round, high and low, the picture is the same with it inside as without.
+TEST_F(WorldRenderTest, ABabyInAShutBoxIsUnseenFromAllRound) {
+    Graphics* graphics = SharedGraphics();
+    ASSERT_TRUE(graphics) << "no offscreen window to draw into";
+    graphics->SetLook(Look::Low);
+    Input::SetScreenSize(Vec2(kSize));
+    for (const Shot& shot : kShots) {
+        if (shot.pose != OpenBox) continue;
+        SCOPED_TRACE(shot.file);
+        Restart();
+        SceneObject& sun = SceneObject::Create("sun");
+        sun.Add<Light>();
+        sun.SetForward(-Normalized(Vec3(0.7f, 0.9f, -0.62f)));
+        SceneObject& root = shot.made().Spawn();
+        // Seated as the box seats a hider, turned whichever way it came in.
+        SceneObject& baby = root.AddChild("baby", root.Get<HideBox>()->sitPos->LocalPosition());
+        baby.SetLocalEuler({0, 135, 0});
+        PoseBaby(baby, CharacterAnimation::kIdle);
+        SceneObject& eye = SceneObject::Create("camera");
+        Camera& camera = eye.Add<Camera>();
+        camera.fieldOfView = 40;
+        Run(0.1);
+        for (const float height : {3.0f, 8.0f, 14.0f}) {
+            for (float around = 0; around < 360; around += 30) {
+                eye.SetPosition({14 * std::sin(around * kDegToRad), height, 14 * std::cos(around * kDegToRad)});
+                eye.LookAt({0, 2.5f, 0});
+                baby.SetActive(true);
+                graphics->RenderFrame(kSize);
+                const Image inside = graphics->ReadScreen(kSize);
+                baby.SetActive(false);
+                graphics->RenderFrame(kSize);
+                const Image empty = graphics->ReadScreen(kSize);
+                int seen = 0;
+                for (int y = 0; y < kSize.y; y += 2) {
+                    for (int x = 0; x < kSize.x; x += 2) {
+                        const Color a = inside.At(x, y).ToColor();
+                        const Color b = empty.At(x, y).ToColor();
+                        seen += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+                    }
+                }
+                EXPECT_EQ(seen, 0) << "from " << around << " degrees round, " << height << " up";
+            }
+        }
+    }
+}

@@ -1,4 +1,7 @@
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/world/WorldLabel.h"
 #include "gameplay/sensors/NameTag.h"
 #include "support/EngineTest.h"
@@ -30,6 +33,28 @@ protected:
     }
 
     static float Opacity(const NameTag& tag) { return tag.txtNameTag->color.a; }
+
+    /// The root of a character whose name's point stands at that pixel of the screen, 20 in front of the camera.
+    static Vec3 RootUnder(Vec2 pixel) {
+        const Camera& view = *Camera::Main();
+        const Rect screen = view.PixelRect();
+        const float perPixel = 2 * 20 * std::tan(view.fieldOfView * 0.5f * kDegToRad) / screen.height;
+        const SceneObject& eye = view.Object();
+        const Vec2 fromMiddle = pixel - screen.Center();
+        return eye.Position() + eye.Forward() * 20.0f + eye.Right() * (fromMiddle.x * perPixel) +
+               eye.Up() * (fromMiddle.y * perPixel) - Vec3(0, 4, 0);
+    }
+
+    /// The name's picture on screen as drawn: standing on its object's point, centred across.
+    static Rect DrawnOnScreen(const NameTag& tag) {
+        const Camera& view = *Camera::Main();
+        const Vec2 size = tag.txtNameTag->Size() * tag.Object().LocalScale().x;
+        const SceneObject& eye = view.Object();
+        const Vec3 at = tag.Object().Position();
+        const Vec3 low = view.WorldToScreenPoint(at - eye.Right() * (size.x / 2));
+        const Vec3 high = view.WorldToScreenPoint(at + eye.Right() * (size.x / 2) + eye.Up() * size.y);
+        return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+    }
 };
 
 TEST_F(NameTagTest, ANameCoveredByANearerOneFadesOutAndBackOnceClear) {
@@ -89,6 +114,63 @@ TEST_F(NameTagTest, ANameBesideTheCameraShrinksAndOneFarOffKeepsItsSize) {
     close.root->SetPosition({0, -1, 60});
     Run(0.2);
     EXPECT_FLOAT_EQ(close.Object().LocalScale().y, 1);
+}
+
+// A name whose point is on screen stands whole on it, moved in from the edge; one whose point is off the screen
+// fades rather than show cut.
+TEST_F(NameTagTest, ANameStandsWholeOnScreenOrFadesWhereTheEdgeWouldCutIt) {
+    const Rect screen = Camera::Main()->PixelRect();
+    const struct {
+        const char* where;
+        Vec2 pixel;
+        bool shown;
+    } cases[] = {
+        {"just inside the left edge", {screen.x + 6, screen.Center().y}, true},
+        {"just inside the right edge", {screen.Max().x - 6, screen.Center().y}, true},
+        {"just under the top edge", {screen.Center().x, screen.Max().y - 6}, true},
+        {"just past the left edge", {screen.x - 6, screen.Center().y}, false},
+        {"just under the bottom edge", {screen.Center().x, screen.y - 6}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        NameTag& tag = Character("Burglar Bob", RootUnder(c.pixel));
+        Run(1);
+        if (c.shown) {
+            const Rect drawn = DrawnOnScreen(tag);
+            EXPECT_GE(drawn.x, screen.x - 0.5f);
+            EXPECT_LE(drawn.Max().x, screen.Max().x + 0.5f);
+            EXPECT_LE(drawn.Max().y, screen.Max().y + 0.5f);
+            EXPECT_GT(Opacity(tag), 0.99f);
+        } else {
+            EXPECT_LT(Opacity(tag), 0.01f);
+        }
+        tag.root->SetPosition(RootUnder(screen.Center()));
+        Run(1);
+        EXPECT_GT(Opacity(tag), 0.99f) << "back in the middle";
+        EXPECT_TRUE(IsNear(tag.Object().Position(), tag.root->Position() + Vec3(0, 4, 0))) << "and over its head";
+        tag.root->DestroyNow();
+    }
+}
+
+// A name gives way to a part of the HUD it stands under while that is shown.
+TEST_F(NameTagTest, ANameGivesWayToThePartsOfTheHudItIsToldOf) {
+    SceneObject& canvas = UiSystem::CreateCanvas("hud");
+    RectTransform& row = canvas.AddChild("row").Add<RectTransform>();
+    // The upper half of the screen.
+    row.anchorMin = {0, 0.5f};
+    row.anchorMax = {1, 1};
+    row.sizeDelta = Vec2(0);
+    NameTag::GiveWayTo(&row);
+    const Rect screen = Camera::Main()->PixelRect();
+    NameTag& under = Character("Pip", RootUnder({screen.Center().x, screen.Max().y - 60}));
+    NameTag& below = Character("Lulu", RootUnder({screen.Center().x, screen.y + 60}));
+    Run(1);
+    EXPECT_LT(Opacity(under), 0.01f);
+    EXPECT_GT(Opacity(below), 0.99f) << "clear of the row";
+
+    row.Object().SetActive(false);
+    Run(1);
+    EXPECT_GT(Opacity(under), 0.99f) << "the row hidden";
 }
 
 }  // namespace
