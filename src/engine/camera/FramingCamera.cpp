@@ -105,6 +105,19 @@ bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
 
 }  // namespace
 
+float FramingCamera::StandBack(const Bounds& figures, Vec3 aim, Vec3 out, Quat offset) const {
+    Vec2 low;
+    Vec2 high;
+    const Vec3 eye = aim + out * distance_;
+    const Vec2 room = RoomHigh() - RoomLow();
+    if (room.x <= 0 || room.y <= 0 || !ScreenBox(figures, eye, offset * LookAlong(-out), fieldOfView, low, high)) {
+        return distance_;
+    }
+    // As `BackOff` reckons it: their size on the screen goes as one over their distance.
+    const float over = std::max((high.x - low.x) / room.x, (high.y - low.y) / room.y);
+    return std::clamp(distance_ * over, distance_, std::max(farthest, distance_));
+}
+
 Vec3 FramingCamera::Outward(float heading, float pitch) {
     const float down = pitch * kDegToRad;
     return AroundAxis(heading, kUp) * Vec3(0, std::sin(down), -std::cos(down));
@@ -158,14 +171,21 @@ void FramingCamera::Settle(Vec3 aim) {
     }
     const float preferredSide = aside > kHeldAside ? 1.0f : aside < -kHeldAside ? -1.0f : 0.0f;
     const std::vector<Bounds> leafy = SeeThroughScenery(aim);
+    const Bounds drawn = Figures();
+    const Quat offset = AroundAxis(screenOffset, kUp);
     float best = -1e9f;
     const int tried = std::max(headings, 1);
     for (int i = 0; i < tried; ++i) {
         const float heading = -180 + 360.0f * static_cast<float>(i) / static_cast<float>(tried);
         const Vec3 out = Outward(heading, pitch);
         const Vec3 flat = FlatNormal(out);
-        const float room = collision.ClearDistance(aim, out, distance_);
-        float score = kRoomWeight * room / distance_;
+        // The room is wanted as far out as the view will stand: further than the settled distance where the figures
+        // are too big for their part from there, and it stands back for them. Judged short of that, a way that leaves
+        // the settled distance but too little for the figures to fit, even through the widest lens, would count as
+        // roomy, and be chosen again each time they overflow it.
+        const float reach = std::max(StandBack(drawn, aim, out, offset), distance_);
+        const float room = collision.ClearDistance(aim, out, reach);
+        float score = kRoomWeight * room / reach;
         const Vec3 eye = aim + out * room;
         float seen = 0;
         for (const Vec3& at : standing) {

@@ -40,7 +40,8 @@ public:
     Vec2 edgeMargin{0.06f, 0.08f};
     /// The part of the screen the figures stand in, as fractions of its width and height from its bottom left: the
     /// rest may be covered by a panel. The margins are kept inside it. Figures too big for it are shown from further
-    /// off, up to `farthest` units from the aim point, where the scenery leaves room.
+    /// off, up to `farthest` units from the aim point, where the scenery leaves room; the way round is chosen for the
+    /// room it leaves out to there.
     Vec2 frameMin{0, 0};
     Vec2 frameMax{1, 1};
     float farthest = 24;
@@ -83,6 +84,9 @@ private:
     static Vec3 Outward(float heading, float pitch);
     /// Picks the heading and distance for the subjects as they stand, from the aim point.
     void Settle(Vec3 aim);
+    /// Units from `aim`, out along `out` and turned by `offset`, at which the view stands for `figures` to fit their
+    /// part through the lens as it is meant to be: the settled distance, or further, up to `farthest`.
+    float StandBack(const Bounds& figures, Vec3 aim, Vec3 out, Quat offset) const;
     /// Of the line from `low`, by a subject's feet, to `eye`: the share clear of the scenery, none where it passes
     /// through what the view looks through (`leafy`).
     float SeenShare(Vec3 low, Vec3 eye, const std::vector<Bounds>& leafy) const;

@@ -87,17 +87,20 @@ protected:
         wall.Add<BoxCollider>().size = {30, 30, 1};
     }
 
-    /// How far the figures' corners stand past the edges of the brain's lens on a screen of `size`, as a share of
-    /// half the screen: 0 when the pair stands whole; endless when a corner is behind the view.
-    float Overflow(Vec2 size) {
+    /// How far the figures' corners stand past the edges of the part of the screen from `low` to `high` (fractions
+    /// of a screen of `size` from its bottom left) through the brain's lens, as a share of half the screen: 0 when
+    /// the pair stands whole; endless when a corner is behind the view.
+    float Overflow(Vec2 size, Vec2 low = Vec2(0), Vec2 high = Vec2(1)) {
         const float up = std::tan(glm::radians(brain.Object().Get<Camera>()->fieldOfView / 2));
         const Vec2 half(up * size.x / size.y, up);
         float most = 0;
         for (const Vec3& corner : FigureCorners()) {
             const Vec3 local = glm::inverse(brain.Object().Rotation()) * (corner - Shown());
             if (local.z <= 0) return kInfinity;
-            const Vec2 seen = glm::abs(Vec2(local.x, local.y) / (local.z * half));
-            most = std::max({most, seen.x - 1, seen.y - 1});
+            const Vec2 seen = Vec2(local.x, local.y) / (local.z * half);
+            const Vec2 below = (low * 2.0f - 1.0f) - seen;
+            const Vec2 above = seen - (high * 2.0f - 1.0f);
+            most = std::max({most, below.x, below.y, above.x, above.y});
         }
         return most;
     }
@@ -326,6 +329,36 @@ TEST_F(FramingCameraTest, CutsToAWayWithRoomWhenAWallHoldsItTooNearForTheWidestL
     Run(1.5);
     EXPECT_GT(std::abs(std::remainder(framing.Heading() - settled, 360.0f)), 30) << "it looks from elsewhere";
     EXPECT_LE(Overflow(screen), 1e-3f) << "where the pair stands whole";
+}
+
+// The pair on a tall screen, framed over a panel that covers the lower part, with a wall across in front of the
+// thief a little nearer than the view's distance: the three-quarter front view has room to stand as far as it
+// would in the open, but not as far as the pair needs to fit the part over the panel, even through the widest lens.
+// It looks from a way with room for that, where the pair stands whole, and stays there rather than cutting again.
+TEST_F(FramingCameraTest, ChoosesAWayWithRoomForThePairToFitThePartAPanelLeavesFree) {
+    CarriedPair();
+    const Vec2 screen(720, 1280);
+    Input::SetScreenSize(screen);
+    framing.widestFieldOfView = 75;
+    framing.frameMin = {0, 0.6f};
+    for (const float ahead : {10.0f, 12.0f, 14.0f}) {
+        SCOPED_TRACE(ahead);
+        SceneObject& wall = SceneObject::Create("wall ahead");
+        wall.SetPosition({0, 5, ahead});
+        wall.Add<BoxCollider>().size = {60, 30, 1};
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        Run(0.3f);
+        const float chosen = framing.Heading();
+        EXPECT_LE(Overflow(screen, framing.frameMin, framing.frameMax), 1e-3f)
+            << "the pair stands whole over the panel";
+        EXPECT_GT(Out().z, 0) << "from the thief's front side";
+        Run(1.5f);
+        EXPECT_EQ(framing.Heading(), chosen) << "it stays";
+        EXPECT_LE(Overflow(screen, framing.frameMin, framing.frameMax), 1e-3f);
+        wall.DestroyNow();
+    }
 }
 
 // Cut once to a way with room from a wall come up behind the view, the pair then walks a few steps along that way
