@@ -19,6 +19,9 @@ constexpr int kRoofSearchSteps = 6;
 constexpr float kWallNormal = 0.5f;
 /// Degrees of the widest swing round to a side.
 constexpr float kPastSquare = 120;
+/// Units of room the way to where the camera stands may leave short of another's, where neither leaves room enough,
+/// before it leaves for that one.
+constexpr float kHeldRoom = 0.5f;
 
 }  // namespace
 
@@ -45,15 +48,20 @@ Vec3 CameraCollision::Resolve(Vec3 target, Vec3 wanted, float seconds, bool snap
     const auto steady = [&] { return placed && ReachesOnce(lastTarget_, last_); };
     Vec2 needed(0);
     float neededClear = ClearOnce(target, straight, length);
+    bool held = false;
     // Back on the orbit may be on the far side of a wall, as when the target has just gone through a doorway: then
     // the camera turns to a way it reaches from where it stands, and so follows through the doorway rather than
     // cutting through the wall.
     if (neededClear < enough) {
-        needed = ChooseTurn(target, straight, length, steady(), neededClear);
+        const bool kept = steady();
+        needed = ChooseTurn(target, straight, length, kept, neededClear);
+        if (kept) held = Holds(target, straight, length, seconds, needed, neededClear);
     } else if (placed && !ReachesAlong(target, straight, neededClear, length) && steady()) {
         needed = ChooseTurn(target, straight, length, true, neededClear);
+        held = Holds(target, straight, length, seconds, needed, neededClear);
     }
-    if (snap || easeOutTime <= 0 || SqrLength(turn_ - needed) < 1e-4f) {
+    // Held, it stays where it stood: the turn is taken at once, and moves it nowhere.
+    if (held || snap || easeOutTime <= 0 || SqrLength(turn_ - needed) < 1e-4f) {
         turn_ = needed;
     } else {
         turn_ = needed + (turn_ - needed) * std::exp(-seconds / easeOutTime);
@@ -143,6 +151,45 @@ Vec2 CameraCollision::ChooseTurn(Vec3 target, Vec3 straight, float length, bool 
     }
     clearance = mostClear;
     return most;
+}
+
+bool CameraCollision::Holds(Vec3 target, Vec3 straight, float length, float seconds, Vec2& needed,
+                            float& clearance) const {
+    const std::optional<Vec2> stood = TurnTowards(straight, last_ - target);
+    if (!stood) return false;
+    const Vec3 direction = Turned(straight, *stood);
+    const float enough = std::min(minDistance, length);
+    const float clear = ClearOnce(target, direction, length);
+    // Truly worse there: less than room enough where `needed` leaves it, clearly less room where neither does, or a
+    // wall between where it stands and where it would stand.
+    if (clear < (clearance >= enough ? enough : clearance - kHeldRoom) ||
+        !ReachesAlong(target, direction, clear, length)) {
+        return false;
+    }
+    if (clearance >= enough) {
+        // A way with room enough is taken as ever while the camera eases there; only a cut is held back, and not
+        // one down to a way tipped less, as from over the head to beside it.
+        if (easeOutTime <= 0) return false;
+        const Vec2 eased = needed + (turn_ - needed) * std::exp(-seconds / easeOutTime);
+        if (ClearOnce(target, Turned(straight, eased), length) >= enough) return false;
+        const float tipped = std::abs(stood->y);
+        if (std::abs(needed.y) < tipped - raiseStep / 2 || (tipped > steepRaise && std::abs(needed.y) <= steepRaise)) {
+            return false;
+        }
+    }
+    needed = *stood;
+    clearance = clear;
+    return true;
+}
+
+std::optional<Vec2> CameraCollision::TurnTowards(Vec3 straight, Vec3 toward) {
+    const Vec2 from(straight.x, straight.z);
+    const Vec2 to(toward.x, toward.z);
+    if (SqrLength(from) < 1e-8f || SqrLength(to) < 1e-8f) return std::nullopt;
+    const float swing = std::atan2(from.y * to.x - from.x * to.y, glm::dot(from, to)) * kRadToDeg;
+    const float slope = std::asin(std::clamp(Normalized(toward).y, -1.0f, 1.0f)) * kRadToDeg;
+    const float wanted = std::asin(std::clamp(straight.y, -1.0f, 1.0f)) * kRadToDeg;
+    return Vec2(swing, slope - wanted);
 }
 
 bool CameraCollision::MayStandNearer(Vec3 target, Vec3 direction, float from, float to, float gap) const {

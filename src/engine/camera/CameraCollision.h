@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,14 @@ private:
     /// The turn to take when the wanted line leaves too little room, and in `clearance` the room it leaves.
     /// `steady` when the camera stood somewhere last frame, which the turn then keeps it near.
     Vec2 ChooseTurn(Vec3 target, Vec3 straight, float length, bool steady, float& clearance) const;
+    /// Whether the camera keeps to where it stood rather than take `needed`, which leaves `clearance`: so it does
+    /// while the way there leaves room enough and is reached, where `needed` leaves too little or the camera would
+    /// cut to it, unless the cut takes it down to a way tipped less. A camera that jumps for a turn a little off its
+    /// own (the orbit rocked to and fro, as by a hand aiming) jumps back the next frame, and shakes.
+    /// When it keeps, `needed` and `clearance` are the way there and the room it leaves.
+    bool Holds(Vec3 target, Vec3 straight, float length, float seconds, Vec2& needed, float& clearance) const;
+    /// The turn that takes `straight` along `toward`, if either leans off the vertical.
+    static std::optional<Vec2> TurnTowards(Vec3 straight, Vec3 toward);
     /// Whether some point from `from` to `to` along `direction` from the target may lie nearer than `gap` to where the
     /// camera stood last frame: when it does not, no place along that stretch does.
     bool MayStandNearer(Vec3 target, Vec3 direction, float from, float to, float gap) const;

@@ -1,5 +1,9 @@
+#include <fmt/ranges.h>
+
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/camera/CameraFixture.h"
 #include "engine/physics/BoxCollider.h"
@@ -510,4 +514,44 @@ TEST_F(FreeLookCameraTest, ItsDefaultOrbitLooksShallowlyEnoughToAimAlong) {
     const Ray aim{head.Position(), brain.Object().Forward()};
     EXPECT_GT(aim.At(25).y, 0.25f);
     EXPECT_LT(aim.At(8).y, 3) << "it looks down on the way";
+}
+
+TEST_F(CameraCollisionTest, InACornerItHoldsItsPlaceWhileTheOrbitRocksToAndFro) {
+    // Two walls 6 high meet 1 from the head on +X and +Z, and the orbit looks from inside the corner: no way near the
+    // orbit has room, but a way past square out along either wall does, and so does one steeply up over them. The
+    // orbit rocks by 12 degrees every frame, as a hand aiming does; the camera keeps to a place, and moves no more a
+    // frame than the orbit's own place does, rather than jump between ways that each have room only at one end of the
+    // rocking.
+    const auto piece = [](Vec3 centre, Vec3 size) {
+        SceneObject& object = SceneObject::Create("wall");
+        object.SetPosition(centre);
+        object.Add<BoxCollider>().size = size;
+    };
+    piece({0, -0.5f, 0}, {60, 1, 60});
+    piece({1.5f, 3, -9}, {1, 6, 22});
+    piece({-9, 3, 1.5f}, {22, 6, 1});
+    constexpr float kRock = 12;
+    for (const float heading : {-150.0f, -141.0f, -135.0f, -129.0f}) {
+        SCOPED_TRACE(heading);
+        orbit.xAxis.value = heading;
+        orbit.ResetDamping();
+        Run(1);
+        Vec3 stood = Shown();
+        Vec3 wanted = head.Position() + orbit.OrbitOffset();
+        // Frames on which it moved further than the orbit's place: once at most, as it comes down from over the
+        // head to a way beside it.
+        std::vector<std::string> jumps;
+        for (int frame = 0; frame < 30; ++frame) {
+            orbit.xAxis.value = heading + (frame % 2 == 0 ? kRock : 0.0f);
+            Step();
+            const Vec3 wants = head.Position() + orbit.OrbitOffset();
+            if (glm::distance(Shown(), stood) > glm::distance(wants, wanted) + 0.3f) {
+                jumps.push_back(fmt::format("{} to ({:.2f}, {:.2f}, {:.2f})", frame, Shown().x, Shown().y, Shown().z));
+            }
+            EXPECT_FALSE(Physics::CheckSphere(Shown(), orbit.collision.radius * 0.9f)) << "frame " << frame;
+            stood = Shown();
+            wanted = wants;
+        }
+        EXPECT_LE(jumps.size(), 1u) << "jumped on frames " << fmt::format("{}", fmt::join(jumps, ", "));
+    }
 }
