@@ -174,18 +174,24 @@ TEST_F(FigurePosesTest, AHeldGunSitsInTheRightHandAndPointsAhead) {
         int runValue;
         bool running;
         bool shooting;
+        const char* state = "Idle";
+        bool jumping = false;
     };
-    // The user's baby runs with style 2 while it holds a gun, and stands still in it as often as it runs.
-    for (const Case& c : {Case{"gun-aim", 0, false, true}, Case{"gun-stand", 2, false, false},
-                          Case{"gun-run", 2, true, false}, Case{"gun-run-aim", 2, true, true}}) {
+    // The user's baby runs with style 2 while it holds a gun, and stands still in it as often as it runs. It jumps
+    // with it too: the launch and the air, and the landing back into the armed stand.
+    for (const Case& c :
+         {Case{"gun-aim", 0, false, true}, Case{"gun-stand", 2, false, false}, Case{"gun-run", 2, true, false},
+          Case{"gun-run-aim", 2, true, true}, Case{"gun-jump", 2, false, false, "Jump", true},
+          Case{"gun-land", 2, false, false, "Land", false}}) {
         SCOPED_TRACE(c.name);
         Restart();
         SetUp();
         GunTemplates::Define();
-        const CharacterFigures::Figure baby = Baby(SceneObject::Create("baby"), "Idle");
+        const CharacterFigures::Figure baby = Baby(SceneObject::Create("baby"), c.state);
         baby.animator->SetInt("RunValue", c.runValue);
         baby.animator->SetBool("Run", c.running);
         baby.animator->SetBool("IsShoot", c.shooting);
+        baby.animator->SetBool("IsJumping", c.jumping);
         const Ref<SceneObject> socket = baby.model->Find(CharacterParts::kGunHold);
         SceneObject& gun = GunTemplates::GunNamed("GunPopRifle").Spawn()->Object();
         gun.SetParent(socket, false);
@@ -197,8 +203,8 @@ TEST_F(FigurePosesTest, AHeldGunSitsInTheRightHandAndPointsAhead) {
         // in the fist at the end of the forearm.
         float leastAhead = 1;
         float farthestGrip = 0;
-        for (int step = 0; step < 12; ++step) {
-            Run(0.2);
+        for (int step = 0; step < 24; ++step) {
+            Run(0.1);
             const Vec3 ahead = gun.Forward();
             leastAhead = std::min(leastAhead, ahead.z);
             const Vec3 fist = baby.model->Find("LowerArm.R")->PointToWorld(forearm.tip - forearm.bindPosition);

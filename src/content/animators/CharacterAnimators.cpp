@@ -22,6 +22,8 @@ struct Common {
     ClipPtr armedIdle;
     std::array<ClipPtr, 3> runs;
     ClipPtr jump, inAir, land;
+    /// The jump of a body with a gun in hand, run style 2, which keeps the gun ahead; none jumps as `jump` does.
+    ClipPtr armedJump, armedInAir, armedLand;
     std::array<ClipPtr, 3> victories;
     ClipPtr sit, slide, train;
 };
@@ -68,9 +70,14 @@ Shared AddCommon(AnimatorLayer& layer, const Common& clips) {
 
     // A jump or a fall: the launch, the air, the landing. Every state of it carries the "Jump" tag, so the mover
     // knows not to start a fall during it.
-    AnimatorState& jump = layer.AddState("Jump", clips.jump).Tag(kJump);
-    AnimatorState& inAir = layer.AddState("InAir", clips.inAir).Tag(kJump);
-    AnimatorState& land = layer.AddState("Land", clips.land);
+    const auto byStyle = [&](const char* name, const ClipPtr& plain, const ClipPtr& armed) -> AnimatorState& {
+        AnimatorState& state = layer.AddState(name, armed ? ClipPtr() : plain);
+        if (armed) state.Blend(kRunValue, ByValue({plain, plain, armed}));
+        return state;
+    };
+    AnimatorState& jump = byStyle("Jump", clips.jump, clips.armedJump).Tag(kJump);
+    AnimatorState& inAir = byStyle("InAir", clips.inAir, clips.armedInAir).Tag(kJump);
+    AnimatorState& land = byStyle("Land", clips.land, clips.armedLand);
     jump.AddBehaviour<JumpBehaviour>();
     inAir.AddBehaviour<JumpBehaviour>();
     layer.AddAnyStateTransition(jump).WhenTrigger(kJump).FadeSeconds(0.05f);
@@ -131,6 +138,9 @@ std::shared_ptr<AnimatorController> MakeBaby() {
                           .jump = BabyClips::Jump(),
                           .inAir = BabyClips::InAir(),
                           .land = BabyClips::Land(),
+                          .armedJump = BabyClips::Jump(true),
+                          .armedInAir = BabyClips::InAir(true),
+                          .armedLand = BabyClips::Land(true),
                           .victories = {BabyClips::Victory(0), BabyClips::Victory(1), BabyClips::Victory(2)},
                           .sit = BabyClips::Sit(),
                           .slide = BabyClips::Slide(),

@@ -63,6 +63,11 @@ void PlantedLegs(ClipWriter& clip, const Stride& stride) {
     }
 }
 
+/// Both hands together in front, where the gun is held, a little lower than in the aim: the armed stand.
+Vec3 ArmedArms(float side) {
+    return {-18, 62, side > 0 ? 38.0f : 46.0f};
+}
+
 /// Lying on the back: the whole body tipped over from the hips.
 Vec3 OnBack(float breath) {
     return {-80 + breath, 0, 0};
@@ -95,7 +100,7 @@ ClipPtr ArmedIdle() {
     ClipWriter clip("BabyArmedIdle", 2.4f, BabyRig());
     Breathe(clip);
     // The hands stay together in front, a little lower than in the aim, and bob with the breath.
-    Arms(clip, [](float side, float t) { return Vec3(-18 + 2 * Wave(t, 0.3f), 62, side > 0 ? 38 : 46); });
+    Arms(clip, [](float side, float t) { return ArmedArms(side) + Vec3(2 * Wave(t, 0.3f), 0, 0); });
     return clip.Finish();
 }
 
@@ -151,18 +156,25 @@ ClipPtr Run(int style) {
     return clip.Finish();
 }
 
-ClipPtr Jump() {
-    ClipWriter clip("BabyJump", 0.35f, BabyRig(), 16, Playback::Once);
+ClipPtr Jump(bool armed) {
+    ClipWriter clip(armed ? "BabyArmedJump" : "BabyJump", 0.35f, BabyRig(), 16, Playback::Once);
     // A quick dip, then everything reaches up; the launch itself happens at once in play, so the dip is brief.
     clip.Move("Hips",
               Through({{0, Vec3(0)}, {0.2f, Vec3(0, -0.12f, 0)}, {0.55f, Vec3(0, 0.1f, 0)}, {1, Vec3(0, 0.06f, 0)}}));
     clip.Rotate("Spine",
                 Through({{0, Vec3(0)}, {0.2f, Vec3(18, 0, 0)}, {0.55f, Vec3(-10, 0, 0)}, {1, Vec3(-4, 0, 0)}}));
     clip.Rotate("Head", Through({{0, Vec3(0)}, {0.2f, Vec3(-10, 0, 0)}, {0.6f, Vec3(-14, 0, 0)}, {1, Vec3(-8, 0, 0)}}));
-    Arms(clip, [](float, float t) {
-        return Through(
-            {{0, Vec3(8, 0, 10)}, {0.2f, Vec3(-10, -30, 20)}, {0.6f, Vec3(140, 20, 10)}, {1, Vec3(120, 10, 20)}})(t);
-    });
+    if (armed) {
+        // The gun stays ahead in both hands: they dip with the crouch and come up a little with the stretch.
+        const auto lift = Through({{0, Vec3(0)}, {0.2f, Vec3(-8, 0, 0)}, {0.6f, Vec3(10, 0, 0)}, {1, Vec3(6, 0, 0)}});
+        Arms(clip, [=](float side, float t) { return ArmedArms(side) + lift(t); });
+    } else {
+        Arms(clip, [](float, float t) {
+            return Through(
+                {{0, Vec3(8, 0, 10)}, {0.2f, Vec3(-10, -30, 20)}, {0.6f, Vec3(140, 20, 10)}, {1, Vec3(120, 10, 20)}})(
+                t);
+        });
+    }
     Legs(clip, [](float side, float t) {
         return Vec2(
             Through(
@@ -173,25 +185,35 @@ ClipPtr Jump() {
     return clip.Finish();
 }
 
-ClipPtr InAir() {
-    ClipWriter clip("BabyInAir", 0.6f, BabyRig());
+ClipPtr InAir(bool armed) {
+    ClipWriter clip(armed ? "BabyArmedInAir" : "BabyInAir", 0.6f, BabyRig());
     clip.Rotate("Spine", [](float t) { return Vec3(-6 + 3 * Wave(t * 2), 0, 4 * Wave(t)); });
     clip.Rotate("Head", [](float t) { return Vec3(-10, 0, -3 * Wave(t)); });
-    Arms(clip, [](float side, float t) { return Vec3(110 + 25 * Wave(t, side > 0 ? 0.5f : 0), 0, 25); });
+    if (armed) {
+        Arms(clip, [](float side, float t) { return ArmedArms(side) + Vec3(6 + 2 * Wave(t * 2), 0, 0); });
+    } else {
+        Arms(clip, [](float side, float t) { return Vec3(110 + 25 * Wave(t, side > 0 ? 0.5f : 0), 0, 25); });
+    }
     Legs(clip, [](float side, float t) { return Vec2(-15 + 25 * Wave(t, side > 0 ? 0.5f : 0), 6); });
     return clip.Finish();
 }
 
-ClipPtr Land() {
-    ClipWriter clip("BabyLand", 0.3f, BabyRig(), 16, Playback::Once);
+ClipPtr Land(bool armed) {
+    ClipWriter clip(armed ? "BabyArmedLand" : "BabyLand", 0.3f, BabyRig(), 16, Playback::Once);
     clip.Move("Hips", Through({{0, Vec3(0, 0.04f, 0)}, {0.25f, Vec3(0, -0.14f, 0)}, {1, Vec3(0)}}));
     clip.Scale(
         "Spine",
         Through({{0, Vec3(1)}, {0.25f, Vec3(1.1f, 0.86f, 1.1f)}, {0.6f, Vec3(0.97f, 1.04f, 0.97f)}, {1, Vec3(1)}}));
     clip.Rotate("Spine", Through({{0, Vec3(-4, 0, 0)}, {0.25f, Vec3(14, 0, 0)}, {1, Vec3(0)}}));
-    Arms(clip, [](float, float t) {
-        return Through({{0, Vec3(110, 0, 20)}, {0.3f, Vec3(50, 0, 10)}, {1, Vec3(8, 0, 10)}})(t);
-    });
+    if (armed) {
+        // The hands give with the squash and come back to the armed stand.
+        const auto give = Through({{0, Vec3(6, 0, 0)}, {0.25f, Vec3(-10, 0, 0)}, {1, Vec3(0)}});
+        Arms(clip, [=](float side, float t) { return ArmedArms(side) + give(t); });
+    } else {
+        Arms(clip, [](float, float t) {
+            return Through({{0, Vec3(110, 0, 20)}, {0.3f, Vec3(50, 0, 10)}, {1, Vec3(8, 0, 10)}})(t);
+        });
+    }
     Legs(clip, [](float, float t) {
         return Vec2(Through({{0, Vec3(-12, 0, 0)}, {0.25f, Vec3(-20, 0, 0)}, {1, Vec3(0)}})(t).x, 4);
     });

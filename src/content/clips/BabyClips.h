@@ -20,12 +20,12 @@ ClipPtr Run(int style = 1);
 /// The legs of each run style.
 Stride RunStride(int style);
 
-/// A crouch, then a stretch up off the ground (once).
-ClipPtr Jump();
-/// Arms and legs paddling in the air (loop).
-ClipPtr InAir();
-/// A squash on touching down, and back up (once).
-ClipPtr Land();
+/// A crouch, then a stretch up off the ground (once). Armed, the hands keep the gun ahead, as in the armed run.
+ClipPtr Jump(bool armed = false);
+/// Arms and legs paddling in the air (loop); armed, only the legs paddle.
+ClipPtr InAir(bool armed = false);
+/// A squash on touching down, and back up (once); armed, the hands give a little and keep the gun ahead.
+ClipPtr Land(bool armed = false);
 /// Crouched, hands over the eyes, shaking (loop).
 ClipPtr Tremble();
 /// Caught: a start of fright, arms flung up, then a limp droop (once).
