@@ -345,6 +345,8 @@ TEST_F(SoundTableTest, EveryLoopHoldsRoundItsSeam) {
         const float step = std::abs(s.front() - s.back()) / 32767.0f;
         const float around = std::max(LargestStep(s, 1, 5 * ms), LargestStep(s, s.size() - 5 * ms, s.size()));
         EXPECT_LE(step, around * 1.5f + 1e-3f);
+        // Played from silence, it starts without a jump: on its wave's way through zero.
+        EXPECT_LE(std::abs(s.front()) / 32767.0f, around * 1.5f + 1e-3f);
         EXPECT_LE(test.loop->Peak(), kCeiling);
     }
 }
