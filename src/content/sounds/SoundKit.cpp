@@ -147,6 +147,16 @@ AudioClipPtr CachedLoop(const std::string& name, const std::function<Song()>& ma
         } else if (peak > Limiter::kCeiling) {
             for (float& sample : samples) sample *= Limiter::kCeiling / peak;
         }
+        // A loop starts from silence when it is first played: begun where a held bed is in full swing, the jump
+        // to its first sample clicks. It starts instead where its wave crosses zero, a few milliseconds on; round
+        // the ring the seam stays as it was.
+        size_t start = 0;
+        while (start + 1 < samples.size() && samples[start] != 0 && (samples[start] > 0) == (samples[start + 1] > 0)) {
+            ++start;
+        }
+        if (start + 1 < samples.size() && std::abs(samples[start + 1]) < std::abs(samples[start])) ++start;
+        if (start + 1 >= samples.size()) start = 0;
+        std::rotate(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(start), samples.end());
         return AudioClip::FromFloats(name, samples, 1, loop->SampleRate());
     });
 }

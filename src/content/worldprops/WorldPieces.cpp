@@ -117,16 +117,28 @@ constexpr PropRecipe kLamp{"Lamp", BuildLamp};
 
 /// The yard outside: a soft breeze with birds calling now and then, eight seconds that loop.
 AudioClipPtr YardAmbience() {
-    return SoundKit::Cached(
+    return SoundKit::CachedLoop(
         "yard ambience",
         [] {
-            constexpr float kLength = 8;
-            Sound yard;
-            yard.Add(SoundKit::Puff(700, 420, kLength - 1.2f, 0.6f, 0.05f, 11), 0.6f);
+            // Half a second a step, sixteen steps: one hit of the whole yard at the start of the loop.
+            Song song(60, 4, 2);
+            const float length = song.StepSeconds() * 16;
+            // The breeze is held right round the loop and let go over the start of the next time round as that one
+            // comes in, so the air never drops out at the seam.
+            constexpr float kOverlap = 0.2f;
+            Sound yard = Sound().Add(Tone(Wave::Noise)
+                                         .Attack(kOverlap)
+                                         .Decay(0, 1)
+                                         .Hold(length)
+                                         .Release(kOverlap)
+                                         .LowPass(540, 1.2f)
+                                         .Volume(0.04f)
+                                         .Seed(11));
             const float calls[][2] = {{0.8f, 3200},  {0.95f, 3600}, {3.1f, 2800}, {3.22f, 3100},
                                       {3.34f, 2900}, {5.9f, 3400},  {6.05f, 3900}};
             for (const auto& [at, hertz] : calls) yard.Add(SoundKit::Blip(hertz, 4, 0.07f, 0.06f), at);
-            return SoundKit::PadTo(std::move(yard), kLength);
+            song.Drum(yard, "x...............");
+            return song;
         },
         SoundKit::Loudness::kAir);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -81,28 +82,32 @@ float RmsDb(const AudioClip& clip, double from, double to) {
 
 struct Levels {
     float quietest;
+    float median;
     float loudest;
 };
 
-/// The root mean square of a loop's quietest and loudest stretches of `seconds`, taken round its seam, in dB below
-/// full scale.
-Levels LevelsRound(const AudioClip& loop, float seconds) {
+/// The root mean square of a loop's quietest, middling and loudest stretches of `seconds`, in dB below full scale:
+/// of those starting from `from` seconds, taken round the seam, for `span` seconds, or the whole loop.
+Levels LevelsRound(const AudioClip& loop, float seconds, double from = 0, double span = 0) {
     const std::vector<int16_t>& s = loop.Samples();
     const size_t window = static_cast<size_t>(seconds * loop.SampleRate());
-    if (s.empty()) return {-120, -120};
-    double quietest = 1e30;
-    double loudest = 0;
-    for (size_t start = 0; start < s.size(); start += loop.SampleRate() / 100) {
+    if (s.empty()) return {-120, -120, -120};
+    const auto length = static_cast<double>(s.size());
+    const double rate = loop.SampleRate();
+    const size_t first = static_cast<size_t>(std::fmod(std::fmod(from * rate, length) + length, length));
+    const size_t count = span > 0 ? static_cast<size_t>(span * rate) : s.size();
+    std::vector<double> levels;
+    for (size_t start = 0; start < count; start += loop.SampleRate() / 100) {
         double sum = 0;
         for (size_t i = 0; i < window; ++i) {
-            const double v = s[(start + i) % s.size()] / 32767.0;
+            const double v = s[(first + start + i) % s.size()] / 32767.0;
             sum += v * v;
         }
-        quietest = std::min(quietest, sum / window);
-        loudest = std::max(loudest, sum / window);
+        levels.push_back(sum / window);
     }
-    return {static_cast<float>(10 * std::log10(std::max(quietest, 1e-12))),
-            static_cast<float>(10 * std::log10(std::max(loudest, 1e-12)))};
+    std::sort(levels.begin(), levels.end());
+    const auto db = [](double power) { return static_cast<float>(10 * std::log10(std::max(power, 1e-12))); };
+    return {db(levels.front()), db(levels[levels.size() / 2]), db(levels.back())};
 }
 
 /// The loudness of a loop's loudest 400 ms: how loud something that goes on is heard, where a twentieth of a second
@@ -292,15 +297,57 @@ TEST_F(SoundTableTest, ARidesLoopIsHeardOverTheInGameMusicForAllTheRide) {
     }
 }
 
-TEST_F(SoundTableTest, TheWheelsHumIsASteadyBedRightRoundItsLoop) {
+TEST_F(SoundTableTest, EveryLoopHoldsRoundItsSeam) {
     SceneObject& object = SceneObject::Create("table");
     SoundData& data = object.Add<SoundData>();
     FillSoundTable(data);
-    // A hum that swells and dies once a loop is heard as a pulse at the loop's length, however smooth its seam.
-    for (const AudioClipPtr& loop : data.AudioFerris) {
-        SCOPED_TRACE(loop->Name());
-        const Levels levels = LevelsRound(*loop, 0.1f);
-        EXPECT_GE(levels.quietest, levels.loudest - 3);
+    const Ref<AudioSource> air = WorldProps::Ambience(object)._audioSource;
+    ASSERT_TRUE(air && air->clip);
+
+    enum class Kind {
+        Bed,        // held right round: its quietest stretch close to its loudest
+        CalledBed,  // a bed with calls over it: its quietest stretch close to its middling one
+        Tune,       // rests between phrases, but none at its seam deeper than those elsewhere
+    };
+    struct Case {
+        AudioClipPtr loop;
+        Kind kind;
+        float window;  // seconds over which the level is taken
+    };
+    // A bed that swells and dies once a loop is heard as a pulse at the loop's length, however smooth its seam; a
+    // ride's rhythm is taken over half a bar, every one as full as the next, the one across the seam too.
+    std::vector<Case> cases;
+    for (const AudioClipPtr& loop : data.AudioFerris) cases.push_back({loop, Kind::Bed, 0.1f});
+    for (const AudioClipPtr& loop : data.AudioTrain) cases.push_back({loop, Kind::Bed, 2 * 60 / 148.0f});
+    for (const AudioClipPtr& loop : data.AudioSlide) cases.push_back({loop, Kind::Bed, 2 * 60 / 118.0f});
+    // The yard's breeze, with birds calling over it now and then.
+    cases.push_back({air->clip, Kind::CalledBed, 0.4f});
+    cases.push_back({data.bgmLoop, Kind::Tune, 0.1f});
+    for (const AudioClipPtr& loop : data.bgmInGames) cases.push_back({loop, Kind::Tune, 0.1f});
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.loop->Name());
+        const std::vector<int16_t>& s = test.loop->Samples();
+        ASSERT_GT(test.loop->Length(), 1.5);
+        const Levels whole = LevelsRound(*test.loop, test.window);
+        switch (test.kind) {
+            case Kind::Bed: EXPECT_GE(whole.quietest, whole.loudest - 3); break;
+            case Kind::CalledBed: EXPECT_GE(whole.quietest, whole.median - 3); break;
+            case Kind::Tune: {
+                const double length = test.loop->Length();
+                const Levels seam = LevelsRound(*test.loop, test.window, -0.5 - test.window, 1 + test.window);
+                const Levels elsewhere = LevelsRound(*test.loop, test.window, 0.5, length - 1 - test.window);
+                EXPECT_GE(seam.quietest, elsewhere.quietest - 1);
+                break;
+            }
+        }
+        // The wave runs on round the seam: no step there larger than those beside it, and nothing clipped.
+        const size_t ms = test.loop->SampleRate() / 1000;
+        const float step = std::abs(s.front() - s.back()) / 32767.0f;
+        const float around = std::max(LargestStep(s, 1, 5 * ms), LargestStep(s, s.size() - 5 * ms, s.size()));
+        EXPECT_LE(step, around * 1.5f + 1e-3f);
+        // Played from silence, it starts without a jump: on its wave's way through zero.
+        EXPECT_LE(std::abs(s.front()) / 32767.0f, around * 1.5f + 1e-3f);
+        EXPECT_LE(test.loop->Peak(), kCeiling);
     }
 }
 
