@@ -111,8 +111,15 @@ SceneObject& MessageBox(SceneObject& parent) {
 }
 
 SceneObject& LoadingAd() {
-    SceneObject& canvas = UiSystem::CreateCanvas("FakePreloaderAd", kLoadingAdOrder);
-    Dimmer(canvas);
+    // Two canvases under one object, which opens and closes them together: the dim's and the card's.
+    SceneObject& overlay = SceneObject::Create("FakePreloaderAd");
+    SceneObject& dim = overlay.AddChild("Dim");
+    dim.Add<RectTransform>().Stretch();
+    dim.Add<Canvas>().sortOrder = kLoadingAdDimOrder;
+    Dimmer(dim);
+    SceneObject& canvas = overlay.AddChild("Card");
+    canvas.Add<RectTransform>().Stretch();
+    canvas.Add<Canvas>().sortOrder = kLoadingAdOrder;
     constexpr Vec2 kCard{640, 400};
     UiImage& panel = UiKit::Panel(canvas, "Panel", kCard);
     panel.Object().Get<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, kCard);
@@ -131,8 +138,8 @@ SceneObject& LoadingAd() {
 
     Label& text = UiKit::Title(panel.Object(), "Text", "Loading ad...", 60);
     text.Object().Get<RectTransform>()->Place({0.5f, 0}, {0, 40}, {560, 100});
-    canvas.Add<Vorlen::FakePreloaderAd>();
-    return canvas;
+    overlay.Add<Vorlen::FakePreloaderAd>();
+    return overlay;
 }
 
 }  // namespace SdkPopups

@@ -44,7 +44,7 @@ namespace {
 /// Above the screens, in this order.
 constexpr int kBarLayer = 20;
 constexpr int kPopupLayer = 30;
-constexpr int kLoadingLayer = 40;
+constexpr int kLoadingLayer = kLoadingOrder;
 constexpr int kWaitingLayer = 50;
 constexpr int kBurstCoins = 10;
 

@@ -18,7 +18,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSystem.h"
-#include "gameplay/sensors/NameTag.h"
+#include "gameplay/sensors/HudAreas.h"
 #include "screens/hud/KillFeed.h"
 #include "screens/hud/LevelHudFeed.h"
 #include "screens/hud/LevelInfo.h"
@@ -181,12 +181,12 @@ Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
     pause.NameBy(gameplay, "btnSetting");
     gameplay.btnSetting = pause;
     gameplay.gameplayViews = {hud};
-    // The names over the figures give way to the rows along the top rather than show through them.
+    // The names and emotes over the figures give way to the rows along the top rather than show through them.
     for (const Ref<RectTransform>& row :
          {clockPill.Get<RectTransform>(), info.Get<RectTransform>(), hiderIcon.Rect(), levelInfo.hiderCount->Rect(),
           seekerIcon.Rect(), levelInfo.seekerCount->Rect(), Ref<RectTransform>(&tally), toyPill.Get<RectTransform>(),
           pause.Get<RectTransform>()}) {
-        NameTag::GiveWayTo(row);
+        HudAreas::GiveWayTo(row);
     }
     LevelHudFeed& feedLevel = root.Add<LevelHudFeed>();
     feedLevel.clock = clock;

@@ -63,6 +63,9 @@ struct MasterScreens {
 /// master scene has it at load: overlays active, screens inactive.
 namespace ScreenRecipes {
 
+/// The sort order of the cover between a level and the next: above the screens, the coin bar and the popups.
+inline constexpr int kLoadingOrder = 40;
+
 /// The canvas the screens come to the front on; the bar and the covers have canvases of their own above it.
 SceneObject& ScreensCanvas();
 UiMainLobby& Lobby(SceneObject& canvas);

@@ -1,11 +1,27 @@
 #include "gameplay/sensors/Emoji.h"
 
+#include <algorithm>
+
+#include "core/cosmetics/StandardShaderUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "gameplay/sensors/HudAreas.h"
 #include "services/utilities/SimplePool.h"
+
+namespace {
+
+/// Shares of the way to its new opacity closed a second, as a name's.
+constexpr float kFadeRate = 10;
+/// Pixels of clear space kept between the bubble and the HUD.
+constexpr float kGap = 2;
+/// Nearer than this to where it fades to, it is there.
+constexpr float kOpacitySnap = 0.01f;
+
+}  // namespace
 
 void Emoji::OnCreated() {
     camera = Camera::Main();
@@ -17,6 +33,7 @@ void Emoji::OnCreated() {
 }
 
 void Emoji::OnActivated() {
+    SetOpacity(1);
     Object().SetLocalScale(0);
     Tweens::Scale(Object(), 1, kGrowSeconds).SetEase(Ease::OutBack);
 }
@@ -30,6 +47,55 @@ void Emoji::OnLateFrame() {
         if (visible != visible_) Log::Error("{}", visible ? "Visible" : "invisible");
         visible_ = visible;
     }
+    const float target = StandsAmongHud() ? 0.0f : 1.0f;
+    const float share = std::clamp(Time::Delta() * kFadeRate, 0.0f, 1.0f);
+    float opacity = opacity_ + (target - opacity_) * share;
+    if (std::abs(target - opacity) < kOpacitySnap) opacity = target;
+    SetOpacity(opacity);
+}
+
+bool Emoji::StandsAmongHud() const {
+    if (!camera) return false;
+    const Bounds drawn = DrawnBounds(Object());
+    if (drawn.min.x > drawn.max.x) return false;
+    Vec3 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        corners[i] = {i & 1 ? drawn.max.x : drawn.min.x, i & 2 ? drawn.max.y : drawn.min.y,
+                      i & 4 ? drawn.max.z : drawn.min.z};
+    }
+    camera->WorldToScreenPoints(corners);
+    Vec2 low(kInfinity);
+    Vec2 high(-kInfinity);
+    for (const Vec3& corner : corners) {
+        // Reaching behind the camera it is beside it, not on the screen's top rows.
+        if (corner.z <= 0) return false;
+        low = glm::min(low, Vec2(corner));
+        high = glm::max(high, Vec2(corner));
+    }
+    return HudAreas::StandAcross(low, high, kGap);
+}
+
+void Emoji::SetOpacity(float opacity) {
+    if (opacity == opacity_) return;
+    if (materials_.empty()) {
+        std::vector<Ref<Renderer>> renderers;
+        Object().CollectInChildren(renderers, Search::IncludeInactive);
+        for (const Ref<Renderer>& renderer : renderers) {
+            for (const MaterialPtr& material : renderer->Materials()) {
+                if (material) materials_.push_back(material);
+            }
+        }
+    }
+    const bool seeThrough = opacity < 1;
+    for (const MaterialPtr& material : materials_) {
+        if (StandardShaderUtils::IsTransparency(*material) != seeThrough) {
+            StandardShaderUtils::ChangeTransparency(*material, seeThrough);
+        }
+        ::Color colour = material->Color();
+        colour.a = opacity;
+        material->SetColor(colour);
+    }
+    opacity_ = opacity;
 }
 
 void Emoji::DelayedDespawn(float seconds) {

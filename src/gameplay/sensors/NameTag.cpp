@@ -7,10 +7,9 @@
 #include "engine/base/RunStatic.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/world/WorldFilledImage.h"
 #include "engine/ui/world/WorldLabel.h"
+#include "gameplay/sensors/HudAreas.h"
 
 namespace {
 
@@ -18,8 +17,6 @@ using ScreenBox = NameTag::ScreenBox;
 
 /// Every name tag made in the run; those gone drop out as the list is next read.
 RunStatic<std::vector<Ref<NameTag>>> AllTags;
-/// The parts of the HUD that names give way to.
-RunStatic<std::vector<Ref<RectTransform>>> HudAreas;
 
 /// The thieves' health bars on screen through one view in one frame, worked out once for every tag that asks.
 struct BarsOnView {
@@ -116,10 +113,6 @@ const std::vector<std::pair<const SceneObject*, ScreenBox>>& BarBoxes(const Came
 
 }  // namespace
 
-void NameTag::GiveWayTo(const Ref<RectTransform>& area) {
-    if (area) HudAreas->push_back(area);
-}
-
 void NameTag::OnCreated() {
     AllTags->emplace_back(this);
     camera = Camera::Main();
@@ -176,20 +169,7 @@ bool NameTag::GivesWay(const Camera& view, uint64_t viewName, const ScreenBox& b
     for (const auto& [thief, bar] : BarBoxes(view, viewName)) {
         if (thief != root.Get() && Overlap(box, bar)) return true;
     }
-    const float scale = Canvas::Scale();
-    bool gone = false;
-    bool across = false;
-    for (const Ref<RectTransform>& area : *HudAreas) {
-        if (!area) {
-            gone = true;
-            continue;
-        }
-        if (across || !area->Object().IsActiveInHierarchy()) continue;
-        const Rect shown = area->CanvasRect();
-        across = Overlap(box, {shown.Min() * scale, shown.Max() * scale});
-    }
-    if (gone) std::erase_if(*HudAreas, [](const Ref<RectTransform>& area) { return !area; });
-    return across;
+    return HudAreas::StandAcross(box.min, box.max, kGap);
 }
 
 bool NameTag::IsCoveredOnScreen(const Camera& view) const {

@@ -6,13 +6,12 @@
 #include "engine/scene/Component.h"
 
 class Camera;
-class RectTransform;
 class WorldLabel;
 
 /// The floating name over a character, kept at a fixed world offset above its root and facing the camera. Where it
 /// would cover or be covered by a nearer one on screen it fades out, so that a crowd's names stay readable; it gives
-/// way the same to a thief's health bar and to the parts of the HUD it is told of. While the point it stands on is
-/// on screen it is moved in from the edge to stand whole there; off screen, it fades rather than show cut.
+/// way the same to a thief's health bar and to the parts of the HUD told to `HudAreas`. While the point it stands on
+/// is on screen it is moved in from the edge to stand whole there; off screen, it fades rather than show cut.
 class NameTag : public Component {
 public:
     /// A picture's place on screen, in pixels, and its distance in front of the camera.
@@ -25,9 +24,6 @@ public:
         /// Its point is off screen and an edge runs across it.
         bool cut = false;
     };
-
-    /// A part of the HUD that names give way to while it is shown.
-    static void GiveWayTo(const Ref<RectTransform>& area);
 
     /// Wired by the character's recipe; the name is drawn in it.
     Ref<WorldLabel> txtNameTag;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "content/boot/SdkPopups.h"
 #include "content/defence/DefenceTemplates.h"
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "content/screens/ScreenRecipes.h"
@@ -42,6 +43,7 @@
 #include "screens/wheel/DataLuckyWheel.h"
 #include "screens/wheel/LuckyWheel.h"
 #include "screens/wheel/RewardLuckyWheel.h"
+#include "services/boot/FakePreloaderAd.h"
 #include "support/EngineTest.h"
 #include "support/ScreenLayout.h"
 
@@ -291,6 +293,28 @@ TEST_F(MetaRecipesTest, TheLoadingCoverFadesOutWithAllItDraws) {
         EXPECT_GT(drawn->color.a, 0) << drawn->Object().Name();
         EXPECT_LT(drawn->color.a, 1) << drawn->Object().Name() << " stays over the screen being uncovered";
     }
+}
+
+// The loading-ad card opens over the game dimmed, and over the loading cover between a level and the next, which it
+// leaves as it is: the cover comes up with the card already open on a retry, and a dim over it turned it slate grey.
+TEST_F(MetaRecipesTest, TheLoadingAdCardDimsTheGameButNotTheLoadingCover) {
+    SceneObject& overlay = SdkPopups::LoadingAd();
+    overlay.Get<Vorlen::FakePreloaderAd>()->Open();
+    main.lobby->ActiveMainLobby();
+    Step();
+    const Vec2 corner{20, 20};
+    const Vec2 middle{640, 360};
+    const auto onTop = [](Vec2 at) { return UiSystem::Raycast(at); };
+    ASSERT_TRUE(onTop(corner) && onTop(middle));
+    EXPECT_TRUE(onTop(corner)->Object().IsUnder(overlay)) << "the lobby is left undimmed";
+    EXPECT_TRUE(onTop(middle)->Object().IsUnder(overlay));
+
+    main.loading->Object().SetActive(true);
+    main.loading->ShowLoadingUI(true);
+    Step();
+    ASSERT_TRUE(onTop(corner) && onTop(middle));
+    EXPECT_EQ(onTop(corner), Ref<Graphic>(main.loading->background)) << "the cover is dimmed";
+    EXPECT_TRUE(onTop(middle)->Object().IsUnder(overlay)) << "the card is under the cover";
 }
 
 TEST_F(MetaRecipesTest, PowerUpButtonsKeepToTheRightEdge) {

@@ -1,8 +1,12 @@
+#include "core/cosmetics/StandardShaderUtils.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/world/WorldLabel.h"
+#include "gameplay/sensors/Emoji.h"
+#include "gameplay/sensors/HudAreas.h"
 #include "gameplay/sensors/NameTag.h"
 #include "support/EngineTest.h"
 
@@ -160,7 +164,7 @@ TEST_F(NameTagTest, ANameGivesWayToThePartsOfTheHudItIsToldOf) {
     row.anchorMin = {0, 0.5f};
     row.anchorMax = {1, 1};
     row.sizeDelta = Vec2(0);
-    NameTag::GiveWayTo(&row);
+    HudAreas::GiveWayTo(&row);
     const Rect screen = Camera::Main()->PixelRect();
     NameTag& under = Character("Pip", RootUnder({screen.Center().x, screen.Max().y - 60}));
     NameTag& below = Character("Lulu", RootUnder({screen.Center().x, screen.y + 60}));
@@ -171,6 +175,47 @@ TEST_F(NameTagTest, ANameGivesWayToThePartsOfTheHudItIsToldOf) {
     row.Object().SetActive(false);
     Run(1);
     EXPECT_GT(Opacity(under), 0.99f) << "the row hidden";
+}
+
+// An emote over a head gives way to the same parts of the HUD, see-through while it fades and solid again once clear.
+TEST_F(NameTagTest, AnEmoteGivesWayToThePartsOfTheHudAsANameDoes) {
+    SceneObject& canvas = UiSystem::CreateCanvas("hud");
+    RectTransform& row = canvas.AddChild("row").Add<RectTransform>();
+    row.anchorMin = {0, 0.5f};
+    row.anchorMax = {1, 1};
+    row.sizeDelta = Vec2(0);
+    HudAreas::GiveWayTo(&row);
+    const Rect screen = Camera::Main()->PixelRect();
+    // A bubble a unit across, standing where a name would.
+    const auto emote = [](const char* name, Vec3 at) -> Renderer& {
+        SceneObject& root = SceneObject::Create(name);
+        root.SetPosition(at);
+        SceneObject& over = root.AddChild("Emoji", {0, 4, 0});
+        MeshData card;
+        card.positions = {{-0.5f, 0, 0}, {-0.5f, 1, 0}, {0.5f, 1, 0}, {0.5f, 0, 0}};
+        card.normals = {-kForward, -kForward, -kForward, -kForward};
+        card.indices = {0, 1, 2, 0, 2, 3};
+        Renderer& shown =
+            over.AddChild("bubble").Add<MeshRenderer>(Mesh::Make(card), std::make_shared<Material>(Material::kLit));
+        over.Add<Emoji>();
+        return shown;
+    };
+    Renderer& under = emote("Pip", RootUnder({screen.Center().x, screen.Max().y - 60}));
+    Renderer& below = emote("Lulu", RootUnder({screen.Center().x, screen.y + 60}));
+    const auto opacity = [](Renderer& shown) { return shown.Materials().front()->Color().a; };
+    const auto seeThrough = [](Renderer& shown) {
+        return StandardShaderUtils::IsTransparency(*shown.Materials().front());
+    };
+    Run(1);
+    EXPECT_LT(opacity(under), 0.01f);
+    EXPECT_TRUE(seeThrough(under));
+    EXPECT_GT(opacity(below), 0.99f) << "clear of the row";
+    EXPECT_FALSE(seeThrough(below));
+
+    row.Object().SetActive(false);
+    Run(1);
+    EXPECT_GT(opacity(under), 0.99f) << "the row hidden";
+    EXPECT_FALSE(seeThrough(under)) << "and drawn solid again";
 }
 
 }  // namespace
