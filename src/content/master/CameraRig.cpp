@@ -40,8 +40,9 @@ constexpr float kEndOfLevelDistance = 13;
 constexpr float kEndOfLevelAim = 2.5f;
 /// The same for the baby alone, 3 tall, which from the pair's distance fills a fifth of the height: from here about
 /// half, where its part of the screen leaves room for that; the view stands back as far as a narrower part needs.
+/// Aimed as high as over the pair: aimed lower, the line out to the view passes through doorways, and the view looks
+/// out at the baby from indoors past the faded wall.
 constexpr float kAloneDistance = 6.5f;
-constexpr float kAloneAim = 1.8f;
 /// Degrees the end view's lens widens to at most on a loss, for the catcher and the baby in its arms to stay a
 /// picture in a narrow room: wider, the room's corners bend.
 constexpr float kCaughtFieldOfView = 75;
@@ -77,6 +78,7 @@ CameraController& Build() {
     FramingCamera& ending = SceneObject::Create("End of level").Add<FramingCamera>();
     ending.priority = kEndOfLevelPriority;
     ending.fieldOfView = orbit.fieldOfView;
+    ending.aimHeight = kEndOfLevelAim;
     ending.collision.collideAgainst = ~CameraController::kPassThrough;
     ending.bystanders = LayerMask::Of(Layers::kPlayer);
     ending.SetEnabled(false);
@@ -85,9 +87,7 @@ CameraController& Build() {
     endOfLevel.resultPanelHalfWidth = kResultPanelHalfWidth;
     endOfLevel.resultPanelTop = kResultPanelTop;
     endOfLevel.caughtDistance = kEndOfLevelDistance;
-    endOfLevel.caughtAimHeight = kEndOfLevelAim;
     endOfLevel.aloneDistance = kAloneDistance;
-    endOfLevel.aloneAimHeight = kAloneAim;
     endOfLevel.caughtFieldOfView = kCaughtFieldOfView;
     endOfLevel.caughtFigureMargin = kCaughtFigureMargin;
     return controller;

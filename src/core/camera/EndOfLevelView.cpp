@@ -92,12 +92,10 @@ void EndOfLevelView::Frame(const LevelManager& level) {
     view->figureMargin = 0;
     view->swingOnlyWhereClear = false;
     view->distance = aloneDistance;
-    view->aimHeight = aloneAimHeight;
     if (level.Result == Quenda::LevelResult::Lose && caught) {
         if (const Ref<Character> catcher = Catcher(level, *player)) {
             view->subjects.emplace_back(&catcher->Object());
             view->distance = caughtDistance;
-            view->aimHeight = caughtAimHeight;
             // The catcher holds the baby in front of it.
             view->facing = &catcher->Object();
             view->widestFieldOfView = caughtFieldOfView;
