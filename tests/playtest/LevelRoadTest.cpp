@@ -689,6 +689,8 @@ TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
             const float panel = 0.5f - 500 * scale / size.x;
             // The baby from its feet to its head, and from side to side as the view sees it.
             const Vec3 across = camera->Object().DirectionToWorld({1, 0, 0});
+            Vec2 low(1);
+            Vec2 high(0);
             for (const float height : {0.2f, 1.5f, 2.8f}) {
                 for (const float side : {-kBabyHalfWidth, kBabyHalfWidth}) {
                     const Vec3 seen =
@@ -698,8 +700,14 @@ TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
                     EXPECT_LT(seen.x, panel) << height << " under the panel, which starts at " << panel;
                     EXPECT_GT(seen.y, 0.05f) << height;
                     EXPECT_LT(seen.y, 0.95f) << height;
+                    low = glm::min(low, Vec2(seen));
+                    high = glm::max(high, Vec2(seen));
                 }
             }
+            // Alone, the baby is shown as big as its column leaves room for, across or up: not small in a column
+            // that would hold it bigger.
+            EXPECT_GT(std::max((high.x - low.x) / panel, high.y - low.y), 0.35f)
+                << (high.x - low.x) / panel << " of the column's width, " << high.y - low.y << " of its height";
         }
     }
 }

@@ -38,6 +38,11 @@ constexpr float kResultPanelTop = 380;
 /// Units from the figures and over their middle: an adult 7 tall with a baby in its arms fills half the height.
 constexpr float kEndOfLevelDistance = 13;
 constexpr float kEndOfLevelAim = 2.5f;
+/// The same for the baby alone, 3 tall, which from the pair's distance fills a fifth of the height: from here about
+/// half, where its part of the screen leaves room for that; the view stands back as far as a narrower part needs.
+/// Aimed as high as over the pair: aimed lower, the line out to the view passes through doorways, and the view looks
+/// out at the baby from indoors past the faded wall.
+constexpr float kAloneDistance = 6.5f;
 /// Degrees the end view's lens widens to at most on a loss, for the catcher and the baby in its arms to stay a
 /// picture in a narrow room: wider, the room's corners bend.
 constexpr float kCaughtFieldOfView = 75;
@@ -73,7 +78,6 @@ CameraController& Build() {
     FramingCamera& ending = SceneObject::Create("End of level").Add<FramingCamera>();
     ending.priority = kEndOfLevelPriority;
     ending.fieldOfView = orbit.fieldOfView;
-    ending.distance = kEndOfLevelDistance;
     ending.aimHeight = kEndOfLevelAim;
     ending.collision.collideAgainst = ~CameraController::kPassThrough;
     ending.bystanders = LayerMask::Of(Layers::kPlayer);
@@ -82,6 +86,8 @@ CameraController& Build() {
     endOfLevel.view = ending;
     endOfLevel.resultPanelHalfWidth = kResultPanelHalfWidth;
     endOfLevel.resultPanelTop = kResultPanelTop;
+    endOfLevel.caughtDistance = kEndOfLevelDistance;
+    endOfLevel.aloneDistance = kAloneDistance;
     endOfLevel.caughtFieldOfView = kCaughtFieldOfView;
     endOfLevel.caughtFigureMargin = kCaughtFigureMargin;
     return controller;

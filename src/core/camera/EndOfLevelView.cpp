@@ -91,9 +91,11 @@ void EndOfLevelView::Frame(const LevelManager& level) {
     view->widestFieldOfView = 0;
     view->figureMargin = 0;
     view->swingOnlyWhereClear = false;
+    view->distance = aloneDistance;
     if (level.Result == Quenda::LevelResult::Lose && caught) {
         if (const Ref<Character> catcher = Catcher(level, *player)) {
             view->subjects.emplace_back(&catcher->Object());
+            view->distance = caughtDistance;
             // The catcher holds the baby in front of it.
             view->facing = &catcher->Object();
             view->widestFieldOfView = caughtFieldOfView;

@@ -17,6 +17,11 @@ public:
     /// Units from the caught character beyond which the one who caught it has left the picture, once it has laid it
     /// down and gone back to its work: the view keeps to the caught one alone rather than widening after it.
     float leftBehind = 8;
+    /// Units from the figures at which the view frames the one who caught the user's character with it in its arms,
+    /// and at which it frames the user's character alone: a baby, less than half as tall as one who holds it, is
+    /// shown from nearer, so that it fills its part of the screen as the pair does.
+    float caughtDistance = 12;
+    float aloneDistance = 12;
     /// Degrees the view's lens may widen to while it frames the one who caught the user's character with it, where
     /// the room is too narrow to stand back in.
     float caughtFieldOfView = 0;

@@ -318,7 +318,24 @@ FramingCamera::Swung FramingCamera::SwungAt(float seconds) const {
 
 Vec3 FramingCamera::Place(Vec3 aim, float seconds, bool snap) {
     const Swung swing = SwungAt(swung_);
-    return collision.Resolve(aim, aim + Outward(swing.heading, swing.down) * swing.away, seconds, snap);
+    Vec3 middle;
+    const bool settled = !snap && swung_ >= swingSeconds && Middle(middle);
+    if (!settled || glm::length(Flat(middle - heldMiddle_)) > kMovedOn) held_ = kInfinity;
+    Vec3 position = collision.Resolve(aim, aim + Outward(swing.heading, swing.down) * swing.away, seconds, snap);
+    const float out = glm::distance(aim, position);
+    const float before = drawnOut_;
+    drawnOut_ = out;
+    if (!settled) return position;
+    // The collision eases back out as ever; the view stays where the scenery drew it in to. Still easing out from
+    // where it was drawn in along its swing, it goes on.
+    if (out > held_) {
+        position = aim + (position - aim) * (held_ / out);
+        drawnOut_ = held_;
+    } else if (collision.PullIn() > 0 && out < before - kHeldSlack) {
+        if (held_ == kInfinity) heldMiddle_ = middle;
+        held_ = out;
+    }
+    return position;
 }
 
 bool FramingCamera::SwingClear(Vec3 aim) const {

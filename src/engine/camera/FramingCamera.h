@@ -121,7 +121,8 @@ private:
     /// Whether the swing from the view as it stood to the way chosen, round `aim`, keeps clear of the walls and of
     /// the figures all the way, as they stand now.
     bool SwingClear(Vec3 aim) const;
-    /// Where the view stands this frame, from how far the swing has come.
+    /// Where the view stands this frame, from how far the swing has come: once it has swung there, no further out
+    /// than the scenery has drawn it in to since, while the subjects stay where it was drawn in.
     Vec3 Place(Vec3 aim, float seconds, bool snap);
     /// Where the corners of `figures`, the subjects' box, fall on the screen from `position` looking by `rotation`,
     /// from -1 to 1 across and up; false with no figure, or with one round the view itself.
@@ -164,6 +165,14 @@ private:
     float fromDistance_ = 0;
     Quat fromRotation_{1, 0, 0, 0};
     float swung_ = 0;
+    /// Units from the aim point that the scenery has drawn the view in to since it swung to its way, and where the
+    /// subjects' middle stood then. Held there: a baby rocked in the arms sways the aim point, and the line out from
+    /// it grazes a piece of furniture at one end of each sway, which would draw the view in at once and let it ease
+    /// back out by turns.
+    float held_ = kInfinity;
+    Vec3 heldMiddle_{0};
+    /// Units from the aim point it stood at the last time it was placed.
+    float drawnOut_ = 0;
     /// Whether it has chosen again, since it last settled, for a subject come to lie out of sight.
     bool resighted_ = false;
     /// Seconds the subjects' middle has stood still, and where it stood last frame.

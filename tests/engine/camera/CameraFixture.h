@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "engine/camera/CameraBrain.h"
@@ -16,6 +17,22 @@ public:
     Vec3 velocity;
 
     void OnFrame() override { Object().SetPosition(Object().Position() + velocity * Time::Delta()); }
+};
+
+/// Rocks its object to and fro along `reach` from `centre`, once every `period` seconds, as a baby cradled in the arms.
+class Rocker : public Component {
+public:
+    Vec3 centre{0};
+    Vec3 reach{0};
+    float period = 1.2f;
+
+    void OnFrame() override {
+        rocked_ += Time::Delta();
+        Object().SetPosition(centre + reach * std::sin(2 * kPi * rocked_ / period));
+    }
+
+private:
+    float rocked_ = 0;
 };
 
 /// A run with a rendering camera and its brain, and helpers that place virtual cameras and targets.

@@ -146,6 +146,34 @@ TEST_F(FramingCameraTest, SwingsRoundFromTheViewAsItStoodToAThreeQuarterFrontVie
     EXPECT_FALSE(brain.IsBlending()) << "and cut back from";
 }
 
+// Settled on the pair, the baby rocked in the thief's arms sways the aim point, and the line out to the view grazes a
+// piece of furniture at one end of each sway: drawn in there, the view stays, rather than easing back out each time
+// the line clears it and being drawn in again the next.
+TEST_F(FramingCameraTest, HoldsWhereAPieceOfFurnitureDrewItInWhileTheBabyInTheArmsRocks) {
+    Frame();
+    const Vec3 way = glm::normalize(Shown() - Aim());
+    const Vec3 side = glm::normalize(glm::cross(way, kUp));
+    SceneObject& chair = SceneObject::Create("chair");
+    chair.SetPosition(Aim() + way * 7.0f + side * (framing.collision.radius + 0.55f));
+    chair.Add<BoxCollider>().size = {1, 1, 1};
+    Rocker& rocker = baby.Add<Rocker>();
+    rocker.centre = baby.Position();
+    rocker.reach = side * 0.3f;
+    bool drawn = false;
+    float nearest = kInfinity;
+    for (int frame = 0; frame < 240; ++frame) {
+        Step();
+        const float out = glm::distance(Shown(), Aim());
+        if (drawn) {
+            EXPECT_LE(out, nearest + 0.1f) << "eased back out, frame " << frame;
+        }
+        drawn = drawn || out < framing.distance - 2;
+        if (drawn) nearest = std::min(nearest, out);
+        EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f)) << "frame " << frame;
+    }
+    EXPECT_TRUE(drawn) << "the chair draws it in";
+}
+
 TEST_F(FramingCameraTest, TurnsAwaySoTheFiguresStandLeftOfTheMiddle) {
     framing.screenOffset = 20;
     Frame();
