@@ -38,6 +38,17 @@ protected:
 
     static float Opacity(const NameTag& tag) { return tag.txtNameTag->color.a; }
 
+    /// A row of the HUD over the upper half of the screen, given way to.
+    static RectTransform& UpperHalfOfTheHud() {
+        SceneObject& canvas = UiSystem::CreateCanvas("hud");
+        RectTransform& row = canvas.AddChild("row").Add<RectTransform>();
+        row.anchorMin = {0, 0.5f};
+        row.anchorMax = {1, 1};
+        row.sizeDelta = Vec2(0);
+        HudAreas::GiveWayTo(&row);
+        return row;
+    }
+
     /// The root of a character whose name's point stands at that pixel of the screen, 20 in front of the camera.
     static Vec3 RootUnder(Vec2 pixel) {
         const Camera& view = *Camera::Main();
@@ -158,13 +169,7 @@ TEST_F(NameTagTest, ANameStandsWholeOnScreenOrFadesWhereTheEdgeWouldCutIt) {
 
 // A name gives way to a part of the HUD it stands under while that is shown.
 TEST_F(NameTagTest, ANameGivesWayToThePartsOfTheHudItIsToldOf) {
-    SceneObject& canvas = UiSystem::CreateCanvas("hud");
-    RectTransform& row = canvas.AddChild("row").Add<RectTransform>();
-    // The upper half of the screen.
-    row.anchorMin = {0, 0.5f};
-    row.anchorMax = {1, 1};
-    row.sizeDelta = Vec2(0);
-    HudAreas::GiveWayTo(&row);
+    RectTransform& row = UpperHalfOfTheHud();
     const Rect screen = Camera::Main()->PixelRect();
     NameTag& under = Character("Pip", RootUnder({screen.Center().x, screen.Max().y - 60}));
     NameTag& below = Character("Lulu", RootUnder({screen.Center().x, screen.y + 60}));
@@ -179,12 +184,7 @@ TEST_F(NameTagTest, ANameGivesWayToThePartsOfTheHudItIsToldOf) {
 
 // An emote over a head gives way to the same parts of the HUD, see-through while it fades and solid again once clear.
 TEST_F(NameTagTest, AnEmoteGivesWayToThePartsOfTheHudAsANameDoes) {
-    SceneObject& canvas = UiSystem::CreateCanvas("hud");
-    RectTransform& row = canvas.AddChild("row").Add<RectTransform>();
-    row.anchorMin = {0, 0.5f};
-    row.anchorMax = {1, 1};
-    row.sizeDelta = Vec2(0);
-    HudAreas::GiveWayTo(&row);
+    RectTransform& row = UpperHalfOfTheHud();
     const Rect screen = Camera::Main()->PixelRect();
     // A bubble a unit across, standing where a name would.
     const auto emote = [](const char* name, Vec3 at) -> Renderer& {
