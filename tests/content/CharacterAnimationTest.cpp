@@ -231,6 +231,27 @@ TEST_F(CharacterAnimatorTest, ACatchPlaysAtItsCatchSpeed) {
     EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame));
 }
 
+// A seeker whose grab closes on nothing is free again and runs on: it must run from the empty grab, not glide on in
+// the lunge to the end of the clip, which a catch of the user's baby stretches to four seconds.
+TEST_F(CharacterAnimatorTest, ARunningSeekerThatGrabsAtNothingRunsOnFromTheGrab) {
+    struct Case {
+        bool baby;
+        float catchSpeed;
+    };
+    for (const Case& c : {Case{false, 1}, Case{false, 0.3f}, Case{true, 1}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", c.baby ? "baby" : "thief", c.catchSpeed));
+        Animator& seeker = Seeker(c.baby);
+        Step();
+        seeker.SetFloat(kCatchSpeed, c.catchSpeed);
+        seeker.SetBool(kRun, true);
+        seeker.SetTrigger(kAttack);
+        for (int frame = 0; frame < 600 && heard_->names.empty(); ++frame) Step();
+        ASSERT_THAT(heard_->names, ElementsAre(kOnAttackFrame));
+        Run(0.25);
+        EXPECT_TRUE(In("Locomotion"));
+    }
+}
+
 TEST_F(CharacterAnimatorTest, BabiesRunJumpFallAndLand) {
     const CharacterFigures::Figure baby = CharacterFigures::Baby(SceneObject::Create("baby"));
     Animator& animator = *baby.animator;

@@ -96,6 +96,9 @@ inline constexpr std::string_view kOnFallGround = "OnFallGround";
 /// Restarts the effect at its int parameter.
 inline constexpr std::string_view kSetActive = "SetActive";
 
+/// Where in a seeker's catch clip, as a share of it, the hands close and send `kOnAttackFrame`.
+inline constexpr float kGrabTime = 0.5f;
+
 /// Seconds of the clips whose length game code divides by a wanted duration.
 inline constexpr float kSlipSeconds = 5.747f;
 

@@ -120,6 +120,13 @@ void AddCatch(AnimatorLayer& layer, const Shared& shared, ClipPtr catching, Clip
     for (AnimatorState* step : {&grab, &hold, &putDown}) step->Tag(Character::CatchAnimationTag);
     layer.AddAnyStateTransition(grab).WhenTrigger(kAttack).FadeSeconds(0.1f);
     grab.AddTransition(hold).AtExitTime(1).When(kIsCaught, true).FadeSeconds(0.2f);
+    // A grab at nothing leaves the seeker free to go on at once: one that does runs from the empty grab, rather than
+    // gliding on in the lunge to the end of a clip that an AI target's catch speed may stretch to four seconds.
+    grab.AddTransition(*shared.locomotion)
+        .AtExitTime(kGrabTime)
+        .When(kIsCaught, false)
+        .When(kRun, true)
+        .FadeSeconds(0.15f);
     grab.AddTransition(*shared.idle).AtExitTime(1).When(kIsCaught, false).FadeSeconds(0.2f);
     hold.AddTransition(putDown).AtExitTime(1).FadeSeconds(0.2f);
     putDown.AddTransition(*shared.locomotion).AtExitTime(1).When(kRun, true).FadeSeconds(0.2f);
