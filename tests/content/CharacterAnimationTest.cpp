@@ -285,12 +285,31 @@ TEST_F(CharacterAnimatorTest, BabiesRunJumpFallAndLand) {
     animator.SetTrigger(kForceSit);
     Run(0.4);
     animator.SetTrigger(kForceSit);
-    Run(0.4);
+    Run(1.2);
     EXPECT_TRUE(in("Sit"));
     EXPECT_FALSE(animator.IsTriggerSet(kForceSit));
     animator.SetBool(kRun, true);
     Run(0.4);
     EXPECT_TRUE(in("Locomotion"));
+
+    // A rider who runs off the moment it lands runs up out of the landing, and is never sat down first.
+    animator.SetBool(kRun, false);
+    animator.SetTrigger(kForceSit);
+    Step();
+    EXPECT_TRUE(animator.IsInTransition(0) && animator.NextStateInfo(0).IsName(kAlightState));
+    Step();
+    animator.SetBool(kRun, true);
+    for (int frame = 0; frame < 15; ++frame) {
+        Step();
+        EXPECT_FALSE(in("Sit") || (animator.IsInTransition(0) && animator.NextStateInfo(0).IsName("Sit")))
+            << "frame " << frame;
+    }
+    EXPECT_TRUE(in("Locomotion"));
+
+    // Hopping onto a seat, the rider sits on the way.
+    animator.SetTrigger(kBoard);
+    Run(0.3);
+    EXPECT_TRUE(in("Sit"));
 }
 
 TEST_F(CharacterAnimatorTest, FiguresShowTheirFirstBodyAndBindEveryTrackedBone) {

@@ -44,7 +44,10 @@ inline constexpr std::string_view kVictoryValue = "VictoryValue";
 inline constexpr std::string_view kLoseValue = "LoseValue";
 
 // Rides.
+/// Trigger: the rider has landed, on a seat or off a ride.
 inline constexpr std::string_view kForceSit = "ForceSit";
+/// Trigger: a rider hops onto a seat, and takes it as it goes.
+inline constexpr std::string_view kBoard = "Board";
 inline constexpr std::string_view kTrain = "Train";
 inline constexpr std::string_view kSlide = "Slide";
 inline constexpr std::string_view kForceJump = "ForceJump";
@@ -77,6 +80,8 @@ inline constexpr std::string_view kSlowState = "Slow";
 /// A hider crouched in a hide box, and the spin into a disguise; nothing plays them yet.
 inline constexpr std::string_view kHideState = "Hide";
 inline constexpr std::string_view kDisguiseState = "Disguise";
+/// A rider landing from a seat, before it sits or runs.
+inline constexpr std::string_view kAlightState = "Alight";
 /// The seeker's three steps of a catch. The hold state starts the carry when it is entered.
 inline constexpr std::string_view kCatchState = "Catch";
 inline constexpr std::string_view kHoldState = "Hold";

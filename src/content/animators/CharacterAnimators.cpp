@@ -29,6 +29,8 @@ struct Common {
 };
 
 constexpr float kFade = 0.15f;
+/// As long as the hop onto a seat.
+constexpr float kBoardFade = 0.25f;
 
 void DeclareParameters(AnimatorController& controller, float speed) {
     controller.AddBool(std::string(kRun)).AddInt(std::string(kRunValue)).AddFloat(std::string(kSpeed), speed);
@@ -39,6 +41,7 @@ void DeclareParameters(AnimatorController& controller, float speed) {
     controller.AddTrigger(std::string(kAction));
     controller.AddInt(std::string(kVictoryValue)).AddInt(std::string(kLoseValue));
     controller.AddTrigger(std::string(kForceSit)).AddTrigger(std::string(kTrain)).AddTrigger(std::string(kSlide));
+    controller.AddTrigger(std::string(kBoard));
     controller.AddTrigger(std::string(kForceJump));
     controller.AddBool(std::string(kIsShoot)).AddBool(std::string(kIsRoll));
     controller.AddTrigger(std::string(kIsRiffle))
@@ -96,12 +99,18 @@ Shared AddCommon(AnimatorLayer& layer, const Common& clips) {
     layer.AddAnyStateTransition(victory).WhenTrigger(kVictory).When(kIsCaught, false).FadeSeconds(0.25f);
     layer.AddAnyStateTransition(idle).WhenTrigger(kIdle).FadeSeconds(0.2f).ToSelf(true);
 
-    // Rides. "ForceSit" comes both on a seat and at the end of every ride: the rider sits until it runs off or the
-    // next ride takes it. It may restart a sit, so that it never waits set for a later state to take it.
+    // Rides. A rider sits as it hops onto the seat. "ForceSit" comes both on a seat and at the end of every ride: the
+    // rider lands in a crouch and sits until it runs off or the next ride takes it. One that runs off at once runs
+    // up out of the landing, rather than sitting down first and gliding on, seated, into its run. Both may restart
+    // their state, so that neither waits set for a later state to take it.
     AnimatorState& sit = layer.AddState("Sit", clips.sit);
+    AnimatorState& alight = layer.AddState(std::string(kAlightState), clips.land);
     AnimatorState& slide = layer.AddState("Slide", clips.slide);
     AnimatorState& train = layer.AddState("Train", clips.train);
-    layer.AddAnyStateTransition(sit).WhenTrigger(kForceSit).FadeSeconds(0.25f).ToSelf(true);
+    layer.AddAnyStateTransition(sit).WhenTrigger(kBoard).FadeSeconds(kBoardFade).ToSelf(true);
+    layer.AddAnyStateTransition(alight).WhenTrigger(kForceSit).FadeSeconds(0.05f).ToSelf(true);
+    alight.AddTransition(locomotion).When(kRun, true).FadeSeconds(0.15f);
+    alight.AddTransition(sit).AtExitTime(1).FadeSeconds(0.3f);
     layer.AddAnyStateTransition(slide).WhenTrigger(kSlide).FadeSeconds(0.2f);
     layer.AddAnyStateTransition(train).WhenTrigger(kTrain).FadeSeconds(0.25f);
     for (AnimatorState* seated : {&sit, &slide, &train})

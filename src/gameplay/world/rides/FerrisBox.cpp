@@ -15,7 +15,9 @@ void FerrisBox::OnStartEffect() {
     if (ferris) ferris->SetIsGoing(true);
     SetTag(effectable, true);
     if (rider->IsPlayer) ShowPanelButton(InteractButtonType::Ferris, false);
-    if (sitPos) MovePlayerIn(rider->Object(), &Object(), *sitPos, true, 1, {this, &FerrisBox::Seated});
+    if (!sitPos) return;
+    Board(*rider);
+    MovePlayerIn(rider->Object(), &Object(), *sitPos, true, 1, {this, &FerrisBox::Seated});
 }
 
 void FerrisBox::Seated() {
