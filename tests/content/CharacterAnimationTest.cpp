@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "content/animators/CharacterAnimation.h"
 #include "content/animators/CharacterAnimators.h"
 #include "content/clips/AdultClips.h"
@@ -249,6 +251,45 @@ TEST_F(CharacterAnimatorTest, ARunningSeekerThatGrabsAtNothingRunsOnFromTheGrab)
         ASSERT_THAT(heard_->names, ElementsAre(kOnAttackFrame));
         Run(0.25);
         EXPECT_TRUE(In("Locomotion"));
+    }
+}
+
+// A seeker keeps going at its own speed until its hands close, however slowly its catch plays: its feet must step
+// on the ground meanwhile, a foot planted as often as in its run, rather than glide along in the lunge.
+TEST_F(CharacterAnimatorTest, ASeekerRunningIntoItsCatchStepsUntilTheGrab) {
+    for (const float catchSpeed : {1.0f, 0.3f}) {
+        SCOPED_TRACE(fmt::format("catch speed {}", catchSpeed));
+        Animator& seeker = Seeker();
+        SceneObject& body = *figure_.model->Parent();
+        const Ref<SceneObject> feet[] = {body.Find("Foot.L"), body.Find("Foot.R")};
+        ASSERT_TRUE(feet[0] && feet[1]);
+        seeker.SetFloat(kSpeed, 1);
+        seeker.SetInt(kRunValue, 1);
+        seeker.SetBool(kRun, true);
+        // Moved along at the speed its runs are made for; a frame counts when a foot stays where it is.
+        const auto planted = [&] {
+            const Vec3 before[2] = {feet[0]->Position(), feet[1]->Position()};
+            body.SetPosition(body.Position() + body.Forward() * (AdultClips::kRunSpeed * static_cast<float>(kFrame)));
+            Step();
+            for (int i = 0; i < 2; ++i) {
+                const Vec3 moved = feet[i]->Position() - before[i];
+                if (glm::length(Vec2(moved.x, moved.z)) < 1.5f * static_cast<float>(kFrame)) return 1;
+            }
+            return 0;
+        };
+        Step(30);
+        int running = 0;
+        for (int frame = 0; frame < 72; ++frame) running += planted();
+        ASSERT_GT(running, 72 / 3) << "the run itself keeps no foot on the ground";
+        seeker.SetFloat(kCatchSpeed, catchSpeed);
+        seeker.SetTrigger(kAttack);
+        // Past the blend into the catch.
+        Step(12);
+        int frames = 0;
+        int lunging = 0;
+        for (; frames < 600 && heard_->names.empty(); ++frames) lunging += planted();
+        ASSERT_THAT(heard_->names, ElementsAre(kOnAttackFrame));
+        EXPECT_GT(lunging * 72, running * frames / 2) << lunging << " of " << frames << " frames with a foot down";
     }
 }
 

@@ -30,6 +30,9 @@ inline constexpr std::string_view kAttack = "Attack";
 inline constexpr std::string_view kCatchSpeed = "CatchSpeed";
 /// Bool: a seeker holds what it caught. Only then does the catch go on to the carry.
 inline constexpr std::string_view kIsCaught = "IsCaught";
+/// Bool, the animator's own: a seeker's catch is in its lunge, before the grab. Set by the catch state, never by game
+/// code.
+inline constexpr std::string_view kLunging = "Lunging";
 /// Floats that nothing sets; declared so that their hashes find a parameter.
 inline constexpr std::string_view kHoldSpeed = "HoldSpeed";
 inline constexpr std::string_view kPutDownSpeed = "PutDownSpeed";

@@ -37,6 +37,7 @@ void DeclareParameters(AnimatorController& controller, float speed) {
     controller.AddTrigger(std::string(kJump)).AddBool(std::string(kIsJumping)).AddTrigger(std::string(kFall));
     controller.AddTrigger(std::string(kAttack)).AddFloat(std::string(kCatchSpeed), 1).AddBool(std::string(kIsCaught));
     controller.AddFloat(std::string(kHoldSpeed), 1).AddFloat(std::string(kPutDownSpeed), 1);
+    controller.AddBool(std::string(kLunging));
     controller.AddTrigger(std::string(kVictory)).AddTrigger(std::string(kIdle)).AddTrigger(std::string(kTremble));
     controller.AddTrigger(std::string(kAction));
     controller.AddInt(std::string(kVictoryValue)).AddInt(std::string(kLoseValue));
@@ -123,6 +124,7 @@ Shared AddCommon(AnimatorLayer& layer, const Common& clips) {
 void AddCatch(AnimatorLayer& layer, const Shared& shared, ClipPtr catching, ClipPtr holding, ClipPtr puttingDown) {
     AnimatorState& grab = layer.AddState(std::string(kCatchState), std::move(catching));
     grab.SpeedParameter(kCatchSpeed).AddBehaviour<CatchBehaviour>();
+    grab.AddBehaviour<LungeBehaviour>();
     AnimatorState& hold = layer.AddState(std::string(kHoldState), std::move(holding));
     hold.AddBehaviour<HoldBehaviour>();
     AnimatorState& putDown = layer.AddState(std::string(kPutDownState), std::move(puttingDown));
@@ -140,6 +142,20 @@ void AddCatch(AnimatorLayer& layer, const Shared& shared, ClipPtr catching, Clip
     hold.AddTransition(putDown).AtExitTime(1).FadeSeconds(0.2f);
     putDown.AddTransition(*shared.locomotion).AtExitTime(1).When(kRun, true).FadeSeconds(0.2f);
     putDown.AddTransition(*shared.idle).AtExitTime(1).FadeSeconds(0.2f);
+}
+
+/// A seeker goes on at its own speed until its hands close, however slowly its catch plays: its legs run on under
+/// the lunge meanwhile, at the pace its runs keep, and plant as the grab stops it. Only the legs and hips; the lunge
+/// keeps the rest.
+void AddLungeLegs(AnimatorController& controller, const std::array<ClipPtr, 3>& runs) {
+    AnimatorLayer& legs = controller.AddLayer(
+        "Legs", 1, {"Hips", "UpperLeg.L", "LowerLeg.L", "Foot.L", "UpperLeg.R", "LowerLeg.R", "Foot.R"});
+    AnimatorState& planted = legs.AddState("Planted");
+    AnimatorState& stepping = legs.AddState("Stepping");
+    stepping.Blend(kRunValue, ByValue({runs.begin(), runs.end()})).SpeedParameter(kSpeed);
+    planted.AddTransition(stepping).When(kLunging, true).When(kRun, true).FadeSeconds(0.1f);
+    stepping.AddTransition(planted).When(kLunging, false).FadeSeconds(0.15f);
+    stepping.AddTransition(planted).When(kRun, false).FadeSeconds(0.15f);
 }
 
 std::shared_ptr<AnimatorController> MakeBaby() {
@@ -171,6 +187,7 @@ std::shared_ptr<AnimatorController> MakeBaby() {
     layer.AddState(std::string(kSleepState), BabyClips::Sleep());
     // The user's baby is the seeker of a seek level, and catches as a thief does.
     AddCatch(layer, shared, BabyClips::Catch(), BabyClips::Hold(), BabyClips::PutDown());
+    AddLungeLegs(*controller, {BabyClips::Run(0), BabyClips::Run(1), BabyClips::Run(2)});
 
     AnimatorState& hide = layer.AddState(std::string(kHideState), BabyClips::Hide());
     hide.AddTransition(*shared.locomotion).When(kRun, true).FadeSeconds(0.2f);
@@ -223,6 +240,7 @@ std::shared_ptr<AnimatorController> MakeAdult() {
                           .train = AdultClips::Train()});
 
     AddCatch(layer, shared, AdultClips::Catch(), AdultClips::Hold(), AdultClips::PutDown());
+    AddLungeLegs(*controller, {AdultClips::Run(0), AdultClips::Run(1), AdultClips::Run(2)});
 
     // What the armed layer does to a thief.
     AnimatorState& slip = layer.AddState(std::string(kSlipState), AdultClips::Slip());
