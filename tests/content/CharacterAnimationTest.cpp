@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "content/animators/CharacterAnimation.h"
 #include "content/animators/CharacterAnimators.h"
 #include "content/clips/AdultClips.h"
@@ -231,6 +233,66 @@ TEST_F(CharacterAnimatorTest, ACatchPlaysAtItsCatchSpeed) {
     EXPECT_THAT(heard_->names, ElementsAre(kOnAttackFrame));
 }
 
+// A seeker whose grab closes on nothing is free again and runs on: it must run from the empty grab, not glide on in
+// the lunge to the end of the clip, which a catch of the user's baby stretches to four seconds.
+TEST_F(CharacterAnimatorTest, ARunningSeekerThatGrabsAtNothingRunsOnFromTheGrab) {
+    struct Case {
+        bool baby;
+        float catchSpeed;
+    };
+    for (const Case& c : {Case{false, 1}, Case{false, 0.3f}, Case{true, 1}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", c.baby ? "baby" : "thief", c.catchSpeed));
+        Animator& seeker = Seeker(c.baby);
+        Step();
+        seeker.SetFloat(kCatchSpeed, c.catchSpeed);
+        seeker.SetBool(kRun, true);
+        seeker.SetTrigger(kAttack);
+        for (int frame = 0; frame < 600 && heard_->names.empty(); ++frame) Step();
+        ASSERT_THAT(heard_->names, ElementsAre(kOnAttackFrame));
+        Run(0.25);
+        EXPECT_TRUE(In("Locomotion"));
+    }
+}
+
+// A seeker keeps going at its own speed until its hands close, however slowly its catch plays: its feet must step
+// on the ground meanwhile, a foot planted as often as in its run, rather than glide along in the lunge.
+TEST_F(CharacterAnimatorTest, ASeekerRunningIntoItsCatchStepsUntilTheGrab) {
+    for (const float catchSpeed : {1.0f, 0.3f}) {
+        SCOPED_TRACE(fmt::format("catch speed {}", catchSpeed));
+        Animator& seeker = Seeker();
+        SceneObject& body = *figure_.model->Parent();
+        const Ref<SceneObject> feet[] = {body.Find("Foot.L"), body.Find("Foot.R")};
+        ASSERT_TRUE(feet[0] && feet[1]);
+        seeker.SetFloat(kSpeed, 1);
+        seeker.SetInt(kRunValue, 1);
+        seeker.SetBool(kRun, true);
+        // Moved along at the speed its runs are made for; a frame counts when a foot stays where it is.
+        const auto planted = [&] {
+            const Vec3 before[2] = {feet[0]->Position(), feet[1]->Position()};
+            body.SetPosition(body.Position() + body.Forward() * (AdultClips::kRunSpeed * static_cast<float>(kFrame)));
+            Step();
+            for (int i = 0; i < 2; ++i) {
+                const Vec3 moved = feet[i]->Position() - before[i];
+                if (glm::length(Vec2(moved.x, moved.z)) < 1.5f * static_cast<float>(kFrame)) return 1;
+            }
+            return 0;
+        };
+        Step(30);
+        int running = 0;
+        for (int frame = 0; frame < 72; ++frame) running += planted();
+        ASSERT_GT(running, 72 / 3) << "the run itself keeps no foot on the ground";
+        seeker.SetFloat(kCatchSpeed, catchSpeed);
+        seeker.SetTrigger(kAttack);
+        // Past the blend into the catch.
+        Step(12);
+        int frames = 0;
+        int lunging = 0;
+        for (; frames < 600 && heard_->names.empty(); ++frames) lunging += planted();
+        ASSERT_THAT(heard_->names, ElementsAre(kOnAttackFrame));
+        EXPECT_GT(lunging * 72, running * frames / 2) << lunging << " of " << frames << " frames with a foot down";
+    }
+}
+
 TEST_F(CharacterAnimatorTest, BabiesRunJumpFallAndLand) {
     const CharacterFigures::Figure baby = CharacterFigures::Baby(SceneObject::Create("baby"));
     Animator& animator = *baby.animator;
@@ -264,12 +326,31 @@ TEST_F(CharacterAnimatorTest, BabiesRunJumpFallAndLand) {
     animator.SetTrigger(kForceSit);
     Run(0.4);
     animator.SetTrigger(kForceSit);
-    Run(0.4);
+    Run(1.2);
     EXPECT_TRUE(in("Sit"));
     EXPECT_FALSE(animator.IsTriggerSet(kForceSit));
     animator.SetBool(kRun, true);
     Run(0.4);
     EXPECT_TRUE(in("Locomotion"));
+
+    // A rider who runs off the moment it lands runs up out of the landing, and is never sat down first.
+    animator.SetBool(kRun, false);
+    animator.SetTrigger(kForceSit);
+    Step();
+    EXPECT_TRUE(animator.IsInTransition(0) && animator.NextStateInfo(0).IsName(kAlightState));
+    Step();
+    animator.SetBool(kRun, true);
+    for (int frame = 0; frame < 15; ++frame) {
+        Step();
+        EXPECT_FALSE(in("Sit") || (animator.IsInTransition(0) && animator.NextStateInfo(0).IsName("Sit")))
+            << "frame " << frame;
+    }
+    EXPECT_TRUE(in("Locomotion"));
+
+    // Hopping onto a seat, the rider sits on the way.
+    animator.SetTrigger(kBoard);
+    Run(0.3);
+    EXPECT_TRUE(in("Sit"));
 }
 
 TEST_F(CharacterAnimatorTest, FiguresShowTheirFirstBodyAndBindEveryTrackedBone) {

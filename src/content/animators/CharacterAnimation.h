@@ -30,6 +30,9 @@ inline constexpr std::string_view kAttack = "Attack";
 inline constexpr std::string_view kCatchSpeed = "CatchSpeed";
 /// Bool: a seeker holds what it caught. Only then does the catch go on to the carry.
 inline constexpr std::string_view kIsCaught = "IsCaught";
+/// Bool, the animator's own: a seeker's catch is in its lunge, before the grab. Set by the catch state, never by game
+/// code.
+inline constexpr std::string_view kLunging = "Lunging";
 /// Floats that nothing sets; declared so that their hashes find a parameter.
 inline constexpr std::string_view kHoldSpeed = "HoldSpeed";
 inline constexpr std::string_view kPutDownSpeed = "PutDownSpeed";
@@ -44,7 +47,10 @@ inline constexpr std::string_view kVictoryValue = "VictoryValue";
 inline constexpr std::string_view kLoseValue = "LoseValue";
 
 // Rides.
+/// Trigger: the rider has landed, on a seat or off a ride.
 inline constexpr std::string_view kForceSit = "ForceSit";
+/// Trigger: a rider hops onto a seat, and takes it as it goes.
+inline constexpr std::string_view kBoard = "Board";
 inline constexpr std::string_view kTrain = "Train";
 inline constexpr std::string_view kSlide = "Slide";
 inline constexpr std::string_view kForceJump = "ForceJump";
@@ -77,6 +83,8 @@ inline constexpr std::string_view kSlowState = "Slow";
 /// A hider crouched in a hide box, and the spin into a disguise; nothing plays them yet.
 inline constexpr std::string_view kHideState = "Hide";
 inline constexpr std::string_view kDisguiseState = "Disguise";
+/// A rider landing from a seat, before it sits or runs.
+inline constexpr std::string_view kAlightState = "Alight";
 /// The seeker's three steps of a catch. The hold state starts the carry when it is entered.
 inline constexpr std::string_view kCatchState = "Catch";
 inline constexpr std::string_view kHoldState = "Hold";
@@ -95,6 +103,9 @@ inline constexpr std::string_view kOnCatchMiss = "OnCatchMiss";
 inline constexpr std::string_view kOnFallGround = "OnFallGround";
 /// Restarts the effect at its int parameter.
 inline constexpr std::string_view kSetActive = "SetActive";
+
+/// Where in a seeker's catch clip, as a share of it, the hands close and send `kOnAttackFrame`.
+inline constexpr float kGrabTime = 0.5f;
 
 /// Seconds of the clips whose length game code divides by a wanted duration.
 inline constexpr float kSlipSeconds = 5.747f;

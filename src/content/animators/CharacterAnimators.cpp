@@ -29,16 +29,20 @@ struct Common {
 };
 
 constexpr float kFade = 0.15f;
+/// As long as the hop onto a seat.
+constexpr float kBoardFade = 0.25f;
 
 void DeclareParameters(AnimatorController& controller, float speed) {
     controller.AddBool(std::string(kRun)).AddInt(std::string(kRunValue)).AddFloat(std::string(kSpeed), speed);
     controller.AddTrigger(std::string(kJump)).AddBool(std::string(kIsJumping)).AddTrigger(std::string(kFall));
     controller.AddTrigger(std::string(kAttack)).AddFloat(std::string(kCatchSpeed), 1).AddBool(std::string(kIsCaught));
     controller.AddFloat(std::string(kHoldSpeed), 1).AddFloat(std::string(kPutDownSpeed), 1);
+    controller.AddBool(std::string(kLunging));
     controller.AddTrigger(std::string(kVictory)).AddTrigger(std::string(kIdle)).AddTrigger(std::string(kTremble));
     controller.AddTrigger(std::string(kAction));
     controller.AddInt(std::string(kVictoryValue)).AddInt(std::string(kLoseValue));
     controller.AddTrigger(std::string(kForceSit)).AddTrigger(std::string(kTrain)).AddTrigger(std::string(kSlide));
+    controller.AddTrigger(std::string(kBoard));
     controller.AddTrigger(std::string(kForceJump));
     controller.AddBool(std::string(kIsShoot)).AddBool(std::string(kIsRoll));
     controller.AddTrigger(std::string(kIsRiffle))
@@ -96,12 +100,18 @@ Shared AddCommon(AnimatorLayer& layer, const Common& clips) {
     layer.AddAnyStateTransition(victory).WhenTrigger(kVictory).When(kIsCaught, false).FadeSeconds(0.25f);
     layer.AddAnyStateTransition(idle).WhenTrigger(kIdle).FadeSeconds(0.2f).ToSelf(true);
 
-    // Rides. "ForceSit" comes both on a seat and at the end of every ride: the rider sits until it runs off or the
-    // next ride takes it. It may restart a sit, so that it never waits set for a later state to take it.
+    // Rides. A rider sits as it hops onto the seat. "ForceSit" comes both on a seat and at the end of every ride: the
+    // rider lands in a crouch and sits until it runs off or the next ride takes it. One that runs off at once runs
+    // up out of the landing, rather than sitting down first and gliding on, seated, into its run. Both may restart
+    // their state, so that neither waits set for a later state to take it.
     AnimatorState& sit = layer.AddState("Sit", clips.sit);
+    AnimatorState& alight = layer.AddState(std::string(kAlightState), clips.land);
     AnimatorState& slide = layer.AddState("Slide", clips.slide);
     AnimatorState& train = layer.AddState("Train", clips.train);
-    layer.AddAnyStateTransition(sit).WhenTrigger(kForceSit).FadeSeconds(0.25f).ToSelf(true);
+    layer.AddAnyStateTransition(sit).WhenTrigger(kBoard).FadeSeconds(kBoardFade).ToSelf(true);
+    layer.AddAnyStateTransition(alight).WhenTrigger(kForceSit).FadeSeconds(0.05f).ToSelf(true);
+    alight.AddTransition(locomotion).When(kRun, true).FadeSeconds(0.15f);
+    alight.AddTransition(sit).AtExitTime(1).FadeSeconds(0.3f);
     layer.AddAnyStateTransition(slide).WhenTrigger(kSlide).FadeSeconds(0.2f);
     layer.AddAnyStateTransition(train).WhenTrigger(kTrain).FadeSeconds(0.25f);
     for (AnimatorState* seated : {&sit, &slide, &train})
@@ -114,16 +124,38 @@ Shared AddCommon(AnimatorLayer& layer, const Common& clips) {
 void AddCatch(AnimatorLayer& layer, const Shared& shared, ClipPtr catching, ClipPtr holding, ClipPtr puttingDown) {
     AnimatorState& grab = layer.AddState(std::string(kCatchState), std::move(catching));
     grab.SpeedParameter(kCatchSpeed).AddBehaviour<CatchBehaviour>();
+    grab.AddBehaviour<LungeBehaviour>();
     AnimatorState& hold = layer.AddState(std::string(kHoldState), std::move(holding));
     hold.AddBehaviour<HoldBehaviour>();
     AnimatorState& putDown = layer.AddState(std::string(kPutDownState), std::move(puttingDown));
     for (AnimatorState* step : {&grab, &hold, &putDown}) step->Tag(Character::CatchAnimationTag);
     layer.AddAnyStateTransition(grab).WhenTrigger(kAttack).FadeSeconds(0.1f);
     grab.AddTransition(hold).AtExitTime(1).When(kIsCaught, true).FadeSeconds(0.2f);
+    // A grab at nothing leaves the seeker free to go on at once: one that does runs from the empty grab, rather than
+    // gliding on in the lunge to the end of a clip that an AI target's catch speed may stretch to four seconds.
+    grab.AddTransition(*shared.locomotion)
+        .AtExitTime(kGrabTime)
+        .When(kIsCaught, false)
+        .When(kRun, true)
+        .FadeSeconds(0.15f);
     grab.AddTransition(*shared.idle).AtExitTime(1).When(kIsCaught, false).FadeSeconds(0.2f);
     hold.AddTransition(putDown).AtExitTime(1).FadeSeconds(0.2f);
     putDown.AddTransition(*shared.locomotion).AtExitTime(1).When(kRun, true).FadeSeconds(0.2f);
     putDown.AddTransition(*shared.idle).AtExitTime(1).FadeSeconds(0.2f);
+}
+
+/// A seeker goes on at its own speed until its hands close, however slowly its catch plays: its legs run on under
+/// the lunge meanwhile, at the pace its runs keep, and plant as the grab stops it. Only the legs and hips; the lunge
+/// keeps the rest.
+void AddLungeLegs(AnimatorController& controller, const std::array<ClipPtr, 3>& runs) {
+    AnimatorLayer& legs = controller.AddLayer(
+        "Legs", 1, {"Hips", "UpperLeg.L", "LowerLeg.L", "Foot.L", "UpperLeg.R", "LowerLeg.R", "Foot.R"});
+    AnimatorState& planted = legs.AddState("Planted");
+    AnimatorState& stepping = legs.AddState("Stepping");
+    stepping.Blend(kRunValue, ByValue({runs.begin(), runs.end()})).SpeedParameter(kSpeed);
+    planted.AddTransition(stepping).When(kLunging, true).When(kRun, true).FadeSeconds(0.1f);
+    stepping.AddTransition(planted).When(kLunging, false).FadeSeconds(0.15f);
+    stepping.AddTransition(planted).When(kRun, false).FadeSeconds(0.15f);
 }
 
 std::shared_ptr<AnimatorController> MakeBaby() {
@@ -155,6 +187,7 @@ std::shared_ptr<AnimatorController> MakeBaby() {
     layer.AddState(std::string(kSleepState), BabyClips::Sleep());
     // The user's baby is the seeker of a seek level, and catches as a thief does.
     AddCatch(layer, shared, BabyClips::Catch(), BabyClips::Hold(), BabyClips::PutDown());
+    AddLungeLegs(*controller, {BabyClips::Run(0), BabyClips::Run(1), BabyClips::Run(2)});
 
     AnimatorState& hide = layer.AddState(std::string(kHideState), BabyClips::Hide());
     hide.AddTransition(*shared.locomotion).When(kRun, true).FadeSeconds(0.2f);
@@ -207,6 +240,7 @@ std::shared_ptr<AnimatorController> MakeAdult() {
                           .train = AdultClips::Train()});
 
     AddCatch(layer, shared, AdultClips::Catch(), AdultClips::Hold(), AdultClips::PutDown());
+    AddLungeLegs(*controller, {AdultClips::Run(0), AdultClips::Run(1), AdultClips::Run(2)});
 
     // What the armed layer does to a thief.
     AnimatorState& slip = layer.AddState(std::string(kSlipState), AdultClips::Slip());

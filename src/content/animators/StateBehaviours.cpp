@@ -18,3 +18,15 @@ void HoldBehaviour::OnStateEnter(Animator& animator, const AnimatorStateInfo& /*
         if (Component* alive = listener.Get()) dynamic_cast<AnimationEventListener*>(alive)->OnAnimationEvent(event);
     }
 }
+
+void LungeBehaviour::OnStateEnter(Animator& animator, const AnimatorStateInfo& /*state*/, int /*layer*/) {
+    animator.SetBool(CharacterAnimation::kLunging, true);
+}
+
+void LungeBehaviour::OnStateUpdate(Animator& animator, const AnimatorStateInfo& state, int /*layer*/) {
+    if (state.normalizedTime >= CharacterAnimation::kGrabTime) animator.SetBool(CharacterAnimation::kLunging, false);
+}
+
+void LungeBehaviour::OnStateExit(Animator& animator, const AnimatorStateInfo& /*state*/, int /*layer*/) {
+    animator.SetBool(CharacterAnimation::kLunging, false);
+}

@@ -219,7 +219,7 @@ ClipPtr Catch() {
                                 {1, Vec3(0)}})(t);
         return Vec2(p.x, p.y);
     });
-    clip.Event(0.5f, CharacterAnimation::kOnAttackFrame, 0);
+    clip.Event(CharacterAnimation::kGrabTime, CharacterAnimation::kOnAttackFrame, 0);
     return clip.Finish();
 }
 

@@ -273,7 +273,7 @@ ClipPtr Catch() {
             Through({{0, Vec3(0)}, {0.3f, Vec3(-25, 4, 0)}, {0.5f, Vec3(side < 0 ? 30 : -20, 6, 0)}, {1, Vec3(0)}})(t);
         return Vec2(p.x, p.y);
     });
-    clip.Event(0.5f, CharacterAnimation::kOnAttackFrame, 0);
+    clip.Event(CharacterAnimation::kGrabTime, CharacterAnimation::kOnAttackFrame, 0);
     return clip.Finish();
 }
 

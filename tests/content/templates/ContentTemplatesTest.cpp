@@ -350,7 +350,7 @@ TEST_F(ContentTemplatesTest, ACatchThatCannotGoOnLetsTheSeekerGo) {
     }
 }
 
-// An attack given up before the animation took it (the seeker still fading into a sit that a ride ended with, the
+// An attack given up before the animation took it (the seeker still fading into the seat it hops onto, the
 // hider gone into a box) must leave nothing behind: a catch played later for it, with the next attack's target
 // meanwhile caught and carried, came round again in the middle of the carry and let go of the sleeper in the
 // seeker's arms, where it stayed, swung about with them, for the rest of the level.
@@ -364,7 +364,7 @@ TEST_F(ContentTemplatesTest, AnAttackGivenUpBeforeItsCatchBeganCutsIntoNoLaterCa
             Step();
         }
     };
-    seeker.AliveAnimator()->SetTrigger(CharacterAnimation::kForceSit);
+    seeker.AliveAnimator()->SetTrigger(CharacterAnimation::kBoard);
     Step();
     seeker.Attack(&baby);
     ASSERT_TRUE(seeker.IsAttacking());

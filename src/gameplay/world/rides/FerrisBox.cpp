@@ -18,6 +18,8 @@ void FerrisBox::OnStartEffect() {
     if (sitPos) MovePlayerIn(rider->Object(), &Object(), *sitPos, true, 1, {this, &FerrisBox::Seated});
 }
 
+// The gondola's rider hops in standing and lands in its seat, where "ForceSit" sits it down: taken as the hop began,
+// the seat would be left for the landing and sat in again.
 void FerrisBox::Seated() {
     if (::Character* rider = CharacterOf(effectable)) {
         if (const Ref<Animator> animator = rider->AliveAnimator()) animator->SetTrigger(ForceSitHashed);

@@ -19,6 +19,7 @@ void TrackRide::BoardRider(bool tagForCamera, Callback<> seated) {
     ::Character* rider = CharacterOf(effectable);
     if (!rider || !train || !sitPos) return;
     if (tagForCamera) SetTag(effectable, true);
+    Board(*rider);
     MovePlayerIn(rider->Object(), train, *sitPos, true, 1, std::move(seated));
 }
 

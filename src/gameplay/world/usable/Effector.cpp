@@ -20,6 +20,7 @@
 #include "services/utilities/SimplePool.h"
 
 const int Effector::ForceSitHashed = AnimatorHash("ForceSit");
+const int Effector::BoardHashed = AnimatorHash("Board");
 
 namespace {
 
@@ -119,6 +120,10 @@ void Effector::MovePlayerIn(::SceneObject& target, Ref<::SceneObject> parent, co
     } else if (rotationMode == 1) {
         target.SetLocalRotation(Quat(1, 0, 0, 0));
     }
+}
+
+void Effector::Board(::Character& rider) {
+    if (const Ref<Animator> animator = rider.AliveAnimator()) animator->SetTrigger(BoardHashed);
 }
 
 void Effector::SpawnFxSmoke(const ::SceneObject& target) {

@@ -35,6 +35,7 @@ public:
     inline static const std::string hideInTag = "IgnoreCameraCollider";
     inline static const std::string defaultTag = "Untagged";
     static const int ForceSitHashed;
+    static const int BoardHashed;
     /// The current rider; for a hide box, its last user.
     Ref<::Effectable> effectable;
     /// The hint over the object.
@@ -53,6 +54,8 @@ public:
     void MovePlayerIn(::SceneObject& target, Ref<::SceneObject> parent, const ::SceneObject& destination, bool isLocal,
                       int rotationMode, Callback<> completed);
     void SpawnFxSmoke(const ::SceneObject& target);
+    /// The rider takes its seat's pose as it hops onto it, rather than hopping on standing.
+    static void Board(::Character& rider);
     /// Tags the listed colliders for the camera, for the user's character only.
     void SetTag(const Ref<::Effectable>& rider, bool toNewTag);
     void CheckToShowTutorial();
