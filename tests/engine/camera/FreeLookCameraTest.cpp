@@ -151,6 +151,14 @@ protected:
         box.size = {20, 20, 1};
         return box;
     }
+
+    /// A solid box of that size standing at `centre`.
+    static SceneObject& Piece(Vec3 centre, Vec3 size) {
+        SceneObject& object = SceneObject::Create("wall");
+        object.SetPosition(centre);
+        object.Add<BoxCollider>().size = size;
+        return object;
+    }
 };
 
 TEST_F(CameraCollisionTest, AWallPullsTheCameraInAtOnceAndItEasesBackOut) {
@@ -278,21 +286,15 @@ static void Room(Vec3 inner) {
 }
 
 TEST_F(CameraCollisionTest, AWallCloseBehindSwingsTheCameraAlongItOrInAnAlcoveTipsItUpRatherThanIntoIt) {
-    const auto piece = [](Vec3 centre, Vec3 size) -> SceneObject& {
-        SceneObject& object = SceneObject::Create("wall");
-        object.SetPosition(centre);
-        object.Add<BoxCollider>().size = size;
-        return object;
-    };
     const struct {
         const char* name;
         bool alcove;
     } cases[] = {{"a wall behind, open at the sides", false}, {"an alcove, open above", true}};
     for (const auto& [name, alcove] : cases) {
         SCOPED_TRACE(name);
-        std::vector<SceneObject*> walls{&piece({0, 3, -2}, {20, 4, 1})};  // up to 5 high
+        std::vector<SceneObject*> walls{&Piece({0, 3, -2}, {20, 4, 1})};  // up to 5 high
         if (alcove) {
-            for (const float side : {-2.5f, 2.5f}) walls.push_back(&piece({side, 3, 4}, {1, 4, 12}));
+            for (const float side : {-2.5f, 2.5f}) walls.push_back(&Piece({side, 3, 4}, {1, 4, 12}));
         }
         Step();
         const float distance = glm::distance(Shown(), head.Position());
@@ -422,15 +424,10 @@ TEST_F(CameraCollisionTest, AHeadThatPokesIntoAWallTheBodyTouchesDoesNotTakeTheC
 TEST_F(CameraCollisionTest, FollowsThroughADoorwayWithoutCuttingThroughTheWall) {
     // A floor and a wall 12 high across it, with a doorway 6 wide and 9.5 high; the head walks through near a jamb,
     // either way, with the orbit looking from all round, so that the jamb comes between them on the way.
-    const auto piece = [](Vec3 centre, Vec3 size) {
-        SceneObject& object = SceneObject::Create("wall");
-        object.SetPosition(centre);
-        object.Add<BoxCollider>().size = size;
-    };
-    piece({0, -0.5f, 0}, {80, 1, 80});
-    piece({-18, 6, 0}, {30, 12, 0.5f});
-    piece({18, 6, 0}, {30, 12, 0.5f});
-    piece({0, 10.75f, 0}, {6, 2.5f, 0.5f});
+    Piece({0, -0.5f, 0}, {80, 1, 80});
+    Piece({-18, 6, 0}, {30, 12, 0.5f});
+    Piece({18, 6, 0}, {30, 12, 0.5f});
+    Piece({0, 10.75f, 0}, {6, 2.5f, 0.5f});
     orbit.orbits = FreeLookCamera().orbits;
     for (const float fromJamb : {1.0f, 1.4f}) {
         for (const float vertical : {0.5f, 0.75f}) {
@@ -522,14 +519,9 @@ TEST_F(CameraCollisionTest, InACornerItHoldsItsPlaceWhileTheOrbitRocksToAndFro) 
     // orbit rocks by 12 degrees every frame, as a hand aiming does; the camera keeps to a place, and moves no more a
     // frame than the orbit's own place does, rather than jump between ways that each have room only at one end of the
     // rocking.
-    const auto piece = [](Vec3 centre, Vec3 size) {
-        SceneObject& object = SceneObject::Create("wall");
-        object.SetPosition(centre);
-        object.Add<BoxCollider>().size = size;
-    };
-    piece({0, -0.5f, 0}, {60, 1, 60});
-    piece({1.5f, 3, -9}, {1, 6, 22});
-    piece({-9, 3, 1.5f}, {22, 6, 1});
+    Piece({0, -0.5f, 0}, {60, 1, 60});
+    Piece({1.5f, 3, -9}, {1, 6, 22});
+    Piece({-9, 3, 1.5f}, {22, 6, 1});
     constexpr float kRock = 12;
     for (const float heading : {-150.0f, -141.0f, -135.0f, -129.0f}) {
         SCOPED_TRACE(heading);
