@@ -273,6 +273,33 @@ const AnimatorState& Animator::FindState(int layer, int state) const {
     return controller_->Layers()[layer].States()[state];
 }
 
+namespace {
+
+/// Where a value falls among thresholds in order: the child at `first` weighs `1 - share`, the next `share`.
+struct Between {
+    size_t first = 0;
+    float share = 0;
+};
+
+Between Among(const std::vector<float>& thresholds, float value) {
+    if (value <= thresholds.front()) return {0, 0};
+    for (size_t i = 0; i + 1 < thresholds.size(); ++i) {
+        if (value > thresholds[i + 1]) continue;
+        return {i, InverseLerp(thresholds[i], thresholds[i + 1], value)};
+    }
+    return {thresholds.size() - 1, 0};
+}
+
+}  // namespace
+
+float Animator::ValueOf(int hash) const {
+    const auto& parameters = controller_->Parameters();
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i].hash == hash) return values_[i].number;
+    }
+    return 0;
+}
+
 void Animator::ChildWeights(const AnimatorState& state, std::vector<float>& weights) const {
     const std::vector<AnimatorBlendChild>& children = state.Children();
     weights.assign(children.size(), 0);
@@ -281,14 +308,11 @@ void Animator::ChildWeights(const AnimatorState& state, std::vector<float>& weig
         weights[0] = 1;
         return;
     }
-    const int index = [&] {
-        const auto& parameters = controller_->Parameters();
-        for (size_t i = 0; i < parameters.size(); ++i) {
-            if (parameters[i].hash == state.BlendParameter()) return static_cast<int>(i);
-        }
-        return -1;
-    }();
-    const float value = index >= 0 ? values_[index].number : 0;
+    if (!state.BlendNodes().empty()) {
+        WeighNode(state.BlendNodes(), 0, 1, weights);
+        return;
+    }
+    const float value = ValueOf(state.BlendParameter());
     if (value <= children.front().threshold) {
         weights.front() = 1;
         return;
@@ -301,6 +325,23 @@ void Animator::ChildWeights(const AnimatorState& state, std::vector<float>& weig
         return;
     }
     weights.back() = 1;
+}
+
+void Animator::WeighNode(const std::vector<AnimatorBlendNode>& nodes, int node, float weight,
+                         std::vector<float>& weights) const {
+    const AnimatorBlendNode& blend = nodes[node];
+    const Between at = Among(blend.thresholds, ValueOf(blend.parameter));
+    const auto give = [&](size_t child, float share) {
+        if (share <= 0) return;
+        const int what = blend.children[child];
+        if (what >= 0) {
+            weights[what] += weight * share;
+        } else {
+            WeighNode(nodes, -1 - what, weight * share, weights);
+        }
+    };
+    give(at.first, 1 - at.share);
+    if (at.first + 1 < blend.children.size()) give(at.first + 1, at.share);
 }
 
 float Animator::LengthOf(const AnimatorState& state) const {

@@ -183,6 +183,11 @@ private:
     const AnimatorState& FindState(int layer, int state) const;
     /// Blend weights of the state's children for the parameters as they are now.
     void ChildWeights(const AnimatorState& state, std::vector<float>& weights) const;
+    /// Shares `weight` out among the clips under a node of a blend of blends.
+    void WeighNode(const std::vector<AnimatorBlendNode>& nodes, int node, float weight,
+                   std::vector<float>& weights) const;
+    /// The value of a parameter by hash; 0 for one the controller does not declare.
+    float ValueOf(int hash) const;
     float LengthOf(const AnimatorState& state) const;
     float SpeedOf(const AnimatorState& state) const;
     AnimatorStateInfo InfoOf(int layer, const Playing& playing) const;

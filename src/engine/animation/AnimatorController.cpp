@@ -125,22 +125,66 @@ void AnimatorState::SetClip(ClipPtr clip) {
     children_.push_back({std::move(clip), 0, clipIndex});
 }
 
-AnimatorState& AnimatorState::Blend(std::string_view name, std::vector<AnimatorBlendChild> children) {
-    const AnimatorParameter* parameter = controller_->FindParameter(AnimatorHash(name));
+namespace {
+
+const AnimatorParameter& BlendedAlong(const AnimatorController& controller, std::string_view name) {
+    const AnimatorParameter* parameter = controller.FindParameter(AnimatorHash(name));
     if (!parameter) throw std::invalid_argument(fmt::format("no animation parameter \"{}\"", name));
     Require(*parameter,
             parameter->type == AnimatorParameterType::Float || parameter->type == AnimatorParameterType::Int,
             "a blend");
-    std::erase_if(children, [](const AnimatorBlendChild& child) { return !child.clip; });
-    if (children.empty()) throw std::invalid_argument(fmt::format("blend \"{}\" has no clips", name_));
+    return *parameter;
+}
+
+/// Drops the children with nothing to play, refuses a blend left with none, and sorts the rest by threshold.
+void Order(std::vector<AnimatorBlendChild>& children, const std::string& state) {
+    std::erase_if(children, [](const AnimatorBlendChild& child) { return !child.clip && !child.blend; });
+    if (children.empty()) throw std::invalid_argument(fmt::format("blend \"{}\" has no clips", state));
     std::stable_sort(children.begin(), children.end(), [](const AnimatorBlendChild& a, const AnimatorBlendChild& b) {
         return a.threshold < b.threshold;
     });
-    for (AnimatorBlendChild& child : children) child.clipIndex = controller_->IndexOf(child.clip);
-    if (!loopsSet_) loops_ = children.front().clip->loops;
-    blendParameter_ = parameter->hash;
-    children_ = std::move(children);
+}
+
+}  // namespace
+
+AnimatorState& AnimatorState::Blend(std::string_view name, std::vector<AnimatorBlendChild> children) {
+    const AnimatorParameter& parameter = BlendedAlong(*controller_, name);
+    const bool nested =
+        std::ranges::any_of(children, [](const AnimatorBlendChild& child) { return !child.clip && child.blend; });
+    if (nested) {
+        children_.clear();
+        nodes_.clear();
+        AddNode(name, std::move(children));
+    } else {
+        Order(children, name_);
+        for (AnimatorBlendChild& child : children) child.clipIndex = controller_->IndexOf(child.clip);
+        children_ = std::move(children);
+        nodes_.clear();
+    }
+    if (!loopsSet_) loops_ = children_.front().clip->loops;
+    blendParameter_ = parameter.hash;
     return *this;
+}
+
+int AnimatorState::AddNode(std::string_view name, std::vector<AnimatorBlendChild> children) {
+    const AnimatorParameter& parameter = BlendedAlong(*controller_, name);
+    Order(children, name_);
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.push_back({.parameter = parameter.hash});
+    for (AnimatorBlendChild& child : children) {
+        int at = 0;
+        if (child.clip) {
+            at = static_cast<int>(children_.size());
+            child.clipIndex = controller_->IndexOf(child.clip);
+            children_.push_back({child.clip, child.threshold, child.clipIndex});
+        } else {
+            at = -1 - AddNode(child.blend->parameter, child.blend->children);
+        }
+        // By index: adding the nodes below may have moved this one.
+        nodes_[index].thresholds.push_back(child.threshold);
+        nodes_[index].children.push_back(at);
+    }
+    return index;
 }
 
 AnimatorTransition& AnimatorState::AddTransition(const AnimatorState& destination) {

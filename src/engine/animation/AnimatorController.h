@@ -76,12 +76,30 @@ private:
     bool canTransitionToSelf_ = false;
 };
 
-/// One clip of a state's motion, and where it sits on the blend parameter.
+struct AnimatorBlend;
+
+/// One clip of a state's motion, or a blend of clips of its own, and where it sits on the blend parameter.
 struct AnimatorBlendChild {
     ClipPtr clip;
     float threshold = 0;
     /// Index into the controller's clips.
     int clipIndex = -1;
+    /// In place of a clip: clips blended along another parameter, which share out this child's weight.
+    std::shared_ptr<const AnimatorBlend> blend;
+};
+
+/// Clips, or blends of their own, along one numeric parameter: a child of another blend.
+struct AnimatorBlend {
+    std::string parameter;
+    std::vector<AnimatorBlendChild> children;
+};
+
+/// One blend within a state whose blend holds blends: where its children sit along its parameter, and what each is,
+/// a clip of the state's `Children()` (its index) or another node (-1 - its index).
+struct AnimatorBlendNode {
+    int parameter = 0;
+    std::vector<float> thresholds;
+    std::vector<int> children;
 };
 
 /// A node of a layer: one clip, or a 1D blend of clips along a numeric parameter.
@@ -95,7 +113,8 @@ public:
     AnimatorState& SpeedParameter(std::string_view parameter);
     /// Whether it starts over at the end or holds its last pose. Taken from the first clip unless set.
     AnimatorState& Loops(bool loops);
-    /// Turns the state into a blend along an int or float parameter; the children may come in any order.
+    /// Turns the state into a blend along an int or float parameter; the children may come in any order. A child
+    /// may be a blend of its own along another parameter, and so on down.
     AnimatorState& Blend(std::string_view parameter, std::vector<AnimatorBlendChild> children);
 
     AnimatorTransition& AddTransition(const AnimatorState& destination);
@@ -115,8 +134,11 @@ public:
     bool IsLooping() const { return loops_; }
     /// 0 for a single clip.
     int BlendParameter() const { return blendParameter_; }
-    /// Sorted by threshold. Empty for a state that animates nothing and lasts a second.
+    /// Sorted by threshold. Empty for a state that animates nothing and lasts a second. A blend of blends lists
+    /// every clip of them here, each blend's in turn, and `BlendNodes()` tells how they weigh.
     const std::vector<AnimatorBlendChild>& Children() const { return children_; }
+    /// Empty unless some child is a blend; then the first node is the state's own blend.
+    const std::vector<AnimatorBlendNode>& BlendNodes() const { return nodes_; }
     const std::deque<AnimatorTransition>& Transitions() const { return transitions_; }
     const std::vector<std::function<std::unique_ptr<StateBehaviour>()>>& Behaviours() const { return behaviours_; }
 
@@ -124,6 +146,8 @@ private:
     friend class AnimatorLayer;
 
     void SetClip(ClipPtr clip);
+    /// Adds the node of a blend and, depth first, the nodes and clips under it; answers the node's index.
+    int AddNode(std::string_view parameter, std::vector<AnimatorBlendChild> children);
 
     AnimatorController* controller_;
     AnimatorLayer* layer_;
@@ -137,6 +161,7 @@ private:
     bool loopsSet_ = false;
     int blendParameter_ = 0;
     std::vector<AnimatorBlendChild> children_;
+    std::vector<AnimatorBlendNode> nodes_;
     std::deque<AnimatorTransition> transitions_;
     std::vector<std::function<std::unique_ptr<StateBehaviour>()>> behaviours_;
 };

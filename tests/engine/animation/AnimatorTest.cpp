@@ -257,6 +257,38 @@ TEST_F(AnimatorTest, ReportsWhatPlays) {
     EXPECT_FLOAT_EQ(ArmX(), 4);
 }
 
+TEST_F(AnimatorTest, ABlendOfBlendsWeighsEachClipByTheShareOfEveryBlendAboveIt) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddFloat("Style").AddFloat("Side").AddFloat("Pace");
+    const auto fast = std::make_shared<AnimatorBlend>(
+        AnimatorBlend{"Pace", {{Still("right fast", 30, 3), 1}, {Still("right", 10, 1), 0}}});
+    const auto sideways = std::make_shared<AnimatorBlend>(AnimatorBlend{
+        "Side", {{.threshold = 1, .blend = fast}, {Still("left", -10, 2), -1}, {Still("ahead", 0, 1), 0}}});
+    controller->BaseLayer().AddState("Run").Blend("Style",
+                                                  {{Still("crawl", 100, 1), 1}, {.threshold = 0, .blend = sideways}});
+    struct Case {
+        float style, side, pace;
+        float x, length;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 1},           {1, 0, 0, 100, 1},   {0, -0.5f, 0, -5, 1.5f},
+        {0, -3, 1, -10, 2},        {0, 1, 0, 10, 1},    {0, 1, 0.5f, 20, 2},
+        {0, 0.5f, 0.5f, 10, 1.5f}, {0.5f, 1, 1, 65, 2}, {0.25f, 0.5f, 1, 36.25f, 1.75f},
+    };
+    Animator& animator = Spawn(controller);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " side " << c.side << " pace " << c.pace);
+        animator.SetFloat("Style", c.style);
+        animator.SetFloat("Side", c.side);
+        animator.SetFloat("Pace", c.pace);
+        Step();
+        EXPECT_NEAR(ArmX(), c.x, 1e-4f);
+        EXPECT_NEAR(animator.CurrentStateInfo().length, c.length, 1e-5f);
+    }
+    // Every clip of the blends is bound, once.
+    EXPECT_EQ(controller->Clips().size(), 5u);
+}
+
 TEST_F(AnimatorTest, LaysLaterLayersOverTheirMaskedBonesByWeight) {
     auto controller = std::make_shared<AnimatorController>();
     auto both = std::make_shared<AnimationClip>();
