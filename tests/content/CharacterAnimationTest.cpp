@@ -98,28 +98,41 @@ TEST(CharacterAnimationTest, PlantedFeetKeepStillOnTheFloorAtTheSpeedTheRunsAreM
         std::function<ClipPtr(int)> run;
         std::function<Stride(int)> stride;
         float speed;
+        /// Degrees from ahead, toward +x positive, that the run carries the body as it faces.
+        float heading = 0;
     };
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {"baby", Baby::BuildRig(), BabyClips::Run, BabyClips::RunStride, BabyClips::kRunSpeed},
         {"adult", Adult::BuildRig(), AdultClips::Run, AdultClips::RunStride, AdultClips::kRunSpeed}};
+    for (float heading = -180; heading < 180; heading += BabyClips::kRunWayApart) {
+        cases.push_back({"baby", Baby::BuildRig(), [=](int style) { return BabyClips::RunToward(style, heading); },
+                         BabyClips::RunStride, BabyClips::kRunSpeed, heading});
+    }
     for (const Case& c : cases) {
-        const int foot = c.rig.Find("Foot.L");
-        const float restHeight = c.rig[foot].bindPosition.y;
-        for (int style = 0; style < 3; ++style) {
-            SCOPED_TRACE(std::string(c.name) + " run " + std::to_string(style));
-            const ClipPtr run = c.run(style);
-            const Stride stride = c.stride(style);
-            // The left foot is down from phase 0 to `planted`: as the body goes on, it stays where it landed.
-            const float landed = WorldPose(c.rig, *run, 0)[foot][3].z;
-            for (float share = 0.1f; share < 0.95f; share += 0.2f) {
-                const float seconds = share * stride.planted * run->length;
-                const Vec3 at = WorldPose(c.rig, *run, seconds)[foot][3];
-                EXPECT_NEAR(at.z + c.speed * seconds, landed, 0.04f * stride.Reach()) << "at " << share;
-                EXPECT_NEAR(at.y, restHeight, 0.03f * c.rig[foot].bindPosition.y + 0.02f) << "at " << share;
+        for (const char* name : {"Foot.L", "Foot.R"}) {
+            const int foot = c.rig.Find(name);
+            const float restHeight = c.rig[foot].bindPosition.y;
+            for (int style = 0; style < 3; ++style) {
+                SCOPED_TRACE(fmt::format("{} run {} at {} {}", c.name, style, c.heading, name));
+                const ClipPtr run = c.run(style);
+                const Stride stride = c.stride(style);
+                // The left foot is down from phase 0 to `planted`, the right from 0.5: as the body goes on, each
+                // stays where it landed.
+                const float lands = name[5] == 'L' ? 0 : 0.5f;
+                const Vec3 landed = WorldPose(c.rig, *run, lands * run->length)[foot][3];
+                for (float share = 0.1f; share < 0.95f; share += 0.2f) {
+                    const float seconds = share * stride.planted * run->length;
+                    const Vec3 at = WorldPose(c.rig, *run, lands * run->length + seconds)[foot][3];
+                    const Vec3 way(std::sin(glm::radians(c.heading)), 0, std::cos(glm::radians(c.heading)));
+                    const Vec3 held = at + way * (c.speed * seconds) - landed;
+                    EXPECT_NEAR(glm::length(Vec2(held.x, held.z)), 0, 0.04f * stride.Reach()) << "at " << share;
+                    EXPECT_NEAR(at.y, restHeight, 0.03f * c.rig[foot].bindPosition.y + 0.02f) << "at " << share;
+                }
+                // And it is lifted clear while it swings.
+                const Vec3 swinging =
+                    WorldPose(c.rig, *run, std::fmod(lands + (1 + stride.planted) / 2, 1.0f) * run->length)[foot][3];
+                EXPECT_GT(swinging.y, restHeight + stride.lift * 0.5f);
             }
-            // And it is lifted clear while it swings.
-            const Vec3 swinging = WorldPose(c.rig, *run, (1 + stride.planted) / 2 * run->length)[foot][3];
-            EXPECT_GT(swinging.y, restHeight + stride.lift * 0.5f);
         }
     }
 }

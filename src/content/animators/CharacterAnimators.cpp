@@ -21,6 +21,8 @@ struct Common {
     /// The idle of a body with a gun in hand, run style 2; none plays `idle` for every style.
     ClipPtr armedIdle;
     std::array<ClipPtr, 3> runs;
+    /// In place of `runs`, where set: a blend of each style's runs of its own.
+    std::vector<AnimatorBlendChild> runBlends;
     ClipPtr jump, inAir, land;
     /// The jump of a body with a gun in hand, run style 2, which keeps the gun ahead; none jumps as `jump` does.
     ClipPtr armedJump, armedInAir, armedLand;
@@ -34,6 +36,7 @@ constexpr float kBoardFade = 0.25f;
 
 void DeclareParameters(AnimatorController& controller, float speed) {
     controller.AddBool(std::string(kRun)).AddInt(std::string(kRunValue)).AddFloat(std::string(kSpeed), speed);
+    controller.AddFloat(std::string(kHeading));
     controller.AddTrigger(std::string(kJump)).AddBool(std::string(kIsJumping)).AddTrigger(std::string(kFall));
     controller.AddTrigger(std::string(kAttack)).AddFloat(std::string(kCatchSpeed), 1).AddBool(std::string(kIsCaught));
     controller.AddFloat(std::string(kHoldSpeed), 1).AddFloat(std::string(kPutDownSpeed), 1);
@@ -68,7 +71,9 @@ Shared AddCommon(AnimatorLayer& layer, const Common& clips) {
     AnimatorState& idle = layer.AddState(std::string(kIdleState), clips.armedIdle ? ClipPtr() : clips.idle);
     if (clips.armedIdle) idle.Blend(kRunValue, ByValue({clips.idle, clips.idle, clips.armedIdle}));
     AnimatorState& locomotion = layer.AddState("Locomotion");
-    locomotion.Blend(kRunValue, ByValue({clips.runs.begin(), clips.runs.end()})).SpeedParameter(kSpeed);
+    locomotion
+        .Blend(kRunValue, clips.runBlends.empty() ? ByValue({clips.runs.begin(), clips.runs.end()}) : clips.runBlends)
+        .SpeedParameter(kSpeed);
     idle.AddTransition(locomotion).When(kRun, true).FadeSeconds(kFade);
     locomotion.AddTransition(idle).When(kRun, false).FadeSeconds(0.2f);
 
@@ -147,15 +152,33 @@ void AddCatch(AnimatorLayer& layer, const Shared& shared, ClipPtr catching, Clip
 /// A seeker goes on at its own speed until its hands close, however slowly its catch plays: its legs run on under
 /// the lunge meanwhile, at the pace its runs keep, and plant as the grab stops it. Only the legs and hips; the lunge
 /// keeps the rest.
-void AddLungeLegs(AnimatorController& controller, const std::array<ClipPtr, 3>& runs) {
+void AddLungeLegs(AnimatorController& controller, std::vector<AnimatorBlendChild> runs) {
     AnimatorLayer& legs = controller.AddLayer(
         "Legs", 1, {"Hips", "UpperLeg.L", "LowerLeg.L", "Foot.L", "UpperLeg.R", "LowerLeg.R", "Foot.R"});
     AnimatorState& planted = legs.AddState("Planted");
     AnimatorState& stepping = legs.AddState("Stepping");
-    stepping.Blend(kRunValue, ByValue({runs.begin(), runs.end()})).SpeedParameter(kSpeed);
+    stepping.Blend(kRunValue, std::move(runs)).SpeedParameter(kSpeed);
     planted.AddTransition(stepping).When(kLunging, true).When(kRun, true).FadeSeconds(0.1f);
     stepping.AddTransition(planted).When(kLunging, false).FadeSeconds(0.15f);
     stepping.AddTransition(planted).When(kRun, false).FadeSeconds(0.15f);
+}
+
+/// The user's baby's runs of each style, by run style: blended by the way it goes as it faces, all round. Straight
+/// back is at both ends of the turn.
+std::vector<AnimatorBlendChild> BabyRuns() {
+    std::vector<AnimatorBlendChild> styles;
+    for (int style = 0; style < BabyClips::kRunStyles; ++style) {
+        std::vector<AnimatorBlendChild> ways;
+        for (float heading = -180; heading < 180; heading += BabyClips::kRunWayApart) {
+            ways.push_back({BabyClips::RunToward(style, heading), heading});
+        }
+        AnimatorBlendChild back = ways.front();
+        back.threshold = 180;
+        ways.push_back(back);
+        styles.push_back({.threshold = static_cast<float>(style),
+                          .blend = std::make_shared<AnimatorBlend>(AnimatorBlend{std::string(kHeading), ways})});
+    }
+    return styles;
 }
 
 std::shared_ptr<AnimatorController> MakeBaby() {
@@ -163,10 +186,11 @@ std::shared_ptr<AnimatorController> MakeBaby() {
     // The user's baby never has its speed set; its tuning speed of 12 is what its runs are played for.
     DeclareParameters(*controller, 12 / BabyClips::kRunSpeed);
     AnimatorLayer& layer = controller->BaseLayer();
+    const std::vector<AnimatorBlendChild> runs = BabyRuns();
     const Shared shared =
         AddCommon(layer, {.idle = BabyClips::Idle(),
                           .armedIdle = BabyClips::ArmedIdle(),
-                          .runs = {BabyClips::Run(0), BabyClips::Run(1), BabyClips::Run(2)},
+                          .runBlends = runs,
                           .jump = BabyClips::Jump(),
                           .inAir = BabyClips::InAir(),
                           .land = BabyClips::Land(),
@@ -187,7 +211,7 @@ std::shared_ptr<AnimatorController> MakeBaby() {
     layer.AddState(std::string(kSleepState), BabyClips::Sleep());
     // The user's baby is the seeker of a seek level, and catches as a thief does.
     AddCatch(layer, shared, BabyClips::Catch(), BabyClips::Hold(), BabyClips::PutDown());
-    AddLungeLegs(*controller, {BabyClips::Run(0), BabyClips::Run(1), BabyClips::Run(2)});
+    AddLungeLegs(*controller, runs);
 
     AnimatorState& hide = layer.AddState(std::string(kHideState), BabyClips::Hide());
     hide.AddTransition(*shared.locomotion).When(kRun, true).FadeSeconds(0.2f);
@@ -240,7 +264,7 @@ std::shared_ptr<AnimatorController> MakeAdult() {
                           .train = AdultClips::Train()});
 
     AddCatch(layer, shared, AdultClips::Catch(), AdultClips::Hold(), AdultClips::PutDown());
-    AddLungeLegs(*controller, {AdultClips::Run(0), AdultClips::Run(1), AdultClips::Run(2)});
+    AddLungeLegs(*controller, ByValue({AdultClips::Run(0), AdultClips::Run(1), AdultClips::Run(2)}));
 
     // What the armed layer does to a thief.
     AnimatorState& slip = layer.AddState(std::string(kSlipState), AdultClips::Slip());

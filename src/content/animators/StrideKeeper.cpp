@@ -12,11 +12,37 @@ namespace {
 
 /// Slower than this over the ground, the way it went says nothing.
 constexpr float kMovingSpeed = 0.5f;
-/// Nearer across than this, a run keeps the way it was playing, so that legs do not flicker between forward and
-/// back while the baby is steered straight to one side.
-constexpr float kTurnAround = 0.25f;
 
 }  // namespace
+
+namespace {
+
+/// Two runs `apart` degrees from each other, the way `from` degrees past the first: the weight of the second, and how
+/// far their blend sweeps a foot as a share of each alone. Each sweeps a foot along its own way by its weight; the
+/// sum goes the body's way when the weights stand as the sines of the angles across.
+struct Between {
+    float weight;
+    float sweep;
+};
+
+Between Share(float from, float apart) {
+    const float a = std::sin(glm::radians(from));
+    const float b = std::sin(glm::radians(apart - from));
+    return {a / (a + b), std::sin(glm::radians(apart)) / (a + b)};
+}
+
+}  // namespace
+
+float StrideKeeper::BlendHeading(float heading) const {
+    const float first = std::floor(heading / wayApart) * wayApart;
+    return first + wayApart * Share(heading - first, wayApart).weight;
+}
+
+float StrideKeeper::PaceFor(float speed, float heading) const {
+    const float first = std::floor(heading / wayApart) * wayApart;
+    const float sweep = Share(heading - first, wayApart).sweep;
+    return speed / (clipSpeed * sweep);
+}
 
 void StrideKeeper::OnFrame() {
     if (!character || !animator || clipSpeed <= 0) return;
@@ -25,15 +51,10 @@ void StrideKeeper::OnFrame() {
     if (speed > 0) {
         const Ref<CharacterController> body = character->MotionController();
         const Vec3 velocity = body ? body->Velocity() : Vec3(0);
-        const Vec2 went(velocity.x, velocity.z);
-        const Vec3 forward = character->Object().Forward();
-        const Vec2 facing(forward.x, forward.z);
-        if (glm::length(went) > kMovingSpeed && glm::length(facing) > 0) {
-            const float along = glm::dot(glm::normalize(went), glm::normalize(facing));
-            const bool back = along < -kTurnAround || (std::abs(along) <= kTurnAround && pace_ < 0);
-            pace_ = back ? std::min(along, -kLeastPace) : std::max(along, kLeastPace);
-        }
-        animator->SetFloat(CharacterAnimation::kSpeed, pace_ * speed / clipSpeed);
+        const Vec3 went = glm::conjugate(character->Object().Rotation()) * Vec3(velocity.x, 0, velocity.z);
+        if (glm::length(Vec2(went.x, went.z)) > kMovingSpeed) heading_ = glm::degrees(std::atan2(went.x, went.z));
+        animator->SetFloat(CharacterAnimation::kHeading, BlendHeading(heading_));
+        animator->SetFloat(CharacterAnimation::kSpeed, PaceFor(speed, heading_));
     }
     animator->SetInt(CharacterAnimation::kRunValue, character->RunValue);
 }

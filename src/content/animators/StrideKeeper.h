@@ -7,25 +7,30 @@ class Character;
 
 /// Plays the user's runs at the pace its feet cover the ground. The user's speed comes from its level's tuning and
 /// grows with a sprint, and nothing else tells its animator: without this its feet would slide. The baby faces where
-/// the camera looks and may be steered to either side of that or back toward it, so the pace is the ground's along
-/// the way it faces: the run plays backward while it backs away. It keeps the run style told too, which the mover
-/// tells only once the user moves: an armed baby stands in its armed pose from the start, gun ahead, rather than
-/// holding the gun out at its side until its first step.
+/// the camera looks and may be steered to either side of that or back toward it, so the keeper tells the animator
+/// which way over the ground it goes as it faces, and its runs blend from ahead to a side shuffle to the run played
+/// backward. It keeps the run style told too, which the mover tells only once the user moves: an armed baby stands
+/// in its armed pose from the start, gun ahead, rather than holding the gun out at its side until its first step.
 class StrideKeeper : public Component {
 public:
     Ref<Character> character;
     Ref<Animator> animator;
     /// Units a second the run clips cover when played at speed 1.
     float clipSpeed = 10;
+    /// Degrees between the ways the runs are made to go, all round, straight ahead one of them.
+    float wayApart = 45;
 
-    /// The least share of its speed a moving baby's legs step at: across the way it faces no stride keeps a foot
-    /// still, and legs that stood still there would read as a glide.
-    static constexpr float kLeastPace = 0.5f;
+    /// Where the blend by way sits for a heading in degrees from straight ahead, toward +x positive: between two
+    /// runs the weights are shared out so that their feet sweep together exactly the way the body goes. 90 is the
+    /// shuffle toward +x, -90 the other, and +-180 the run backward.
+    float BlendHeading(float heading) const;
+    /// The playback speed that holds a planted foot still at `speed` over the ground, `heading` degrees from ahead.
+    float PaceFor(float speed, float heading) const;
 
 protected:
     void OnFrame() override;
 
 private:
-    /// Of the speed, signed: below zero the run plays backward. Held while the baby stands still or is held back.
-    float pace_ = 1;
+    /// Held while the baby stands still or is held back, so that a run fades back in the way it left.
+    float heading_ = 0;
 };

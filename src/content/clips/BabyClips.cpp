@@ -15,8 +15,9 @@ using Playback = ClipWriter::Playback;
 /// Of its standing size, a baby carried asleep in someone's arms.
 constexpr float kCurledSize = 0.65f;
 
-/// From the hip joint to the foot bone, at rest.
+/// From the hip joint to the foot bone, at rest: back and down, and out to its side.
 constexpr Vec2 kLeg{-0.02f, -0.42f};
+constexpr float kLegOut = 0.04f;
 
 const Rig& BabyRig() {
     static const Rig rig = Baby::BuildRig();
@@ -49,16 +50,21 @@ void Legs(ClipWriter& clip, const std::function<Vec2(float side, float phase)>& 
     }
 }
 
-void PlantedLegs(ClipWriter& clip, const Stride& stride) {
+/// The legs of a stride that carries the body `heading` degrees from ahead, toward +x positive: each foot sweeps
+/// the other way under its own hip, so that to a side the feet swing out and in and never cross.
+void PlantedLegs(ClipWriter& clip, const Stride& stride, float heading = 0) {
     clip.Move("Hips", [=](float t) { return Vec3(0, stride.Hips(t), 0); });
+    const Vec2 way(std::sin(glm::radians(heading)), std::cos(glm::radians(heading)));
     for (const float side : {-1.0f, 1.0f}) {
         const float offset = side < 0 ? 0 : 0.5f;
+        const Vec3 rest(side * kLegOut, kLeg.y, kLeg.x);
         const auto leg = [=](float t) {
-            return StretchLeg(kLeg, kLeg + stride.Foot(t + offset) - Vec2(0, stride.Hips(t)));
+            const Vec2 foot = stride.Foot(t + offset);
+            return ReachLeg(rest, rest + Vec3(way.x * foot.x, foot.y - stride.Hips(t), way.y * foot.x));
         };
-        clip.Rotate("UpperLeg" + Side(side), [=](float t) { return Vec3(leg(t).thigh, 0, 0); });
+        clip.Rotate("UpperLeg" + Side(side), [=](float t) { return leg(t).thigh; });
         clip.Scale("UpperLeg" + Side(side), [=](float t) { return Vec3(1, leg(t).stretch, 1); });
-        clip.Rotate("Foot" + Side(side), [=](float t) { return Vec3(leg(t).foot, 0, 0); });
+        clip.Rotate("Foot" + Side(side), [=](float t) { return leg(t).foot; });
         clip.Scale("Foot" + Side(side), [=](float t) { return Vec3(1, 1 / leg(t).stretch, 1); });
     }
 }
@@ -135,15 +141,28 @@ Stride RunStride(int style) {
 }
 
 ClipPtr Run(int style) {
+    return RunToward(style, 0);
+}
+
+ClipPtr RunToward(int style, float heading) {
     const Stride stride = RunStride(style);
-    ClipWriter clip("BabyRun" + std::to_string(style), stride.seconds, BabyRig(), 24);
-    PlantedLegs(clip, stride);
+    const std::string way = heading == 0 ? "" : "At" + std::to_string(static_cast<int>(heading));
+    ClipWriter clip("BabyRun" + std::to_string(style) + way, stride.seconds, BabyRig(), 48);
+    PlantedLegs(clip, stride, heading);
+    // Backing away, the body moves as in the run played backward, with the left foot still landing at phase 0.
+    const float ahead = std::cos(glm::radians(heading));
+    const bool back = ahead < -0.01f;
+    const auto when = [=](float t) { return back ? stride.planted - t : t; };
+    // To a side, the body leans into the way it goes, and less far forward.
+    const float tilt = -7 * std::sin(glm::radians(heading));
     // Contact at phases 0 and 0.5, left foot first; the body counters each leg.
-    const auto swing = [](float t) { return std::cos(t * 2 * kPi); };
-    const auto bounce = [](float t) { return -std::cos(t * 4 * kPi); };
-    const float lean = style == 1 ? 18.0f : style == 0 ? 6.0f : 9.0f;
-    clip.Rotate("Spine", [=](float t) { return Vec3(lean - 3 * bounce(t), 10 * swing(t), -3 * Wave(t)); });
-    clip.Rotate("Head", [=](float t) { return Vec3(-lean * 0.7f + 4 * bounce(t), -6 * swing(t), 2 * Wave(t)); });
+    const auto swing = [=](float t) { return std::cos(when(t) * 2 * kPi); };
+    const auto bounce = [=](float t) { return -std::cos(when(t) * 4 * kPi); };
+    const auto wave = [=](float t) { return Wave(when(t)); };
+    const float lean = (style == 1 ? 18.0f : style == 0 ? 6.0f : 9.0f) * (0.7f + 0.3f * ahead);
+    clip.Rotate("Spine", [=](float t) { return Vec3(lean - 3 * bounce(t), 10 * swing(t), tilt - 3 * wave(t)); });
+    clip.Rotate("Head",
+                [=](float t) { return Vec3(-lean * 0.7f + 4 * bounce(t), -6 * swing(t), -tilt * 0.6f + 2 * wave(t)); });
     if (style == 0) {
         // Flapping: both arms out and bouncing up on every step.
         Arms(clip, [=](float side, float t) { return Vec3(40 + 22 * bounce(t), 10 * side * swing(t), 15); });

@@ -9,14 +9,22 @@ namespace BabyClips {
 /// The speed the runs are made for at playback speed 1, in units a second.
 inline constexpr float kRunSpeed = 10;
 inline constexpr int kRunStyles = 3;
+/// Degrees between the ways the runs are made to go, all round.
+inline constexpr float kRunWayApart = 45;
 
 /// Breathes, sways its head and flaps its arms a little. 2.4 s.
 ClipPtr Idle();
 /// The same breath with both hands held together in front, where the gun is held, as in the armed run. 2.4 s.
 ClipPtr ArmedIdle();
+
 /// The run of a style: 0 a bouncy scamper with flapping arms, 1 a head-down sprint with pumping fists, 2 the armed
 /// run with both hands steady in front. Feet stay planted at `kRunSpeed`.
 ClipPtr Run(int style = 1);
+/// The run of a style that carries the body `heading` degrees from ahead as it faces, toward +x (the side of the ".R"
+/// limbs) positive. Back, it is the run played backward; to a side, a quick shuffle, the leading leg stepping out and
+/// the other pushing off wide. Whichever way it goes, each foot lands at the same moment of the loop and is down as
+/// long, so that the runs of a style blend by way with the feet still.
+ClipPtr RunToward(int style, float heading);
 /// The legs of each run style.
 Stride RunStride(int style);
 

@@ -58,3 +58,20 @@ LegTurns StretchLeg(Vec2 leg, Vec2 foot) {
     return {
         .thigh = -hip * kRadToDeg, .knee = 0, .foot = hip * kRadToDeg, .stretch = glm::length(foot) / glm::length(leg)};
 }
+
+LegReach ReachLeg(Vec3 leg, Vec3 foot) {
+    // The stretch is along the bone's own y, which leaves the leg's small x and z as they are: first the stretch
+    // that makes the leg as long as the way to the foot.
+    const float across = leg.x * leg.x + leg.z * leg.z;
+    const float stretch = std::sqrt(std::max(glm::dot(foot, foot) - across, 1e-6f)) / std::abs(leg.y);
+    const Vec3 along(leg.x, leg.y * stretch, leg.z);
+    // A turn about X keeps the leg's x: first a turn about Z brings x to the foot's, then one about X swings the leg
+    // round to it. About Z the x of a turned leg is r cos(turn - lean), where lean is where (x, -y) points.
+    const float r = glm::length(Vec2(along.x, along.y));
+    const float lean = std::atan2(-along.y, along.x);
+    const float aside = lean - std::acos(std::clamp(foot.x / r, -1.0f, 1.0f));
+    const Vec3 turned(along.x * std::cos(aside) - along.y * std::sin(aside),
+                      along.x * std::sin(aside) + along.y * std::cos(aside), along.z);
+    const float swing = std::atan2(foot.z, foot.y) - std::atan2(turned.z, turned.y);
+    return {.thigh = Vec3(swing, 0, aside) * kRadToDeg, .foot = -Vec3(swing, 0, aside) * kRadToDeg, .stretch = stretch};
+}

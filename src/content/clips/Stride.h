@@ -44,3 +44,13 @@ LegTurns BendLeg(Vec2 thigh, Vec2 shin, Vec2 foot);
 
 /// A leg without a knee from its hip joint to its foot bone, which turns and stretches to reach `foot`.
 LegTurns StretchLeg(Vec2 leg, Vec2 foot);
+
+/// Turns (Euler degrees, applied Z then X) and a stretch that take a leg without a knee, from its hip joint to its
+/// foot bone, to reach `foot` anywhere about the hip: out to a side as well as ahead or behind. The foot's turns undo
+/// the thigh's, keeping it level.
+struct LegReach {
+    Vec3 thigh{0};
+    Vec3 foot{0};
+    float stretch = 1;
+};
+LegReach ReachLeg(Vec3 leg, Vec3 foot);

@@ -217,6 +217,7 @@ void BuildBaby(SceneObject& root) {
     stride.character = &player;
     stride.animator = figure.animator;
     stride.clipSpeed = BabyClips::kRunSpeed;
+    stride.wayApart = BabyClips::kRunWayApart;
 
     SceneObject& tracker = root.AddChild("TargetTracker", {0, 0.2f, 0});
     TargetTracker& arrows = tracker.Add<TargetTracker>();

@@ -9,6 +9,7 @@
 #include "content/animators/CharacterAnimators.h"
 #include "content/animators/StrideKeeper.h"
 #include "content/clips/BabyClips.h"
+#include "content/models/CharacterFigures.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/SceneObject.h"
@@ -20,13 +21,15 @@ namespace {
 
 class StrideKeeperTest : public EngineTest {};
 
-/// The baby faces +Z, where the camera looks, and is steered one way after another: its legs step at the pace the
-/// ground passes under them along the way it faces, backward as it backs away, and at no less than a share of its
-/// speed across, where no stride keeps a foot still.
-TEST_F(StrideKeeperTest, TheRunPlaysAtThePaceOfTheGroundAlongTheWayTheBabyFaces) {
+/// The baby faces +Z, where the camera looks, and is steered one way after another: its runs blend by the way it
+/// goes as it faces, and play at the pace that sweeps a planted foot back under it as fast as the ground goes by.
+/// Between two runs the foot sweeps shorter than in either, so the pace is the quicker.
+TEST_F(StrideKeeperTest, TheRunsBlendByTheWayTheBabyGoesAsItFacesAndPlayAtTheGroundsPace) {
     struct Leg {
-        /// Degrees from straight ahead, clockwise seen from above; none stands still.
+        /// Degrees from straight ahead, toward +x positive; none stands still.
         std::optional<float> heading;
+        /// Where the blend by way sits, and the pace over that of a run made for the speed.
+        float blend;
         float pace;
     };
     struct Case {
@@ -34,15 +37,16 @@ TEST_F(StrideKeeperTest, TheRunPlaysAtThePaceOfTheGroundAlongTheWayTheBabyFaces)
         std::vector<Leg> legs;
     };
     constexpr float kSpeed = 12;
-    const float least = StrideKeeper::kLeastPace;
+    // Half way between two runs 45 degrees apart, each weighs half, and the foot sweeps cos 22.5 as far.
+    const float between = 1 / std::cos(glm::radians(22.5f));
     const Case cases[] = {
-        {"ahead", {{0, 1}}},
-        {"back", {{180, -1}}},
-        {"ahead and to the side", {{60, 0.5f}, {30, std::cos(glm::radians(30.0f))}}},
-        {"back and to the side", {{135, -std::cos(glm::radians(45.0f))}}},
-        {"straight across from ahead", {{0, 1}, {90, least}, {-90, least}}},
-        {"straight across from backing away", {{180, -1}, {90, -least}}},
-        {"a stop holds the pace it left", {{180, -1}, {std::nullopt, -1}}},
+        {"ahead", {{0, 0, 1}}},
+        {"back", {{180, 180, 1}}},
+        {"ahead and to the side", {{45, 45, 1}, {-22.5f, -22.5f, between}, {30, 29.651f, 1.0731f}}},
+        {"back and to the side", {{135, 135, 1}, {-157.5f, -157.5f, between}}},
+        {"straight across from ahead", {{0, 0, 1}, {90, 90, 1}, {-90, -90, 1}}},
+        {"straight across from backing away", {{180, 180, 1}, {90, 90, 1}}},
+        {"a stop holds the way it left", {{-157.5f, -157.5f, between}, {std::nullopt, -157.5f, between}}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -64,9 +68,66 @@ TEST_F(StrideKeeperTest, TheRunPlaysAtThePaceOfTheGroundAlongTheWayTheBabyFaces)
                 body.Move(leg.heading ? way * kSpeed * float(kFrame) : Vec3(0));
                 Step();
             }
-            EXPECT_NEAR(animator.GetFloat(CharacterAnimation::kSpeed), leg.pace * kSpeed / BabyClips::kRunSpeed, 1e-3f)
-                << "heading " << (leg.heading ? std::to_string(*leg.heading) : "none");
+            SCOPED_TRACE("heading " + (leg.heading ? std::to_string(*leg.heading) : "none"));
+            // Straight back is at both ends of the blend.
+            EXPECT_NEAR(std::remainder(animator.GetFloat(CharacterAnimation::kHeading) - leg.blend, 360.0f), 0, 1e-3f);
+            EXPECT_NEAR(animator.GetFloat(CharacterAnimation::kSpeed), leg.pace * kSpeed / BabyClips::kRunSpeed, 1e-3f);
         }
+        root.Destroy();
+        Step();
+    }
+}
+
+/// The user's baby as it plays, run by its keeper: whichever way it is steered as it faces, in every run style, some
+/// foot stays still on the ground in a good share of the frames, rather than sliding. A frame counts when a foot moves
+/// less than 1.5 units a second over it.
+TEST_F(StrideKeeperTest, AFootHoldsStillOnTheGroundWhicheverWayTheBabyRuns) {
+    struct Case {
+        float heading;
+        float speed;
+        int style;
+        /// The least share of frames with a foot held still.
+        float held;
+    };
+    const Case cases[] = {
+        {0, 12, 1, 0.25f},  {180, 12, 1, 0.25f}, {90, 12, 1, 0.25f},  {-90, 12, 0, 0.2f},   {90, 12, 2, 0.22f},
+        {45, 12, 2, 0.22f}, {-60, 12, 1, 0.18f}, {120, 12, 0, 0.18f}, {-150, 12, 2, 0.25f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "heading " << c.heading << " at " << c.speed << " style " << c.style);
+        SceneObject& root = SceneObject::Create("baby");
+        const CharacterFigures::Figure figure = CharacterFigures::Baby(root);
+        Character& baby = root.Add<Character>();
+        CharacterController& body = root.Add<CharacterController>();
+        baby.motionController = &body;
+        baby.BonusSpeed = c.speed;
+        baby.RunValue = c.style;
+        baby.SetCanMove(true);
+        StrideKeeper& keeper = root.Add<StrideKeeper>();
+        keeper.character = &baby;
+        keeper.animator = figure.animator;
+        keeper.clipSpeed = BabyClips::kRunSpeed;
+        keeper.wayApart = BabyClips::kRunWayApart;
+        figure.animator->SetBool(CharacterAnimation::kRun, true);
+        const Ref<SceneObject> feet[] = {root.Find("Foot.L"), root.Find("Foot.R")};
+        ASSERT_TRUE(feet[0] && feet[1]);
+        const float heading = glm::radians(c.heading);
+        const Vec3 way = Vec3(std::sin(heading), 0, std::cos(heading)) * c.speed * float(kFrame);
+        const auto step = [&] {
+            const Vec3 before[2] = {feet[0]->Position(), feet[1]->Position()};
+            body.Move(way);
+            Step();
+            for (int i = 0; i < 2; ++i) {
+                const Vec3 moved = feet[i]->Position() - before[i];
+                if (glm::length(Vec2(moved.x, moved.z)) < 1.5f * float(kFrame)) return 1;
+            }
+            return 0;
+        };
+        for (int frame = 0; frame < 30; ++frame) step();
+        constexpr int kFrames = 120;
+        int held = 0;
+        for (int frame = 0; frame < kFrames; ++frame) held += step();
+        EXPECT_GE(held, c.held * kFrames) << held << " of " << kFrames << " frames with a foot held";
         root.Destroy();
         Step();
     }
