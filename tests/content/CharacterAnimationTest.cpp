@@ -105,8 +105,12 @@ TEST(CharacterAnimationTest, PlantedFeetKeepStillOnTheFloorAtTheSpeedTheRunsAreM
         {"baby", Baby::BuildRig(), BabyClips::Run, BabyClips::RunStride, BabyClips::kRunSpeed},
         {"adult", Adult::BuildRig(), AdultClips::Run, AdultClips::RunStride, AdultClips::kRunSpeed}};
     for (float heading = -180; heading < 180; heading += BabyClips::kRunWayApart) {
-        cases.push_back({"baby", Baby::BuildRig(), [=](int style) { return BabyClips::RunToward(style, heading); },
-                         BabyClips::RunStride, BabyClips::kRunSpeed, heading});
+        for (const bool fast : {false, true}) {
+            cases.push_back({fast ? "baby fast" : "baby", Baby::BuildRig(),
+                             [=](int style) { return BabyClips::RunToward(style, heading, fast); },
+                             fast ? BabyClips::FastRunStride : BabyClips::RunStride,
+                             fast ? BabyClips::kFastRunSpeed : BabyClips::kRunSpeed, heading});
+        }
     }
     for (const Case& c : cases) {
         for (const char* name : {"Foot.L", "Foot.R"}) {

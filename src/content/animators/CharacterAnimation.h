@@ -19,6 +19,8 @@ inline constexpr std::string_view kSpeed = "Speed";
 /// Float: where the user's baby's runs blend by the way it goes as it faces: 0 ahead, 90 the side shuffle toward +x,
 /// -90 toward -x, +-180 the run backward. The others run ahead.
 inline constexpr std::string_view kHeading = "Heading";
+/// Float: the user's baby's speed over the ground, in units a second, by which its fast run takes over.
+inline constexpr std::string_view kGroundSpeed = "GroundSpeed";
 /// Trigger: a jump begins. Also the tag of every state a jump or a fall plays in.
 inline constexpr std::string_view kJump = "Jump";
 /// Bool: off the ground. Clearing it lands.

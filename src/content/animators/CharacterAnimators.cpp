@@ -36,7 +36,7 @@ constexpr float kBoardFade = 0.25f;
 
 void DeclareParameters(AnimatorController& controller, float speed) {
     controller.AddBool(std::string(kRun)).AddInt(std::string(kRunValue)).AddFloat(std::string(kSpeed), speed);
-    controller.AddFloat(std::string(kHeading));
+    controller.AddFloat(std::string(kHeading)).AddFloat(std::string(kGroundSpeed));
     controller.AddTrigger(std::string(kJump)).AddBool(std::string(kIsJumping)).AddTrigger(std::string(kFall));
     controller.AddTrigger(std::string(kAttack)).AddFloat(std::string(kCatchSpeed), 1).AddBool(std::string(kIsCaught));
     controller.AddFloat(std::string(kHoldSpeed), 1).AddFloat(std::string(kPutDownSpeed), 1);
@@ -163,14 +163,18 @@ void AddLungeLegs(AnimatorController& controller, std::vector<AnimatorBlendChild
     stepping.AddTransition(planted).When(kRun, false).FadeSeconds(0.15f);
 }
 
-/// The user's baby's runs of each style, by run style: blended by the way it goes as it faces, all round. Straight
-/// back is at both ends of the turn.
+/// The user's baby's runs of each style, by run style: blended by the way it goes as it faces, all round, each way
+/// by its pace. Straight back is at both ends of the turn.
 std::vector<AnimatorBlendChild> BabyRuns() {
     std::vector<AnimatorBlendChild> styles;
     for (int style = 0; style < BabyClips::kRunStyles; ++style) {
         std::vector<AnimatorBlendChild> ways;
         for (float heading = -180; heading < 180; heading += BabyClips::kRunWayApart) {
-            ways.push_back({BabyClips::RunToward(style, heading), heading});
+            ways.push_back({.threshold = heading,
+                            .blend = std::make_shared<AnimatorBlend>(
+                                AnimatorBlend{std::string(kGroundSpeed),
+                                              {{BabyClips::RunToward(style, heading), BabyClips::kFastRunFrom},
+                                               {BabyClips::RunToward(style, heading, true), BabyClips::kFastRunTo}}})});
         }
         AnimatorBlendChild back = ways.front();
         back.threshold = 180;

@@ -41,7 +41,13 @@ float StrideKeeper::BlendHeading(float heading) const {
 float StrideKeeper::PaceFor(float speed, float heading) const {
     const float first = std::floor(heading / wayApart) * wayApart;
     const float sweep = Share(heading - first, wayApart).sweep;
-    return speed / (clipSpeed * sweep);
+    float made = clipSpeed;
+    if (fast.speed > 0 && fast.to > fast.from) {
+        // The blend plays both loops in step: its ground speed is that of each weighed by its weight and loop.
+        const float weight = Clamp01((speed - fast.from) / (fast.to - fast.from));
+        made = ((1 - weight) * clipSpeed + weight * fast.loop * fast.speed) / ((1 - weight) + weight * fast.loop);
+    }
+    return speed / (made * sweep);
 }
 
 void StrideKeeper::OnFrame() {
@@ -54,6 +60,7 @@ void StrideKeeper::OnFrame() {
         const Vec3 went = glm::conjugate(character->Object().Rotation()) * Vec3(velocity.x, 0, velocity.z);
         if (glm::length(Vec2(went.x, went.z)) > kMovingSpeed) heading_ = glm::degrees(std::atan2(went.x, went.z));
         animator->SetFloat(CharacterAnimation::kHeading, BlendHeading(heading_));
+        animator->SetFloat(CharacterAnimation::kGroundSpeed, speed);
         animator->SetFloat(CharacterAnimation::kSpeed, PaceFor(speed, heading_));
     }
     animator->SetInt(CharacterAnimation::kRunValue, character->RunValue);

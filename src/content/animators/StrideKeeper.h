@@ -9,16 +9,27 @@ class Character;
 /// grows with a sprint, and nothing else tells its animator: without this its feet would slide. The baby faces where
 /// the camera looks and may be steered to either side of that or back toward it, so the keeper tells the animator
 /// which way over the ground it goes as it faces, and its runs blend from ahead to a side shuffle to the run played
-/// backward. It keeps the run style told too, which the mover tells only once the user moves: an armed baby stands
-/// in its armed pose from the start, gun ahead, rather than holding the gun out at its side until its first step.
+/// backward. A fast run takes over from the run as the speed rises. It keeps the run style told too, which the mover
+/// tells only once the user moves: an armed baby stands in its armed pose from the start, gun ahead, rather than
+/// holding the gun out at its side until its first step.
 class StrideKeeper : public Component {
 public:
+    /// A fast run made for `speed`, whose loop is `loop` of the run's, weighs nothing up to `from` units a second
+    /// over the ground and everything from `to`. None while `speed` is 0.
+    struct Fast {
+        float speed = 0;
+        float loop = 1;
+        float from = 0;
+        float to = 0;
+    };
+
     Ref<Character> character;
     Ref<Animator> animator;
     /// Units a second the run clips cover when played at speed 1.
     float clipSpeed = 10;
     /// Degrees between the ways the runs are made to go, all round, straight ahead one of them.
     float wayApart = 45;
+    Fast fast;
 
     /// Where the blend by way sits for a heading in degrees from straight ahead, toward +x positive: between two
     /// runs the weights are shared out so that their feet sweep together exactly the way the body goes. 90 is the

@@ -140,14 +140,26 @@ Stride RunStride(int style) {
     }
 }
 
+Stride FastRunStride(int style) {
+    // Bounding: quicker steps, each foot down for the same share of the loop and sweeping further under the lowered
+    // hips, and rising higher between.
+    Stride stride = RunStride(style);
+    stride.seconds *= kFastRunLoop;
+    stride.speed = kFastRunSpeed;
+    stride.lift *= 1.3f;
+    stride.contact -= 0.05f;
+    stride.rise *= 1.4f;
+    return stride;
+}
+
 ClipPtr Run(int style) {
     return RunToward(style, 0);
 }
 
-ClipPtr RunToward(int style, float heading) {
-    const Stride stride = RunStride(style);
+ClipPtr RunToward(int style, float heading, bool fast) {
+    const Stride stride = fast ? FastRunStride(style) : RunStride(style);
     const std::string way = heading == 0 ? "" : "At" + std::to_string(static_cast<int>(heading));
-    ClipWriter clip("BabyRun" + std::to_string(style) + way, stride.seconds, BabyRig(), 48);
+    ClipWriter clip("BabyRun" + std::to_string(style) + way + (fast ? "Fast" : ""), stride.seconds, BabyRig(), 48);
     PlantedLegs(clip, stride, heading);
     // Backing away, the body moves as in the run played backward, with the left foot still landing at phase 0.
     const float ahead = std::cos(glm::radians(heading));
@@ -159,7 +171,7 @@ ClipPtr RunToward(int style, float heading) {
     const auto swing = [=](float t) { return std::cos(when(t) * 2 * kPi); };
     const auto bounce = [=](float t) { return -std::cos(when(t) * 4 * kPi); };
     const auto wave = [=](float t) { return Wave(when(t)); };
-    const float lean = (style == 1 ? 18.0f : style == 0 ? 6.0f : 9.0f) * (0.7f + 0.3f * ahead);
+    const float lean = (style == 1 ? 18.0f : style == 0 ? 6.0f : 9.0f) * (0.7f + 0.3f * ahead) + (fast ? 6.0f : 0.0f);
     clip.Rotate("Spine", [=](float t) { return Vec3(lean - 3 * bounce(t), 10 * swing(t), tilt - 3 * wave(t)); });
     clip.Rotate("Head",
                 [=](float t) { return Vec3(-lean * 0.7f + 4 * bounce(t), -6 * swing(t), -tilt * 0.6f + 2 * wave(t)); });

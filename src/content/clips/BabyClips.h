@@ -9,6 +9,13 @@ namespace BabyClips {
 /// The speed the runs are made for at playback speed 1, in units a second.
 inline constexpr float kRunSpeed = 10;
 inline constexpr int kRunStyles = 3;
+/// The speed the fast runs are made for, the speed run's: a longer, bounding stride at a quicker step.
+inline constexpr float kFastRunSpeed = 22;
+/// The loop of a style's fast run, as a share of its run's.
+inline constexpr float kFastRunLoop = 0.72f;
+/// Between these speeds over the ground the fast run takes over from the run.
+inline constexpr float kFastRunFrom = 18;
+inline constexpr float kFastRunTo = 22;
 /// Degrees between the ways the runs are made to go, all round.
 inline constexpr float kRunWayApart = 45;
 
@@ -21,12 +28,15 @@ ClipPtr ArmedIdle();
 /// run with both hands steady in front. Feet stay planted at `kRunSpeed`.
 ClipPtr Run(int style = 1);
 /// The run of a style that carries the body `heading` degrees from ahead as it faces, toward +x (the side of the ".R"
-/// limbs) positive. Back, it is the run played backward; to a side, a quick shuffle, the leading leg stepping out and
-/// the other pushing off wide. Whichever way it goes, each foot lands at the same moment of the loop and is down as
-/// long, so that the runs of a style blend by way with the feet still.
-ClipPtr RunToward(int style, float heading);
+/// limbs) positive; fast, the fast run's longer stride, with feet planted at `kFastRunSpeed`. Back, it is the run
+/// played backward; to a side, a quick shuffle, the leading leg stepping out and the other pushing off wide. Whichever
+/// way it goes, each foot lands at the same moment of the loop and is down as long, so that the runs of a style blend
+/// by way and by pace with the feet still.
+ClipPtr RunToward(int style, float heading, bool fast = false);
 /// The legs of each run style.
 Stride RunStride(int style);
+/// The legs of each style's fast run.
+Stride FastRunStride(int style);
 
 /// A crouch, then a stretch up off the ground (once). Armed, the hands keep the gun ahead, as in the armed run.
 ClipPtr Jump(bool armed = false);

@@ -218,6 +218,10 @@ void BuildBaby(SceneObject& root) {
     stride.animator = figure.animator;
     stride.clipSpeed = BabyClips::kRunSpeed;
     stride.wayApart = BabyClips::kRunWayApart;
+    stride.fast = {.speed = BabyClips::kFastRunSpeed,
+                   .loop = BabyClips::kFastRunLoop,
+                   .from = BabyClips::kFastRunFrom,
+                   .to = BabyClips::kFastRunTo};
 
     SceneObject& tracker = root.AddChild("TargetTracker", {0, 0.2f, 0});
     TargetTracker& arrows = tracker.Add<TargetTracker>();

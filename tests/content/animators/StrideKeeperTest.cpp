@@ -78,10 +78,10 @@ TEST_F(StrideKeeperTest, TheRunsBlendByTheWayTheBabyGoesAsItFacesAndPlayAtTheGro
     }
 }
 
-/// The user's baby as it plays, run by its keeper: whichever way it is steered as it faces, in every run style, some
-/// foot stays still on the ground in a good share of the frames, rather than sliding. A frame counts when a foot moves
-/// less than 1.5 units a second over it.
-TEST_F(StrideKeeperTest, AFootHoldsStillOnTheGroundWhicheverWayTheBabyRuns) {
+/// The user's baby as it plays, run by its keeper: whichever way it is steered as it faces, in every run style, and
+/// as fast as the speed run drives it, some foot stays still on the ground in a good share of the frames, rather
+/// than sliding. A frame counts when a foot moves less than 1.5 units a second over it.
+TEST_F(StrideKeeperTest, AFootHoldsStillOnTheGroundWhicheverWayAndHoweverFastTheBabyRuns) {
     struct Case {
         float heading;
         float speed;
@@ -90,8 +90,10 @@ TEST_F(StrideKeeperTest, AFootHoldsStillOnTheGroundWhicheverWayTheBabyRuns) {
         float held;
     };
     const Case cases[] = {
-        {0, 12, 1, 0.25f},  {180, 12, 1, 0.25f}, {90, 12, 1, 0.25f},  {-90, 12, 0, 0.2f},   {90, 12, 2, 0.22f},
-        {45, 12, 2, 0.22f}, {-60, 12, 1, 0.18f}, {120, 12, 0, 0.18f}, {-150, 12, 2, 0.25f},
+        {0, 12, 1, 0.25f},    {180, 12, 1, 0.25f}, {90, 12, 1, 0.25f},  {-90, 12, 0, 0.2f},
+        {90, 12, 2, 0.22f},   {45, 12, 2, 0.22f},  {-60, 12, 1, 0.18f}, {120, 12, 0, 0.18f},
+        {-150, 12, 2, 0.25f}, {0, 20, 1, 0.17f},   {90, 20, 1, 0.17f},  {0, 22, 1, 0.16f},
+        {0, 22, 2, 0.16f},    {90, 22, 1, 0.16f},  {-45, 22, 0, 0.16f}, {180, 22, 2, 0.16f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "heading " << c.heading << " at " << c.speed << " style " << c.style);
@@ -108,6 +110,10 @@ TEST_F(StrideKeeperTest, AFootHoldsStillOnTheGroundWhicheverWayTheBabyRuns) {
         keeper.animator = figure.animator;
         keeper.clipSpeed = BabyClips::kRunSpeed;
         keeper.wayApart = BabyClips::kRunWayApart;
+        keeper.fast = {.speed = BabyClips::kFastRunSpeed,
+                       .loop = BabyClips::kFastRunLoop,
+                       .from = BabyClips::kFastRunFrom,
+                       .to = BabyClips::kFastRunTo};
         figure.animator->SetBool(CharacterAnimation::kRun, true);
         const Ref<SceneObject> feet[] = {root.Find("Foot.L"), root.Find("Foot.R")};
         ASSERT_TRUE(feet[0] && feet[1]);
