@@ -13,10 +13,6 @@ namespace {
 /// Slower than this over the ground, the way it went says nothing.
 constexpr float kMovingSpeed = 0.5f;
 
-}  // namespace
-
-namespace {
-
 /// Two runs `apart` degrees from each other, the way `from` degrees past the first: the weight of the second, and how
 /// far their blend sweeps a foot as a share of each alone. Each sweeps a foot along its own way by its weight; the
 /// sum goes the body's way when the weights stand as the sines of the angles across.
