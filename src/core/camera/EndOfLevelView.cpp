@@ -13,6 +13,7 @@
 #include "engine/camera/FramingCamera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/characters/Character.h"
@@ -162,6 +163,14 @@ void EndOfLevelView::Frame(const LevelManager& level) {
     view->figureMargin = 0;
     view->swingOnlyWhereClear = false;
     view->distance = aloneDistance;
+    view->others.clear();
+    if (level.Result == Quenda::LevelResult::Win) {
+        // The winner stands among those it felled, who lie where they fell: the view keeps them out of the picture
+        // in front of it.
+        for (const Ref<Character>& other : Scenes::FindAll<Character>()) {
+            if (other && other != player) view->others.emplace_back(&other->Object());
+        }
+    }
     if (level.Result == Quenda::LevelResult::Lose && caught) {
         if (const Ref<Character> catcher = Catcher(level, *player)) {
             view->subjects.emplace_back(&catcher->Object());
