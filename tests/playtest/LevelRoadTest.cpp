@@ -721,6 +721,7 @@ TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
                       50)
                 << "degrees between the winner's front and the view";
             EXPECT_NEAR(AngleDifference(camera->Object().Euler().y, level->player->Object().Euler().y), 0, 1);
+            EXPECT_TRUE(figure->CurrentStateInfo().IsName("Victory")) << "it cheers, once turned";
         }
     }
 }
