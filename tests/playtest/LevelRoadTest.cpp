@@ -718,7 +718,7 @@ TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
             ASSERT_TRUE(figure);
             EXPECT_LT(AngleBetween(Flat(figure->Object().Forward()),
                                    Flat(camera->Object().Position() - figure->Object().Position())),
-                      50)
+                      20)
                 << "degrees between the winner's front and the view";
             EXPECT_NEAR(AngleDifference(camera->Object().Euler().y, level->player->Object().Euler().y), 0, 1);
             EXPECT_TRUE(figure->CurrentStateInfo().IsName("Victory")) << "it cheers, once turned";

@@ -73,8 +73,12 @@ void EndOfLevelView::OnLateFrame() {
         catcher_ = nullptr;
     }
     if (state != GameState::END_GAME) return;
-    // Once the result screen is up and the cheer is due: the winner can no longer move, and turns round in place.
-    if (!turned_ && winnerFront && Cheers(*level)) BeginTurn(*level->player);
+    // Once the result screen is up and the cheer is due: the winner can no longer move, and turns round in place,
+    // from the next frame, once the view has chosen its way round.
+    if (!turned_ && winnerFront && Cheers(*level)) {
+        BeginTurn(*level->player);
+        return;
+    }
     Turn(Time::Delta());
 }
 
@@ -97,6 +101,7 @@ void EndOfLevelView::BeginTurn(Character& winner) {
     turnFrom_ = turned_->Euler().y;
     turnBy_ = AngleDifference(turnFrom_, winnerFront->Euler().y);
     turning_ = 0;
+    aimed_ = false;
     cheered_ = false;
     // The cheer waits for the turn: the figure stands as it does between moves meanwhile.
     cheer_->ResetTrigger(kVictoryHash);
@@ -108,6 +113,13 @@ void EndOfLevelView::BeginTurn(Character& winner) {
 
 void EndOfLevelView::Turn(float seconds) {
     if (!turned_) return;
+    if (!aimed_) {
+        // The view has chosen where it stands, in front of the figure and often to a side: the figure turns to face
+        // it there, rather than where it stood, which from a side would show the cheer in profile.
+        aimed_ = true;
+        winnerFront->SetForward(AroundAxis(view->Heading(), kUp) * Vec3(0, 0, -1));
+        turnBy_ = AngleDifference(turnFrom_, winnerFront->Euler().y);
+    }
     turning_ += seconds;
     const float side = turnBy_ < 0 ? -1.0f : 1.0f;
     const float windUp = side * windUpDegrees * Eased(turning_, windUpSeconds);

@@ -40,8 +40,8 @@ public:
     float resultPanelHalfWidth = 0;
     float resultPanelTop = 0;
     /// Stands by the user's character once it has won, turned the way its drawn figure turns to: towards the view as
-    /// the result screen comes up. The view is chosen for its front. With none the winner cheers with its back to the
-    /// view.
+    /// the result screen comes up, which is chosen again for that front, and then towards where the view has chosen
+    /// to stand. With none the winner cheers with its back to the view.
     Ref<SceneObject> winnerFront;
     /// The winner's turn round to the view before it cheers: seconds of a small turn the other way first, and its
     /// degrees; then seconds of the turn. Both are eased in and out.
@@ -76,11 +76,13 @@ private:
     /// The one who caught the user's character, while it is in the picture.
     Ref<Character> catcher_;
     /// The winner's drawn figure while it is turned, its animator, and the turn: the way it faced as it began, in
-    /// degrees of yaw, the signed degrees to the view, and seconds since it began.
+    /// degrees of yaw, the signed degrees to the view, seconds since it began, and whether it has been aimed at where
+    /// the view chose to stand.
     Ref<SceneObject> turned_;
     Ref<Animator> cheer_;
     float turnFrom_ = 0;
     float turnBy_ = 0;
     float turning_ = 0;
+    bool aimed_ = false;
     bool cheered_ = false;
 };
