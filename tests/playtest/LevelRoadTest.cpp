@@ -18,6 +18,7 @@
 #include "core/GameLayers.h"
 #include "core/camera/CameraController.h"
 #include "core/level/LevelManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/TypeName.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/FramingCamera.h"
@@ -669,9 +670,11 @@ TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
     const struct {
         const char* key;
         const char* screen;
-    } endings[] = {{"K", "UiWin.btnCollectGold"}, {"L", "UiLose.btnRetry"}};
+        /// Whether the baby cheers, turned round to face the view.
+        bool faces;
+    } endings[] = {{"K", "UiWin.btnCollectGold", true}, {"L", "UiLose.btnRetry", false}};
     for (const Vec2Int& size : {Vec2Int{1280, 720}, Vec2Int{1024, 768}, Vec2Int{2400, 1080}}) {
-        for (const auto& [key, screen] : endings) {
+        for (const auto& [key, screen, faces] : endings) {
             SCOPED_TRACE(fmt::format("{}x{}, key {}", size.x, size.y, key));
             playtest::Driver driver({.size = size});
             PastTheLesson();
@@ -708,6 +711,17 @@ TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
             // that would hold it bigger.
             EXPECT_GT(std::max((high.x - low.x) / panel, high.y - low.y), 0.35f)
                 << (high.x - low.x) / panel << " of the column's width, " << high.y - low.y << " of its height";
+            if (!faces) continue;
+            // The winner's drawn figure has turned round to the view, under the character, which still looks the
+            // way the view looks.
+            const Ref<Animator> figure = level->player->AliveAnimator();
+            ASSERT_TRUE(figure);
+            EXPECT_LT(AngleBetween(Flat(figure->Object().Forward()),
+                                   Flat(camera->Object().Position() - figure->Object().Position())),
+                      20)
+                << "degrees between the winner's front and the view";
+            EXPECT_NEAR(AngleDifference(camera->Object().Euler().y, level->player->Object().Euler().y), 0, 1);
+            EXPECT_TRUE(figure->CurrentStateInfo().IsName("Victory")) << "it cheers, once turned";
         }
     }
 }

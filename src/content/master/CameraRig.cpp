@@ -90,6 +90,7 @@ CameraController& Build() {
     endOfLevel.aloneDistance = kAloneDistance;
     endOfLevel.caughtFieldOfView = kCaughtFieldOfView;
     endOfLevel.caughtFigureMargin = kCaughtFigureMargin;
+    endOfLevel.winnerFront = &SceneObject::Create("Winner's front");
     return controller;
 }
 

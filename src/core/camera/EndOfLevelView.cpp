@@ -8,11 +8,28 @@
 #include "core/flow/GameState.h"
 #include "core/level/LevelManager.h"
 #include "core/levels/Role.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorHash.h"
 #include "engine/camera/FramingCamera.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "gameplay/characters/Character.h"
+
+namespace {
+
+constexpr int kVictoryHash = AnimatorHash("Victory");
+constexpr int kIdleHash = AnimatorHash("Idle");
+
+/// Eased at both ends, from 0 to 1 over 0 to `length`; a step at `length` 0.
+float Eased(float seconds, float length) {
+    const float t = length > 0 ? Clamp01(seconds / length) : (seconds >= 0 ? 1.0f : 0.0f);
+    return t * t * (3 - 2 * t);
+}
+
+}  // namespace
 
 void EndOfLevelView::OnLateFrame() {
     if (!view) return;
@@ -29,6 +46,7 @@ void EndOfLevelView::OnLateFrame() {
         framing_ = false;
         besideResult_ = false;
         catcher_ = nullptr;
+        Unturn();
         return;
     }
     if (state == GameState::END_GAME) {
@@ -54,6 +72,70 @@ void EndOfLevelView::OnLateFrame() {
         view->widestFieldOfView = 0;
         catcher_ = nullptr;
     }
+    if (state != GameState::END_GAME) return;
+    // Once the result screen is up and the cheer is due: the winner can no longer move, and turns round in place,
+    // from the next frame, once the view has chosen its way round.
+    if (!turned_ && winnerFront && Cheers(*level)) {
+        BeginTurn(*level->player);
+        return;
+    }
+    Turn(Time::Delta());
+}
+
+bool EndOfLevelView::Cheers(const LevelManager& level) {
+    const Ref<Character> player = level.player;
+    if (level.Result != Quenda::LevelResult::Win || !player || !player->IsAlive() || player->IsCaught) return false;
+    const Ref<Animator> animator = player->AliveAnimator();
+    return animator && animator->Object().IsActiveInHierarchy();
+}
+
+void EndOfLevelView::BeginTurn(Character& winner) {
+    cheer_ = winner.AliveAnimator();
+    turned_ = &cheer_->Object();
+    // Towards the view as it stands: the character looks its way, so straight back, give or take the aim's height.
+    const Vec3 at = winner.Object().Position();
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 back = camera ? Flat(camera->Object().Position() - at) : Vec3(0);
+    winnerFront->SetPosition(at);
+    winnerFront->SetForward(SqrLength(back) > 1e-4f ? back : -Flat(winner.Object().Forward()));
+    turnFrom_ = turned_->Euler().y;
+    turnBy_ = AngleDifference(turnFrom_, winnerFront->Euler().y);
+    turning_ = 0;
+    aimed_ = false;
+    cheered_ = false;
+    // The cheer waits for the turn: the figure stands as it does between moves meanwhile.
+    cheer_->ResetTrigger(kVictoryHash);
+    cheer_->SetTrigger(kIdleHash);
+    // The way chosen for the winner's back is chosen again, for the front it turns to.
+    view->facing = winnerFront;
+    view->ResetDamping();
+}
+
+void EndOfLevelView::Turn(float seconds) {
+    if (!turned_) return;
+    if (!aimed_) {
+        // The view has chosen where it stands, in front of the figure and often to a side: the figure turns to face
+        // it there, rather than where it stood, which from a side would show the cheer in profile.
+        aimed_ = true;
+        winnerFront->SetForward(AroundAxis(view->Heading(), kUp) * Vec3(0, 0, -1));
+        turnBy_ = AngleDifference(turnFrom_, winnerFront->Euler().y);
+    }
+    turning_ += seconds;
+    const float side = turnBy_ < 0 ? -1.0f : 1.0f;
+    const float windUp = side * windUpDegrees * Eased(turning_, windUpSeconds);
+    const float turn = (turnBy_ + side * windUpDegrees) * Eased(turning_ - windUpSeconds, turnSeconds);
+    // Held in the world: the character under it goes on turning with the view, as ever.
+    turned_->SetRotation(FromEuler(0, turnFrom_ - windUp + turn, 0));
+    if (!cheered_ && turning_ >= windUpSeconds + turnSeconds) {
+        cheered_ = true;
+        if (cheer_) cheer_->SetTrigger(kVictoryHash);
+    }
+}
+
+void EndOfLevelView::Unturn() {
+    if (turned_) turned_->SetLocalRotation(Quat(1, 0, 0, 0));
+    turned_ = nullptr;
+    cheer_ = nullptr;
 }
 
 float EndOfLevelView::OffsetFor(float spot) const {
@@ -84,7 +166,8 @@ void EndOfLevelView::FrameBesideResult() {
 void EndOfLevelView::Frame(const LevelManager& level) {
     const Ref<Character> player = level.player;
     view->subjects = {&player->Object()};
-    // An armed baby turns to look the way the view looks: shown from the front, it would turn its back at once.
+    // An armed baby turns to look the way the view looks: shown from the front, it would turn its back at once. Its
+    // figure turns round to the view only once it cheers.
     view->facing = nullptr;
     const bool caught = player->IsCaught || !player->IsAlive();
     catcher_ = nullptr;
@@ -92,6 +175,14 @@ void EndOfLevelView::Frame(const LevelManager& level) {
     view->figureMargin = 0;
     view->swingOnlyWhereClear = false;
     view->distance = aloneDistance;
+    view->others.clear();
+    if (level.Result == Quenda::LevelResult::Win) {
+        // The winner stands among those it felled, who lie where they fell: the view keeps them out of the picture
+        // in front of it.
+        for (const Ref<Character>& other : Scenes::FindAll<Character>()) {
+            if (other && other != player) view->others.emplace_back(&other->Object());
+        }
+    }
     if (level.Result == Quenda::LevelResult::Lose && caught) {
         if (const Ref<Character> catcher = Catcher(level, *player)) {
             view->subjects.emplace_back(&catcher->Object());

@@ -2,13 +2,17 @@
 
 #include "engine/scene/Component.h"
 
+class Animator;
 class Character;
 class FramingCamera;
 class LevelManager;
 
 /// Shows why a level ended: once its result is known, the user's character is framed clear of the walls, with the one
 /// who caught it on a loss seen from the front, rather than from behind, where the catcher's back hides the baby in
-/// its arms. The orbit goes on following underneath; it takes the view back when the level is revived or left.
+/// its arms. On a win the user's character, which always turns to look the way the view looks, would show only its
+/// back: as the result screen comes up, its drawn figure turns round under it to face the view, then cheers, and the
+/// view is chosen for its front. The orbit goes on following underneath; it takes the view back when the level is
+/// revived or left.
 class EndOfLevelView : public Component {
 public:
     Ref<FramingCamera> view;
@@ -35,6 +39,15 @@ public:
     /// one. Before that, while the controls still show at the sides, they stand in the middle.
     float resultPanelHalfWidth = 0;
     float resultPanelTop = 0;
+    /// Stands by the user's character once it has won, turned the way its drawn figure turns to: towards the view as
+    /// the result screen comes up, which is chosen again for that front, and then towards where the view has chosen
+    /// to stand. With none the winner cheers with its back to the view.
+    Ref<SceneObject> winnerFront;
+    /// The winner's turn round to the view before it cheers: seconds of a small turn the other way first, and its
+    /// degrees; then seconds of the turn. Both are eased in and out.
+    float windUpSeconds = 0.15f;
+    float windUpDegrees = 12;
+    float turnSeconds = 0.5f;
 
 protected:
     void OnLateFrame() override;
@@ -48,10 +61,28 @@ private:
     float OffsetFor(float spot) const;
     /// Gives the view the part of the screen the result screen leaves free, as fractions from its bottom left.
     void FrameBesideResult();
+    /// Whether the level's user's character has won and cheers: alive, not caught, and drawn (not disguised).
+    static bool Cheers(const LevelManager& level);
+    /// Turns the drawn figure of `winner` round to face the view, holding its cheer until it has turned.
+    void BeginTurn(Character& winner);
+    /// Carries the turn on by `seconds`, and cheers at its end.
+    void Turn(float seconds);
+    /// Gives the figure back its own way, under the character.
+    void Unturn();
 
     bool framing_ = false;
     /// Whether the figures have been given the part of the screen the result screen leaves free.
     bool besideResult_ = false;
     /// The one who caught the user's character, while it is in the picture.
     Ref<Character> catcher_;
+    /// The winner's drawn figure while it is turned, its animator, and the turn: the way it faced as it began, in
+    /// degrees of yaw, the signed degrees to the view, seconds since it began, and whether it has been aimed at where
+    /// the view chose to stand.
+    Ref<SceneObject> turned_;
+    Ref<Animator> cheer_;
+    float turnFrom_ = 0;
+    float turnBy_ = 0;
+    float turning_ = 0;
+    bool aimed_ = false;
+    bool cheered_ = false;
 };

@@ -68,6 +68,11 @@ constexpr float kNearerThan = 0.75f;
 /// floor in front of the subjects lies beyond them, so only what stands up counts.
 constexpr float kLinesAcross[] = {-0.9f, -0.6f, -0.3f, 0, 0.3f, 0.6f, 0.9f};
 constexpr float kLinesUp[] = {0, 0.5f};
+/// Another's figure nearer the view than the subjects, lying or standing, fills that part of the picture with a
+/// coat or an arm: a way counts against itself by how much of the screen they fill, as near scenery does, though
+/// none is allowed, and low down too, for a figure lies on the floor, which the lines there see past.
+constexpr float kNearFiguresWeight = kNearSceneryWeight;
+constexpr float kFigureLines[] = {-0.9f, -0.6f, -0.3f, 0, 0.3f, 0.6f, 0.9f};
 
 /// The heading, as an orbit counts it, of a way out from the aim point.
 float HeadingOf(Vec3 outward) {
@@ -172,6 +177,12 @@ void FramingCamera::Settle(Vec3 aim) {
     const float preferredSide = aside > kHeldAside ? 1.0f : aside < -kHeldAside ? -1.0f : 0.0f;
     const std::vector<Bounds> leafy = SeeThroughScenery(aim);
     const Bounds drawn = Figures();
+    std::vector<Bounds> otherFigures;
+    for (const Ref<SceneObject>& other : others) {
+        if (!other || AmongSubjects(*other)) continue;
+        const Bounds figure = FigureOf(*other);
+        if (figure.min.x <= figure.max.x) otherFigures.push_back(figure);
+    }
     const Quat offset = AroundAxis(screenOffset, kUp);
     float best = -1e9f;
     const int tried = std::max(headings, 1);
@@ -195,6 +206,7 @@ void FramingCamera::Settle(Vec3 aim) {
         score -= kNearSceneryWeight * std::max(NearSceneryShare(eye, aim) - kNearSceneryAllowed, 0.0f) /
                  (1 - kNearSceneryAllowed);
         if (bystanders != LayerMask{}) score += kBystanderWeight * ClearOfBystanders(eye);
+        if (!otherFigures.empty()) score -= kNearFiguresWeight * NearFiguresShare(eye, aim, otherFigures);
         if (AmongFigures(figures, eye)) score -= kAmongFiguresWeight;
         if (forward != Vec3(0)) {
             const float off = std::acos(std::clamp(glm::dot(flat, forward), -1.0f, 1.0f)) * kRadToDeg;
@@ -397,6 +409,32 @@ float FramingCamera::NearSceneryShare(Vec3 eye, Vec3 aim) const {
             const float reach = depth / glm::dot(way, forward);
             ++lines;
             if (collision.ClearDistance(eye, way, reach) < reach * kNearerThan) ++near;
+        }
+    }
+    return static_cast<float>(near) / static_cast<float>(lines);
+}
+
+float FramingCamera::NearFiguresShare(Vec3 eye, Vec3 aim, const std::vector<Bounds>& figures) const {
+    const Vec3 view = aim - eye;
+    if (SqrLength(view) < 1e-6f) return 0;
+    const Ref<Camera> camera = Camera::Main();
+    const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
+    const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
+    const Quat rotation = AroundAxis(screenOffset, kUp) * LookAlong(view);
+    const Vec3 forward = rotation * Vec3(0, 0, 1);
+    const float depth = glm::dot(view, forward);
+    if (depth <= 0) return 0;
+    int lines = 0;
+    int near = 0;
+    for (const float up : kFigureLines) {
+        for (const float across : kFigureLines) {
+            const Vec3 way = Normalized(rotation * Vec3(across * tangents.x, up * tangents.y, 1));
+            const Vec3 end = eye + way * (depth * kNearerThan / glm::dot(way, forward));
+            ++lines;
+            if (std::any_of(figures.begin(), figures.end(),
+                            [&](const Bounds& figure) { return Crosses(figure, eye, end); })) {
+                ++near;
+            }
         }
     }
     return static_cast<float>(near) / static_cast<float>(lines);

@@ -68,6 +68,9 @@ public:
     /// The layers of people: one who is not among the subjects and stands between the view and them counts against
     /// that view, as a wall does, though nothing keeps the view out of where they walk.
     LayerMask bystanders = {};
+    /// Other people's figures, which no collider may mark (one felled lies where it fell, its body gone): a way that
+    /// has one of them nearer than the subjects across the picture counts against itself, as a wall there does.
+    std::vector<Ref<SceneObject>> others;
 
     FramingCamera() { blend = CameraBlend{BlendStyle::Cut, 0}; }
 
@@ -93,6 +96,9 @@ private:
     /// Of lines across the screen from `eye`, looking at `aim` as it will once settled, the share that meet the
     /// scenery well in front of the subjects' depth: a wall beside them that would fill a side of the picture.
     float NearSceneryShare(Vec3 eye, Vec3 aim) const;
+    /// Of lines over the whole screen from `eye`, looking at `aim` as it will once settled, the share that meet one of
+    /// `figures` (the others' boxes) well in front of the subjects' depth.
+    float NearFiguresShare(Vec3 eye, Vec3 aim, const std::vector<Bounds>& figures) const;
     /// Whether from `eye` any subject is hidden low down, where a baby is laid.
     bool LowDownHidden(Vec3 eye) const;
     /// The drawn boxes of the scenery near `aim` that the view looks through rather than being kept out of (bushes,

@@ -713,3 +713,52 @@ TEST_F(FramingCameraTest, ChoosesAWayWithNoWallBesideTheWinnerWhereThePanelLeave
         wall.DestroyNow();
     }
 }
+
+TEST_F(FramingCameraTest, KeepsAFigureFelledBetweenTheViewAndTheWinnerOutOfThePicture) {
+    // The baby alone on a tall screen, and a thief felled on the floor a few steps in front of it towards the view:
+    // its body is gone, only its figure lies there, across the lower half of the picture.
+    framing.subjects = {baby};
+    framing.facing = nullptr;
+    baby.SetPosition({0, 0, 0});
+    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    const Vec2 screen(720, 1280);
+    Input::SetScreenSize(screen);
+    Step();
+    Frame();
+    SceneObject& felled = SceneObject::Create("felled thief");
+    felled.SetPosition(Out() * 4.0f);
+    // An adult 7 tall, lying across the way.
+    Figure(felled, {0, 0.6f, 0}, {3.5f, 0.6f, 1.2f});
+    const Bounds lying = felled.GetInChildren<SkinnedMeshRenderer>()->Bounds();
+    // Of lines over the screen, those that meet the felled figure before the baby's depth.
+    const auto across = [&] {
+        const float up = std::tan(glm::radians(framing.fieldOfView / 2));
+        const Quat rotation = brain.Object().Rotation();
+        const Vec3 forward = brain.Object().Forward();
+        const float depth = glm::dot(baby.Position() + kUp * framing.aimHeight - Shown(), forward);
+        int near = 0;
+        for (float x = -0.9f; x < 0.95f; x += 0.2f) {
+            for (float y = -0.9f; y < 0.95f; y += 0.2f) {
+                const Vec3 way = glm::normalize(rotation * Vec3(x * up * screen.x / screen.y, y * up, 1));
+                const float reach = depth / glm::dot(way, forward);
+                for (float along = 0; along < reach; along += 0.1f) {
+                    const Vec3 at = Shown() + way * along;
+                    if (glm::all(glm::greaterThanEqual(at, lying.min)) && glm::all(glm::lessThanEqual(at, lying.max))) {
+                        ++near;
+                        break;
+                    }
+                }
+            }
+        }
+        return near;
+    };
+    const int unknown = across();
+    ASSERT_GT(unknown, 10) << "it lies across the picture of the view that knows nothing of it";
+    framing.others = {felled};
+    framing.SetEnabled(false);
+    Step();
+    Frame();
+    EXPECT_LT(across() * 4, unknown) << "of the lines over the screen that met it";
+    EXPECT_GT(glm::distance(Shown(), baby.Position() + kUp * framing.aimHeight), framing.distance * 0.9f)
+        << "with room to stand back";
+}
