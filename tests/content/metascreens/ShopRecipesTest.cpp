@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "content/metascreens/MetaScreenRecipes.h"
@@ -12,6 +13,8 @@
 #include "screens/base/LoadingUI.h"
 #include "screens/base/NotEnoughCoinPopup.h"
 #include "screens/lobby/UiMainLobby.h"
+#include "screens/offers/SkinRewardUI.h"
+#include "screens/offers/WeaponRewardUI.h"
 #include "screens/shop/NewShopUI.h"
 #include "screens/shop/NewSkinShopButton.h"
 #include "screens/shop/NewTowerShopButton.h"
@@ -107,6 +110,32 @@ TEST_P(ShopSizesTest, KeepEveryTabsButtonsAndTheBackpacksApartOnTheScreenAndBigE
     Tap("NewShopUI.closeButton");
     Tap("NewBackpackUI.backpackButton");
     ExpectLaidOutForAFinger("backpack" + size);
+}
+
+TEST_P(ShopSizesTest, TheOffersTitlesStandOverWhatTheyOffer) {
+    Input::SetScreenSize(Vec2(GetParam()));
+    const struct {
+        const char* offer;
+        SceneObject& root;
+        /// The picture of what is offered.
+        const char* picture;
+    } cases[] = {
+        {"skin offer", meta.skinOffer->Object(), "skinImageBg"},
+        {"gun offer", meta.gunOffer->Object(), "weaponImage"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.offer);
+        test.root.SetActive(true);
+        Run(1);
+        UiSystem::Layout();
+        const Rect title = test.root.Find("title")->Get<RectTransform>()->CanvasRect();
+        const Rect picture = test.root.Find(test.picture)->Get<RectTransform>()->CanvasRect();
+        // A tall screen's top lies far above the picture.
+        const float apart = std::max({0.0f, title.y - picture.Max().y, picture.y - title.Max().y});
+        EXPECT_LT(apart, title.height);
+        test.root.SetActive(false);
+        Step(2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopSizesTest,
