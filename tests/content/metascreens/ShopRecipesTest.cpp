@@ -20,6 +20,7 @@
 #include "screens/shop/NewTowerShopButton.h"
 #include "screens/shop/NewWeaponShopButton.h"
 #include "screens/shop/ShopWorld.h"
+#include "screens/start/PopupChooseSkin.h"
 #include "support/ScreenLayout.h"
 
 namespace {
@@ -112,26 +113,27 @@ TEST_P(ShopSizesTest, KeepEveryTabsButtonsAndTheBackpacksApartOnTheScreenAndBigE
     ExpectLaidOutForAFinger("backpack" + size);
 }
 
-TEST_P(ShopSizesTest, TheOffersTitlesStandOverWhatTheyOffer) {
+TEST_P(ShopSizesTest, TitlesStandOverWhatTheyShow) {
     Input::SetScreenSize(Vec2(GetParam()));
     const struct {
-        const char* offer;
+        const char* screen;
         SceneObject& root;
-        /// The picture of what is offered.
-        const char* picture;
+        /// The picture or the cards under the title.
+        const char* shown;
     } cases[] = {
         {"skin offer", meta.skinOffer->Object(), "skinImageBg"},
         {"gun offer", meta.gunOffer->Object(), "weaponImage"},
+        {"looks", main.chooseSkin->Object(), "rectContainer"},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.offer);
+        SCOPED_TRACE(test.screen);
         test.root.SetActive(true);
         Run(1);
         UiSystem::Layout();
         const Rect title = test.root.Find("title")->Get<RectTransform>()->CanvasRect();
-        const Rect picture = test.root.Find(test.picture)->Get<RectTransform>()->CanvasRect();
-        // A tall screen's top lies far above the picture.
-        const float apart = std::max({0.0f, title.y - picture.Max().y, picture.y - title.Max().y});
+        const Rect shown = test.root.Find(test.shown)->Get<RectTransform>()->CanvasRect();
+        // A tall screen's top lies far above what is shown.
+        const float apart = std::max({0.0f, title.y - shown.Max().y, shown.y - title.Max().y});
         EXPECT_LT(apart, title.height);
         test.root.SetActive(false);
         Step(2);
