@@ -40,6 +40,10 @@ namespace {
 constexpr int kShopLayer = 15;
 /// The offers come over every screen, as they open by activation rather than as screens that come to the front.
 constexpr int kOfferLayer = 18;
+/// An offer's title, over its picture and placed from the screen's middle as the picture is: a tall screen's top
+/// lies far above them.
+constexpr Vec2 kOfferTitleAt{0, 405};
+constexpr Vec2 kOfferTitleSize{1100, 150};
 /// The panel leaves the top 170 units to the resource bar and the lobby's corner buttons.
 constexpr Vec2 kPanelSize{1560, 820};
 /// Its bottom stays clear of the banner.
@@ -360,7 +364,7 @@ SkinRewardUI& SkinOffer(const SkinDataSO* skins) {
     SkinRewardUI& offer = root.Add<SkinRewardUI>();
     offer.skinDataSo = skins;
     Dim(root, 0.7f);
-    SceneObject& title = At(root, "titleTransform", {0.5f, 1}, {0, -60}, {1100, 150}).Object();
+    SceneObject& title = At(root, "titleTransform", {0.5f, 0.5f}, kOfferTitleAt, kOfferTitleSize).Object();
     // Named for the skin being won, not one already given: after most wins the picture is still filling.
     UiKit::Title(title, "title", "NEXT SKIN", 110).Rect()->Stretch();
     offer.titleTransform = title;
@@ -406,7 +410,7 @@ WeaponRewardUI& GunOffer(const WeaponDataSO* weapons) {
     WeaponRewardUI& offer = root.Add<WeaponRewardUI>();
     offer.weaponDataSo = weapons;
     Dim(root, 0.7f);
-    UiKit::Title(root, "title", "NEW GUN!", 110).Rect()->Place({0.5f, 1}, {0, -60}, {1100, 150});
+    UiKit::Title(root, "title", "NEW GUN!", 110).Rect()->Place({0.5f, 0.5f}, kOfferTitleAt, kOfferTitleSize);
     UiImage& light = IconImage(root, "light", Icon::Glow, {0.5f, 0.5f}, {0, 40}, 620);
     light.raycastTarget = false;
     UiImage& picture = At(root, "weaponImage", {0.5f, 0.5f}, {0, 40}, {460, 460}).Object().Add<UiImage>();

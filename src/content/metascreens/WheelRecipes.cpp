@@ -54,8 +54,9 @@ LuckyWheel& Wheel(SceneObject& canvas) {
     SceneObject& root = ScreenRoot(canvas, "LuckyWheel");
     LuckyWheel& screen = root.Add<LuckyWheel>();
     Dim(root, 0.65f);
-    // At the top, right of the wheel's pointer and short of the close button, which a narrow screen brings close.
-    UiKit::Title(root, "title", "LUCKY WHEEL", 88).Rect()->Place({0.5f, 1}, {300, -40}, {680, 130});
+    // Right of the wheel's pointer and level with it, short of the close button, which a narrow screen brings close.
+    // It stands with the wheel from the screen's middle: a tall screen's top lies far above the wheel.
+    UiKit::Title(root, "title", "LUCKY WHEEL", 88).Rect()->Place({0.5f, 0.5f}, {300, 435}, {680, 130});
 
     // The wheel on the left; the ways to spin it on the right.
     RectTransform& stand = At(root, "stand", {0.5f, 0.5f}, {-300, -60}, Vec2(kWheelSize + 40));

@@ -105,6 +105,8 @@ void Playroom(Room& room) {
     room.Place(Rug, {2, -1});
     room.Place(RingStacker, {6, -3});
     room.Place(ToyBlocks, {-2, 3}).Turned(-15);
+    room.Hang(FramedPicture, North, 6, 7.6f);
+    room.Hang(FramedPicture, South, -6, 7.6f);
 }
 
 void DiningRoom(Room& room) {
@@ -115,6 +117,8 @@ void DiningRoom(Room& room) {
     room.Place(Chair, {4, 3}).Facing(West);
     room.Place(Chair, {-2, 8}).Facing(South);
     room.Place(Dresser, {-12.5f, 11.3f}).Facing(South);
+    room.Place(Books, {-13.7f, 11.3f}).Facing(South).Raised(4.45f);
+    room.Place(PottedPlant, {-11.2f, 11.3f}).Scaled(0.6f).Raised(4.45f);
     room.Place(PottedPlant, {13.4f, 11.6f});
 }
 
@@ -125,6 +129,7 @@ void Laundry(Room& room) {
     room.Place(Bathtub, {-8, 11.35f}).Facing(South);
     room.Place(KitchenCounter, {9, 11.6f}).Facing(South);
     room.Place(PottedPlant, {-13.4f, -12}).Scaled(0.8f);
+    room.Hang(FramedPicture, South, -6, 7.6f);
 }
 
 void Nursery(Room& room) {
@@ -134,6 +139,9 @@ void Nursery(Room& room) {
     room.Place(Rug, {0, 0});
     room.Place(ToyBlocks, {4, -4}).Turned(30);
     room.Place(Dresser, {13.2f, 8}).Facing(West);
+    room.Place(Books, {13.2f, 9.2f}).Facing(West).Raised(4.45f);
+    room.Place(PottedPlant, {13.2f, 6.8f}).Facing(West).Scaled(0.6f).Raised(4.45f);
+    room.Hang(FramedPicture, North, -6, 7.6f);
 }
 
 /// The room at the top of the stairs, opening onto the balcony twice.
@@ -144,6 +152,7 @@ void Attic(Room& room) {
     room.Place(Sofa, {0, 9.2f}).Facing(South);
     room.Place(Rug, {0, 1});
     room.Place(RingStacker, {8, -2});
+    room.Hang(FramedPicture, East, 8, 7.6f);
 }
 
 void Bedroom(Room& room) {
@@ -153,6 +162,7 @@ void Bedroom(Room& room) {
     room.Place(Wardrobe, {-9, 11.6f}).Facing(South);
     room.Place(FloorLamp, {-13.6f, -12});
     room.Place(Rug, {2, -6});
+    room.Hang(FramedPicture, West, 8, 7.6f);
 }
 
 const RoomPlan kRooms[] = {

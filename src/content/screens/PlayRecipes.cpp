@@ -249,7 +249,8 @@ PopupChooseSkin& ChooseSkin(SceneObject& canvas, const SkinDataSO* skins) {
     PopupChooseSkin& popup = root.Add<PopupChooseSkin>();
     popup.skinDataSo = skins;
     Dim(root);
-    UiKit::Title(root, "title", "PICK A LOOK", 96).Rect()->Place({0.5f, 1}, {0, -40}, {1200, 130});
+    // Over the cards, placed from the screen's middle as they are: a tall screen's top lies far above them.
+    UiKit::Title(root, "title", "PICK A LOOK", 96).Rect()->Place({0.5f, 0.5f}, {0, 435}, {1200, 130});
     RectTransform& grid = At(root, "rectContainer", {0.5f, 0.5f}, {0, 20}, {1300, 690});
     GridLayoutGroup& cells = grid.Object().Add<GridLayoutGroup>();
     cells.cellSize = {300, 330};

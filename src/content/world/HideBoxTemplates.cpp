@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "content/rooms/Room.h"
 #include "content/world/WorldModels.h"
 #include "content/world/WorldParts.h"
 #include "content/world/WorldTemplates.h"
@@ -24,7 +27,10 @@ HideBox& MakeBox(SceneObject& root, const PropRecipe& body, Vec3 seat) {
     box.colliderIgnoreCamera = WorldParts::SolidsOf(model);
     box.sitPos = &root.AddChild("sitPos", seat);
     box.outPos = &root.AddChild("outPos", {0, 0, middle.z + solid.halfSize.z + kExitGap});
-    WorldParts::Highlight(box, middle.y + solid.halfSize.y + kHintAbove);
+    // Boxes stand in rooms: over a tall one the hint hangs lower, or its dot would bob through the ceiling.
+    const float hint =
+        std::min(middle.y + solid.halfSize.y + kHintAbove, WorldParts::HintHeightUnder(Room::kWallHeight));
+    WorldParts::Highlight(box, hint);
     return box;
 }
 

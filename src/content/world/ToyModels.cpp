@@ -82,7 +82,8 @@ namespace WorldModels {
 void BuildHintArrow(PropKit& kit) {
     kit.Part("arrow", Glowing(Palette::kYellow, 0.7f));
     kit.Turned({}, {{0, 0}, {0.9f, 1.1f}, {0.4f, 1.1f}, {0.4f, 2.2f}, {0, 2.2f}}, false);
-    kit.Part("dot", Glowing(Palette::kCoral, 0.7f)).Ball({0, 2.8f, 0}, Vec3(0.35f));
+    constexpr float kDot = 0.35f;
+    kit.Part("dot", Glowing(Palette::kCoral, 0.7f)).Ball({0, kHintArrowHeight - kDot, 0}, Vec3(kDot));
 }
 
 }  // namespace WorldModels

@@ -73,6 +73,8 @@ inline constexpr Vec3 kBasketHinge{0, 3.1f, -2.3f};
 /// The door's middle when shut, in the cupboard's space, and how far it slides open.
 inline constexpr Vec3 kCupboardDoorShut{1.4f, 3.55f, 2.0f};
 inline constexpr Vec3 kCupboardDoorSlide{-2.7f, 0, 0};
+/// The hint arrow's height over its tip, the dot over it included.
+inline constexpr float kHintArrowHeight = 3.15f;
 
 /// The slide's chute, from the top of the tower (share 0) to the end of its run-out (share 1).
 Vec3 ChuteAt(float share);

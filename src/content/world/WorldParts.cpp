@@ -20,6 +20,8 @@ void SetLayerBelow(SceneObject& object, int layer) {
 /// The hint's bob, units and seconds.
 constexpr float kBobHeight = 0.5f;
 constexpr float kBobSeconds = 0.6f;
+/// Room left between a hint's dot and the ceiling over it.
+constexpr float kUnderCeiling = 0.3f;
 
 }  // namespace
 
@@ -54,6 +56,10 @@ void Highlight(Effector& effector, float hintHeight, SceneObject* under) {
     Tweens::LocalMove(hint, {0, hintHeight + kBobHeight, 0}, kBobSeconds).SetLoops(-1, LoopType::Yoyo);
     hint.SetActive(false);
     effector.tutorialObject = &hint;
+}
+
+float HintHeightUnder(float ceiling) {
+    return ceiling - kUnderCeiling - kBobHeight - WorldModels::kHintArrowHeight;
 }
 
 }  // namespace WorldParts

@@ -27,4 +27,7 @@ void MakeUsable(SceneObject& object, Vec3 centre, Vec3 size);
 /// hidden until the ride's hint counter shows it.
 void Highlight(Effector& effector, float hintHeight, SceneObject* under = nullptr);
 
+/// The highest a hint may hang with its arrow clear of a ceiling `ceiling` over the floor at the top of its bob.
+float HintHeightUnder(float ceiling);
+
 }  // namespace WorldParts

@@ -71,7 +71,7 @@ void LocalConsent::BuildForm() {
     SceneObject& card = UiKit::Panel(root, "card", {1200, 720}).Object();
     UiKit::Title(card, "title", "Your privacy", 80).Rect()->anchoredPosition = {0, 240};
     UiKit::Text(card, "text",
-                "Tiptoe shows ads to stay free. May the ads use data about this device to choose what they show?<br>"
+                "Tiptoe shows ads to stay free. May the ads use data about this device to pick what they show?<br>"
                 "You can play either way.",
                 40, {1050, 260})
         .Rect()

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/world/boxes/HideBox.h"
@@ -275,6 +277,19 @@ TEST_P(MetaScreenSizesTest, TheOffersKeepTheirButtonsInOnePlace) {
         offer.hide();
         Step(2);
     }
+}
+
+TEST_P(MetaScreenSizesTest, TheWheelsTitleStandsBesideItsPointer) {
+    Input::SetScreenSize(Vec2(GetParam()));
+    meta.wheel->Show(true, true);
+    Run(1);
+    UiSystem::Layout();
+    const Rect title = meta.wheel->Object().Find("title")->Get<RectTransform>()->CanvasRect();
+    const Rect pointer = meta.wheel->Object().Find("pointer")->Get<RectTransform>()->CanvasRect();
+    // Level with the pointer, within the title's own height, and clear of it on the right.
+    EXPECT_LT(std::abs(title.Center().y - pointer.Center().y), title.height);
+    EXPECT_GT(title.x, pointer.Max().x);
+    meta.wheel->Show(false, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, MetaScreenSizesTest,

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "content/metascreens/MetaScreenRecipes.h"
@@ -12,11 +13,14 @@
 #include "screens/base/LoadingUI.h"
 #include "screens/base/NotEnoughCoinPopup.h"
 #include "screens/lobby/UiMainLobby.h"
+#include "screens/offers/SkinRewardUI.h"
+#include "screens/offers/WeaponRewardUI.h"
 #include "screens/shop/NewShopUI.h"
 #include "screens/shop/NewSkinShopButton.h"
 #include "screens/shop/NewTowerShopButton.h"
 #include "screens/shop/NewWeaponShopButton.h"
 #include "screens/shop/ShopWorld.h"
+#include "screens/start/PopupChooseSkin.h"
 #include "support/ScreenLayout.h"
 
 namespace {
@@ -107,6 +111,33 @@ TEST_P(ShopSizesTest, KeepEveryTabsButtonsAndTheBackpacksApartOnTheScreenAndBigE
     Tap("NewShopUI.closeButton");
     Tap("NewBackpackUI.backpackButton");
     ExpectLaidOutForAFinger("backpack" + size);
+}
+
+TEST_P(ShopSizesTest, TitlesStandOverWhatTheyShow) {
+    Input::SetScreenSize(Vec2(GetParam()));
+    const struct {
+        const char* screen;
+        SceneObject& root;
+        /// The picture or the cards under the title.
+        const char* shown;
+    } cases[] = {
+        {"skin offer", meta.skinOffer->Object(), "skinImageBg"},
+        {"gun offer", meta.gunOffer->Object(), "weaponImage"},
+        {"looks", main.chooseSkin->Object(), "rectContainer"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.screen);
+        test.root.SetActive(true);
+        Run(1);
+        UiSystem::Layout();
+        const Rect title = test.root.Find("title")->Get<RectTransform>()->CanvasRect();
+        const Rect shown = test.root.Find(test.shown)->Get<RectTransform>()->CanvasRect();
+        // A tall screen's top lies far above what is shown.
+        const float apart = std::max({0.0f, title.y - shown.Max().y, shown.y - title.Max().y});
+        EXPECT_LT(apart, title.height);
+        test.root.SetActive(false);
+        Step(2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopSizesTest,

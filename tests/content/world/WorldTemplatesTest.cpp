@@ -1,10 +1,14 @@
 #include "content/world/WorldTemplates.h"
 
+#include <algorithm>
+
+#include "content/rooms/Room.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/world/WorldFixture.h"
 #include "gameplay/world/boxes/HideBox.h"
 #include "gameplay/world/rides/Ferris.h"
@@ -139,6 +143,36 @@ TEST_F(WorldTemplatesTest, EachKindCarriesWhatItsLogicMoves) {
         if (wheel.TypeRotate(*box)) ++far;
     }
     EXPECT_EQ(far, 1) << "one gondola stands beyond 8.67 and takes the half turn";
+}
+
+TEST_F(WorldTemplatesTest, HideBoxHintsBobOverTheirBoxesAndUnderTheCeiling) {
+    for (const Case& c : kUsables) {
+        SceneObject& root = Place(c.made());
+        const Ref<HideBox> box = root.Get<HideBox>();
+        if (!box) {
+            root.DestroyNow();
+            continue;
+        }
+        SCOPED_TRACE(c.name);
+        SceneObject& hint = *box->tutorialObject;
+        float boxTop = -kInfinity;
+        for (const Ref<Renderer>& part : root.GetAllInChildren<Renderer>()) {
+            if (!part->Object().IsUnder(hint)) boxTop = std::max(boxTop, part->Bounds().max.y);
+        }
+        hint.SetActive(true);
+        Bounds swept = Bounds::Empty();
+        // A little over a whole bob, up and down again.
+        for (int frame = 0; frame < 80; ++frame) {
+            Step();
+            for (const Ref<Renderer>& part : hint.GetAllInChildren<Renderer>()) {
+                swept.Include(part->Bounds().min);
+                swept.Include(part->Bounds().max);
+            }
+        }
+        EXPECT_GT(swept.min.y, boxTop) << "the arrow points down at the box from over it";
+        EXPECT_LT(swept.max.y, kPlace.y + Room::kWallHeight) << "a room's ceiling hides none of it";
+        root.DestroyNow();
+    }
 }
 
 TEST_F(WorldTemplatesTest, ExitsLieOnTheWalkableMeshRoundTheSolids) {
