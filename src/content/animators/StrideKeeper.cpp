@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/animators/CharacterAnimation.h"
+#include "content/clips/BabyClips.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "gameplay/characters/Character.h"
@@ -44,6 +45,15 @@ float StrideKeeper::PaceFor(float speed, float heading) const {
         made = ((1 - weight) * clipSpeed + weight * fast.loop * fast.speed) / ((1 - weight) + weight * fast.loop);
     }
     return speed / (made * sweep);
+}
+
+void StrideKeeper::KeepBabyRuns() {
+    clipSpeed = BabyClips::kRunSpeed;
+    wayApart = BabyClips::kRunWayApart;
+    fast = {.speed = BabyClips::kFastRunSpeed,
+            .loop = BabyClips::kFastRunLoop,
+            .from = BabyClips::kFastRunFrom,
+            .to = BabyClips::kFastRunTo};
 }
 
 void StrideKeeper::OnFrame() {

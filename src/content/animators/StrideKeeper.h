@@ -37,6 +37,8 @@ public:
     float BlendHeading(float heading) const;
     /// The playback speed that holds a planted foot still at `speed` over the ground, `heading` degrees from ahead.
     float PaceFor(float speed, float heading) const;
+    /// Takes the baby's runs' speeds, ways and fast run: the figures its clips were made to.
+    void KeepBabyRuns();
 
 protected:
     void OnFrame() override;

@@ -6,7 +6,6 @@
 #include "combat/guns/PlayerAction.h"
 #include "content/animators/ReloadMotion.h"
 #include "content/animators/StrideKeeper.h"
-#include "content/clips/BabyClips.h"
 #include "content/defence/DefenceTemplates.h"
 #include "content/models/CharacterFigures.h"
 #include "content/models/CharacterParts.h"
@@ -216,12 +215,7 @@ void BuildBaby(SceneObject& root) {
     StrideKeeper& stride = root.Add<StrideKeeper>();
     stride.character = &player;
     stride.animator = figure.animator;
-    stride.clipSpeed = BabyClips::kRunSpeed;
-    stride.wayApart = BabyClips::kRunWayApart;
-    stride.fast = {.speed = BabyClips::kFastRunSpeed,
-                   .loop = BabyClips::kFastRunLoop,
-                   .from = BabyClips::kFastRunFrom,
-                   .to = BabyClips::kFastRunTo};
+    stride.KeepBabyRuns();
 
     SceneObject& tracker = root.AddChild("TargetTracker", {0, 0.2f, 0});
     TargetTracker& arrows = tracker.Add<TargetTracker>();

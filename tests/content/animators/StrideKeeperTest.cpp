@@ -108,12 +108,7 @@ TEST_F(StrideKeeperTest, AFootHoldsStillOnTheGroundWhicheverWayAndHoweverFastThe
         StrideKeeper& keeper = root.Add<StrideKeeper>();
         keeper.character = &baby;
         keeper.animator = figure.animator;
-        keeper.clipSpeed = BabyClips::kRunSpeed;
-        keeper.wayApart = BabyClips::kRunWayApart;
-        keeper.fast = {.speed = BabyClips::kFastRunSpeed,
-                       .loop = BabyClips::kFastRunLoop,
-                       .from = BabyClips::kFastRunFrom,
-                       .to = BabyClips::kFastRunTo};
+        keeper.KeepBabyRuns();
         figure.animator->SetBool(CharacterAnimation::kRun, true);
         const Ref<SceneObject> feet[] = {root.Find("Foot.L"), root.Find("Foot.R")};
         ASSERT_TRUE(feet[0] && feet[1]);
