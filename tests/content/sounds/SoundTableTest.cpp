@@ -288,13 +288,20 @@ TEST_F(SoundTableTest, ARidesLoopIsHeardOverTheInGameMusicForAllTheRide) {
     float music = -120;
     for (const AudioClipPtr& loop : data.bgmInGames) music = std::max(music, SustainedDb(*loop));
     music += SoundManager::kInGameMusicLevel;
-    // A ride's loop of short beats with gaps between reads loud by its beats alone and sinks into the tune.
+    // A ride's loop of short beats with gaps between reads loud by its beats alone and sinks into the tune, and
+    // under the other rides.
+    float quietest = 0;
+    float loudest = -120;
     for (const auto* rides : {&data.AudioFerris, &data.AudioTrain, &data.AudioSlide}) {
         for (const AudioClipPtr& loop : *rides) {
             SCOPED_TRACE(loop->Name());
-            EXPECT_GE(SustainedDb(*loop), music + 6);
+            const float sustained = SustainedDb(*loop);
+            EXPECT_GE(sustained, music + 6);
+            quietest = std::min(quietest, sustained);
+            loudest = std::max(loudest, sustained);
         }
     }
+    EXPECT_LE(loudest - quietest, 1.5f) << "the rides are heard as loud as each other";
 }
 
 TEST_F(SoundTableTest, EveryLoopHoldsRoundItsSeam) {
