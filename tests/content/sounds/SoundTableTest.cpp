@@ -310,6 +310,10 @@ TEST_F(SoundTableTest, EveryLoopHoldsRoundItsSeam) {
     FillSoundTable(data);
     const Ref<AudioSource> air = WorldProps::Ambience(object)._audioSource;
     ASSERT_TRUE(air && air->clip);
+    if (const char* keep = std::getenv("TIPTOE_SOUND_DIR")) {
+        std::filesystem::create_directories(keep);
+        WavFile::Write(std::filesystem::path(keep) / (air->clip->Name() + ".wav"), *air->clip);
+    }
 
     enum class Kind {
         Bed,        // held right round: its quietest stretch close to its loudest
