@@ -12,10 +12,8 @@ namespace {
 
 RunStatic<std::vector<Ref<RectTransform>>> Areas;
 
-/// Whether it is drawn: it and those it stands in are on, and no canvas among them has its drawing switched off, as
-/// the toy counter's is on a level with no toys.
-bool Drawn(const RectTransform& area) {
-    if (!area.Object().IsActiveInHierarchy()) return false;
+/// Whether no canvas it stands in has its drawing switched off, as the toy counter's is on a level with no toys.
+bool CanvasesDraw(const RectTransform& area) {
     for (Ref<SceneObject> at = &area.Object(); at; at = at->Parent()) {
         const Ref<Canvas> canvas = at->Get<Canvas>();
         if (canvas && !canvas->Enabled()) return false;
@@ -40,13 +38,15 @@ bool StandAcross(Vec2 min, Vec2 max, float gap) {
             gone = true;
             continue;
         }
-        if (across || !Drawn(*area)) continue;
+        if (across || !area->Object().IsActiveInHierarchy()) continue;
         const Rect shown = area->CanvasRect();
         // Scaled down to nothing, as the radar is between levels, it shows nothing to give way to.
         if (shown.width <= 0 || shown.height <= 0) continue;
         const Vec2 low = shown.Min() * scale;
         const Vec2 high = shown.Max() * scale;
-        across = min.x < high.x + gap && low.x < max.x + gap && min.y < high.y + gap && low.y < max.y + gap;
+        // Its canvases are looked up only for a part in the way.
+        across = min.x < high.x + gap && low.x < max.x + gap && min.y < high.y + gap && low.y < max.y + gap &&
+                 CanvasesDraw(*area);
     }
     if (gone) std::erase_if(*Areas, [](const Ref<RectTransform>& area) { return !area; });
     return across;
