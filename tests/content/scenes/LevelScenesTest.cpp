@@ -239,9 +239,9 @@ TEST_P(LevelScenesTest, EveryLobbyViewShowsTheWholeHouseOnEveryScreen) {
     LobbyViews::ExpectEveryViewShows(corners, 1, [this] { Step(); });
 }
 
-// On the playground the ferris wheel stands near the lobby views' edges: they show it whole too.
-TEST_P(LevelScenesTest, EveryLobbyViewOfThePlaygroundShowsItsFerrisWheelWhole) {
-    if (std::string(GetParam().name) != PlaygroundScene::kName) GTEST_SKIP() << "framed round the house";
+// The ferris wheel stands near the lobby views' edges, beside the house: they show it whole too, clear of the
+// lobby's buttons.
+TEST_P(LevelScenesTest, EveryLobbyViewShowsTheFerrisWheelWhole) {
     const std::vector<Ref<Ferris>> wheels = Scenes::FindAll<Ferris>();
     ASSERT_EQ(wheels.size(), 1u);
     // The gondolas hang outermost round the rim: the corners of the box round the whole wheel stand clear of it.
