@@ -2,7 +2,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "gameplay/sensors/HudAreas.h"
 #include "gameplay/world/toys/ToyDestination.h"
 #include "screens/ScreensWorld.h"
 #include "screens/hud/KillFeed.h"
@@ -78,6 +80,38 @@ TEST_F(HudTest, ClockAndTallyFollowTheLevel) {
     Manager()->OnRevive.Raise();
     EXPECT_EQ(tally.killCount, 3);
     EXPECT_FALSE(tally.killCounterItems[2]->imgDead->Object().IsActive());
+}
+
+// A name or an emote gives way to each baby icon of the tally, and not to the empty ends of the row they stand in
+// nor to its edge a few pixels under them.
+TEST_F(HudTest, TheMarksOverTheFiguresGiveWayToTheBabyIconsAndNotToTheRowAroundThem) {
+    PlayWithHud();
+    const UIKillCounter& tally = *screens.killCounter;
+    ASSERT_EQ(tally.killCounterItems.size(), 3u);
+    const float scale = Canvas::Scale();
+    const auto onScreen = [scale](const Ref<UIKillCounterItem>& icon) {
+        const Rect rect = icon->Object().Get<RectTransform>()->CanvasRect();
+        return Rect{rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+    };
+    const Rect first = onScreen(tally.killCounterItems.front());
+    const Rect middle = onScreen(tally.killCounterItems[1]);
+    const Rect last = onScreen(tally.killCounterItems.back());
+    // A name's box, kept 2 pixels clear of what it gives way to.
+    constexpr Vec2 kName{40, 12};
+    constexpr float kGap = 2;
+    const struct {
+        const char* where;
+        Vec2 at;  // the name's lower left corner
+        bool givesWay;
+    } cases[] = {
+        {"on the middle icon", middle.Center() - kName / 2.0f, true},
+        {"just under the icons", {middle.Center().x, first.y - kGap - 1.5f - kName.y}, false},
+        {"beside the last icon, in line with it", {last.Max().x + 60, last.Center().y}, false},
+        {"beside the first icon, in line with it", {first.x - 60 - kName.x, first.Center().y}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HudAreas::StandAcross(c.at, c.at + kName, kGap), c.givesWay) << c.where;
+    }
 }
 
 /// The toy counter opens at one and follows the toy box; a level with no toys shows none.

@@ -26,6 +26,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/sensors/HudAreas.h"
 #include "gameplay/world/boxes/HideBox.h"
 #include "screens/radar/MapRadarTextureCapture.h"
 #include "screens/radar/UIRadar.h"
@@ -283,6 +284,8 @@ Quenda::UIRadar& Radar() {
     rim.raycastTarget = false;
     // Found by the levels from the start; shown from level 2 on once a level starts.
     rect.Object().SetLocalScale(0);
+    // The names and emotes over the figures give way to it while it is shown, as to the HUD's other parts.
+    HudAreas::GiveWayTo(&rect);
     return radar;
 }
 

@@ -318,9 +318,11 @@ const LevelSite::Segment kSeekerStarts[] = {
     {"west gate", {-84, 0, 24}, 90, 10},
 };
 
+/// From the back the ferris wheel and the toy train stand on either side of the house: the view stands back far
+/// enough for the kept picture to hold both, clear of the lobby's buttons.
 const LevelSite::MapView kMapViews[] = {
     {"front view", {72, 82, -132}, {0, 4, 16}, 38, LevelSite::kHouseAcross},
-    {"back view", {-84, 88, 152}, {0, 4, 18}, 38, LevelSite::kHouseAcross},
+    {"back view", {-104, 105, 179}, {-3, 4, 18}, 40, LevelSite::kHouseAcross},
     {"over the house", {-8, 132, -62}, {0, 0, 20}, 46, LevelSite::kHouseAcross},
 };
 

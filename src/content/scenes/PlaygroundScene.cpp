@@ -138,9 +138,11 @@ const LevelSite::Segment kSeekerStarts[] = {
     {"west gate", {-74, 0, 36}, 90, 12},
 };
 
+/// From the grove the ferris wheel and the toy train stand on either side, near the view: it stands back and looks a
+/// little toward the wheel, so that a screen of the kept width sees both whole.
 const LevelSite::MapView kMapViews[] = {
     {"from the gate", {10, 72, -116}, {0, 0, 4}, 40, LevelSite::kHouseAcross},
-    {"from the grove", {-10, 72, 116}, {0, 0, -4}, 40, LevelSite::kHouseAcross},
+    {"from the grove", {-20, 86, 140}, {-8, 0, -4}, 40, LevelSite::kHouseAcross},
     {"over the park", {-12, 124, -46}, {0, 0, -6}, 48, LevelSite::kHouseAcross},
 };
 

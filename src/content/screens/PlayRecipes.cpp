@@ -55,7 +55,10 @@ UiImage& Pill(SceneObject& parent, std::string name, Vec2 anchor, Vec2 position,
 
 const TemplateOf<UIKillCounterItem>& KillCounterIcon() {
     static const TemplateOf<UIKillCounterItem> icon("UIKillCounterItem", [](SceneObject& root) {
-        root.Add<RectTransform>().sizeDelta = Vec2(64);
+        RectTransform& rect = root.Add<RectTransform>();
+        rect.sizeDelta = Vec2(64);
+        // Each icon is given way to, not the row it stands in: the row is wider and taller than the icons it holds.
+        HudAreas::GiveWayTo(&rect);
         UIKillCounterItem& item = root.Add<UIKillCounterItem>();
         UiImage& face = root.Add<UiImage>(ScreenIcons::Get(Icon::Baby));
         face.raycastTarget = false;
@@ -181,11 +184,11 @@ Quenda::Crandle::UIGameplay& Hud(SceneObject& canvas, MasterScreens& screens) {
     pause.NameBy(gameplay, "btnSetting");
     gameplay.btnSetting = pause;
     gameplay.gameplayViews = {hud};
-    // The names and emotes over the figures give way to the rows along the top rather than show through them.
+    // The names and emotes over the figures give way to the rows along the top rather than show through them; the
+    // baby icons of the tally are given way to as each is made.
     for (const Ref<RectTransform>& row :
          {clockPill.Get<RectTransform>(), info.Get<RectTransform>(), hiderIcon.Rect(), levelInfo.hiderCount->Rect(),
-          seekerIcon.Rect(), levelInfo.seekerCount->Rect(), Ref<RectTransform>(&tally), toyPill.Get<RectTransform>(),
-          pause.Get<RectTransform>()}) {
+          seekerIcon.Rect(), levelInfo.seekerCount->Rect(), toyPill.Get<RectTransform>(), pause.Get<RectTransform>()}) {
         HudAreas::GiveWayTo(row);
     }
     LevelHudFeed& feedLevel = root.Add<LevelHudFeed>();

@@ -145,15 +145,28 @@ std::vector<AudioClipPtr> TrainStart() {
 
 std::vector<AudioClipPtr> Train() {
     return LoopPair("train", [](float pitch) {
-        // Chugga-chugga, and the clack of the rail joints. Each chuff runs nearly into the next and the clack and
-        // the thud stay under it: short puffs with gaps read loud by their beats alone and sank into the music.
+        // Chugga-chugga over the rumble of the wheels, and the clack of the rail joints. Each chuff runs into the
+        // next and the clack and the thud stay under it: short puffs with gaps read loud by their beats alone, and
+        // sank into the music some 4 dB under the other rides.
         Song song(148);
-        const Sound chuff = Puff(2500 * pitch, 1400 * pitch, 0.17f, 0.2f, 0.9f, 61);
+        const Sound chuff = Puff(2500 * pitch, 1400 * pitch, 0.25f, 0.3f, 0.9f, 61);
         const Sound clack =
             Sound().Add(Tone(Wave::Sine, 600 * pitch).Fm(2.3f, 1.5f, 0.01f).Hold(0.005f).Release(0.05f).Volume(0.3f));
-        song.Drum(chuff, "X.x.X.x.");
-        song.Drum(clack, "x...x.x.");
-        song.Drum(Thud(90 * pitch, 0.1f, 0.3f), "x...x...");
+        song.Drum(chuff, "x.x.x.x.");
+        song.Drum(clack, "x...x.x.", 0.5f);
+        song.Drum(Thud(90 * pitch, 0.1f, 0.3f), "x...x...", 0.5f);
+        // The rumble is held right round the loop and let go over the start of the next time round.
+        const float loop = song.Length();
+        constexpr float kOverlap = 0.2f;
+        song.Drum(Sound().Add(Tone(Wave::Noise)
+                                  .Attack(kOverlap)
+                                  .Decay(0, 1)
+                                  .Hold(loop)
+                                  .Release(kOverlap)
+                                  .LowPass(420 * pitch, 1.2f)
+                                  .Volume(2.0f)
+                                  .Seed(65)),
+                  "x.......");
         return song;
     });
 }

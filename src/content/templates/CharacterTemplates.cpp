@@ -29,6 +29,7 @@
 #include "gameplay/disguise/Effectable.h"
 #include "gameplay/disguise/Transformation.h"
 #include "gameplay/sensors/CharacterDetector.h"
+#include "gameplay/sensors/DriftGiveWay.h"
 #include "gameplay/sensors/EmojiHandler.h"
 #include "gameplay/sensors/NameTag.h"
 #include "gameplay/sensors/Shadow.h"
@@ -203,6 +204,8 @@ void BabyFeelings(SceneObject& root, Character& character) {
     };
     character.LoveFX = &drift("LoveFX", Palette::kCoral, 6, 1.5f);
     character.SleepingFX = &drift("SleepingFX", Palette::kCream, 2.5f, 0.7f);
+    // A baby laid down near the top of the view would have its sleep drift up among the HUD's icons.
+    character.SleepingFX->Object().Add<DriftGiveWay>().drift = character.SleepingFX;
 }
 
 void BuildBaby(SceneObject& root) {

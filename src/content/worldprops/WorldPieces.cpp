@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "content/models/Palette.h"
 #include "content/props/Prop.h"
@@ -12,6 +13,7 @@
 #include "content/templates/EffectTemplates.h"
 #include "core/GameLayers.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Image.h"
@@ -115,14 +117,72 @@ constexpr PropRecipe kRedRing{"RedRing", BuildRedRing};
 constexpr PropRecipe kPondWater{"Pond", BuildPond};
 constexpr PropRecipe kLamp{"Lamp", BuildLamp};
 
-/// The yard outside: a soft breeze with birds calling now and then, eight seconds that loop.
+/// The kinds of call the yard's birds make.
+enum class Call { Chirp, Tweets, Trill, Whistle, TwoNotes, kCount };
+
+/// One bird's call at about `hertz`: each kind has a shape of its own, and `draw` varies it a little.
+Sound BirdCall(Call kind, float hertz, float volume, RandomGenerator& draw) {
+    Sound call;
+    switch (kind) {
+        case Call::Chirp:
+            // One note that rises.
+            call.Add(SoundKit::Blip(hertz, draw.Range(3.0f, 6.0f), draw.Range(0.06f, 0.09f), volume));
+            break;
+        case Call::Tweets: {
+            // Two to four quick notes, each a little lower than the last.
+            const int notes = draw.Range(2, 5);
+            const float gap = draw.Range(0.1f, 0.16f);
+            for (int i = 0; i < notes; ++i) {
+                call.Add(SoundKit::Blip(hertz * std::pow(0.96f, static_cast<float>(i)), 4, 0.06f, volume), i * gap);
+            }
+            break;
+        }
+        case Call::Trill: {
+            // Quick ticks on one high note, fading in and out.
+            const int ticks = draw.Range(6, 10);
+            for (int i = 0; i < ticks; ++i) {
+                const float swell = std::sin(kPi * (i + 0.5f) / ticks);
+                call.Add(SoundKit::Blip(hertz * 1.2f, 2, 0.03f, volume * (0.5f + 0.5f * swell)), i * 0.045f);
+            }
+            break;
+        }
+        case Call::Whistle:
+            // A longer note that falls, with a flutter.
+            call.Add(Tone(Wave::Sine, hertz)
+                         .Sweep(-draw.Range(3.0f, 6.0f))
+                         .Vibrato(draw.Range(18.0f, 26.0f), 30)
+                         .Attack(0.02f)
+                         .Hold(draw.Range(0.16f, 0.26f))
+                         .Release(0.06f)
+                         .Volume(volume * 0.8f));
+            break;
+        default:
+            // A high note then a lower one.
+            call.Add(Tone(Wave::Sine, hertz).Sweep(1).Attack(0.01f).Hold(0.12f).Release(0.04f).Volume(volume * 0.8f));
+            call.Add(Tone(Wave::Sine, hertz * draw.Range(0.78f, 0.85f))
+                         .Sweep(-1)
+                         .Attack(0.01f)
+                         .Hold(0.16f)
+                         .Release(0.05f)
+                         .Volume(volume * 0.8f),
+                     0.2f);
+            break;
+    }
+    return call;
+}
+
+/// The yard outside: a soft breeze with birds calling now and then, 48 seconds that loop. The calls are drawn once
+/// from a generator of their own: of several kinds, at their own pitches, near and far, with gaps that never repeat
+/// a rhythm, and now and then one answered by another bird, so that the loop is not heard going round within a
+/// level.
 AudioClipPtr YardAmbience() {
     return SoundKit::CachedLoop(
         "yard ambience",
         [] {
-            // Half a second a step, sixteen steps: one hit of the whole yard at the start of the loop.
+            // Half a second a step, 96 steps: one hit of the whole yard at the start of the loop.
             Song song(60, 4, 2);
-            const float length = song.StepSeconds() * 16;
+            constexpr int kSteps = 96;
+            const float length = song.StepSeconds() * kSteps;
             // The breeze is held right round the loop and let go over the start of the next time round as that one
             // comes in, so the air never drops out at the seam.
             constexpr float kOverlap = 0.2f;
@@ -134,10 +194,20 @@ AudioClipPtr YardAmbience() {
                                          .LowPass(540, 1.2f)
                                          .Volume(0.04f)
                                          .Seed(11));
-            const float calls[][2] = {{0.8f, 3200},  {0.95f, 3600}, {3.1f, 2800}, {3.22f, 3100},
-                                      {3.34f, 2900}, {5.9f, 3400},  {6.05f, 3900}};
-            for (const auto& [at, hertz] : calls) yard.Add(SoundKit::Blip(hertz, 4, 0.07f, 0.06f), at);
-            song.Drum(yard, "x...............");
+            RandomGenerator draw(23);
+            // A call rings on past the loop's end into its start.
+            for (float at = draw.Range(0.5f, 1.5f); at < length; at += draw.Range(1.2f, 4.5f)) {
+                const auto kind = static_cast<Call>(draw.Range(0, static_cast<int>(Call::kCount)));
+                const float hertz = draw.Range(2600.0f, 4200.0f);
+                const float volume = draw.Range(0.03f, 0.06f);
+                yard.Add(BirdCall(kind, hertz, volume, draw), at);
+                // Another bird answers, a little way off.
+                if (draw.Value() < 0.25f) {
+                    at += draw.Range(0.6f, 1.1f);
+                    yard.Add(BirdCall(kind, hertz * draw.Range(0.9f, 1.1f), volume * 0.7f, draw), at);
+                }
+            }
+            song.Drum(yard, std::string(1, 'x') + std::string(kSteps - 1, '.'));
             return song;
         },
         SoundKit::Loudness::kAir);

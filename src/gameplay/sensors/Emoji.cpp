@@ -55,24 +55,7 @@ void Emoji::OnLateFrame() {
 }
 
 bool Emoji::StandsAmongHud() const {
-    if (!camera) return false;
-    const Bounds drawn = DrawnBounds(Object());
-    if (drawn.min.x > drawn.max.x) return false;
-    Vec3 corners[8];
-    for (int i = 0; i < 8; ++i) {
-        corners[i] = {i & 1 ? drawn.max.x : drawn.min.x, i & 2 ? drawn.max.y : drawn.min.y,
-                      i & 4 ? drawn.max.z : drawn.min.z};
-    }
-    camera->WorldToScreenPoints(corners);
-    Vec2 low(kInfinity);
-    Vec2 high(-kInfinity);
-    for (const Vec3& corner : corners) {
-        // Reaching behind the camera it is beside it, not on the screen's top rows.
-        if (corner.z <= 0) return false;
-        low = glm::min(low, Vec2(corner));
-        high = glm::max(high, Vec2(corner));
-    }
-    return HudAreas::StandAcross(low, high, kGap);
+    return camera && HudAreas::StandAcross(*camera, DrawnBounds(Object()), kGap);
 }
 
 void Emoji::SetOpacity(float opacity) {

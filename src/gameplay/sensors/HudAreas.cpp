@@ -4,12 +4,22 @@
 #include <vector>
 
 #include "engine/base/RunStatic.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
 
 RunStatic<std::vector<Ref<RectTransform>>> Areas;
+
+/// Whether no canvas it stands in has its drawing switched off, as the toy counter's is on a level with no toys.
+bool CanvasesDraw(const RectTransform& area) {
+    for (Ref<SceneObject> at = &area.Object(); at; at = at->Parent()) {
+        const Ref<Canvas> canvas = at->Get<Canvas>();
+        if (canvas && !canvas->Enabled()) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -30,12 +40,34 @@ bool StandAcross(Vec2 min, Vec2 max, float gap) {
         }
         if (across || !area->Object().IsActiveInHierarchy()) continue;
         const Rect shown = area->CanvasRect();
+        // Scaled down to nothing, as the radar is between levels, it shows nothing to give way to.
+        if (shown.width <= 0 || shown.height <= 0) continue;
         const Vec2 low = shown.Min() * scale;
         const Vec2 high = shown.Max() * scale;
-        across = min.x < high.x + gap && low.x < max.x + gap && min.y < high.y + gap && low.y < max.y + gap;
+        // Its canvases are looked up only for a part in the way.
+        across = min.x < high.x + gap && low.x < max.x + gap && min.y < high.y + gap && low.y < max.y + gap &&
+                 CanvasesDraw(*area);
     }
     if (gone) std::erase_if(*Areas, [](const Ref<RectTransform>& area) { return !area; });
     return across;
+}
+
+bool StandAcross(const Camera& view, const Bounds& drawn, float gap) {
+    if (drawn.min.x > drawn.max.x) return false;
+    Vec3 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        corners[i] = {i & 1 ? drawn.max.x : drawn.min.x, i & 2 ? drawn.max.y : drawn.min.y,
+                      i & 4 ? drawn.max.z : drawn.min.z};
+    }
+    view.WorldToScreenPoints(corners);
+    Vec2 low(kInfinity);
+    Vec2 high(-kInfinity);
+    for (const Vec3& corner : corners) {
+        if (corner.z <= 0) return false;
+        low = glm::min(low, Vec2(corner));
+        high = glm::max(high, Vec2(corner));
+    }
+    return StandAcross(low, high, gap);
 }
 
 }  // namespace HudAreas

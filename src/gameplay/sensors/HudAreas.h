@@ -3,15 +3,20 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Math.h"
 
+class Camera;
 class RectTransform;
 
-/// The parts of the HUD that the marks over the figures, their names and their emotes, give way to while a part is
-/// shown, rather than stand among its icons.
+/// The parts of the HUD that the marks over the figures, their names, their emotes and the drift of sleep over a
+/// baby laid down, give way to while a part is shown, rather than stand among its icons.
 namespace HudAreas {
 
 /// A part to give way to; one gone drops out as the list is next read.
 void GiveWayTo(const Ref<RectTransform>& area);
 /// Whether a shown part stands across the box from `min` to `max` on screen, in pixels, or nearer to it than `gap`.
+/// A part switched off, or scaled down to nothing, is not shown.
 bool StandAcross(Vec2 min, Vec2 max, float gap);
+/// The same for the picture through `view` of what is drawn within `drawn` in the world; a box reaching behind the
+/// camera is beside it, not on the screen's top rows.
+bool StandAcross(const Camera& view, const Bounds& drawn, float gap);
 
 }  // namespace HudAreas

@@ -239,6 +239,20 @@ TEST_P(LevelScenesTest, EveryLobbyViewShowsTheWholeHouseOnEveryScreen) {
     LobbyViews::ExpectEveryViewShows(corners, 1, [this] { Step(); });
 }
 
+// The ferris wheel stands near the lobby views' edges, beside the house: they show it whole too, clear of the
+// lobby's buttons.
+TEST_P(LevelScenesTest, EveryLobbyViewShowsTheFerrisWheelWhole) {
+    const std::vector<Ref<Ferris>> wheels = Scenes::FindAll<Ferris>();
+    ASSERT_EQ(wheels.size(), 1u);
+    // The gondolas hang outermost round the rim: the corners of the box round the whole wheel stand clear of it.
+    std::vector<Vec3> corners;
+    for (const Ref<FerrisBox>& gondola : wheels.front()->ferrisBoxes) {
+        for (const Vec3& corner : LobbyViews::DrawnCorners(gondola->Object())) corners.push_back(corner);
+    }
+    ASSERT_FALSE(corners.empty());
+    LobbyViews::ExpectEveryViewShows(corners, 1, [this] { Step(); });
+}
+
 TEST_P(LevelScenesTest, TheBigHousesJumpsShortenTheWayDownAndOverTheGardenWall) {
     if (std::string(GetParam().name) != BigHouseScene::kName) GTEST_SKIP() << "the playground has no jumps";
     // Down from the balcony's gap into the hall, not round by the stairs; and never back up that way.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/LevelSite.h"
+#include "content/scenes/LobbyCamera.h"
 #include "core/level/LevelManager.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
@@ -21,8 +22,9 @@ namespace LobbyViews {
 inline const Vec2 kScreens[] = {{1280, 720}, {1920, 1080}, {800, 600}, {720, 1280}, {1080, 1920}};
 
 /// Checks every lobby view of the loaded level on every screen: `points` fall on the screen, within `across` of its
-/// middle (1 at its sides) and within its height, and on a tall screen clear of the strip at its left that the
-/// lobby's buttons stand over; on a screen as wide as 4:3 or wider the view is as it was framed.
+/// middle (1 at its sides) and within its height, and clear of the strip at its left that the lobby's buttons stand
+/// over; on a screen wide enough that the view's kept picture clears the strip from the middle, the view is as it
+/// was framed.
 /// `step` runs a frame, for the views to work their poses out again.
 inline void ExpectEveryViewShows(std::span<const Vec3> points, float across, const std::function<void()>& step) {
     const Ref<LevelManager> level = LevelManager::Instance;
@@ -38,7 +40,9 @@ inline void ExpectEveryViewShows(std::span<const Vec3> points, float across, con
             SCOPED_TRACE(testing::Message() << view->Object().Name() << " at " << screen.x << "x" << screen.y);
             view->UpdatePose(0);
             const CameraPose& pose = view->Pose();
-            if (aspect >= 4.0f / 3.0f) {
+            const auto* lobby = dynamic_cast<const LobbyCamera*>(view.Get());
+            const float kept = lobby ? lobby->keptAspect : 0;
+            if (aspect * (1 - 2 * LevelSite::kLobbyButtonsAcross) >= kept) {
                 EXPECT_EQ(pose.fieldOfView, view->fieldOfView);
                 EXPECT_EQ(pose.position, view->Object().Position());
             }
@@ -51,10 +55,8 @@ inline void ExpectEveryViewShows(std::span<const Vec3> points, float across, con
                 const Vec2 seen = Vec2(local.x / (up * aspect), local.y / up) / local.z;
                 EXPECT_LE(std::abs(seen.x), across) << "across, at " << at.x << " " << at.y << " " << at.z;
                 EXPECT_LE(std::abs(seen.y), 1) << "up, at " << at.x << " " << at.y << " " << at.z;
-                if (aspect < 1) {
-                    EXPECT_GE(seen.x, 2 * LevelSite::kLobbyButtonsAcross - 1)
-                        << "under the buttons, at " << at.x << " " << at.y << " " << at.z;
-                }
+                EXPECT_GE(seen.x, 2 * LevelSite::kLobbyButtonsAcross - 1)
+                    << "under the buttons, at " << at.x << " " << at.y << " " << at.z;
             }
         }
     }

@@ -288,13 +288,20 @@ TEST_F(SoundTableTest, ARidesLoopIsHeardOverTheInGameMusicForAllTheRide) {
     float music = -120;
     for (const AudioClipPtr& loop : data.bgmInGames) music = std::max(music, SustainedDb(*loop));
     music += SoundManager::kInGameMusicLevel;
-    // A ride's loop of short beats with gaps between reads loud by its beats alone and sinks into the tune.
+    // A ride's loop of short beats with gaps between reads loud by its beats alone and sinks into the tune, and
+    // under the other rides.
+    float quietest = 0;
+    float loudest = -120;
     for (const auto* rides : {&data.AudioFerris, &data.AudioTrain, &data.AudioSlide}) {
         for (const AudioClipPtr& loop : *rides) {
             SCOPED_TRACE(loop->Name());
-            EXPECT_GE(SustainedDb(*loop), music + 6);
+            const float sustained = SustainedDb(*loop);
+            EXPECT_GE(sustained, music + 6);
+            quietest = std::min(quietest, sustained);
+            loudest = std::max(loudest, sustained);
         }
     }
+    EXPECT_LE(loudest - quietest, 1.5f) << "the rides are heard as loud as each other";
 }
 
 TEST_F(SoundTableTest, EveryLoopHoldsRoundItsSeam) {
@@ -303,6 +310,10 @@ TEST_F(SoundTableTest, EveryLoopHoldsRoundItsSeam) {
     FillSoundTable(data);
     const Ref<AudioSource> air = WorldProps::Ambience(object)._audioSource;
     ASSERT_TRUE(air && air->clip);
+    if (const char* keep = std::getenv("TIPTOE_SOUND_DIR")) {
+        std::filesystem::create_directories(keep);
+        WavFile::Write(std::filesystem::path(keep) / (air->clip->Name() + ".wav"), *air->clip);
+    }
 
     enum class Kind {
         Bed,        // held right round: its quietest stretch close to its loudest

@@ -1,10 +1,13 @@
 #include "core/cosmetics/StandardShaderUtils.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/world/WorldLabel.h"
+#include "gameplay/sensors/DriftGiveWay.h"
 #include "gameplay/sensors/Emoji.h"
 #include "gameplay/sensors/HudAreas.h"
 #include "gameplay/sensors/NameTag.h"
@@ -167,19 +170,35 @@ TEST_F(NameTagTest, ANameStandsWholeOnScreenOrFadesWhereTheEdgeWouldCutIt) {
     }
 }
 
-// A name gives way to a part of the HUD it stands under while that is shown.
+// A name gives way to a part of the HUD it stands under while that is shown, however the part is hidden.
 TEST_F(NameTagTest, ANameGivesWayToThePartsOfTheHudItIsToldOf) {
-    RectTransform& row = UpperHalfOfTheHud();
+    const struct {
+        const char* hidden;
+        void (*hide)(RectTransform& row);
+    } cases[] = {
+        {"switched off", [](RectTransform& row) { row.Object().SetActive(false); }},
+        // As the radar is between levels.
+        {"scaled to nothing", [](RectTransform& row) { row.Object().SetLocalScale(0); }},
+        // As the toy counter is on a level with no toys.
+        {"its canvas not drawn", [](RectTransform& row) { row.Object().Add<Canvas>().SetEnabled(false); }},
+    };
     const Rect screen = Camera::Main()->PixelRect();
-    NameTag& under = Character("Pip", RootUnder({screen.Center().x, screen.Max().y - 60}));
-    NameTag& below = Character("Lulu", RootUnder({screen.Center().x, screen.y + 60}));
-    Run(1);
-    EXPECT_LT(Opacity(under), 0.01f);
-    EXPECT_GT(Opacity(below), 0.99f) << "clear of the row";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hidden);
+        RectTransform& row = UpperHalfOfTheHud();
+        NameTag& under = Character("Pip", RootUnder({screen.Center().x, screen.Max().y - 60}));
+        NameTag& below = Character("Lulu", RootUnder({screen.Center().x, screen.y + 60}));
+        Run(1);
+        EXPECT_LT(Opacity(under), 0.01f);
+        EXPECT_GT(Opacity(below), 0.99f) << "clear of the row";
 
-    row.Object().SetActive(false);
-    Run(1);
-    EXPECT_GT(Opacity(under), 0.99f) << "the row hidden";
+        c.hide(row);
+        Run(1);
+        EXPECT_GT(Opacity(under), 0.99f) << "the row hidden";
+        under.root->DestroyNow();
+        below.root->DestroyNow();
+        row.Object().Root().DestroyNow();
+    }
 }
 
 // An emote over a head gives way to the same parts of the HUD, see-through while it fades and solid again once clear.
@@ -216,6 +235,34 @@ TEST_F(NameTagTest, AnEmoteGivesWayToThePartsOfTheHudAsANameDoes) {
     Run(1);
     EXPECT_GT(opacity(under), 0.99f) << "the row hidden";
     EXPECT_FALSE(seeThrough(under)) << "and drawn solid again";
+}
+
+// The drift of sleep over a baby laid down gives way to the same parts, and shows in its own colours once clear.
+TEST_F(NameTagTest, ASleepDriftGivesWayToThePartsOfTheHudAsANameDoes) {
+    RectTransform& row = UpperHalfOfTheHud();
+    const Rect screen = Camera::Main()->PixelRect();
+    const auto drift = [](const char* name, Vec3 at) -> DriftGiveWay& {
+        SceneObject& over = SceneObject::Create(name).AddChild("SleepingFX", {0, 4, 0});
+        over.Root().SetPosition(at);
+        ParticleSystem& fx = over.Add<ParticleSystem>();
+        fx.looping = true;
+        fx.startSpeed = 0.5f;
+        fx.startColor = kWhite.WithAlpha(0.8f);
+        DriftGiveWay& give = over.Add<DriftGiveWay>();
+        give.drift = &fx;
+        return give;
+    };
+    DriftGiveWay& under = drift("Pip", RootUnder({screen.Center().x, screen.Max().y - 60}));
+    DriftGiveWay& below = drift("Lulu", RootUnder({screen.Center().x, screen.y + 60}));
+    Run(1);
+    EXPECT_LT(under.drift->startColor.a, 0.01f);
+    EXPECT_LT(under.drift->endColor.a, 0.01f);
+    EXPECT_FLOAT_EQ(below.drift->startColor.a, 0.8f) << "clear of the row";
+
+    row.Object().SetActive(false);
+    Run(1);
+    EXPECT_FLOAT_EQ(under.drift->startColor.a, 0.8f) << "the row hidden";
+    EXPECT_FLOAT_EQ(under.drift->endColor.a, 0) << "its own colours again";
 }
 
 }  // namespace

@@ -169,6 +169,38 @@ TEST_F(RidesTest, ARiderWhoBoardsTheSledWhileTheLastOneHopsOffRidesItDownAndOff)
     EXPECT_TRUE(IsNear(second.Object().Position(), slide.outPos->Position(), 0.15f));
 }
 
+// The wheel stands still again as its rider hops off, and the ride's button comes back while the rider is in the
+// air, for the gondola it leaves or one beside it: a tap then must not seat the rider again, which left it free on
+// the ground while the wheel turned empty and then pulled it back to the exit from wherever it had gone.
+TEST_F(RidesTest, AGondolasRiderCannotBoardTheWheelAgainWhileHoppingOff) {
+    const struct {
+        const char* tapped;
+        size_t gondola;
+    } cases[] = {{"the gondola it leaves", 1}, {"the next one round", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tapped);
+        Restart();
+        BakeAndMap();
+        finished = 0;
+        Ferris& wheel = MakeWheel();
+        FerrisBox& box = *wheel.ferrisBoxes[1];
+        Step();
+        Character& baby = SpawnUser(kAIHider, wheel.Object().Position() + Vec3(3, 0, 3));
+        ASSERT_TRUE(box.Interact(Hands(baby)));
+        ASSERT_TRUE(PlayUntil(5, [&] { return wheel.IsGoing(); }));
+        ASSERT_TRUE(PlayUntil(5, [&] { return !wheel.IsGoing(); }));
+        ASSERT_EQ(finished, 0) << "still in the air";
+        EXPECT_FALSE(wheel.ferrisBoxes[c.gondola]->Interact(Hands(baby)));
+        ASSERT_TRUE(RideToTheEnd(1));
+        EXPECT_TRUE(baby.CanDie());
+        EXPECT_FALSE(baby.Object().Parent());
+        Run(2);
+        EXPECT_FALSE(wheel.IsGoing()) << "no empty turn";
+        EXPECT_TRUE(IsNear(baby.Object().Position(), box.outPos1->Position(), 0.15f)) << "left where it landed";
+        EXPECT_TRUE(wheel.ferrisBoxes[c.gondola]->Interact(Hands(baby))) << "and free to ride again";
+    }
+}
+
 TEST_F(RidesTest, ARiderWhoDiedOnTheWayGetsNoBodyBack) {
     Trampoline& trampoline = MakeTrampoline();
     Step();

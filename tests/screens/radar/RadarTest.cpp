@@ -1,9 +1,12 @@
 #include "content/metascreens/MetaScreenRecipes.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/characters/Character.h"
+#include "gameplay/sensors/HudAreas.h"
 #include "screens/radar/MapRadarTextureCapture.h"
 #include "screens/radar/UIRadar.h"
 #include "support/EngineTest.h"
@@ -144,6 +147,24 @@ TEST_F(RadarTest, ALevelsMapGoesWithItUnlessANewerOneIsInPlace) {
         // The map lives only for this round: the newer level goes before it does.
         if (newer) newer->DestroyNow();
     }
+}
+
+// Names and emotes give way to the radar while it shows, not while it is scaled away before a level or switched off
+// after one: scaled to nothing it would still stand as a point at its corner.
+TEST_F(RadarTest, TheMarksOverTheFiguresGiveWayToTheRadarOnlyWhileItShows) {
+    const Rect face = radar->Object().Get<RectTransform>()->CanvasRect();
+    const Vec2 corner = face.Max() * Canvas::Scale();
+    const auto across = [corner] { return HudAreas::StandAcross(corner - Vec2(10), corner + Vec2(10), 2); };
+    EXPECT_TRUE(across()) << "shown";
+    radar->Object().SetLocalScale(0);
+    Step();
+    EXPECT_FALSE(across()) << "scaled away";
+    radar->Object().SetLocalScale(1);
+    Step();
+    EXPECT_TRUE(across()) << "shown again";
+    radar->OnCleared();
+    Step();
+    EXPECT_FALSE(across()) << "switched off";
 }
 
 }  // namespace

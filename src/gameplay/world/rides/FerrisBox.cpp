@@ -9,6 +9,18 @@ bool FerrisBox::CanInteract() const {
     return ferris && !ferris->IsGoing();
 }
 
+bool FerrisBox::Interact(::SceneObject& caller) {
+    // The wheel stands again as its rider hops off, and the ride's button comes back for the gondolas round the
+    // rider: seated again in the air, the rider was let go on the ground with the wheel turning empty, and pulled
+    // back to the exit from wherever it had gone once the wheel stopped.
+    if (ferris) {
+        for (const Ref<FerrisBox>& gondola : ferris->ferrisBoxes) {
+            if (gondola && gondola->effectable) return false;
+        }
+    }
+    return BeginRide(caller, true);
+}
+
 void FerrisBox::OnStartEffect() {
     ::Character* rider = CharacterOf(effectable);
     if (!rider) return;

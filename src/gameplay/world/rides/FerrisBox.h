@@ -18,7 +18,9 @@ public:
 
     /// Free while the wheel stands.
     bool CanInteract() const override;
-    bool Interact(::SceneObject& caller) override { return BeginRide(caller, true); }
+    /// Refused too while a gondola's rider is still hopping off: one gondola rides at a time, until its rider is
+    /// off.
+    bool Interact(::SceneObject& caller) override;
     Signal<Ref<IInteractable>>& FinishedInteraction() override { return finishedInteraction; }
     void EndMoverNClearEffectable() override;
     using Effector::EndMoverNClearEffectable;
