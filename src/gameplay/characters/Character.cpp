@@ -50,6 +50,9 @@ constexpr int kAvoidanceIds = 100;
 /// How far from the mesh a character may be enabled and still find it, in units.
 constexpr float kFindMeshDistance = 100;
 constexpr float kArrestFadeSeconds = 0.3f;
+/// How fast a figure comes back onto its character once the agent lets go, in units a second: a baby's lift of 0.2
+/// within the 0.2 s that a catch takes to settle it in the seeker's arms.
+constexpr float kFigureSettleSpeed = 1;
 /// Frames an attack's trigger is given to reach the catch animation.
 constexpr int kAttackGraceFrames = 2;
 constexpr float kInArmFadeSeconds = 1;
@@ -202,6 +205,22 @@ int Character::UsedAvoidanceIds() {
 
 void Character::OnFrame() {
     if (!canMove_ && Anim()) Anim()->SetBool(kRun, false);
+}
+
+void Character::OnLateFrame() {
+    StandFigureOnFloor();
+}
+
+void Character::StandFigureOnFloor() {
+    if (!aliveAnimator) return;
+    // The mesh lies on the floor and the agent holds the character its base offset off it, so the figure makes up
+    // for the offset while the agent has the character. Held by anything else (arms, a seat, a futon), the figure
+    // stands on the character's own position again, eased down so that it does not drop at the handover.
+    SceneObject& figure = aliveAnimator->Object();
+    const float lift = navAgent && navAgent->IsActiveAndEnabled() ? -navAgent->baseOffset : 0;
+    const Vec3 local = figure.LocalPosition();
+    const float y = lift > local.y ? lift : MoveTowards(local.y, lift, kFigureSettleSpeed * Time::Delta());
+    if (y != local.y) figure.SetLocalPosition({local.x, y, local.z});
 }
 
 void Character::SetRole(::Role role) {

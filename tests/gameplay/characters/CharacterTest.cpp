@@ -1,10 +1,12 @@
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/progress/PlayerDataManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "gameplay/ai/AIMover.h"
 #include "gameplay/characters/CollectibleResource.h"
 #include "gameplay/characters/Collector.h"
 #include "gameplay/characters/Futon.h"
@@ -63,6 +65,31 @@ TEST_F(CharacterTest, ListenersSeeACaughtHiderStillAliveAndThenItIsNot) {
     EXPECT_FALSE(seeker.IsAttacking());
     EXPECT_TRUE(seeker.CanMove());
     EXPECT_FALSE(seeker.CurrentTarget());
+}
+
+// The agent holds a baby its base offset off the mesh, which lies on the floor: the figure makes up for it while the
+// agent has the baby, and stands on the baby's own position again once the baby is in a seeker's arms.
+TEST_F(CharacterTest, ABabysFigureStandsOnTheFloorWhileItsAgentHasItAndInArmsOnceCaught) {
+    Character& seeker = Spawn(kAISeeker, {0, 0, 0});
+    Character& hider = Spawn(kAIHider, {0, 0, 4});
+    hider.aliveAnimator = &hider.Object().AddChild("figure").Add<Animator>();
+    const SceneObject& figure = hider.aliveAnimator->Object();
+    // Taken over and let go, as a level sets its characters up: the agent places the baby with its offset.
+    hider.BeginReTransform();
+    hider.EndReTransform();
+    seeker.SetCanMove(false);
+    hider.SetCanMove(false);
+    Step();
+    EXPECT_NEAR(hider.Object().Position().y, AIMover::kBabyBaseOffset, 0.02f);
+    EXPECT_NEAR(figure.Position().y, 0, 0.02f) << "on the floor";
+
+    seeker.AttackIfFoundTarget();
+    seeker.Catch();
+    ASSERT_TRUE(hider.Object().IsUnder(seeker.Object()));
+    Step();
+    EXPECT_GT(figure.LocalPosition().y, 0) << "eased down, not dropped";
+    Run(0.25);
+    EXPECT_EQ(figure.LocalPosition(), Vec3(0));
 }
 
 TEST_F(CharacterTest, TheReviveOfferOpensOnlyOnceTheSleeperLiesOnTheFuton) {
