@@ -69,6 +69,9 @@ constexpr float kSquashSeconds = 5;
 constexpr float kSquashDelay = 0.65f;
 /// The futon is laid this far from the seeker along its middle's up axis, in units.
 constexpr float kFutonReach = 5;
+/// A futon laid nearer than this to the seeker lies under its own feet: the mat reaches 1.3 to either side of its
+/// middle, and the seeker stands 1 round its own.
+constexpr float kFutonClearance = 2.5f;
 constexpr float kLayDownSeconds = 1.3f;
 constexpr float kTurnDownSeconds = 1;
 
@@ -539,7 +542,14 @@ void Character::LayFuton(Character& sleeper) {
     // as it is let go, and the reach along the bent axis would end in the floor barely half as far ahead.
     Vec3 ahead = middle.Up();
     if (const Vec3 level(ahead.x, 0, ahead.z); SqrLength(level) > 0) ahead = Normalized(level);
-    const Vec3 at = NavMeshHelper::ClosestPointOnNavMesh(Object().Position() + ahead * kFutonReach);
+    const Vec3 from = Object().Position();
+    Vec3 at = NavMeshHelper::ClosestPointOnNavMesh(from + ahead * kFutonReach);
+    // Facing a fence or a wall at its foot, the reach ahead ends beyond it, and the nearest point the seekers roam is
+    // where the seeker stands: the futon goes its reach behind instead, when that lies farther off.
+    if (const float near = glm::length(Flat(at - from)); near < kFutonClearance) {
+        const Vec3 behind = NavMeshHelper::ClosestPointOnNavMesh(from - ahead * kFutonReach);
+        if (glm::length(Flat(behind - from)) > near) at = behind;
+    }
     SceneObject& futonObject = storage->Futon.Spawn(at);
     // Laid across the seeker's way, and flat whatever the seeker's lean.
     const Vec3 across = -middle.Forward();

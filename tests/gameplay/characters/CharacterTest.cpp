@@ -145,6 +145,50 @@ TEST_F(CharacterTest, ASeekerBentOverItsPutDownLaysTheFutonItsReachAhead) {
     }
 }
 
+// Facing the garden fence at its foot, a seeker's reach ahead ends beyond the fence, and the nearest point the seekers
+// roam is where it stands: it lays the futon its reach behind instead, rather than under its own feet. Anywhere
+// else the futon lies at the reach ahead, or as near to it as the seekers roam.
+TEST_F(CharacterTest, ASeekerFacingTheFenceLaysTheFutonBehindItRatherThanAtItsFeet) {
+    Restart();
+    // The fence runs along z = 20; the seekers roam the yard inside it.
+    AddBox({0, 1, 20.5f}, {60, 2, 0.4f});
+    BakeAndMap({0, 1, 0}, {kRoam, 4, 40});
+    GiveSeekersAFuton();
+    const struct {
+        const char* name;
+        Vec3 seeker;
+        float heading;
+        Vec2 futon;
+    } cases[] = {
+        {"facing the fence at its foot", {0, 0, 19}, 0, {0, 14}},
+        {"facing the fence from farther off", {0, 0, 15.5f}, 0, {0, 19}},
+        {"facing along the fence", {0, 0, 19}, 90, {5, 19}},
+        {"facing the open yard", {0, 0, 0}, 0, {0, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character& seeker = Spawn(kAISeeker, c.seeker);
+        Character& hider = Spawn(kAIHider, c.seeker + Vec3(2, 0, -2));
+        seeker.SetCanMove(false);
+        hider.SetCanMove(false);
+        seeker.Object().SetEuler({0, c.heading, 0});
+        seeker.RootMiddleTransform->SetLocalRotation(AroundAxis(90, kRight));
+        Step();
+        seeker.AttackIfFoundTarget();
+        seeker.Catch();
+        seeker.HoldTargetInArm();
+        seeker.PutTargetToSleep();
+        const std::vector<Ref<Futon>> futons = Scenes::FindAll<Futon>();
+        ASSERT_EQ(futons.size(), 1u);
+        const Vec3 at = futons[0]->Object().Position();
+        EXPECT_LT(glm::distance(Vec2(at.x, at.z), c.futon), 0.75f) << at.x << ", " << at.z;
+        futons[0]->Object().Destroy();
+        seeker.Object().Destroy();
+        hider.Object().Destroy();
+        Step();
+    }
+}
+
 TEST_F(CharacterTest, RefusedDeathStillSignalsAndFreesTheKiller) {
     Character& seeker = Spawn(kAISeeker, {0, 0, 0});
     Character& hider = Spawn(kAIHider, {10, 0, 0});
