@@ -104,9 +104,15 @@ void Sweep(MeshData& mesh, float x0, float x1, std::initializer_list<Vec2> outli
     }
 }
 
-/// One side of the fence, `length` along x from its middle: square pickets with pointed tops, facing +Z. The
-/// kit's rounded fence is too fine for a yard's whole round: this one costs some 16 triangles a picket.
-MeshData FenceSide(float length) {
+/// How far the boards stand out beyond the middle of the fence's solid. The grown-ups' bodies reach past their
+/// colliders, ahead and to the side, and the seekers roam to 2 units off the fence: boards set back this far stay
+/// clear of their bellies and of all but arms flung wide, while a baby pressed to the solid still stands close by.
+constexpr float kBoardSetback = 0.5f;
+
+/// One side of the fence, `length` along x from its middle: square pickets with pointed tops, facing +Z, standing
+/// `setback` out along +Z. The kit's rounded fence is too fine for a yard's whole round: this one costs some 16
+/// triangles a picket.
+MeshData FenceSide(float length, float setback) {
     MeshData mesh;
     const float w = kPicketHalfWidth, d = 0.12f;
     const int pickets = static_cast<int>(length / kPicketStep);
@@ -130,6 +136,7 @@ MeshData FenceSide(float length) {
         Sweep(mesh, -length / 2, length / 2,
               {{y - 0.15f, -d}, {y + 0.15f, -d}, {y + 0.15f, -d - 0.16f}, {y - 0.15f, -d - 0.16f}}, kRailCream);
     }
+    for (Vec3& p : mesh.positions) p.z += setback;
     MeshEdit::OrientByNormals(mesh);
     return mesh;
 }
@@ -182,7 +189,8 @@ void BuildFence(SceneObject& yard, Vec2 fenceMin, Vec2 fenceMax) {
     };
     for (const auto& side : sides) {
         Model model;
-        model.parts.push_back({"pickets", painted, FenceSide(side.length)});
+        // Lengthened by the setback at each end, so that the sides still meet at the corners.
+        model.parts.push_back({"pickets", painted, FenceSide(side.length + 2 * kBoardSetback, kBoardSetback)});
         const PropSolid solid{glm::translate(Mat4(1), Vec3(0, 1.8f, 0)), {side.length / 2, 1.8f, 0.3f}};
         Props::SpawnPiece(fence, side.name, model, {solid}, {}, Ground(side.at), side.yaw);
     }

@@ -229,6 +229,11 @@ std::shared_ptr<BakedNavMesh> NavBuilder::Bake(const NavGeometry& geometry, std:
     params.offMeshConCount = static_cast<int>(linkRadii.size());
     rcVcopy(params.bmin, polys.value->bmin);
     rcVcopy(params.bmax, polys.value->bmax);
+    // A surface's cells are counted up to the top of the cell it lies in, so the mesh comes out a cell above the
+    // floor it was baked from: lowered by that cell, it lies on the floor, and agents stand on it.
+    params.bmin[1] -= config.ch;
+    params.bmax[1] -= config.ch;
+    for (int i = 0; i < detail.value->nverts; ++i) detail.value->verts[i * 3 + 1] -= config.ch;
     params.walkableHeight = settings.agentHeight;
     params.walkableRadius = settings.agentRadius;
     params.walkableClimb = settings.maxClimb;

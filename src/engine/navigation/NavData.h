@@ -25,7 +25,7 @@ struct NavBakeSettings {
     float maxSlope = 45;  // degrees
     /// A quarter of the radius erodes walls by the radius itself, which leaves 3 of a 5 wide doorway open.
     float cellSize = 0.25f;
-    /// The mesh lies up to this much above the surface it was baked from.
+    /// The mesh lies on floors at whole multiples of this height, and within it of any other surface.
     float cellHeight = 0.1f;
     /// Islands smaller than this many square units are dropped.
     float minRegionArea = 4;

@@ -50,6 +50,9 @@ constexpr int kAvoidanceIds = 100;
 /// How far from the mesh a character may be enabled and still find it, in units.
 constexpr float kFindMeshDistance = 100;
 constexpr float kArrestFadeSeconds = 0.3f;
+/// How fast a figure comes back onto its character once the agent lets go, in units a second: a baby's lift of 0.2
+/// within the 0.2 s that a catch takes to settle it in the seeker's arms.
+constexpr float kFigureSettleSpeed = 1;
 /// Frames an attack's trigger is given to reach the catch animation.
 constexpr int kAttackGraceFrames = 2;
 constexpr float kInArmFadeSeconds = 1;
@@ -66,6 +69,9 @@ constexpr float kSquashSeconds = 5;
 constexpr float kSquashDelay = 0.65f;
 /// The futon is laid this far from the seeker along its middle's up axis, in units.
 constexpr float kFutonReach = 5;
+/// A futon laid nearer than this to the seeker lies under its own feet: the mat reaches 1.3 to either side of its
+/// middle, and the seeker stands 1 round its own.
+constexpr float kFutonClearance = 2.5f;
 constexpr float kLayDownSeconds = 1.3f;
 constexpr float kTurnDownSeconds = 1;
 
@@ -202,6 +208,22 @@ int Character::UsedAvoidanceIds() {
 
 void Character::OnFrame() {
     if (!canMove_ && Anim()) Anim()->SetBool(kRun, false);
+}
+
+void Character::OnLateFrame() {
+    StandFigureOnFloor();
+}
+
+void Character::StandFigureOnFloor() {
+    if (!aliveAnimator) return;
+    // The mesh lies on the floor and the agent holds the character its base offset off it, so the figure makes up
+    // for the offset while the agent has the character. Held by anything else (arms, a seat, a futon), the figure
+    // stands on the character's own position again, eased down so that it does not drop at the handover.
+    SceneObject& figure = aliveAnimator->Object();
+    const float lift = navAgent && navAgent->IsActiveAndEnabled() ? -navAgent->baseOffset : 0;
+    const Vec3 local = figure.LocalPosition();
+    const float y = lift > local.y ? lift : MoveTowards(local.y, lift, kFigureSettleSpeed * Time::Delta());
+    if (y != local.y) figure.SetLocalPosition({local.x, y, local.z});
 }
 
 void Character::SetRole(::Role role) {
@@ -520,7 +542,14 @@ void Character::LayFuton(Character& sleeper) {
     // as it is let go, and the reach along the bent axis would end in the floor barely half as far ahead.
     Vec3 ahead = middle.Up();
     if (const Vec3 level(ahead.x, 0, ahead.z); SqrLength(level) > 0) ahead = Normalized(level);
-    const Vec3 at = NavMeshHelper::ClosestPointOnNavMesh(Object().Position() + ahead * kFutonReach);
+    const Vec3 from = Object().Position();
+    Vec3 at = NavMeshHelper::ClosestPointOnNavMesh(from + ahead * kFutonReach);
+    // Facing a fence or a wall at its foot, the reach ahead ends beyond it, and the nearest point the seekers roam is
+    // where the seeker stands: the futon goes its reach behind instead, when that lies farther off.
+    if (const float near = glm::length(Flat(at - from)); near < kFutonClearance) {
+        const Vec3 behind = NavMeshHelper::ClosestPointOnNavMesh(from - ahead * kFutonReach);
+        if (glm::length(Flat(behind - from)) > near) at = behind;
+    }
     SceneObject& futonObject = storage->Futon.Spawn(at);
     // Laid across the seeker's way, and flat whatever the seeker's lean.
     const Vec3 across = -middle.Forward();

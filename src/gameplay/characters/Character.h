@@ -196,6 +196,7 @@ protected:
     virtual void SetUpMover();
     void OnDeactivated() override;
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDisposed() override;
 
     void Move();
@@ -205,6 +206,8 @@ private:
     void OnTransformed();
     void PlayDisguiseSound(Ref<::Transformation> disguise);
     void SetSleepSquash(float weight);
+    /// Keeps the figure's feet on the floor while the agent carries the character its base offset away from it.
+    void StandFigureOnFloor();
     void LayFuton(Character& sleeper);
     /// Whether `other` may be caught now.
     static bool IsCatchable(const Character& other);

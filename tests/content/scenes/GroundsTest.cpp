@@ -60,3 +60,42 @@ TEST_F(GroundsTest, TheLawnIsThinWhereItsShadeIsEvenAndCoversAllItsCells) {
         EXPECT_GT(glm::cross(b - a, c - a).y, 0);
     }
 }
+
+// A grown-up's body reaches past its collider, so the boards stand out beyond the line the fence is laid along, which
+// its solid straddles; set out so, each side is long enough to meet the next at the corners.
+TEST_F(GroundsTest, TheFencesBoardsStandOutBeyondItsLineAndMeetAtTheCorners) {
+    Grounds::Plan plan;
+    plan.fence = {{-36, -30}, {36, 40}};
+    SceneObject& parent = SceneObject::Create("grounds");
+    Grounds::BuildFence(parent, plan);
+    const struct {
+        const char* name;
+        int axis;
+        float line;
+        float outward;
+    } sides[] = {
+        {"south fence", 2, -30, -1},
+        {"north fence", 2, 40, 1},
+        {"west fence", 0, -36, -1},
+        {"east fence", 0, 36, 1},
+    };
+    std::vector<Bounds> drawn;
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.name);
+        const Ref<SceneObject> piece = parent.Find(side.name);
+        ASSERT_TRUE(piece);
+        const Bounds bounds = DrawnBounds(*piece);
+        const float inner = side.outward > 0 ? bounds.min[side.axis] : -bounds.max[side.axis];
+        EXPECT_GT(inner, side.outward * side.line) << "the boards stand out beyond the line";
+        drawn.push_back(bounds);
+    }
+    // South and north each meet west and east.
+    for (const int across : {0, 1}) {
+        for (const int along : {2, 3}) {
+            const Bounds& a = drawn[across];
+            const Bounds& b = drawn[along];
+            EXPECT_TRUE(a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.z <= b.max.z && b.min.z <= a.max.z)
+                << sides[across].name << " and " << sides[along].name;
+        }
+    }
+}

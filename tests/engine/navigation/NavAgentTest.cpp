@@ -1,5 +1,7 @@
 #include "engine/navigation/NavAgent.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <functional>
 
@@ -98,6 +100,35 @@ TEST_F(NavAgentTest, ComesToRestExactlyOnItsDestination) {
     EXPECT_TRUE(AtRest(agent));
     Step();
     EXPECT_TRUE(AtRest(agent));
+}
+
+// The mesh lies on the floors it was baked from: an agent's object stands its base offset off the floor it is on,
+// placed and on the move.
+TEST_F(NavAgentTest, StandsItsBaseOffsetOffTheFloorUnderIt) {
+    const struct {
+        const char* name;
+        Vec3 floor;
+    } floors[] = {
+        {"the yard", {-30, 0, 30}},
+        {"a room below", {-10, 0, -10}},
+        {"a room above", {10, TestHouse::kStorey, 10}},
+        {"the shed's roof", TestHouse::kShedRoof},
+    };
+    for (const float offset : {0.0f, -0.2f}) {
+        for (const auto& f : floors) {
+            SCOPED_TRACE(fmt::format("{0} with an offset of {1}", f.name, offset));
+            NavAgent& agent = Spawn(f.floor + Vec3(0, 1, 0));
+            agent.baseOffset = offset;
+            agent.SetEnabled(false);
+            agent.SetEnabled(true);
+            EXPECT_NEAR(agent.Object().Position().y, f.floor.y + offset, 0.02f);
+            ASSERT_TRUE(agent.SetDestination(f.floor + Vec3(1.5f, 0, 1.5f)));
+            Step(10);
+            EXPECT_NE(agent.Velocity(), Vec3(0));
+            EXPECT_NEAR(agent.Object().Position().y, f.floor.y + offset, 0.02f);
+            agent.Object().DestroyNow();
+        }
+    }
 }
 
 // Asked again to stay where it rests, an agent keeps its plan; anything changed since plans afresh.

@@ -1,10 +1,12 @@
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/progress/PlayerDataManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "gameplay/ai/AIMover.h"
 #include "gameplay/characters/CollectibleResource.h"
 #include "gameplay/characters/Collector.h"
 #include "gameplay/characters/Futon.h"
@@ -65,6 +67,31 @@ TEST_F(CharacterTest, ListenersSeeACaughtHiderStillAliveAndThenItIsNot) {
     EXPECT_FALSE(seeker.CurrentTarget());
 }
 
+// The agent holds a baby its base offset off the mesh, which lies on the floor: the figure makes up for it while the
+// agent has the baby, and stands on the baby's own position again once the baby is in a seeker's arms.
+TEST_F(CharacterTest, ABabysFigureStandsOnTheFloorWhileItsAgentHasItAndInArmsOnceCaught) {
+    Character& seeker = Spawn(kAISeeker, {0, 0, 0});
+    Character& hider = Spawn(kAIHider, {0, 0, 4});
+    hider.aliveAnimator = &hider.Object().AddChild("figure").Add<Animator>();
+    const SceneObject& figure = hider.aliveAnimator->Object();
+    // Taken over and let go, as a level sets its characters up: the agent places the baby with its offset.
+    hider.BeginReTransform();
+    hider.EndReTransform();
+    seeker.SetCanMove(false);
+    hider.SetCanMove(false);
+    Step();
+    EXPECT_NEAR(hider.Object().Position().y, AIMover::kBabyBaseOffset, 0.02f);
+    EXPECT_NEAR(figure.Position().y, 0, 0.02f) << "on the floor";
+
+    seeker.AttackIfFoundTarget();
+    seeker.Catch();
+    ASSERT_TRUE(hider.Object().IsUnder(seeker.Object()));
+    Step();
+    EXPECT_GT(figure.LocalPosition().y, 0) << "eased down, not dropped";
+    Run(0.25);
+    EXPECT_EQ(figure.LocalPosition(), Vec3(0));
+}
+
 TEST_F(CharacterTest, TheReviveOfferOpensOnlyOnceTheSleeperLiesOnTheFuton) {
     GiveSeekersAFuton();
 
@@ -111,6 +138,50 @@ TEST_F(CharacterTest, ASeekerBentOverItsPutDownLaysTheFutonItsReachAhead) {
         const Vec3 apart = futons[0]->Object().Position() - seeker.Object().Position();
         EXPECT_NEAR(glm::length(Vec2(apart.x, apart.z)), 5, 0.5f);
         EXPECT_GT(apart.z, 4.5f) << "ahead of the seeker";
+        futons[0]->Object().Destroy();
+        seeker.Object().Destroy();
+        hider.Object().Destroy();
+        Step();
+    }
+}
+
+// Facing the garden fence at its foot, a seeker's reach ahead ends beyond the fence, and the nearest point the seekers
+// roam is where it stands: it lays the futon its reach behind instead, rather than under its own feet. Anywhere
+// else the futon lies at the reach ahead, or as near to it as the seekers roam.
+TEST_F(CharacterTest, ASeekerFacingTheFenceLaysTheFutonBehindItRatherThanAtItsFeet) {
+    Restart();
+    // The fence runs along z = 20; the seekers roam the yard inside it.
+    AddBox({0, 1, 20.5f}, {60, 2, 0.4f});
+    BakeAndMap({0, 1, 0}, {kRoam, 4, 40});
+    GiveSeekersAFuton();
+    const struct {
+        const char* name;
+        Vec3 seeker;
+        float heading;
+        Vec2 futon;
+    } cases[] = {
+        {"facing the fence at its foot", {0, 0, 19}, 0, {0, 14}},
+        {"facing the fence from farther off", {0, 0, 15.5f}, 0, {0, 19}},
+        {"facing along the fence", {0, 0, 19}, 90, {5, 19}},
+        {"facing the open yard", {0, 0, 0}, 0, {0, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Character& seeker = Spawn(kAISeeker, c.seeker);
+        Character& hider = Spawn(kAIHider, c.seeker + Vec3(2, 0, -2));
+        seeker.SetCanMove(false);
+        hider.SetCanMove(false);
+        seeker.Object().SetEuler({0, c.heading, 0});
+        seeker.RootMiddleTransform->SetLocalRotation(AroundAxis(90, kRight));
+        Step();
+        seeker.AttackIfFoundTarget();
+        seeker.Catch();
+        seeker.HoldTargetInArm();
+        seeker.PutTargetToSleep();
+        const std::vector<Ref<Futon>> futons = Scenes::FindAll<Futon>();
+        ASSERT_EQ(futons.size(), 1u);
+        const Vec3 at = futons[0]->Object().Position();
+        EXPECT_LT(glm::distance(Vec2(at.x, at.z), c.futon), 0.75f) << at.x << ", " << at.z;
         futons[0]->Object().Destroy();
         seeker.Object().Destroy();
         hider.Object().Destroy();

@@ -77,7 +77,8 @@ TEST_F(DisguiseTest, ALockedRiderIsFrozenImmortalAndOutOfDisguiseUntilLetGo) {
     effectable->EndBlockMover();
     EXPECT_TRUE(hider->CanMove());
     EXPECT_TRUE(hider->CanDie()) << "it may be caught again";
-    EXPECT_TRUE(IsNear(hider->Object().Position(), {5, 0, 5}, 0.1f)) << "where the ride left it";
+    EXPECT_TRUE(IsNear(hider->Object().Position(), Vec3(5, 0, 5) + kUp * hider->NavAgent()->baseOffset, 0.1f))
+        << "where the ride left it, on the mesh";
 }
 
 TEST_F(DisguiseTest, TheTrackerKeepsItsTargetUntilItCanNoLongerBeTracked) {

@@ -120,8 +120,8 @@ TEST_F(RidesTest, EachRideCarriesACharacterAndFreesItAtAnExitOnTheWalkableMesh) 
         EXPECT_TRUE(baby.NavAgent()->Enabled());
         EXPECT_FALSE(baby.Object().Parent());
         const Vec3 exit = c.exit(ride);
-        // Re-seated on the mesh, a little under the exit mark.
-        EXPECT_TRUE(IsNear(baby.Object().Position(), exit, 0.15f));
+        // Re-seated on the mesh, which lies on the floor: its base offset under the exit mark.
+        EXPECT_TRUE(IsNear(baby.Object().Position(), exit + kUp * baby.NavAgent()->baseOffset, 0.05f));
         EXPECT_TRUE(OnWalkableMesh(baby.Object().Position()));
     }
 }
@@ -166,7 +166,8 @@ TEST_F(RidesTest, ARiderWhoBoardsTheSledWhileTheLastOneHopsOffRidesItDownAndOff)
     ASSERT_TRUE(PlayUntil(20, [&] { return finished == 2; }));
     EXPECT_TRUE(second.CanDie());
     EXPECT_FALSE(second.Object().Parent());
-    EXPECT_TRUE(IsNear(second.Object().Position(), slide.outPos->Position(), 0.15f));
+    EXPECT_TRUE(
+        IsNear(second.Object().Position(), slide.outPos->Position() + kUp * second.NavAgent()->baseOffset, 0.05f));
 }
 
 // The wheel stands still again as its rider hops off, and the ride's button comes back while the rider is in the
