@@ -197,7 +197,9 @@ TEST_F(RidesTest, AGondolasRiderCannotBoardTheWheelAgainWhileHoppingOff) {
         EXPECT_FALSE(baby.Object().Parent());
         Run(2);
         EXPECT_FALSE(wheel.IsGoing()) << "no empty turn";
-        EXPECT_TRUE(IsNear(baby.Object().Position(), box.outPos1->Position(), 0.15f)) << "left where it landed";
+        EXPECT_TRUE(
+            IsNear(baby.Object().Position(), box.outPos1->Position() + kUp * baby.NavAgent()->baseOffset, 0.05f))
+            << "left where it landed";
         EXPECT_TRUE(wheel.ferrisBoxes[c.gondola]->Interact(Hands(baby))) << "and free to ride again";
     }
 }
