@@ -634,25 +634,63 @@ TEST_F(FramingCameraTest, LooksRoundAnotherWhoStandsBetweenTheViewAndThem) {
     EXPECT_GT(Out().z, 0) << "still from the thief's front side";
 }
 
-TEST_F(FramingCameraTest, SeesAHolderWhoFacesAWallInANarrowRoomFromASideRatherThanFromBehind) {
-    // A room 14 across, open behind the thief: only from behind is there room to stand back, where its back hides
-    // the baby; from a side the view stands nearer and sees both.
-    for (const float side : {-7.0f, 7.0f}) {
-        SceneObject& wall = SceneObject::Create("side wall");
-        wall.SetPosition({side, 5, 0});
-        wall.Add<BoxCollider>().size = {1, 10, 60};
-    }
-    for (const float ahead : {1.4f, 2.0f}) {
-        SCOPED_TRACE(ahead);
-        SceneObject& wall = SceneObject::Create("wall ahead");
-        wall.SetPosition({0, 5, ahead + 0.5f});
-        wall.Add<BoxCollider>().size = {60, 10, 1};
-        framing.SetEnabled(false);
-        Step();
-        Frame();
-        EXPECT_GT(Out().z, -0.3f) << "not from behind";
-        EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
-        wall.DestroyNow();
+// The holder faces a wall in a room open behind it: only from behind is there room to stand back, where its back
+// hides the baby; from a side the view stands nearer and sees both, where the room there holds them whole in their
+// part of the screen, even if only through the widest lens. Where it cannot, half of them off the screen's edge, the
+// view from behind that holds them whole is worth more.
+TEST_F(FramingCameraTest, SeesAHolderWhoFacesAWallInANarrowRoomFromASideWhereTheRoomThereHoldsThemWhole) {
+    struct Case {
+        const char* name;
+        float halfWidth;
+        bool drawn;
+        bool fromSide;
+    };
+    const Case cases[] = {
+        {"a room 14 across, the figures undrawn", 7, false, true},
+        {"a room 16 across, the pair drawn in a column", 8, true, true},
+        {"a room 14 across, the pair drawn in a column", 7, true, false},
+        {"a room 8 across, the pair drawn in a column", 4, true, false},
+    };
+    // Drawn, beside a panel on a wide screen, with a lens that may widen to 75 degrees.
+    const Vec2 screen(1280, 720);
+    for (const Case& room : cases) {
+        SCOPED_TRACE(room.name);
+        if (room.drawn && !thief.GetInChildren<SkinnedMeshRenderer>()) {
+            CarriedPair();
+            Input::SetScreenSize(screen);
+            framing.widestFieldOfView = 75;
+            framing.frameMax = {0.4f, 1};
+            // Turned for them to stand in the middle of their column, as the end view turns it.
+            framing.screenOffset =
+                glm::degrees(std::atan(0.6f * std::tan(glm::radians(framing.fieldOfView / 2)) * screen.x / screen.y));
+        }
+        std::vector<SceneObject*> walls;
+        for (const float side : {-room.halfWidth, room.halfWidth}) {
+            SceneObject& wall = SceneObject::Create("side wall");
+            wall.SetPosition({side, 5, 0});
+            wall.Add<BoxCollider>().size = {1, 10, 60};
+            walls.push_back(&wall);
+        }
+        for (const float ahead : {1.4f, 2.0f}) {
+            SCOPED_TRACE(ahead);
+            SceneObject& wall = SceneObject::Create("wall ahead");
+            wall.SetPosition({0, 5, ahead + 0.5f});
+            wall.Add<BoxCollider>().size = {60, 10, 1};
+            framing.SetEnabled(false);
+            Step();
+            Frame();
+            if (room.fromSide) {
+                EXPECT_GT(Out().z, -0.3f) << "not from behind";
+            } else {
+                EXPECT_LT(Out().z, -0.7f) << "from behind";
+            }
+            if (room.drawn) {
+                EXPECT_LE(Overflow(screen, framing.frameMin, framing.frameMax), 1e-3f) << "the pair stands whole";
+            }
+            EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
+            wall.DestroyNow();
+        }
+        for (SceneObject* wall : walls) wall->DestroyNow();
     }
 }
 
