@@ -246,7 +246,15 @@ void FramingCamera::Settle(Vec3 aim) {
 CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     Vec3 middle;
     if (!Middle(middle)) return last_;
-    const bool walkedOff = !snap && glm::length(Flat(middle - settledMiddle_)) > resettleDistance;
+    // Subjects left out or taken in move the middle at once, by up to half the way between them: it chooses again,
+    // and eases there from where it stands, as for a walk off.
+    std::vector<const SceneObject*> framed;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (subject) framed.push_back(&*subject);
+    }
+    const bool regrouped = framed != framed_;
+    framed_ = std::move(framed);
+    const bool walkedOff = !snap && (regrouped || glm::length(Flat(middle - settledMiddle_)) > resettleDistance);
     if (snap || walkedOff) {
         resighted_ = false;
         roomed_ = false;

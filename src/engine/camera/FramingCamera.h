@@ -168,6 +168,8 @@ private:
     /// that keeps clear of them either.
     bool cornered_ = false;
     Vec3 settledMiddle_{0};
+    /// The subjects it framed last frame.
+    std::vector<const SceneObject*> framed_;
     /// The view it swings from: heading, pitch and distance round the aim point, and the way it looked.
     float fromHeading_ = 0;
     float fromPitch_ = 0;

@@ -244,6 +244,41 @@ TEST_F(FramingCameraTest, ChoosesAgainWhenTheFiguresWalkOffToWhereItsWayHasNoRoo
     EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
 }
 
+// The thief lays the baby down and walks off, short of the walk that chooses afresh; then it is left out, and the
+// view keeps to the baby alone. The aim leaps from between them to the baby: the view eases there from where it
+// stands, never leaping with it, and ends on the baby.
+TEST_F(FramingCameraTest, EasesToTheBabyAloneWhenTheThiefWhoWalksOffIsLeftOut) {
+    const Vec3 ways[] = {{1, 0, 0}, {0, 0, -1}, {0, 0, 1}};
+    Walker& walker = thief.Add<Walker>();
+    for (const Vec3& way : ways) {
+        SCOPED_TRACE(testing::Message() << way.x << " " << way.z);
+        thief.SetPosition({0, 0, 0});
+        baby.SetPosition({0, 0, 1.5f});
+        framing.subjects = {thief, baby};
+        framing.facing = thief;
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        const float walk = 2 * framing.resettleDistance - 1;
+        walker.velocity = way * walk;
+        Run(1);
+        walker.velocity = Vec3(0);
+        Run(0.5);
+        framing.subjects = {baby};
+        framing.facing = nullptr;
+        float leap = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const Vec3 before = Shown();
+            Step();
+            leap = std::max(leap, glm::distance(Shown(), before));
+        }
+        EXPECT_LT(leap, 0.5f) << "no frame leaps";
+        const Vec3 aim = baby.Position() + kUp * framing.aimHeight;
+        EXPECT_NEAR(glm::distance(Shown(), aim), framing.distance, 0.5f) << "framing the baby";
+        EXPECT_GT(glm::dot(brain.Object().Forward(), glm::normalize(aim - Shown())), 0.99f) << "looking at it";
+    }
+}
+
 TEST_F(FramingCameraTest, SeesTheHolderFromTheSideTheBabyInItsArmsLiesTowards) {
     // The thief faces +Z, its right towards +X; the baby lies curled against its chest towards one shoulder or the
     // other, its back to the front on the other side.
