@@ -22,6 +22,11 @@ constexpr float kFrontWeight = 2;
 constexpr float kApartWeight = 1;
 constexpr float kNearWeight = 0.25f;
 constexpr float kSightWeight = 2;
+/// A way from which the figures overflow their part even through the widest lens, where the room holds the view,
+/// counts against itself by the share of them cut off, above all the other wishes together: a side view that sees who
+/// holds the baby but shows half of them off the screen's edge is worth less than a view from behind that shows them
+/// whole.
+constexpr float kWholeWeight = 12;
 /// Another thief across the view hides who caught the baby as a wall would, and is walked round by the view.
 constexpr float kBystanderWeight = 2;
 /// Units: the ball swept from the view to each subject's middle for those in the way.
@@ -123,6 +128,19 @@ float FramingCamera::StandBack(const Bounds& figures, Vec3 aim, Vec3 out, Quat o
     return std::clamp(distance_ * over, distance_, std::max(farthest, distance_));
 }
 
+float FramingCamera::WholeShare(const Bounds& figures, Vec3 eye, Vec3 aim, Quat offset) const {
+    Vec2 low;
+    Vec2 high;
+    const Vec2 room = RoomHigh() - RoomLow();
+    if (room.x <= 0 || room.y <= 0 || figures.min.x > figures.max.x) return 1;
+    if (SqrLength(aim - eye) < 1e-6f ||
+        !ScreenBox(figures, eye, offset * LookAlong(aim - eye), std::max(widestFieldOfView, fieldOfView), low, high)) {
+        return 0;
+    }
+    const float over = std::max((high.x - low.x) / room.x, (high.y - low.y) / room.y);
+    return over > 1 ? 1 / over : 1;
+}
+
 Vec3 FramingCamera::Outward(float heading, float pitch) {
     const float down = pitch * kDegToRad;
     return AroundAxis(heading, kUp) * Vec3(0, std::sin(down), -std::cos(down));
@@ -198,6 +216,7 @@ void FramingCamera::Settle(Vec3 aim) {
         const float room = collision.ClearDistance(aim, out, reach);
         float score = kRoomWeight * room / reach;
         const Vec3 eye = aim + out * room;
+        score -= kWholeWeight * (1 - WholeShare(drawn, eye, aim, offset));
         float seen = 0;
         for (const Vec3& at : standing) {
             seen += SeenShare(Vec3(at.x, floor + kSightHeight, at.z), eye, leafy);
@@ -227,7 +246,15 @@ void FramingCamera::Settle(Vec3 aim) {
 CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     Vec3 middle;
     if (!Middle(middle)) return last_;
-    const bool walkedOff = !snap && glm::length(Flat(middle - settledMiddle_)) > resettleDistance;
+    // Subjects left out or taken in move the middle at once, by up to half the way between them: it chooses again,
+    // and eases there from where it stands, as for a walk off.
+    std::vector<const SceneObject*> framed;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (subject) framed.push_back(&*subject);
+    }
+    const bool regrouped = framed != framed_;
+    framed_ = std::move(framed);
+    const bool walkedOff = !snap && (regrouped || glm::length(Flat(middle - settledMiddle_)) > resettleDistance);
     if (snap || walkedOff) {
         resighted_ = false;
         roomed_ = false;

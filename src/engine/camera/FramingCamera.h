@@ -7,10 +7,10 @@
 
 /// Frames a few subjects for a still moment, such as the end of a round: when it goes live it picks the heading round
 /// them that shows `facing` (if any) from its front and a little to a side, sees subjects who stand apart side by side
-/// rather than one behind the other, leaves room in the scenery, has no wall nearer than them across the picture and
-/// sees each of them low down past the furniture; then
-/// it swings there round them from the view as it stood, and keeps them in frame while they move. It moves itself from
-/// that view, so the brain cuts to it.
+/// rather than one behind the other, holds their figures whole in their part of the screen, leaves room in the scenery,
+/// has no wall nearer than them across the picture and sees each of them low down past the furniture; then it swings
+/// there round them from the view as it stood, and keeps them in frame while they move. It moves itself from that view,
+/// so the brain cuts to it.
 class FramingCamera : public VirtualCamera {
 public:
     /// Whom it frames; those that are gone are left out. With none it holds its last view.
@@ -90,6 +90,9 @@ private:
     /// Units from `aim`, out along `out` and turned by `offset`, at which the view stands for `figures` to fit their
     /// part through the lens as it is meant to be: the settled distance, or further, up to `farthest`.
     float StandBack(const Bounds& figures, Vec3 aim, Vec3 out, Quat offset) const;
+    /// Of `figures`, the subjects' box, seen from `eye` looking at `aim` turned by `offset`: the share of their size
+    /// that fits their part through the widest lens, 1 where they fit whole, none with the view among them.
+    float WholeShare(const Bounds& figures, Vec3 eye, Vec3 aim, Quat offset) const;
     /// Of the line from `low`, by a subject's feet, to `eye`: the share clear of the scenery, none where it passes
     /// through what the view looks through (`leafy`).
     float SeenShare(Vec3 low, Vec3 eye, const std::vector<Bounds>& leafy) const;
@@ -165,6 +168,8 @@ private:
     /// that keeps clear of them either.
     bool cornered_ = false;
     Vec3 settledMiddle_{0};
+    /// The subjects it framed last frame.
+    std::vector<const SceneObject*> framed_;
     /// The view it swings from: heading, pitch and distance round the aim point, and the way it looked.
     float fromHeading_ = 0;
     float fromPitch_ = 0;

@@ -244,6 +244,41 @@ TEST_F(FramingCameraTest, ChoosesAgainWhenTheFiguresWalkOffToWhereItsWayHasNoRoo
     EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
 }
 
+// The thief lays the baby down and walks off, short of the walk that chooses afresh; then it is left out, and the
+// view keeps to the baby alone. The aim leaps from between them to the baby: the view eases there from where it
+// stands, never leaping with it, and ends on the baby.
+TEST_F(FramingCameraTest, EasesToTheBabyAloneWhenTheThiefWhoWalksOffIsLeftOut) {
+    const Vec3 ways[] = {{1, 0, 0}, {0, 0, -1}, {0, 0, 1}};
+    Walker& walker = thief.Add<Walker>();
+    for (const Vec3& way : ways) {
+        SCOPED_TRACE(testing::Message() << way.x << " " << way.z);
+        thief.SetPosition({0, 0, 0});
+        baby.SetPosition({0, 0, 1.5f});
+        framing.subjects = {thief, baby};
+        framing.facing = thief;
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        const float walk = 2 * framing.resettleDistance - 1;
+        walker.velocity = way * walk;
+        Run(1);
+        walker.velocity = Vec3(0);
+        Run(0.5);
+        framing.subjects = {baby};
+        framing.facing = nullptr;
+        float leap = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const Vec3 before = Shown();
+            Step();
+            leap = std::max(leap, glm::distance(Shown(), before));
+        }
+        EXPECT_LT(leap, 0.5f) << "no frame leaps";
+        const Vec3 aim = baby.Position() + kUp * framing.aimHeight;
+        EXPECT_NEAR(glm::distance(Shown(), aim), framing.distance, 0.5f) << "framing the baby";
+        EXPECT_GT(glm::dot(brain.Object().Forward(), glm::normalize(aim - Shown())), 0.99f) << "looking at it";
+    }
+}
+
 TEST_F(FramingCameraTest, SeesTheHolderFromTheSideTheBabyInItsArmsLiesTowards) {
     // The thief faces +Z, its right towards +X; the baby lies curled against its chest towards one shoulder or the
     // other, its back to the front on the other side.
@@ -634,25 +669,63 @@ TEST_F(FramingCameraTest, LooksRoundAnotherWhoStandsBetweenTheViewAndThem) {
     EXPECT_GT(Out().z, 0) << "still from the thief's front side";
 }
 
-TEST_F(FramingCameraTest, SeesAHolderWhoFacesAWallInANarrowRoomFromASideRatherThanFromBehind) {
-    // A room 14 across, open behind the thief: only from behind is there room to stand back, where its back hides
-    // the baby; from a side the view stands nearer and sees both.
-    for (const float side : {-7.0f, 7.0f}) {
-        SceneObject& wall = SceneObject::Create("side wall");
-        wall.SetPosition({side, 5, 0});
-        wall.Add<BoxCollider>().size = {1, 10, 60};
-    }
-    for (const float ahead : {1.4f, 2.0f}) {
-        SCOPED_TRACE(ahead);
-        SceneObject& wall = SceneObject::Create("wall ahead");
-        wall.SetPosition({0, 5, ahead + 0.5f});
-        wall.Add<BoxCollider>().size = {60, 10, 1};
-        framing.SetEnabled(false);
-        Step();
-        Frame();
-        EXPECT_GT(Out().z, -0.3f) << "not from behind";
-        EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
-        wall.DestroyNow();
+// The holder faces a wall in a room open behind it: only from behind is there room to stand back, where its back
+// hides the baby; from a side the view stands nearer and sees both, where the room there holds them whole in their
+// part of the screen, even if only through the widest lens. Where it cannot, half of them off the screen's edge, the
+// view from behind that holds them whole is worth more.
+TEST_F(FramingCameraTest, SeesAHolderWhoFacesAWallInANarrowRoomFromASideWhereTheRoomThereHoldsThemWhole) {
+    struct Case {
+        const char* name;
+        float halfWidth;
+        bool drawn;
+        bool fromSide;
+    };
+    const Case cases[] = {
+        {"a room 14 across, the figures undrawn", 7, false, true},
+        {"a room 16 across, the pair drawn in a column", 8, true, true},
+        {"a room 14 across, the pair drawn in a column", 7, true, false},
+        {"a room 8 across, the pair drawn in a column", 4, true, false},
+    };
+    // Drawn, beside a panel on a wide screen, with a lens that may widen to 75 degrees.
+    const Vec2 screen(1280, 720);
+    for (const Case& room : cases) {
+        SCOPED_TRACE(room.name);
+        if (room.drawn && !thief.GetInChildren<SkinnedMeshRenderer>()) {
+            CarriedPair();
+            Input::SetScreenSize(screen);
+            framing.widestFieldOfView = 75;
+            framing.frameMax = {0.4f, 1};
+            // Turned for them to stand in the middle of their column, as the end view turns it.
+            framing.screenOffset =
+                glm::degrees(std::atan(0.6f * std::tan(glm::radians(framing.fieldOfView / 2)) * screen.x / screen.y));
+        }
+        std::vector<SceneObject*> walls;
+        for (const float side : {-room.halfWidth, room.halfWidth}) {
+            SceneObject& wall = SceneObject::Create("side wall");
+            wall.SetPosition({side, 5, 0});
+            wall.Add<BoxCollider>().size = {1, 10, 60};
+            walls.push_back(&wall);
+        }
+        for (const float ahead : {1.4f, 2.0f}) {
+            SCOPED_TRACE(ahead);
+            SceneObject& wall = SceneObject::Create("wall ahead");
+            wall.SetPosition({0, 5, ahead + 0.5f});
+            wall.Add<BoxCollider>().size = {60, 10, 1};
+            framing.SetEnabled(false);
+            Step();
+            Frame();
+            if (room.fromSide) {
+                EXPECT_GT(Out().z, -0.3f) << "not from behind";
+            } else {
+                EXPECT_LT(Out().z, -0.7f) << "from behind";
+            }
+            if (room.drawn) {
+                EXPECT_LE(Overflow(screen, framing.frameMin, framing.frameMax), 1e-3f) << "the pair stands whole";
+            }
+            EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
+            wall.DestroyNow();
+        }
+        for (SceneObject* wall : walls) wall->DestroyNow();
     }
 }
 
