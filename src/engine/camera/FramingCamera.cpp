@@ -416,7 +416,9 @@ float FramingCamera::SeenShare(Vec3 low, Vec3 eye, const std::vector<Bounds>& le
     return length > 1e-3f ? collision.ClearDistance(low, (eye - low) / length, length) / length : 1;
 }
 
-float FramingCamera::NearSceneryShare(Vec3 eye, Vec3 aim) const {
+template <class Near>
+float FramingCamera::ShareOfLines(Vec3 eye, Vec3 aim, std::span<const float> ups, std::span<const float> acrosses,
+                                  Near near) const {
     const Vec3 view = aim - eye;
     if (SqrLength(view) < 1e-6f) return 0;
     const Ref<Camera> camera = Camera::Main();
@@ -428,43 +430,30 @@ float FramingCamera::NearSceneryShare(Vec3 eye, Vec3 aim) const {
     const float depth = glm::dot(view, forward);
     if (depth <= 0) return 0;
     int lines = 0;
-    int near = 0;
-    for (const float up : kLinesUp) {
-        for (const float across : kLinesAcross) {
+    int nearer = 0;
+    for (const float up : ups) {
+        for (const float across : acrosses) {
             const Vec3 way = Normalized(rotation * Vec3(across * tangents.x, up * tangents.y, 1));
-            // As far along the line as the subjects stand deep in the view.
-            const float reach = depth / glm::dot(way, forward);
             ++lines;
-            if (collision.ClearDistance(eye, way, reach) < reach * kNearerThan) ++near;
+            // As far along the line as the subjects stand deep in the view.
+            if (near(way, depth / glm::dot(way, forward))) ++nearer;
         }
     }
-    return static_cast<float>(near) / static_cast<float>(lines);
+    return static_cast<float>(nearer) / static_cast<float>(lines);
+}
+
+float FramingCamera::NearSceneryShare(Vec3 eye, Vec3 aim) const {
+    return ShareOfLines(eye, aim, kLinesUp, kLinesAcross, [&](Vec3 way, float reach) {
+        return collision.ClearDistance(eye, way, reach) < reach * kNearerThan;
+    });
 }
 
 float FramingCamera::NearFiguresShare(Vec3 eye, Vec3 aim, const std::vector<Bounds>& figures) const {
-    const Vec3 view = aim - eye;
-    if (SqrLength(view) < 1e-6f) return 0;
-    const Ref<Camera> camera = Camera::Main();
-    const float tanUp = std::tan(fieldOfView * 0.5f * kDegToRad);
-    const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
-    const Quat rotation = AroundAxis(screenOffset, kUp) * LookAlong(view);
-    const Vec3 forward = rotation * Vec3(0, 0, 1);
-    const float depth = glm::dot(view, forward);
-    if (depth <= 0) return 0;
-    int lines = 0;
-    int near = 0;
-    for (const float up : kFigureLines) {
-        for (const float across : kFigureLines) {
-            const Vec3 way = Normalized(rotation * Vec3(across * tangents.x, up * tangents.y, 1));
-            const Vec3 end = eye + way * (depth * kNearerThan / glm::dot(way, forward));
-            ++lines;
-            if (std::any_of(figures.begin(), figures.end(),
-                            [&](const Bounds& figure) { return Crosses(figure, eye, end); })) {
-                ++near;
-            }
-        }
-    }
-    return static_cast<float>(near) / static_cast<float>(lines);
+    return ShareOfLines(eye, aim, kFigureLines, kFigureLines, [&](Vec3 way, float reach) {
+        const Vec3 end = eye + way * (reach * kNearerThan);
+        return std::any_of(figures.begin(), figures.end(),
+                           [&](const Bounds& figure) { return Crosses(figure, eye, end); });
+    });
 }
 
 bool FramingCamera::LowDownHidden(Vec3 eye) const {

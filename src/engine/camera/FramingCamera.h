@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/camera/CameraCollision.h"
@@ -96,6 +97,11 @@ private:
     /// Of the line from `low`, by a subject's feet, to `eye`: the share clear of the scenery, none where it passes
     /// through what the view looks through (`leafy`).
     float SeenShare(Vec3 low, Vec3 eye, const std::vector<Bounds>& leafy) const;
+    /// Of lines through the view as it will settle, `ups` by `acrosses` in shares of the screen's half sizes, how many
+    /// `near` (way, reach) holds for: reach is how far along the way the subjects stand deep in the view.
+    template <class Near>
+    float ShareOfLines(Vec3 eye, Vec3 aim, std::span<const float> ups, std::span<const float> acrosses,
+                       Near near) const;
     /// Of lines across the screen from `eye`, looking at `aim` as it will once settled, the share that meet the
     /// scenery well in front of the subjects' depth: a wall beside them that would fill a side of the picture.
     float NearSceneryShare(Vec3 eye, Vec3 aim) const;
