@@ -144,9 +144,14 @@ void BuildRunner(PropKit& kit) {
     kit.Part("cream bands", Matte(Palette::kCream));
     for (float x : {-3.3f, -1.1f, 1.1f, 3.3f}) kit.Box({x, 2 * kHalf.y, 0}, {0.3f, 0.012f, kHalf.z - 0.3f}, 0.01f);
     kit.Part("lilac band", Matte(kLavender)).Box({0, 2 * kHalf.y, 0}, {0.5f, 0.012f, kHalf.z - 0.3f}, 0.01f);
+    // Tassels close by; farther off a band of the same cream reads as them.
     kit.Part("fringe", Matte(Palette::kCream));
     for (float side : {-1.0f, 1.0f}) {
-        for (float z = -kHalf.z + 0.25f; z < kHalf.z - 0.2f; z += 0.35f) {
+        if (!kit.IsFine()) {
+            kit.Box({side * (kHalf.x + 0.2f), 0.02f, 0}, {0.25f, 0.02f, kHalf.z - 0.2f}, 0.015f);
+            continue;
+        }
+        for (float z = -kHalf.z + 0.3f; z < kHalf.z - 0.2f; z += 0.5f) {
             kit.Rod({side * (kHalf.x - 0.05f), 0.035f, z}, {side * (kHalf.x + 0.45f), 0.035f, z}, 0.03f);
         }
     }
