@@ -112,6 +112,8 @@ void Playroom(Room& room) {
     room.Place(PlayMat, {-9.2f, 7}).Scaled(1.15f);
     room.Place(Drawing, {-11, -1}).Turned(25);
     room.Place(Drawing, {11, -9}).Turned(-35);
+    // Flush in the corner, as every piece along a wall here: a baby shoved into a narrower gap would stick fast.
+    room.Place(Bookshelf, {14.25f, -10.45f}).Facing(West);
     room.Hang(FramedPicture, North, 6, 7.6f);
     room.Hang(FramedPicture, South, -6, 7.6f);
 }
@@ -139,6 +141,8 @@ void Laundry(Room& room) {
     room.Place(KitchenCounter, {9, 11.6f}).Facing(South);
     room.Place(Runner, {9, 8}).Scaled(0.7f);
     room.Place(PottedPlant, {-13.4f, -12}).Scaled(0.8f);
+    room.Place(Dresser, {-1, -12}).Facing(North);
+    room.Place(PottedPlant, {0.2f, -12}).Facing(North).Scaled(0.6f).Raised(4.45f);
     room.Hang(FramedPicture, South, -6, 7.6f);
 }
 
@@ -150,6 +154,7 @@ void Nursery(Room& room) {
     room.Place(ToyBlocks, {4, -4}).Turned(30);
     room.Place(PlayMat, {-11, 3.5f}).Scaled(0.8f);
     room.Place(Drawing, {9, -9}).Turned(15);
+    room.Place(Bookshelf, {2, -12.25f}).Facing(North);
     room.Place(Dresser, {13.2f, 8}).Facing(West);
     room.Place(Books, {13.2f, 9.2f}).Facing(West).Raised(4.45f);
     room.Place(PottedPlant, {13.2f, 6.8f}).Facing(West).Scaled(0.6f).Raised(4.45f);
@@ -165,6 +170,7 @@ void Attic(Room& room) {
     room.Place(Rug, {0, 1});
     room.Place(RingStacker, {8, -2});
     room.Place(Drawing, {-9, 6}).Turned(-30);
+    room.Place(Bookshelf, {-14.25f, 10.45f}).Facing(East);
     room.Place(Runner, {10, -9}).Turned(90).Scaled(0.7f);
     room.Hang(FramedPicture, East, 8, 7.6f);
 }
@@ -177,7 +183,9 @@ void Bedroom(Room& room) {
     room.Place(FloorLamp, {-13.6f, -12});
     room.Place(Rug, {2, -6});
     room.Place(Runner, {11.6f, 5}).Turned(90).Scaled(0.7f);
-    room.Place(Runner, {-9, 7.6f}).Scaled(0.6f);
+    room.Place(Runner, {-8.5f, 7.6f}).Scaled(0.6f);
+    room.Place(Dresser, {-14, 5.5f}).Facing(East);
+    room.Place(Books, {-14, 4.3f}).Facing(East).Raised(4.45f);
     room.Hang(FramedPicture, West, 8, 7.6f);
 }
 
