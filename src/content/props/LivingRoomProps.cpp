@@ -135,6 +135,28 @@ void BuildRug(PropKit& kit) {
     }
 }
 
+void BuildRunner(PropKit& kit) {
+    constexpr Vec3 kHalf{5.5f, 0.03f, 2};
+    kit.Part("weave", Matte(Color::Hex(0xFFC9B0))).Box({0, kHalf.y, 0}, kHalf, 0.025f);
+    // Bands across, a little proud of the weave: coral at the ends, cream and lilac between.
+    kit.Part("bands", Matte(Palette::kCoral));
+    for (float x : {-4.6f, 4.6f}) kit.Box({x, 2 * kHalf.y, 0}, {0.35f, 0.012f, kHalf.z - 0.3f}, 0.01f);
+    kit.Part("cream bands", Matte(Palette::kCream));
+    for (float x : {-3.3f, -1.1f, 1.1f, 3.3f}) kit.Box({x, 2 * kHalf.y, 0}, {0.3f, 0.012f, kHalf.z - 0.3f}, 0.01f);
+    kit.Part("lilac band", Matte(kLavender)).Box({0, 2 * kHalf.y, 0}, {0.5f, 0.012f, kHalf.z - 0.3f}, 0.01f);
+    // Tassels close by; farther off a band of the same cream reads as them.
+    kit.Part("fringe", Matte(Palette::kCream));
+    for (float side : {-1.0f, 1.0f}) {
+        if (!kit.IsFine()) {
+            kit.Box({side * (kHalf.x + 0.2f), 0.02f, 0}, {0.25f, 0.02f, kHalf.z - 0.2f}, 0.015f);
+            continue;
+        }
+        for (float z = -kHalf.z + 0.3f; z < kHalf.z - 0.2f; z += 0.5f) {
+            kit.Rod({side * (kHalf.x - 0.05f), 0.035f, z}, {side * (kHalf.x + 0.45f), 0.035f, z}, 0.03f);
+        }
+    }
+}
+
 void BuildFramedPicture(PropKit& kit) {
     kit.Part("frame", Glossy(Palette::kCream, 0.1f)).Box({0, 0, 0.2f}, {2.3f, 1.6f, 0.2f}, 0.18f);
     kit.Part("print", Glowing(Color::Hex(0x9FDBFF), 0.8f)).Box({0, 0, 0.37f}, {1.95f, 1.25f, 0.06f}, 0.05f);

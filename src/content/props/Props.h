@@ -15,11 +15,14 @@ void BuildRug(PropKit& kit);
 void BuildFramedPicture(PropKit& kit);
 void BuildBookshelf(PropKit& kit);
 void BuildBooks(PropKit& kit);
+void BuildRunner(PropKit& kit);
 
 // Toys.
 void BuildToyBlocks(PropKit& kit);
 void BuildRingStacker(PropKit& kit);
 void BuildToyChest(PropKit& kit);
+void BuildPlayMat(PropKit& kit);
+void BuildDrawing(PropKit& kit);
 
 // Bedrooms.
 void BuildCot(PropKit& kit);
@@ -52,6 +55,8 @@ inline constexpr PropRecipe FloorLamp{"floor lamp", BuildFloorLamp, kCameraPasse
 inline constexpr PropRecipe PottedPlant{"potted plant", BuildPottedPlant, kCameraPasses};
 /// An oval rug with a scalloped edge, 13 by 10; flat, blocks nothing.
 inline constexpr PropRecipe Rug{"rug", BuildRug};
+/// A striped runner with a fringe at its ends, 11 along x by 4; flat, blocks nothing. Scale it for a door or bath mat.
+inline constexpr PropRecipe Runner{"runner", BuildRunner};
 /// Hangs on a wall: its back at z = 0, its middle at the origin. A sunny landscape, 4.6 by 3.2.
 inline constexpr PropRecipe FramedPicture{"framed picture", BuildFramedPicture};
 /// 6 wide, 8 tall, with books on its shelves.
@@ -62,6 +67,10 @@ inline constexpr PropRecipe Books{"books", BuildBooks};
 inline constexpr PropRecipe ToyBlocks{"toy blocks", BuildToyBlocks};
 inline constexpr PropRecipe RingStacker{"ring stacker", BuildRingStacker};
 inline constexpr PropRecipe ToyChest{"toy chest", BuildToyChest};
+/// Foam squares of four colours laid edge to edge, 9.6 by 7.2; flat, blocks nothing.
+inline constexpr PropRecipe PlayMat{"play mat", BuildPlayMat};
+/// A sheet of drawing paper on the floor with crayons left lying on it, 3.4 by 2.4; blocks nothing.
+inline constexpr PropRecipe Drawing{"drawing", BuildDrawing};
 /// 8 long (along x), 4.4 deep, rails 4 high.
 inline constexpr PropRecipe Cot{"cot", BuildCot};
 /// 7 wide, 11 long (along z), headboard at the back.
@@ -85,9 +94,9 @@ inline constexpr PropRecipe Swing{"swing", BuildSwing};
 inline constexpr PropRecipe Sandbox{"sandbox", BuildSandbox};
 
 /// All of them, for the tests and for pictures of the catalogue.
-inline constexpr PropRecipe kAll[] = {Sofa,  Dresser,   FloorLamp,      PottedPlant, Rug,    FramedPicture, Bookshelf,
-                                      Books, ToyBlocks, RingStacker,    ToyChest,    Cot,    Bed,           Wardrobe,
-                                      Table, Chair,     KitchenCounter, Stove,       Fridge, Bathtub,       Fence,
-                                      Tree,  Bush,      Grass,          Swing,       Sandbox};
+inline constexpr PropRecipe kAll[] = {
+    Sofa,        Dresser,  FloorLamp, PottedPlant, Rug,  Runner, FramedPicture, Bookshelf, Books,  ToyBlocks,
+    RingStacker, ToyChest, PlayMat,   Drawing,     Cot,  Bed,    Wardrobe,      Table,     Chair,  KitchenCounter,
+    Stove,       Fridge,   Bathtub,   Fence,       Tree, Bush,   Grass,         Swing,     Sandbox};
 
 }  // namespace Props

@@ -53,4 +53,49 @@ void BuildToyChest(PropKit& kit) {
     kit.Solid({0, 1.5f, 0}, {2.55f, 1.5f, 1.55f});
 }
 
+void BuildPlayMat(PropKit& kit) {
+    // Four by three squares with a hair between them, where the floor shows; each carries a raised shape.
+    const Color squares[] = {kSky, Palette::kYellow, kPink, Palette::kMint};
+    constexpr float kSquare = 2.4f;
+    constexpr float kThick = 0.05f;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const int k = (row + column * 3) % 4;
+            const Vec3 at{(column - 1.5f) * kSquare, kThick, (row - 1) * kSquare};
+            kit.Part("square " + std::to_string(k), Matte(squares[k]))
+                .Box(at, {kSquare / 2 - 0.05f, kThick, kSquare / 2 - 0.05f}, 0.04f);
+            // The shape stands a little proud of the foam, in the next square's colour.
+            kit.Part("shape " + std::to_string(k), Matte(squares[(k + 1) % 4]));
+            if ((row + column) % 2) {
+                kit.Box(at + Vec3(0, kThick, 0), {0.5f, 0.025f, 0.5f}, 0.02f);
+            } else {
+                kit.Ball(at + Vec3(0, kThick, 0), {0.55f, 0.03f, 0.55f});
+            }
+        }
+    }
+}
+
+void BuildDrawing(PropKit& kit) {
+    kit.Part("paper", Matte(kWhite)).Box({0, 0.02f, 0}, {1.7f, 0.02f, 1.2f}, 0.015f);
+    // A sun and a house drawn in crayon, a little proud of the paper.
+    kit.Part("sun", Matte(Palette::kYellow)).Ball({0.9f, 0.04f, -0.55f}, {0.35f, 0.012f, 0.35f});
+    kit.Part("house", Matte(Palette::kCoral)).Box({-0.5f, 0.045f, 0.2f}, {0.55f, 0.01f, 0.45f}, 0.008f);
+    kit.Part("grass", Matte(kLeaf)).Box({0, 0.045f, 0.85f}, {1.5f, 0.01f, 0.12f}, 0.008f);
+    // Three crayons left lying, one off the paper.
+    const struct {
+        Color colour;
+        Vec3 from;
+        Vec3 to;
+    } crayons[] = {
+        {kSky, {0.6f, 0, 0.3f}, {1.5f, 0, 0.7f}},
+        {Palette::kCoral, {-1.3f, 0, -0.7f}, {-0.5f, 0, -1.0f}},
+        {kLeaf, {1.9f, 0, -1.1f}, {2.3f, 0, -0.3f}},
+    };
+    for (const auto& crayon : crayons) {
+        const float y = crayon.from.x > 1.75f ? 0.11f : 0.15f;
+        kit.Part("crayons", Glossy(crayon.colour, 0.2f))
+            .Rod(crayon.from + Vec3(0, y, 0), crayon.to + Vec3(0, y, 0), 0.11f);
+    }
+}
+
 }  // namespace Props

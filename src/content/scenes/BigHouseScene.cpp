@@ -73,6 +73,7 @@ void LivingRoom(Room& room) {
     room.Place(Rug, {0, -1});
     room.Place(ToyBlocks, {6, -8}).Turned(20);
     room.Place(PottedPlant, {13.6f, 11.6f});
+    room.Place(Drawing, {-9, 7}).Turned(-20);
     room.Hang(FramedPicture, North, 2, 7.6f);
 }
 
@@ -80,7 +81,9 @@ void LivingRoom(Room& room) {
 void Hall(Room& room) {
     room.Wallpaper(Paper::Cream).Floor(Flooring::Planks);
     room.Door(South).Doorway(East, -4).Open(North);
+    room.Place(Runner, {0, -12.2f}).Scaled(0.5f);
     room.Place(Rug, {4, -3});
+    room.Place(Runner, {4, 6.5f});
     room.Place(Dresser, {13.2f, 6}).Facing(West);
     room.Place(PottedPlant, {13.4f, -12});
     room.Hang(FramedPicture, East, 6, 7.8f);
@@ -92,6 +95,7 @@ void Kitchen(Room& room) {
     room.Place(Fridge, {-13.2f, 11.6f}).Facing(South);
     room.Place(Stove, {-6, 11.8f}).Facing(South);
     room.Place(KitchenCounter, {0.5f, 11.6f}).Facing(South);
+    room.Place(Runner, {-3, 7.8f});
     room.Place(Table, {2, -4});
     room.Place(Chair, {-4, -4}).Facing(East);
     room.Place(Chair, {8, -4}).Facing(West);
@@ -105,6 +109,11 @@ void Playroom(Room& room) {
     room.Place(Rug, {2, -1});
     room.Place(RingStacker, {6, -3});
     room.Place(ToyBlocks, {-2, 3}).Turned(-15);
+    room.Place(PlayMat, {-9.2f, 7}).Scaled(1.15f);
+    room.Place(Drawing, {-11, -1}).Turned(25);
+    room.Place(Drawing, {11, -9}).Turned(-35);
+    // Flush in the corner, as every piece along a wall here: a baby shoved into a narrower gap would stick fast.
+    room.Place(Bookshelf, {14.25f, -10.45f}).Facing(West);
     room.Hang(FramedPicture, North, 6, 7.6f);
     room.Hang(FramedPicture, South, -6, 7.6f);
 }
@@ -112,6 +121,7 @@ void Playroom(Room& room) {
 void DiningRoom(Room& room) {
     room.Wallpaper(Paper::CoralStripes).Floor(Flooring::Planks);
     room.Doorway(South, 6).Doorway(West, -2).Doorway(East, -2).Window(North);
+    room.Place(Rug, {-2, 3});
     room.Place(Table, {-2, 3});
     room.Place(Chair, {-8, 3}).Facing(East);
     room.Place(Chair, {4, 3}).Facing(West);
@@ -127,8 +137,12 @@ void Laundry(Room& room) {
     room.Doorway(South, 6).Doorway(West, -2).Doorway(East, 4).Window(North);
     // Back to the wall: a baby shoved into a gap behind it would stick fast.
     room.Place(Bathtub, {-8, 11.35f}).Facing(South);
+    room.Place(Runner, {-8, 7.8f}).Scaled(0.55f);
     room.Place(KitchenCounter, {9, 11.6f}).Facing(South);
+    room.Place(Runner, {9, 8}).Scaled(0.7f);
     room.Place(PottedPlant, {-13.4f, -12}).Scaled(0.8f);
+    room.Place(Dresser, {-1, -12}).Facing(North);
+    room.Place(PottedPlant, {0.2f, -12}).Facing(North).Scaled(0.6f).Raised(4.45f);
     room.Hang(FramedPicture, South, -6, 7.6f);
 }
 
@@ -138,6 +152,9 @@ void Nursery(Room& room) {
     room.Place(Cot, {-6, 10.6f}).Facing(South);
     room.Place(Rug, {0, 0});
     room.Place(ToyBlocks, {4, -4}).Turned(30);
+    room.Place(PlayMat, {-11, 3.5f}).Scaled(0.8f);
+    room.Place(Drawing, {9, -9}).Turned(15);
+    room.Place(Bookshelf, {2, -12.25f}).Facing(North);
     room.Place(Dresser, {13.2f, 8}).Facing(West);
     room.Place(Books, {13.2f, 9.2f}).Facing(West).Raised(4.45f);
     room.Place(PottedPlant, {13.2f, 6.8f}).Facing(West).Scaled(0.6f).Raised(4.45f);
@@ -152,6 +169,9 @@ void Attic(Room& room) {
     room.Place(Sofa, {0, 9.2f}).Facing(South);
     room.Place(Rug, {0, 1});
     room.Place(RingStacker, {8, -2});
+    room.Place(Drawing, {-9, 6}).Turned(-30);
+    room.Place(Bookshelf, {-14.25f, 10.45f}).Facing(East);
+    room.Place(Runner, {10, -9}).Turned(90).Scaled(0.7f);
     room.Hang(FramedPicture, East, 8, 7.6f);
 }
 
@@ -162,6 +182,10 @@ void Bedroom(Room& room) {
     room.Place(Wardrobe, {-9, 11.6f}).Facing(South);
     room.Place(FloorLamp, {-13.6f, -12});
     room.Place(Rug, {2, -6});
+    room.Place(Runner, {11.6f, 5}).Turned(90).Scaled(0.7f);
+    room.Place(Runner, {-8.5f, 7.6f}).Scaled(0.6f);
+    room.Place(Dresser, {-14, 5.5f}).Facing(East);
+    room.Place(Books, {-14, 4.3f}).Facing(East).Raised(4.45f);
     room.Hang(FramedPicture, West, 8, 7.6f);
 }
 

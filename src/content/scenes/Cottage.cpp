@@ -23,6 +23,7 @@ void BuildKitchen(Room& room) {
     room.Place(Fridge, {-12.5f, 11.6f}).Facing(South);
     room.Place(Stove, {-0.5f, 11.8f}).Facing(South);
     room.Place(KitchenCounter, {6, 11.6f}).Facing(South);
+    room.Place(Runner, {2.5f, 7.9f});
     room.Place(PottedPlant, {12.8f, 11.8f}).Scaled(0.8f);
     room.Place(Table, {3, -4});
     room.Place(Chair, {-3, -4}).Facing(East);
@@ -54,6 +55,7 @@ void BuildBedroom(Room& room) {
     room.Place(FloorLamp, {12.6f, 11.8f});
     room.Place(Dresser, {12.5f, -8}).Facing(West);
     room.Place(Rug, {2, -5});
+    room.Place(Runner, {-1.6f, 7.5f}).Turned(90).Scaled(0.7f);
     room.Place(PottedPlant, {-12.8f, -12});
 }
 

@@ -97,7 +97,7 @@ TEST(PropModelTest, EveryPieceIsClosedOrADeliberateSheet) {
 
 TEST(PropModelTest, SolidsStandWithinTheMeshesAndSpanThem) {
     // Flat or airy things that bodies walk over or through.
-    const std::set<std::string> passable = {"rug", "grass", "framed picture"};
+    const std::set<std::string> passable = {"rug", "runner", "play mat", "drawing", "grass", "framed picture"};
     for (const PropRecipe& recipe : Props::kAll) {
         SCOPED_TRACE(recipe.name);
         const PropModel& model = Props::ModelOf(recipe);
