@@ -1,8 +1,12 @@
 #include "core/GameLayers.h"
 #include "core/cosmetics/StandardShaderUtils.h"
+#include "engine/modelling/Shapes.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "gameplay/effects/OccludedObjectsFader.h"
 #include "support/EngineTest.h"
 
@@ -33,7 +37,7 @@ protected:
         return object.Add<MeshRenderer>(nullptr, material);
     }
 
-    static const Material& Of(MeshRenderer& renderer) { return *renderer.Materials().front(); }
+    static const Material& Of(Renderer& renderer) { return *renderer.Materials().front(); }
 
     Ref<OccludedObjectsFader> fader;
     Ref<SceneObject> player;
@@ -131,6 +135,41 @@ TEST_F(FaderTest, ASwitchedOffPanelFadesByItsTurnedShapeWhileItStandsInTheWay) {
     inTheWay->Object().SetPosition({20, 2, -3});
     Run(0.4);
     EXPECT_FLOAT_EQ(Of(*inTheWay).Color().a, 1) << "switched on again and moved away, it is left to the casts";
+}
+
+TEST_F(FaderTest, AFelledFigureFadesByTheBodyItDrawsWhileItIsInTheWayOrAtTheLens) {
+    // As a felled thief: bodies and the camera pass through it, its capsule switched off, and its body, bent on bones
+    // below it, lies with its arms out 2.5 to either side, well outside the capsule.
+    const auto felled = [](const char* name, Vec3 at) {
+        SceneObject& root = SceneObject::Create(name);
+        root.SetPosition(at);
+        CharacterController& capsule = root.Add<CharacterController>();
+        capsule.radius = 1;
+        capsule.height = 7;
+        capsule.center = {0, 3.5f, 0};
+        capsule.SetEnabled(false);
+        OccludedObjectsFader::WatchSwitchedOff(&capsule);
+        return Ref<Renderer>(&root.AddChild("body").Add<SkinnedMeshRenderer>(
+            Mesh::Make(Shapes::RoundedBox({0, 1.5f, 0}, {2.5f, 1.5f, 0.5f}, 0.2f)),
+            std::make_shared<Material>(Material::kLit)));
+    };
+    const struct {
+        const char* what;
+        Vec3 at;
+        bool fades;
+    } cases[] = {
+        {"its capsule 1 off the ray, an arm across it", {2, 0, -5}, true},
+        {"beside the eye, an arm at the lens", {3, 0, -11}, true},
+        {"an arm ending 2 off the ray", {4.5f, 0, -6}, false},
+    };
+    std::vector<Ref<Renderer>> bodies;
+    for (const auto& test : cases) bodies.push_back(felled(test.what, test.at));
+    fader->PlayerTransform = player;
+    Run(0.4);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        EXPECT_NEAR(Of(*bodies[i]).Color().a, cases[i].fades ? 0.1f : 1.0f, 1e-3f) << cases[i].what;
+    }
+    EXPECT_NEAR(Of(*wall).Color().a, 0.1f, 1e-3f) << "the wall in the way fades as well";
 }
 
 TEST_F(FaderTest, APieceThatNothingStopsAtSwitchesItsShapeOffAndStillFadesInTheWay) {
