@@ -182,8 +182,15 @@ int OccludedObjectsFader::FindOccluders() {
     // Then what the eye stands in or beside and passes through, which the ray may miss: the ball that keeps the
     // camera out of the rest lets it into these.
     const auto room = [&] { return count < static_cast<int>(_colliders.size()); };
+    // A piece met by several of its boxes, as a plant by its leaves, takes the room of one: it fades the same
+    // renderers whichever box it is listed by, and a plant beside the eye would otherwise leave no room for a wall on
+    // the ray.
     const auto listed = [&](const Ref<Collider>& collider) {
-        return std::find(_colliders.begin(), _colliders.begin() + count, collider) != _colliders.begin() + count;
+        if (!collider) return true;
+        const SceneObject* owner = &DrawnOwner(collider->Object());
+        return std::any_of(_colliders.begin(), _colliders.begin() + count, [&](const Ref<Collider>& other) {
+            return other == collider || (other && &DrawnOwner(other->Object()) == owner);
+        });
     };
     for (const Ref<Collider>& near :
          Physics::OverlapSphere(Object().Position(), kAroundTheEye, layerMask, QueryTriggers::Ignore)) {

@@ -192,22 +192,29 @@ TEST_F(FaderTest, APieceThatNothingStopsAtSwitchesItsShapeOffAndStillFadesInTheW
 TEST_F(FaderTest, APieceTheCameraPassesThroughFadesWhileTheEyeIsAmongItsLeaves) {
     // As a bush: the camera passes its box, and its leaves reach over the top, where the ray from the player to the
     // eye, level with the eye, runs clear of the box.
+    // A plant's leaves each have a box of their own on a bare child; the piece takes the room of one of them, and
+    // leaves room for the wall.
     const struct {
         const char* name;
         Vec3 at;
         bool passes;
+        int leaves;
         bool fades;
     } cases[] = {
-        {"bush the eye stands over", {0, 0.5f, -10}, true, true},
-        {"shelf over the eye, which the camera's ball keeps off", {0, 2.5f, -10}, false, false},
-        {"bush aside", {3, 0.5f, -10}, true, false},
+        {"bush the eye stands over", {0, 0.5f, -10}, true, 0, true},
+        {"shelf over the eye, which the camera's ball keeps off", {0, 2.5f, -10}, false, 0, false},
+        {"bush aside", {3, 0.5f, -10}, true, 0, false},
+        {"plant of six leaves beside the eye", {0.5f, 0.5f, -10.5f}, true, 6, true},
     };
     std::vector<Ref<MeshRenderer>> pieces;
     for (const auto& test : cases) {
         SceneObject& piece = SceneObject::Create(test.name);
         piece.SetPosition(test.at);
-        piece.Add<BoxCollider>().size = {3, 1, 3};
-        if (test.passes) piece.SetTag(Tags::kIgnoreCameraCollider);
+        for (int leaf = 0; leaf < std::max(test.leaves, 1); ++leaf) {
+            SceneObject& box = test.leaves ? piece.AddChild("leaf", {0, leaf * 0.05f, 0}) : piece;
+            box.Add<BoxCollider>().size = {3, 1, 3};
+            if (test.passes) box.SetTag(Tags::kIgnoreCameraCollider);
+        }
         pieces.emplace_back(&piece.Add<MeshRenderer>(nullptr, std::make_shared<Material>(Material::kLit)));
     }
     fader->PlayerTransform = player;
