@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/world/WorldFilledImage.h"
 #include "gameplay/characters/CharacterProperty.h"
+#include "gameplay/effects/OccludedObjectsFader.h"
 #include "gameplay/sensors/Shadow.h"
 #include "gameplay/world/usable/Interactor.h"
 #include "services/utilities/SimplePool.h"
@@ -201,5 +202,9 @@ void Enemy::SetDead() {
     SetupHealthBar(true);
     // The body sinks into its collapse shape; a renewal puts it back.
     SkinnedMeshRendererExtenstion::DOBlendShapes(BodyMeshes(), 0, kCollapsed, kCollapseSeconds);
-    if (motionController) motionController->SetEnabled(false);
+    if (motionController) {
+        motionController->SetEnabled(false);
+        // Bodies and the camera pass through the felled body, which still stands in the view.
+        OccludedObjectsFader::WatchSwitchedOff(Ref<Collider>(motionController.Get()));
+    }
 }

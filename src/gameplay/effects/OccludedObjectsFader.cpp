@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 
@@ -44,7 +45,7 @@ SceneObject& DrawnOwner(SceneObject& hit) {
 
 /// The object's own mesh renderers, and those of every level of its detail group: a piece that switches detail
 /// while faded stays faded.
-void CollectOwn(SceneObject& object, std::vector<Ref<MeshRenderer>>& meshes) {
+void CollectOwn(SceneObject& object, std::vector<Ref<Renderer>>& meshes) {
     for (Component* component : object.Components()) {
         if (auto* mesh = dynamic_cast<MeshRenderer*>(component)) meshes.emplace_back(mesh);
         if (auto* group = dynamic_cast<LodGroup*>(component)) {
@@ -55,6 +56,49 @@ void CollectOwn(SceneObject& object, std::vector<Ref<MeshRenderer>>& meshes) {
             }
         }
     }
+}
+
+/// The bent bodies of a figure, which hang on its bones below the object of its capsule.
+std::vector<Ref<SkinnedMeshRenderer>> BodyOf(const SceneObject& figure) {
+    std::vector<Ref<SkinnedMeshRenderer>> body;
+    figure.CollectInChildren(body, Search::ActiveOnly);
+    return body;
+}
+
+/// Whether the segment from `from` to `to` passes through the box, grown by `margin` units on every side.
+bool SegmentMeetsBounds(Bounds box, Vec3 from, Vec3 to, float margin) {
+    box.min -= Vec3(margin);
+    box.max += Vec3(margin);
+    const Vec3 along = to - from;
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(along[axis]) < 1e-6f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float near = (box.min[axis] - from[axis]) / along[axis];
+        float far = (box.max[axis] - from[axis]) / along[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) return false;
+    }
+    return true;
+}
+
+/// Whether the segment from `from` to `to` passes within `margin` units of the box round the figure's drawn body,
+/// which reaches well outside its capsule (a thief's arms, hat and belly).
+bool SegmentMeetsFigure(const SceneObject& figure, Vec3 from, Vec3 to, float margin) {
+    const std::vector<Ref<SkinnedMeshRenderer>> body = BodyOf(figure);
+    if (body.empty()) return false;
+    Bounds drawn = body.front()->Bounds();
+    for (const Ref<SkinnedMeshRenderer>& part : body) {
+        const Bounds bounds = part->Bounds();
+        drawn.min = glm::min(drawn.min, bounds.min);
+        drawn.max = glm::max(drawn.max, bounds.max);
+    }
+    return SegmentMeetsBounds(drawn, from, to, margin);
 }
 
 /// Whether the segment from `from` to `to` passes through the collider's box, turned and scaled with its object and
@@ -138,8 +182,15 @@ int OccludedObjectsFader::FindOccluders() {
     // Then what the eye stands in or beside and passes through, which the ray may miss: the ball that keeps the
     // camera out of the rest lets it into these.
     const auto room = [&] { return count < static_cast<int>(_colliders.size()); };
+    // A piece met by several of its boxes, as a plant by its leaves, takes the room of one: it fades the same
+    // renderers whichever box it is listed by, and a plant beside the eye would otherwise leave no room for a wall on
+    // the ray.
     const auto listed = [&](const Ref<Collider>& collider) {
-        return std::find(_colliders.begin(), _colliders.begin() + count, collider) != _colliders.begin() + count;
+        if (!collider) return true;
+        const SceneObject* owner = &DrawnOwner(collider->Object());
+        return std::any_of(_colliders.begin(), _colliders.begin() + count, [&](const Ref<Collider>& other) {
+            return other == collider || (other && &DrawnOwner(other->Object()) == owner);
+        });
     };
     for (const Ref<Collider>& near :
          Physics::OverlapSphere(Object().Position(), kAroundTheEye, layerMask, QueryTriggers::Ignore)) {
@@ -159,7 +210,11 @@ int OccludedObjectsFader::AddSwitchedOff(Vec3 from, Vec3 to, int count) {
         const Collider& shape = *watched.collider;
         if (shape.Enabled() || !shape.Object().IsActiveInHierarchy()) continue;
         if (watched.notAroundThePlayer && SegmentMeetsBox(shape, from, from, kInsideRadius)) continue;
-        if (SegmentMeetsBox(shape, from, to, kSwitchedOffMargin)) _colliders[count++] = watched.collider;
+        // A capsule stands for a figure, which is judged by what it draws.
+        const bool meets = shape.Shape().kind == ColliderShape::Kind::Capsule
+                               ? SegmentMeetsFigure(shape.Object(), from, to, kSwitchedOffMargin)
+                               : SegmentMeetsBox(shape, from, to, kSwitchedOffMargin);
+        if (meets) _colliders[count++] = watched.collider;
     }
     return count;
 }
@@ -172,14 +227,24 @@ void OccludedObjectsFader::CollectRenderers(int occluders) {
         SceneObject& owner = DrawnOwner(occluder->Object());
         switch (meshDetectionType) {
             case MeshDetectionType::OnlyTheObjectThatHits: CollectOwn(owner, _newMeshes); break;
-            case MeshDetectionType::IncludeChildren: owner.CollectInChildren(_newMeshes, Search::ActiveOnly); break;
+            case MeshDetectionType::IncludeChildren: {
+                std::vector<Ref<MeshRenderer>> meshes;
+                owner.CollectInChildren(meshes, Search::ActiveOnly);
+                _newMeshes.insert(_newMeshes.end(), meshes.begin(), meshes.end());
+                break;
+            }
             default: throw std::out_of_range("meshDetectionType");
+        }
+        // A figure draws nothing on the object of its capsule: its body, bent by its bones, hangs below it.
+        if (!DrawsItself(owner)) {
+            const std::vector<Ref<SkinnedMeshRenderer>> body = BodyOf(owner);
+            _newMeshes.insert(_newMeshes.end(), body.begin(), body.end());
         }
     }
 }
 
 void OccludedObjectsFader::FadeOut() {
-    for (const Ref<MeshRenderer>& mesh : _newMeshes) {
+    for (const Ref<Renderer>& mesh : _newMeshes) {
         if (!mesh) continue;
         for (const MaterialPtr& material : mesh->Materials()) {
             if (!material || !IsFadable(*material)) continue;

@@ -10,7 +10,7 @@
 #include "engine/scene/LayerMask.h"
 #include "engine/tween/Tween.h"
 
-class MeshRenderer;
+class Renderer;
 
 /// On the camera rig: fades the scenery between the camera and the player, what the player stands inside, and the
 /// pieces the camera passes through that the eye stands in or beside, to nearly transparent, and fades it back once
@@ -37,7 +37,8 @@ public:
     int _lastCheckedFrame = 0;
     std::vector<RaycastHit> _raycastHit;
     std::vector<Ref<Collider>> _colliders;
-    std::vector<Ref<MeshRenderer>> _newMeshes;
+    /// The mesh renderers found by the last check, and the bent bodies of the figures among them.
+    std::vector<Ref<Renderer>> _newMeshes;
     /// Materials by identity: the renderers' own copies.
     std::set<MaterialPtr> _oldMaterials;
     std::set<MaterialPtr> _newMaterials;
@@ -49,7 +50,8 @@ public:
     /// bodies walk through: no cast meets it any more, so each check tries the ray against its shape. Forgotten
     /// once its object is gone; only tried while it is off and its object active.
     /// With `notAroundThePlayer`, a piece the player stands or sits inside is left as it is: the gondola the baby
-    /// rides in hides nothing of it.
+    /// rides in hides nothing of it. A capsule stands for a figure, as a felled thief's: it is tried by the box
+    /// round the body bent on its bones below it, which fades with it.
     static void WatchSwitchedOff(Ref<Collider> collider, bool notAroundThePlayer = false);
 
 protected:

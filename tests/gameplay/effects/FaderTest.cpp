@@ -1,8 +1,12 @@
 #include "core/GameLayers.h"
 #include "core/cosmetics/StandardShaderUtils.h"
+#include "engine/modelling/Shapes.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "gameplay/effects/OccludedObjectsFader.h"
 #include "support/EngineTest.h"
 
@@ -33,7 +37,7 @@ protected:
         return object.Add<MeshRenderer>(nullptr, material);
     }
 
-    static const Material& Of(MeshRenderer& renderer) { return *renderer.Materials().front(); }
+    static const Material& Of(Renderer& renderer) { return *renderer.Materials().front(); }
 
     Ref<OccludedObjectsFader> fader;
     Ref<SceneObject> player;
@@ -133,6 +137,41 @@ TEST_F(FaderTest, ASwitchedOffPanelFadesByItsTurnedShapeWhileItStandsInTheWay) {
     EXPECT_FLOAT_EQ(Of(*inTheWay).Color().a, 1) << "switched on again and moved away, it is left to the casts";
 }
 
+TEST_F(FaderTest, AFelledFigureFadesByTheBodyItDrawsWhileItIsInTheWayOrAtTheLens) {
+    // As a felled thief: bodies and the camera pass through it, its capsule switched off, and its body, bent on bones
+    // below it, lies with its arms out 2.5 to either side, well outside the capsule.
+    const auto felled = [](const char* name, Vec3 at) {
+        SceneObject& root = SceneObject::Create(name);
+        root.SetPosition(at);
+        CharacterController& capsule = root.Add<CharacterController>();
+        capsule.radius = 1;
+        capsule.height = 7;
+        capsule.center = {0, 3.5f, 0};
+        capsule.SetEnabled(false);
+        OccludedObjectsFader::WatchSwitchedOff(&capsule);
+        return Ref<Renderer>(&root.AddChild("body").Add<SkinnedMeshRenderer>(
+            Mesh::Make(Shapes::RoundedBox({0, 1.5f, 0}, {2.5f, 1.5f, 0.5f}, 0.2f)),
+            std::make_shared<Material>(Material::kLit)));
+    };
+    const struct {
+        const char* what;
+        Vec3 at;
+        bool fades;
+    } cases[] = {
+        {"its capsule 1 off the ray, an arm across it", {2, 0, -5}, true},
+        {"beside the eye, an arm at the lens", {3, 0, -11}, true},
+        {"an arm ending 2 off the ray", {4.5f, 0, -6}, false},
+    };
+    std::vector<Ref<Renderer>> bodies;
+    for (const auto& test : cases) bodies.push_back(felled(test.what, test.at));
+    fader->PlayerTransform = player;
+    Run(0.4);
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        EXPECT_NEAR(Of(*bodies[i]).Color().a, cases[i].fades ? 0.1f : 1.0f, 1e-3f) << cases[i].what;
+    }
+    EXPECT_NEAR(Of(*wall).Color().a, 0.1f, 1e-3f) << "the wall in the way fades as well";
+}
+
 TEST_F(FaderTest, APieceThatNothingStopsAtSwitchesItsShapeOffAndStillFadesInTheWay) {
     // As a ride's gondola, which bodies and the camera pass through.
     MeshRenderer& gondola = Panel("gondola", -3, false);
@@ -153,22 +192,29 @@ TEST_F(FaderTest, APieceThatNothingStopsAtSwitchesItsShapeOffAndStillFadesInTheW
 TEST_F(FaderTest, APieceTheCameraPassesThroughFadesWhileTheEyeIsAmongItsLeaves) {
     // As a bush: the camera passes its box, and its leaves reach over the top, where the ray from the player to the
     // eye, level with the eye, runs clear of the box.
+    // A plant's leaves each have a box of their own on a bare child; the piece takes the room of one of them, and
+    // leaves room for the wall.
     const struct {
         const char* name;
         Vec3 at;
         bool passes;
+        int leaves;
         bool fades;
     } cases[] = {
-        {"bush the eye stands over", {0, 0.5f, -10}, true, true},
-        {"shelf over the eye, which the camera's ball keeps off", {0, 2.5f, -10}, false, false},
-        {"bush aside", {3, 0.5f, -10}, true, false},
+        {"bush the eye stands over", {0, 0.5f, -10}, true, 0, true},
+        {"shelf over the eye, which the camera's ball keeps off", {0, 2.5f, -10}, false, 0, false},
+        {"bush aside", {3, 0.5f, -10}, true, 0, false},
+        {"plant of six leaves beside the eye", {0.5f, 0.5f, -10.5f}, true, 6, true},
     };
     std::vector<Ref<MeshRenderer>> pieces;
     for (const auto& test : cases) {
         SceneObject& piece = SceneObject::Create(test.name);
         piece.SetPosition(test.at);
-        piece.Add<BoxCollider>().size = {3, 1, 3};
-        if (test.passes) piece.SetTag(Tags::kIgnoreCameraCollider);
+        for (int leaf = 0; leaf < std::max(test.leaves, 1); ++leaf) {
+            SceneObject& box = test.leaves ? piece.AddChild("leaf", {0, leaf * 0.05f, 0}) : piece;
+            box.Add<BoxCollider>().size = {3, 1, 3};
+            if (test.passes) box.SetTag(Tags::kIgnoreCameraCollider);
+        }
         pieces.emplace_back(&piece.Add<MeshRenderer>(nullptr, std::make_shared<Material>(Material::kLit)));
     }
     fader->PlayerTransform = player;
