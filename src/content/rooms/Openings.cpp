@@ -1,6 +1,7 @@
 #include "content/rooms/Openings.h"
 
 #include "content/props/Surfaces.h"
+#include "content/rooms/Panels.h"
 #include "engine/modelling/MeshEdit.h"
 
 using namespace Surfaces;
@@ -15,6 +16,8 @@ constexpr float kProud = 0.15f;
 /// How far a window's shutters stand off the wall's outer face, and half their thickness.
 constexpr float kShutterGap = 0.04f;
 constexpr float kShutterThickness = 0.08f;
+/// Larger than any of a window's plain boxes: one cell a face.
+constexpr float kPlainCell = 20;
 /// How far a window's sky stands outside the wall: within the frame, which hides the lining of the gap from the
 /// grounds.
 constexpr float kSkyOut = 0.1f;
@@ -60,17 +63,19 @@ void Window(PropKit& kit, float width, float sill, float height, float thickness
     kit.Box({0, sill + height + kFrameWidth / 2, 0}, {width / 2, kFrameWidth / 2, depth}, 0.08f)
         .Box({0, sill - 0.25f, 0.3f}, {width / 2 + 0.7f, 0.25f, depth + 0.3f}, 0.1f);
     if (outdoors) {
-        // The sill outside too, and a shutter folded back against the boards on either side.
-        kit.Box({0, sill - 0.25f, -0.3f}, {width / 2 + 0.7f, 0.25f, depth + 0.3f}, 0.1f);
+        // The sill outside too, and a shutter folded back against the boards on either side: plain boxes, which keep
+        // a window's triangles few.
+        const auto plain = [&kit](Vec3 centre, Vec3 half) { kit.Piece(Panels::Box(centre, half, kPlainCell)); };
+        plain({0, sill - 0.25f, -depth - 0.3f}, {width / 2 + 0.7f, 0.25f, 0.3f});
         const float shutter = width * 0.42f;
         const float shutterZ = -(thickness / 2 + kShutterGap + kShutterThickness);
         for (float side : {-1.0f, 1.0f}) {
             const float x = side * (width / 2 + kFrameWidth + shutter / 2);
-            kit.Part("shutters", Glossy(Color::Hex(0x86D3C9), 0.1f))
-                .Box({x, middle, shutterZ}, {shutter / 2, height / 2 + kFrameWidth, kShutterThickness}, 0.06f);
+            kit.Part("shutters", Glossy(Color::Hex(0x86D3C9), 0.1f));
+            plain({x, middle, shutterZ}, {shutter / 2, height / 2 + kFrameWidth, kShutterThickness});
             kit.Part("shutter panels", Glossy(Color::Hex(0x6DBDB3), 0.1f));
             for (float y : {middle - height / 4 - 0.1f, middle + height / 4 + 0.1f}) {
-                kit.Box({x, y, shutterZ - kShutterThickness}, {shutter / 2 - 0.35f, height / 4 - 0.15f, 0.05f}, 0.04f);
+                plain({x, y, shutterZ - kShutterThickness}, {shutter / 2 - 0.35f, height / 4 - 0.15f, 0.05f});
             }
         }
         kit.Part("frame", Glossy(Palette::kCream, 0.1f));
