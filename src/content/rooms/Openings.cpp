@@ -73,10 +73,12 @@ void Window(PropKit& kit, float width, float sill, float height, float thickness
             const float x = side * (width / 2 + kFrameWidth + shutter / 2);
             kit.Part("shutters", Glossy(Color::Hex(0x86D3C9), 0.1f));
             plain({x, middle, shutterZ}, {shutter / 2, height / 2 + kFrameWidth, kShutterThickness});
-            kit.Part("shutter panels", Glossy(Color::Hex(0x6DBDB3), 0.1f));
+            // Their panels a deeper shade of the same paint, in the same draw.
+            kit.Paint([](Vec3, Color) { return Color{0.8f, 0.89f, 0.93f, 1}; });
             for (float y : {middle - height / 4 - 0.1f, middle + height / 4 + 0.1f}) {
                 plain({x, y, shutterZ - kShutterThickness}, {shutter / 2 - 0.35f, height / 4 - 0.15f, 0.05f});
             }
+            kit.Paint({});
         }
         kit.Part("frame", Glossy(Palette::kCream, 0.1f));
     }
