@@ -283,4 +283,40 @@ TEST_F(RoomTest, OutsideFinishChangesNoSolid) {
     EXPECT_EQ(solids(finished), expected);
 }
 
+// Windows that look out of doors have a sill and shutters on the outside, and only there: past the wall's outer face
+// they reach a sill's depth, where a papered house's windows reach only their frames' depth.
+TEST_F(RoomTest, WindowsOutOfDoorsHaveTheirSillsAndShuttersOutside) {
+    const struct {
+        bool finished;
+        float leastReach;
+        float mostReach;
+    } cases[] = {{false, 0, 0.3f}, {true, 0.6f, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finished ? "finished" : "papered");
+        SceneObject& root = house.AddChild(c.finished ? "finished" : "papered");
+        const std::vector<std::unique_ptr<Room>> rooms = BuildFinishedHouse(root, c.finished);
+        int windows = 0;
+        for (const Ref<LodGroup>& lod : root.GetAllInChildren<LodGroup>()) {
+            const SceneObject& window = lod->Object();
+            if (window.Name() != "window") continue;
+            ++windows;
+            // The room lies toward the piece's +z.
+            const Vec3 outward = -window.Forward();
+            float reach = 0;
+            for (const Ref<Renderer>& renderer : lod->levels[0].renderers) {
+                const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer.Get());
+                ASSERT_TRUE(drawn);
+                const Mat4 toWorld = drawn->Object().WorldMatrix();
+                for (const Vec3& p : drawn->mesh->Data().positions) {
+                    reach = std::max(reach, glm::dot(Vec3(toWorld * Vec4(p, 1)) - window.Position(), outward) -
+                                                Room::kWallThickness / 2);
+                }
+            }
+            EXPECT_GE(reach, c.leastReach) << "at " << Text(window.Position());
+            EXPECT_LE(reach, c.mostReach) << "at " << Text(window.Position());
+        }
+        EXPECT_EQ(windows, 5);
+    }
+}
+
 }  // namespace
