@@ -1,6 +1,7 @@
 #include "content/rooms/Openings.h"
 
 #include "content/props/Surfaces.h"
+#include "content/rooms/Panels.h"
 #include "engine/modelling/MeshEdit.h"
 
 using namespace Surfaces;
@@ -12,6 +13,13 @@ namespace {
 constexpr float kFrameWidth = 0.4f;
 /// How far frames stand proud of the wall's faces.
 constexpr float kProud = 0.15f;
+/// How far a window's shutters stand off the wall's outer face, and half their thickness.
+constexpr float kShutterGap = 0.04f;
+constexpr float kShutterThickness = 0.08f;
+constexpr Color kShutter = Color::Hex(0x86D3C9);
+constexpr Color kShutterPanel = Color::Hex(0x6DBDB3);
+/// Larger than any of a window's plain boxes: one cell a face.
+constexpr float kPlainCell = 20;
 /// How far a window's sky stands outside the wall: within the frame, which hides the lining of the gap from the
 /// grounds.
 constexpr float kSkyOut = 0.1f;
@@ -46,7 +54,7 @@ void DoorWing(PropKit& kit, float width, float height) {
     kit.Solid({half + 0.05f, height / 2, 0}, {half, height / 2 - 0.05f, 0.15f});
 }
 
-void Window(PropKit& kit, float width, float sill, float height, float thickness) {
+void Window(PropKit& kit, float width, float sill, float height, float thickness, bool outdoors) {
     const float depth = thickness / 2 + kProud;
     const float middle = sill + height / 2;
     kit.Part("frame", Glossy(Palette::kCream, 0.1f));
@@ -56,6 +64,30 @@ void Window(PropKit& kit, float width, float sill, float height, float thickness
     }
     kit.Box({0, sill + height + kFrameWidth / 2, 0}, {width / 2, kFrameWidth / 2, depth}, 0.08f)
         .Box({0, sill - 0.25f, 0.3f}, {width / 2 + 0.7f, 0.25f, depth + 0.3f}, 0.1f);
+    if (outdoors) {
+        // The sill outside too, and a shutter folded back against the boards on either side: plain boxes, which keep
+        // a window's triangles few.
+        const auto plain = [&kit](Vec3 centre, Vec3 half) { kit.Piece(Panels::Box(centre, half, kPlainCell)); };
+        plain({0, sill - 0.25f, -depth - 0.3f}, {width / 2 + 0.7f, 0.25f, 0.3f});
+        const float shutter = width * 0.42f;
+        const float shutterZ = -(thickness / 2 + kShutterGap + kShutterThickness);
+        // Painted on the frame's cream, in the same draw: mint, their panels a deeper shade.
+        const auto tint = [](Color paint) {
+            return [paint](Vec3, Color) {
+                return Color{paint.r / Palette::kCream.r, paint.g / Palette::kCream.g, paint.b / Palette::kCream.b, 1};
+            };
+        };
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = side * (width / 2 + kFrameWidth + shutter / 2);
+            kit.Paint(tint(kShutter));
+            plain({x, middle, shutterZ}, {shutter / 2, height / 2 + kFrameWidth, kShutterThickness});
+            kit.Paint(tint(kShutterPanel));
+            for (float y : {middle - height / 4 - 0.1f, middle + height / 4 + 0.1f}) {
+                plain({x, y, shutterZ - kShutterThickness}, {shutter / 2 - 0.35f, height / 4 - 0.15f, 0.05f});
+            }
+        }
+        kit.Paint({});
+    }
     // Panes two by two.
     kit.Box({0, middle, 0}, {0.1f, height / 2, 0.12f}, 0.05f).Box({0, middle, 0}, {width / 2, 0.1f, 0.12f}, 0.05f);
 

@@ -10,7 +10,8 @@ namespace Openings {
 void DoorFrame(PropKit& kit, float width, float height, float thickness);
 /// The wing of a door, hanging from its hinge at the origin and reaching along +x.
 void DoorWing(PropKit& kit, float width, float height);
-/// A window's frame and panes, the sky behind it, curtains and their rod; the opening itself is solid.
-void Window(PropKit& kit, float width, float sill, float height, float thickness);
+/// A window's frame and panes, the sky behind it, curtains and their rod; the opening itself is solid. One that looks
+/// out of doors has a sill and shutters outside too.
+void Window(PropKit& kit, float width, float sill, float height, float thickness, bool outdoors = false);
 
 }  // namespace Openings

@@ -8,5 +8,7 @@
 namespace Panels {
 
 MeshData Box(Vec3 centre, Vec3 halfSize, float cellSize);
+/// One face of that box: the one facing along `axis` (0, 1 or 2), toward + for `side` 1 and - for -1.
+MeshData Face(Vec3 centre, Vec3 halfSize, int axis, float side, float cellSize);
 
 }  // namespace Panels

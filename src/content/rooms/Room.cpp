@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "content/models/Palette.h"
@@ -59,6 +60,8 @@ struct WallLine {
 /// the one stretch that stands before the player.
 struct WallPiece {
     MeshData paper;
+    /// Its faces that the grounds see, finished for the outdoors; empty where other rooms stand against it.
+    MeshData outside;
     Vec3 centre;
     Vec3 half;
 };
@@ -70,13 +73,43 @@ struct Shell {
     Occlusion shade;
 };
 
-void AddWallPiece(Shell& shell, const WallLine& line, float from, float to, float bottom, float top, float tile) {
+/// Which faces of a stretch of wall wear the outside finish: the one facing away from the room, and the ends that
+/// close a corner of the house.
+struct OutsideFaces {
+    bool outward = false;
+    bool fromEnd = false;
+    bool toEnd = false;
+};
+
+void AddWallPiece(Shell& shell, const WallLine& line, float from, float to, float bottom, float top, float tile,
+                  OutsideFaces outsides = {}) {
     if (to - from < 1e-3f || top - bottom < 1e-3f) return;
     const Vec3 centre = line.Point((from + to) / 2, (bottom + top) / 2);
     const Vec3 half = line.Half((to - from) / 2, (top - bottom) / 2, Room::kWallThickness / 2);
-    MeshData piece = Panels::Box(centre, half, kWallCell);
-    for (const Vec3& p : piece.positions) piece.uvs.push_back(Vec2(p[line.axis], -p.y) / tile);
-    shell.walls.push_back({std::move(piece), centre, half});
+    const int across = 2 - line.axis;
+    MeshData paper;
+    MeshData outside;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-1.0f, 1.0f}) {
+            MeshData face = Panels::Face(centre, half, axis, side, kWallCell);
+            const bool isOutside = (axis == across && side * line.inward[across] < 0 && outsides.outward) ||
+                                   (axis == line.axis && (side < 0 ? outsides.fromEnd : outsides.toEnd));
+            if (!isOutside) {
+                for (const Vec3& p : face.positions) face.uvs.push_back(Vec2(p[line.axis], -p.y) / tile);
+                MeshEdit::Append(paper, face);
+                continue;
+            }
+            // The boards run level round the house, a storey to a copy of the picture, clear of its top and bottom
+            // rows so that the plinth never takes the trim's colour.
+            const int runs = axis == across ? line.axis : across;
+            for (const Vec3& p : face.positions) {
+                face.uvs.push_back(Vec2(p[runs], -(0.01f + 0.98f * p.y / Room::kWallHeight)) /
+                                   Vec2(Room::kWallHeight, 1));
+            }
+            MeshEdit::Append(outside, face);
+        }
+    }
+    shell.walls.push_back({std::move(paper), std::move(outside), centre, half});
     shell.shade.AddOccluder([centre, half](Vec3 p) { return Sdf::RoundedBox(p, centre, half, 0.01f); },
                             {centre - half - 3.0f, centre + half + 3.0f});
 }
@@ -120,7 +153,8 @@ struct ShellPieces {
 /// than shading and thinning every wall anew, and another house lets them go.
 struct Made {
     std::string scene;
-    std::map<std::pair<Room::OpeningKind, float>, OpeningPieces> openings;
+    /// By kind, width and whether the opening looks out of doors.
+    std::map<std::tuple<Room::OpeningKind, float, bool>, OpeningPieces> openings;
     std::map<std::string, ShellPieces> shells;
 };
 
@@ -142,16 +176,16 @@ SceneObject& SpawnShell(SceneObject& room, const ShellPieces& pieces) {
     return room;
 }
 
-const OpeningPieces& OpeningOf(Made& kept, Room::OpeningKind kind, float width) {
-    const auto found = kept.openings.find({kind, width});
+const OpeningPieces& OpeningOf(Made& kept, Room::OpeningKind kind, float width, bool outdoors) {
+    const auto found = kept.openings.find({kind, width, outdoors});
     if (found != kept.openings.end()) return found->second;
     OpeningPieces pieces;
     const float t = Room::kWallThickness;
     PropKit kit(ModelDetail::Fine);
     PropKit coarse(ModelDetail::Coarse);
     if (kind == Room::OpeningKind::Window) {
-        Openings::Window(kit, width, Room::kWindowSill, Room::kWindowHeight, t);
-        Openings::Window(coarse, width, Room::kWindowSill, Room::kWindowHeight, t);
+        Openings::Window(kit, width, Room::kWindowSill, Room::kWindowHeight, t, outdoors);
+        Openings::Window(coarse, width, Room::kWindowSill, Room::kWindowHeight, t, outdoors);
         pieces.fine = Props::MeshesOf(kit.Finish(), kit.TwoSidedParts());
         pieces.coarse = Props::MeshesOf(coarse.Finish(), kit.TwoSidedParts());
     } else {
@@ -168,7 +202,7 @@ const OpeningPieces& OpeningOf(Made& kept, Room::OpeningKind kind, float width) 
         pieces.wingSolids = wing.Solids();
     }
     pieces.solids = kit.Solids();
-    return kept.openings.emplace(std::pair{kind, width}, std::move(pieces)).first->second;
+    return kept.openings.emplace(std::tuple{kind, width, outdoors}, std::move(pieces)).first->second;
 }
 
 }  // namespace
@@ -239,6 +273,25 @@ Room& Room::Open(Direction side) {
     return *this;
 }
 
+Room& Room::OutsideOf(std::vector<Footprint> house) {
+    house_ = std::move(house);
+    finishOutside_ = true;
+    return *this;
+}
+
+bool Room::Outdoors(Vec2 at) const {
+    if (!finishOutside_) return false;
+    const auto within = [](Vec2 p, Vec2 centre, Vec2 size) {
+        const Vec2 off = glm::abs(p - centre);
+        return off.x <= size.x / 2 + 1e-3f && off.y <= size.y / 2 + 1e-3f;
+    };
+    if (within(at, {}, size_)) return false;
+    const Vec3 centre = object_->LocalPosition();
+    const Vec2 point = at + Vec2(centre.x, centre.z);
+    return std::ranges::none_of(
+        house_, [&](const Footprint& room) { return room.storey == storey_ && within(point, room.centre, room.size); });
+}
+
 Placement Room::Place(const PropRecipe& recipe, Vec2 at) {
     SceneObject& prop = Props::Spawn(*object_, recipe, {at.x, 0, at.y});
     placed_.emplace_back(&prop, recipe);
@@ -298,24 +351,37 @@ SceneObject& Room::Build() {
             line.across = (side == Direction::East ? half.x : -half.x) + line.inward.x * t / 2;
         }
 
+        // Just outside the wall's outer face, and just past its ends.
+        const auto outdoorsAt = [&](float along, float out) {
+            const Vec3 p = line.Point(along, 0, -out);
+            return Outdoors({p.x, p.z});
+        };
+        const float justOut = t / 2 + 0.1f;
+        const auto piece = [&](float from, float to, float bottom, float top) {
+            const OutsideFaces outsides{.outward = outdoorsAt((from + to) / 2, justOut),
+                                        .fromEnd = from == line.from && outdoorsAt(from - 0.1f, 0),
+                                        .toEnd = to == line.to && outdoorsAt(to + 0.1f, 0)};
+            AddWallPiece(shell, line, from, to, bottom, top, paperTile, outsides);
+        };
+
         float wallFrom = line.from;
         float skirtingFrom = line.from;
         for (const Opening& opening : Openings(side)) {
             const float a = opening.along - opening.width / 2;
             const float b = opening.along + opening.width / 2;
-            AddWallPiece(shell, line, wallFrom, a, 0, kWallHeight, paperTile);
+            piece(wallFrom, a, 0, kWallHeight);
             wallFrom = b;
             if (opening.kind == OpeningKind::Window) {
-                AddWallPiece(shell, line, a, b, 0, kWindowSill, paperTile);
-                AddWallPiece(shell, line, a, b, kWindowSill + kWindowHeight, kWallHeight, paperTile);
+                piece(a, b, 0, kWindowSill);
+                piece(a, b, kWindowSill + kWindowHeight, kWallHeight);
             } else {
-                AddWallPiece(shell, line, a, b, kDoorwayHeight, kWallHeight, paperTile);
+                piece(a, b, kDoorwayHeight, kWallHeight);
                 // The frame's jambs cover the skirting's ends.
                 AddSkirting(shell, line, skirtingFrom, a - 0.4f);
                 skirtingFrom = b + 0.4f;
             }
         }
-        AddWallPiece(shell, line, wallFrom, line.to, 0, kWallHeight, paperTile);
+        piece(wallFrom, line.to, 0, kWallHeight);
         AddSkirting(shell, line, skirtingFrom, line.to);
 
         // What fills the openings, turned to face into the room.
@@ -323,7 +389,8 @@ SceneObject& Room::Build() {
             if (opening.kind == OpeningKind::Doorway) continue;
             const Vec3 at = line.Point(opening.along, 0);
             const float yaw = Directions::Yaw(Directions::Opposite(side));
-            const OpeningPieces& pieces = OpeningOf(kept, opening.kind, opening.width);
+            const OpeningPieces& pieces =
+                OpeningOf(kept, opening.kind, opening.width, outdoorsAt(opening.along, justOut));
             if (opening.kind == OpeningKind::Window) {
                 Props::SpawnDetailedPiece(*object_, "window", pieces.fine, pieces.coarse, pieces.solids, at, yaw);
             } else {
@@ -361,11 +428,17 @@ SceneObject& Room::Build() {
     }
     floorShade.Bake(floor, kShellShadeScale);
     shell.shade.AddFloor(0);
-    for (WallPiece& wall : shell.walls) shell.shade.Bake(wall.paper, kShellShadeScale);
+    for (WallPiece& wall : shell.walls) {
+        shell.shade.Bake(wall.paper, kShellShadeScale);
+        if (!wall.outside.positions.empty()) shell.shade.Bake(wall.outside, kShellShadeScale);
+    }
     // The panels' cells carry the baked shade: where it is even they become big triangles.
     MeshEdit::SimplifyShaded(floor, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
     for (WallPiece& wall : shell.walls) {
         MeshEdit::SimplifyShaded(wall.paper, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
+        if (!wall.outside.positions.empty()) {
+            MeshEdit::SimplifyShaded(wall.outside, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
+        }
     }
     shell.shade.Bake(shell.skirting, 1);
     // Its long flat faces too, where the corners' shade does not reach.
@@ -382,6 +455,9 @@ SceneObject& Room::Build() {
     for (WallPiece& wall : shell.walls) {
         Model paper;
         paper.parts.push_back({"walls", ShellSurface(kWhite, HouseTextures::Wallpaper(paper_)), std::move(wall.paper)});
+        if (!wall.outside.positions.empty()) {
+            paper.parts.push_back({"outside", ShellSurface(kWhite, HouseTextures::Siding()), std::move(wall.outside)});
+        }
         pieces.walls.push_back({Props::MeshesOf(paper), wall.centre, wall.half});
     }
     return SpawnShell(*object_, kept.shells.emplace(key, std::move(pieces)).first->second);
@@ -390,6 +466,14 @@ SceneObject& Room::Build() {
 std::string Room::Description() const {
     std::string key =
         fmt::format("{} {} {} {} {}", size_.x, size_.y, storey_, static_cast<int>(paper_), static_cast<int>(flooring_));
+    // Where it stands among the house's rooms decides which faces are finished for the outdoors.
+    if (finishOutside_) {
+        const Vec3 centre = object_->LocalPosition();
+        key += fmt::format(" outside {} {}", centre.x, centre.z);
+        for (const Footprint& room : house_) {
+            key += fmt::format(" {} {} {} {} {}", room.centre.x, room.centre.y, room.size.x, room.size.y, room.storey);
+        }
+    }
     for (const WallPlan& wall : walls_) {
         key += wall.present ? " |" : " -";
         for (const Opening& opening : wall.openings) {

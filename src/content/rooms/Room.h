@@ -29,6 +29,13 @@ private:
     Ref<SceneObject> object_;
 };
 
+/// Where a room of a house stands: its middle and size on the ground plane, in its parent's space, and its storey.
+struct Footprint {
+    Vec2 centre;
+    Vec2 size;
+    int storey = 0;
+};
+
 /// A room of the house: a floor, four walls with skirting and paper, and their doorways, doors and windows, with
 /// the props placed in it. Positions in it are (x, z) from its middle; its floor is at its storey's height. Each
 /// wall stands inside the room's own footprint, so two rooms side by side have a wall each, and a doorway between
@@ -62,6 +69,10 @@ public:
     Room& Window(Direction side, float along = 0, float width = kWindowWidth);
     /// No wall at all on that side: the room runs on into a yard or a bigger space.
     Room& Open(Direction side);
+    /// Gives the outer faces of its walls the house's outside finish, painted boards over a plinth, and its windows
+    /// sills and shutters outside, where no other room stands against them. `house` holds the footprints of the
+    /// house's rooms, this one's among them or not; without it every face is papered.
+    Room& OutsideOf(std::vector<Footprint> house);
 
     /// Stands a prop on the floor at `at`, front toward +Z until turned.
     Placement Place(const PropRecipe& recipe, Vec2 at);
@@ -97,6 +108,8 @@ private:
     };
 
     Room& AddOpening(Direction side, Opening opening);
+    /// Whether a point of the ground plane, in the room's space, lies out of doors: in no room of the house.
+    bool Outdoors(Vec2 at) const;
     /// All that the floor and walls are made from, as text.
     std::string Description() const;
 
@@ -106,6 +119,9 @@ private:
     Paper paper_ = Paper::MintStars;
     Flooring flooring_ = Flooring::Planks;
     WallPlan walls_[4];
+    /// The house's rooms, when its outsides are finished.
+    std::vector<Footprint> house_;
+    bool finishOutside_ = false;
     /// What was placed, for the shade the floor takes from it.
     std::vector<std::pair<Ref<SceneObject>, PropRecipe>> placed_;
     bool built_ = false;

@@ -200,8 +200,11 @@ const RoomPlan kRooms[] = {
 void BuildHouse(SceneObject& parent) {
     SceneObject& house = parent.AddChild("big house");
     house.Add<StillMeshes>();
+    std::vector<Footprint> footprints;
+    for (const RoomPlan& plan : kRooms) footprints.push_back({plan.centre, kRoomSize, plan.storey});
     for (const RoomPlan& plan : kRooms) {
         Room room(house, plan.name, plan.centre, kRoomSize, plan.storey);
+        room.OutsideOf(footprints);
         plan.furnish(room);
         room.Build();
         RenderZone& zone = RoomZones::Add(room);

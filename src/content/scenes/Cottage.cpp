@@ -100,8 +100,11 @@ void Build(SceneObject& parent) {
         {"nursery", kNursery, BuildNursery},
         {"bedroom", kBedroom, BuildBedroom},
     };
+    std::vector<Footprint> footprints;
+    for (const auto& plan : rooms) footprints.push_back({plan.centre, kRoomSize});
     for (const auto& plan : rooms) {
         Room room(house, plan.name, plan.centre, kRoomSize);
+        room.OutsideOf(footprints);
         plan.furnish(room);
         room.Build();
         RoomZones::Add(room);

@@ -21,6 +21,11 @@ constexpr Color kTread = Color::Hex(0xE3A566);
 constexpr Color kRiserShade = Color::Hex(0xFFF6E8);
 constexpr Color kRail = Color::Hex(0xFF8577);
 constexpr Color kStone = Color::Hex(0xC9BBD0);
+constexpr Color kStairPanel = Color::Hex(0xF6E0C8);
+/// The stringer along a flight's open side: how far its top edge stands over the steps' noses, and its size.
+constexpr float kStringerOver = 0.3f;
+constexpr float kStringerDepth = 1.5f;
+constexpr float kStringerThickness = 0.2f;
 
 /// Lighter on top, shaded down the sides, tinted violet, never grey.
 void ShadeBySide(MeshData& mesh, Color top, Color side) {
@@ -67,11 +72,28 @@ void Stairs(SceneObject& parent, const char* name, Vec3 bottom, Vec3 top, float 
         solids.push_back({glm::translate(Mat4(1), centre), half});
     }
     ShadeBySide(treads, kTread, kRiserShade * Color{0.92f, 0.88f, 0.96f, 1});
+    // The flight's sides are panelled, a warmer cream than the risers.
+    for (size_t v = 0; v < treads.normals.size(); ++v) {
+        if (std::abs(treads.normals[v].x) > 0.5f) treads.colors[v] = kStairPanel;
+    }
     solids.push_back(SlopeSolid(bottom, top, width, kSlopeThickness));
 
     Model model;
     model.parts.push_back({"steps", Plain(), std::move(treads)});
     if (banisterSide != 0) {
+        // A stringer along the open side, its top edge a little over the steps' noses: only for the eye.
+        const float side = static_cast<float>(banisterSide);
+        const Vec3 along = top - bottom;
+        const float angle = std::atan2(along.y, along.z);
+        const Vec3 normal(0, std::cos(angle), -std::sin(angle));
+        const Vec3 centre = (bottom + top) * 0.5f + normal * (kStringerOver - kStringerDepth / 2) +
+                            Vec3(side * (width / 2 + kStringerThickness / 2), 0, 0);
+        MeshData stringer = Shapes::RoundedBox(
+            {}, {kStringerThickness / 2, kStringerDepth / 2, glm::length(along) / 2 - 0.2f}, 0.06f, 1);
+        MeshEdit::Transform(stringer, glm::rotate(glm::translate(Mat4(1), centre), -angle, Vec3(1, 0, 0)));
+        ShadeBySide(stringer, kTread, kTread * Color{0.86f, 0.8f, 0.9f, 1});
+        model.parts.push_back({"stringer", Plain(), std::move(stringer)});
+
         const float x = bottom.x + static_cast<float>(banisterSide) * (width / 2 - kRailThickness / 2);
         const Vec3 a(x, bottom.y + kBanisterHeight, bottom.z), b(x, top.y + kBanisterHeight, top.z);
         const PropSolid rail = SlopeSolid(a, b, kRailThickness, kRailThickness * 1.5f);

@@ -112,6 +112,34 @@ std::shared_ptr<const Texture> Floor(Flooring flooring) {
     return texture;
 }
 
+std::shared_ptr<const Texture> Siding() {
+    static const std::shared_ptr<const Texture> made = Share(Draw(256, [](Vec2 uv) {
+        // Height up the wall, as walls map the picture.
+        const float h = uv.y;
+        constexpr float kPlinth = 0.075f;
+        constexpr float kTrim = 0.965f;
+        constexpr int kBoards = 12;
+        const Color stone = Color::Hex(0xD9A79B);
+        const Color cap = Color::Hex(0xF4E4D6);
+        const Color board = Color::Hex(0xFFE2BE);
+        const Color lap = Color::Hex(0xEBBA94);
+        if (h < kPlinth) {
+            // Dressed stone, with a faint mottle and a joint every so often.
+            const float n = glm::perlin(uv * Vec2(16, 4), Vec2(16, 4));
+            const float joint = SmoothStep(0.0f, 0.03f, std::abs(std::fmod(uv.x * 6, 1.0f) - 0.5f) - 0.45f);
+            return stone * (1 + 0.05f * n) * (1 - 0.12f * joint);
+        }
+        if (h < kPlinth + 0.012f) return cap;
+        if (h > kTrim) return Mix(cap, Palette::kCream, (h - kTrim) / (1 - kTrim));
+        // Lapped boards: each casts a thin shadow on the one below.
+        const float f = (h - kPlinth - 0.012f) / (kTrim - kPlinth - 0.012f) * kBoards;
+        const float in = f - std::floor(f);
+        const float grain = glm::perlin(Vec2(uv.x * 24, std::floor(f) * 3.1f), Vec2(24, 64));
+        return Mix(lap, board, SmoothStep(0.0f, 0.16f, in)) * (1 + 0.025f * grain);
+    }));
+    return made;
+}
+
 float TileSize(Paper paper) {
     // The stars stand about a unit and a third apart, as in the nursery's paper.
     return paper == Paper::MintStars ? 2.6f : 4;

@@ -13,6 +13,9 @@ namespace HouseTextures {
 
 std::shared_ptr<const Texture> Wallpaper(Paper paper);
 std::shared_ptr<const Texture> Floor(Flooring flooring);
+/// The outside of a house's walls, one storey high from the bottom of the picture to its top: a plinth of rosy
+/// stone, warm painted boards above it and a cream trim under the wall's top.
+std::shared_ptr<const Texture> Siding();
 
 /// How many units of wall or floor one copy of the picture covers.
 float TileSize(Paper paper);

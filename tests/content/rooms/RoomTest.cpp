@@ -1,12 +1,19 @@
 #include "content/rooms/Room.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "content/props/Props.h"
+#include "content/textures/HouseTextures.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Renderer.h"
@@ -184,6 +191,132 @@ TEST_F(RoomTest, ARoomMadeAgainDrawsTheSameMeshesWithMaterialsOfItsOwnUnlessItsP
             ->mesh;
     };
     EXPECT_EQ(windowMesh(again), windowMesh(first));
+}
+
+std::string Text(Vec3 p) {
+    return fmt::format("({}, {}, {})", p.x, p.y, p.z);
+}
+
+/// A small house: a hall open at the back onto a dining room, a den beside the hall, and a bedroom over the dining
+/// room whose front wall stands over the hall's, out of doors upstairs. `finished` gives it its outside finish.
+std::vector<std::unique_ptr<Room>> BuildFinishedHouse(SceneObject& parent, bool finished) {
+    const std::vector<Footprint> footprints = {
+        {{0, 0}, {20, 20}, 0}, {{0, 20}, {20, 20}, 0}, {{20, 0}, {20, 20}, 0}, {{0, 20}, {20, 20}, 1}};
+    std::vector<std::unique_ptr<Room>> rooms;
+    for (const Footprint& footprint : footprints) {
+        const std::string name = fmt::format("room {}", rooms.size());
+        rooms.push_back(std::make_unique<Room>(parent, name, footprint.centre, footprint.size, footprint.storey));
+    }
+    rooms[0]->Open(North).Door(South).Window(West);
+    rooms[1]->Doorway(South, 3).Window(North);
+    rooms[2]->Doorway(West).Window(South);
+    rooms[3]->Window(South).Window(East);
+    for (const std::unique_ptr<Room>& room : rooms) {
+        if (finished) room->OutsideOf(footprints);
+        room->Build();
+    }
+    return rooms;
+}
+
+// Every face of the walls that wears the outside finish looks out of doors, and every papered face that looks out of
+// its own room stands against another room: the outline is finished all round, corners too, and no paper shows.
+TEST_F(RoomTest, OutsideFinishCoversTheHousesOutlineAndNothingElse) {
+    const std::vector<std::unique_ptr<Room>> rooms = BuildFinishedHouse(house, true);
+    const auto within = [](Vec3 p, const Room& room) {
+        const Vec3 centre = room.Object().LocalPosition();
+        const Vec2 half = room.Size() / 2.0f;
+        return std::abs(p.x - centre.x) < half.x && std::abs(p.z - centre.z) < half.y &&
+               std::abs(p.y - room.FloorHeight()) < 1e-3f;
+    };
+    const auto storeyOf = [](float y) { return static_cast<int>(std::floor(y / Room::kStoreyHeight)); };
+    int finished = 0;
+    for (const std::unique_ptr<Room>& room : rooms) {
+        SCOPED_TRACE(room->Object().Name());
+        for (const SceneObject* child : room->Object().Children()) {
+            if (child->Name() != "wall") continue;
+            for (const Ref<MeshRenderer>& renderer : child->GetAllInChildren<MeshRenderer>()) {
+                const bool outside = renderer->SharedMaterials().front()->MainTexture() == HouseTextures::Siding();
+                const MeshData& mesh = renderer->mesh->Data();
+                ASSERT_FALSE(mesh.indices.empty());
+                const Mat4 toWorld = renderer->Object().WorldMatrix();
+                for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+                    const uint32_t a = mesh.indices[i];
+                    const Vec3 centre = (mesh.positions[a] + mesh.positions[mesh.indices[i + 1]] +
+                                         mesh.positions[mesh.indices[i + 2]]) /
+                                        3.0f;
+                    const Vec3 world = Vec3(toWorld * Vec4(centre, 1));
+                    // Just in front of the face, at its storey's height.
+                    Vec3 probe = world + Vec3(toWorld * Vec4(mesh.normals[a], 0)) * 0.2f;
+                    probe.y = static_cast<float>(storeyOf(world.y + 0.01f)) * Room::kStoreyHeight;
+                    const bool inOwn = within(probe, *room);
+                    const bool inAnother = std::ranges::any_of(rooms, [&](const std::unique_ptr<Room>& other) {
+                        return other != room && within(probe, *other);
+                    });
+                    if (outside) {
+                        ++finished;
+                        EXPECT_FALSE(inOwn || inAnother) << "finished for outdoors, facing indoors at " << Text(world);
+                    } else if (!inOwn) {
+                        EXPECT_TRUE(inAnother) << "papered, facing out of doors at " << Text(world);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(finished, 0);
+}
+
+// The finish is only for the eye: the house blocks bodies with the same boxes with it as without.
+TEST_F(RoomTest, OutsideFinishChangesNoSolid) {
+    const auto solids = [](const SceneObject& root) {
+        std::vector<std::tuple<Mat4, Vec3, Vec3>> found;
+        for (const Ref<BoxCollider>& box : root.GetAllInChildren<BoxCollider>()) {
+            found.emplace_back(box->Object().WorldMatrix(), box->center, box->size);
+        }
+        return found;
+    };
+    SceneObject& plain = house.AddChild("plain");
+    SceneObject& finished = house.AddChild("finished");
+    const auto plainRooms = BuildFinishedHouse(plain, false);
+    const auto finishedRooms = BuildFinishedHouse(finished, true);
+    const auto expected = solids(plain);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(solids(finished), expected);
+}
+
+// Windows that look out of doors have a sill and shutters on the outside, and only there: past the wall's outer face
+// they reach a sill's depth, where a papered house's windows reach only their frames' depth.
+TEST_F(RoomTest, WindowsOutOfDoorsHaveTheirSillsAndShuttersOutside) {
+    const struct {
+        bool finished;
+        float leastReach;
+        float mostReach;
+    } cases[] = {{false, 0, 0.3f}, {true, 0.6f, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finished ? "finished" : "papered");
+        SceneObject& root = house.AddChild(c.finished ? "finished" : "papered");
+        const std::vector<std::unique_ptr<Room>> rooms = BuildFinishedHouse(root, c.finished);
+        int windows = 0;
+        for (const Ref<LodGroup>& lod : root.GetAllInChildren<LodGroup>()) {
+            const SceneObject& window = lod->Object();
+            if (window.Name() != "window") continue;
+            ++windows;
+            // The room lies toward the piece's +z.
+            const Vec3 outward = -window.Forward();
+            float reach = 0;
+            for (const Ref<Renderer>& renderer : lod->levels[0].renderers) {
+                const auto* drawn = dynamic_cast<const MeshRenderer*>(renderer.Get());
+                ASSERT_TRUE(drawn);
+                const Mat4 toWorld = drawn->Object().WorldMatrix();
+                for (const Vec3& p : drawn->mesh->Data().positions) {
+                    reach = std::max(reach, glm::dot(Vec3(toWorld * Vec4(p, 1)) - window.Position(), outward) -
+                                                Room::kWallThickness / 2);
+                }
+            }
+            EXPECT_GE(reach, c.leastReach) << "at " << Text(window.Position());
+            EXPECT_LE(reach, c.mostReach) << "at " << Text(window.Position());
+        }
+        EXPECT_EQ(windows, 5);
+    }
 }
 
 }  // namespace
