@@ -15,6 +15,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiKit.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/sensors/HudAreas.h"
 #include "screens/breaks/AdsAlert.h"
 #include "screens/breaks/AdsPopupIngame.h"
 #include "screens/breaks/RewardWheel.h"
@@ -146,6 +147,8 @@ Quenda::AdsAlert& Break(SceneObject& canvas) {
     // The banner sits in the top left corner under the level's clock, where the kill feed writes too: the middle
     // of the screen stays the game's.
     SceneObject& banner = At(root, "CooldownAlert", {0, 1}, kBannerAt, kBannerSize).Object();
+    // The names and emotes over the figures give way to it while it counts down, as to the rows along the top.
+    HudAreas::GiveWayTo(banner.Get<RectTransform>());
     UiImage& pill = banner.Add<UiImage>(KitSprites::Bar(), UiImage::Type::Sliced);
     pill.color = UiKit::kInk.WithAlpha(0.6f);
     pill.borderScale = kBannerSize.y / 64;

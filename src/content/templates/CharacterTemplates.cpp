@@ -204,8 +204,10 @@ void BabyFeelings(SceneObject& root, Character& character) {
     };
     character.LoveFX = &drift("LoveFX", Palette::kCoral, 6, 1.5f);
     character.SleepingFX = &drift("SleepingFX", Palette::kCream, 2.5f, 0.7f);
-    // A baby laid down near the top of the view would have its sleep drift up among the HUD's icons.
+    // A baby laid down near the top of the view would have its sleep drift up among the HUD's icons, and one carried
+    // its hearts.
     character.SleepingFX->Object().Add<DriftGiveWay>().drift = character.SleepingFX;
+    character.LoveFX->Object().Add<DriftGiveWay>().drift = character.LoveFX;
 }
 
 void BuildBaby(SceneObject& root) {

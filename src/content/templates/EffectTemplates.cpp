@@ -14,6 +14,7 @@
 #include "gameplay/characters/Futon.h"
 #include "gameplay/effects/ScreenSizeLimit.h"
 #include "gameplay/sensors/Emoji.h"
+#include "gameplay/sensors/PlateGiveWay.h"
 #include "services/utilities/AutoDestructor.h"
 
 namespace EffectTemplates {
@@ -274,11 +275,15 @@ Ref<WorldLabel> NameLabel(SceneObject& tag) {
 
 HealthBar HealthPlate(SceneObject& parent, Vec3 at) {
     SceneObject& plate = parent.AddChild("HealthBarBackground", at);
-    Billboard<SpriteRenderer>(plate.AddChild("Plate"), RoundBar(), kPlateSize, Palette::kInk, 1);
+    SpriteRenderer& back = Billboard<SpriteRenderer>(plate.AddChild("Plate"), RoundBar(), kPlateSize, Palette::kInk, 1);
     SceneObject& fill = plate.AddChild("HealthBar");
     WorldFilledImage& bar = Billboard<WorldFilledImage>(fill, RoundBar(), kBarSize, Palette::kCoral, 2);
     bar.fillMethod = WorldFilledImage::FillMethod::Horizontal;
     plate.Add<ScreenSizeLimit>().height = kPlateSize.y;
+    // Left standing over a thief as the result screen comes up, it would crowd the winner's picture.
+    PlateGiveWay& giveWay = plate.Add<PlateGiveWay>();
+    giveWay.plate = &back;
+    giveWay.bar = &bar;
     plate.SetActive(false);
     return {&plate, &bar};
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameState.h"
 #include "engine/base/RunStatic.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -68,6 +71,11 @@ bool StandAcross(const Camera& view, const Bounds& drawn, float gap) {
         high = glm::max(high, Vec2(corner));
     }
     return StandAcross(low, high, gap);
+}
+
+bool ResultUp() {
+    const Ref<GameManager> game = GameManager::Instance;
+    return game && game->GameStateController && game->GameStateController->CurrentGameState() == GameState::END_GAME;
 }
 
 }  // namespace HudAreas

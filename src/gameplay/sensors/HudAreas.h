@@ -18,5 +18,8 @@ bool StandAcross(Vec2 min, Vec2 max, float gap);
 /// The same for the picture through `view` of what is drawn within `drawn` in the world; a box reaching behind the
 /// camera is beside it, not on the screen's top rows.
 bool StandAcross(const Camera& view, const Bounds& drawn, float gap);
+/// Whether the level's result screen is up: the names over the figures and the thieves' health plates give way to
+/// it whole, while the emotes and drifts that tell how the level ended stay.
+bool ResultUp();
 
 }  // namespace HudAreas

@@ -225,7 +225,7 @@ void NameTag::OnLateFrame() {
         if (visible != wasVisible_) shoudlUpdate = !visible;
         wasVisible_ = visible;
         // Only its opacity on screen changes: the name and its colour stay as they were set.
-        const float shown = camera && visible && IsCoveredOnScreen(*camera) ? 0.0f : 1.0f;
+        const float shown = HudAreas::ResultUp() || (camera && visible && IsCoveredOnScreen(*camera)) ? 0.0f : 1.0f;
         const float share = std::clamp(Time::Delta() * kFadeRate, 0.0f, 1.0f);
         txtNameTag->color.a += (shown - txtNameTag->color.a) * share;
     }

@@ -11,7 +11,8 @@ class WorldLabel;
 /// The floating name over a character, kept at a fixed world offset above its root and facing the camera. Where it
 /// would cover or be covered by a nearer one on screen it fades out, so that a crowd's names stay readable; it gives
 /// way the same to a thief's health bar and to the parts of the HUD told to `HudAreas`. While the point it stands on
-/// is on screen it is moved in from the edge to stand whole there; off screen, it fades rather than show cut.
+/// is on screen it is moved in from the edge to stand whole there; off screen, it fades rather than show cut. While
+/// the level's result screen is up every name fades out, and comes back once the level is played again.
 class NameTag : public Component {
 public:
     /// A picture's place on screen, in pixels, and its distance in front of the camera.

@@ -19,9 +19,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
+#include "gameplay/sensors/HudAreas.h"
 #include "gameplay/world/boxes/HideBox.h"
 #include "screens/base/LoadingUI.h"
 #include "screens/base/NotEnoughCoinPopup.h"
@@ -330,6 +332,27 @@ TEST_F(MetaRecipesTest, TheLoadingAdCardDimsTheGameButNotTheLoadingCover) {
     ASSERT_TRUE(onTop(corner) && onTop(middle));
     EXPECT_EQ(onTop(corner), Ref<Graphic>(main.loading->background)) << "the cover is dimmed";
     EXPECT_TRUE(onTop(middle)->Object().IsUnder(overlay)) << "the card is under the cover";
+}
+
+// The names and emotes over the figures give way to the break banner while it counts down, as to the HUD's rows,
+// and not once it is gone.
+TEST_F(MetaRecipesTest, TheMarksOverTheFiguresGiveWayToTheBreakBannerWhileItCountsDown) {
+    const Ref<SceneObject> banner = meta.adsAlert->CooldownAlert;
+    ASSERT_TRUE(banner);
+    const struct {
+        const char* banner;
+        bool shown;
+    } cases[] = {
+        {"counting down", true},
+        {"gone", false},
+    };
+    for (const auto& c : cases) {
+        banner->SetActive(c.shown);
+        Step();
+        ASSERT_EQ(banner->IsActiveInHierarchy(), c.shown) << c.banner;
+        const Vec2 middle = banner->Get<RectTransform>()->CanvasRect().Center() * Canvas::Scale();
+        EXPECT_EQ(HudAreas::StandAcross(middle - Vec2(10), middle + Vec2(10), 2), c.shown) << c.banner;
+    }
 }
 
 TEST_F(MetaRecipesTest, PowerUpButtonsKeepToTheRightEdge) {

@@ -29,9 +29,12 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/world/WorldFilledImage.h"
 #include "engine/ui/world/WorldLabel.h"
 #include "gameplay/characters/CharacterProperty.h"
@@ -39,6 +42,7 @@
 #include "gameplay/disguise/Effectable.h"
 #include "gameplay/sensors/CharacterDetector.h"
 #include "gameplay/sensors/EmojiHandler.h"
+#include "gameplay/sensors/HudAreas.h"
 #include "gameplay/sensors/NameTag.h"
 #include "gameplay/sensors/Shadow.h"
 #include "support/EngineTest.h"
@@ -565,6 +569,46 @@ TEST_F(ContentTemplatesTest, EmotesFloatClearOfTheNameUnderThem) {
             EXPECT_GT(shown.min.y, name.max.y) << emote.Name() << " dips into the name";
             bubble.Destroy();
         }
+    }
+}
+
+// The sleep over a baby laid down and the hearts over one carried give way to a part of the HUD they rise into, and
+// show in their own colours once it is hidden.
+TEST_F(ContentTemplatesTest, TheDriftsOverABabyGiveWayToThePartsOfTheHud) {
+    SceneObject& eye = SceneObject::Create("camera");
+    eye.SetTag("MainCamera");
+    eye.SetPosition({0, 2, -8});
+    eye.LookAt({0, 2, 0});
+    eye.Add<Camera>();
+    const struct {
+        const char* drift;
+        Ref<ParticleSystem> Character::*fx;
+    } cases[] = {
+        {"sleep", &Character::SleepingFX},
+        {"hearts", &Character::LoveFX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drift);
+        // The whole screen, given way to.
+        SceneObject& canvas = UiSystem::CreateCanvas("hud");
+        RectTransform& row = canvas.AddChild("row").Add<RectTransform>();
+        row.anchorMin = Vec2(0);
+        row.anchorMax = Vec2(1);
+        row.sizeDelta = Vec2(0);
+        HudAreas::GiveWayTo(&row);
+        Character& baby = *CharacterTemplates::HiderBaby().Spawn();
+        Step();
+        const Ref<ParticleSystem> fx = baby.*c.fx;
+        ASSERT_TRUE(fx);
+        const float alpha = fx->startColor.a;
+        fx->Play();
+        Run(1);
+        EXPECT_LT(fx->startColor.a, 0.01f) << "among the HUD";
+        row.Object().SetActive(false);
+        Run(1);
+        EXPECT_FLOAT_EQ(fx->startColor.a, alpha) << "the HUD hidden";
+        baby.Object().DestroyNow();
+        canvas.DestroyNow();
     }
 }
 

@@ -1,11 +1,20 @@
+#include <functional>
+
+#include "content/templates/EffectTemplates.h"
 #include "core/cosmetics/StandardShaderUtils.h"
+#include "core/flow/GameFSM.h"
+#include "core/flow/GameManager.h"
+#include "core/progress/PlayerDataManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/world/WorldFilledImage.h"
 #include "engine/ui/world/WorldLabel.h"
 #include "gameplay/sensors/DriftGiveWay.h"
 #include "gameplay/sensors/Emoji.h"
@@ -263,6 +272,58 @@ TEST_F(NameTagTest, ASleepDriftGivesWayToThePartsOfTheHudAsANameDoes) {
     Run(1);
     EXPECT_FLOAT_EQ(under.drift->startColor.a, 0.8f) << "the row hidden";
     EXPECT_FLOAT_EQ(under.drift->endColor.a, 0) << "its own colours again";
+}
+
+// The result screen is the picture once a level ends: the names over the figures and the thieves' health plates
+// fade out while it is up, not at once, and come back in their own colours once the level is played again, as after
+// a revive.
+TEST_F(NameTagTest, TheNamesAndHealthPlatesFadeWhileTheResultIsUpAndComeBackInPlay) {
+    Scenes::AddToBuild("boot", [](Scene&) {});
+    Scenes::AddToBuild("master", [](Scene&) {});
+    Scenes::AddToBuild("level", [](Scene&) {});
+    SceneObject::Create("PlayerDataManager").Add<PlayerDataManager>();
+    GameManager& game = SceneObject::Create("GameManager").Add<GameManager>();
+    game.levelDatas.emplace_back();
+    Step(2);
+    game.GameStateController->ChangeState(GameState::IN_GAME);
+    EffectTemplates::Define();
+
+    const Rect screen = Camera::Main()->PixelRect();
+    NameTag& name = Character("Pip", RootUnder(screen.Center()));
+    SceneObject& thief = SceneObject::Create("Burglar Bob");
+    thief.SetPosition(RootUnder({screen.Center().x - 300, screen.Center().y}));
+    const EffectTemplates::HealthBar health = EffectTemplates::HealthPlate(thief, {0, 4, 0});
+    health.plate->SetActive(true);
+    const Ref<SpriteRenderer> plate = health.plate->Find("Plate")->Get<SpriteRenderer>();
+    ASSERT_TRUE(plate && health.bar);
+    const float plateAlpha = plate->color.a;
+    const float barAlpha = health.bar->color.a;
+
+    const struct {
+        const char* mark;
+        std::function<float()> opacity;
+        float shown;
+    } cases[] = {
+        {"a name", [&] { return Opacity(name); }, 1},
+        {"a health plate", [&] { return plate->color.a; }, plateAlpha},
+        {"a health bar", [&] { return health.bar->color.a; }, barAlpha},
+    };
+    Run(1);
+    for (const auto& c : cases) EXPECT_GT(c.opacity(), c.shown * 0.99f) << c.mark << " in play";
+
+    game.GameStateController->ChangeState(GameState::END_GAME);
+    Run(0.05);
+    for (const auto& c : cases) {
+        EXPECT_GT(c.opacity(), c.shown * 0.05f) << c.mark << " fades, not gone at once";
+        EXPECT_LT(c.opacity(), c.shown * 0.95f) << c.mark << " fading";
+    }
+    Run(1);
+    for (const auto& c : cases) EXPECT_LT(c.opacity(), 0.01f) << c.mark << " with the result up";
+
+    game.GameStateController->ChangeState(GameState::IN_GAME);
+    Run(1);
+    for (const auto& c : cases) EXPECT_NEAR(c.opacity(), c.shown, 0.01f) << c.mark << " back in play";
+    EXPECT_EQ(name.GetName(), "Pip") << "only its opacity changed";
 }
 
 }  // namespace
