@@ -1,27 +1,13 @@
 #include "gameplay/sensors/Emoji.h"
 
-#include <algorithm>
-
 #include "core/cosmetics/StandardShaderUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/sensors/HudAreas.h"
 #include "services/utilities/SimplePool.h"
-
-namespace {
-
-/// Shares of the way to its new opacity closed a second, as a name's.
-constexpr float kFadeRate = 10;
-/// Pixels of clear space kept between the bubble and the HUD.
-constexpr float kGap = 2;
-/// Nearer than this to where it fades to, it is there.
-constexpr float kOpacitySnap = 0.01f;
-
-}  // namespace
 
 void Emoji::OnCreated() {
     camera = Camera::Main();
@@ -48,14 +34,12 @@ void Emoji::OnLateFrame() {
         visible_ = visible;
     }
     const float target = StandsAmongHud() ? 0.0f : 1.0f;
-    const float share = std::clamp(Time::Delta() * kFadeRate, 0.0f, 1.0f);
-    float opacity = opacity_ + (target - opacity_) * share;
-    if (std::abs(target - opacity) < kOpacitySnap) opacity = target;
+    const float opacity = HudAreas::FadeStep(opacity_, target);
     SetOpacity(opacity);
 }
 
 bool Emoji::StandsAmongHud() const {
-    return camera && HudAreas::StandAcross(*camera, DrawnBounds(Object()), kGap);
+    return camera && HudAreas::StandAcross(*camera, DrawnBounds(Object()), HudAreas::kGap);
 }
 
 void Emoji::SetOpacity(float opacity) {

@@ -8,12 +8,18 @@
 #include "core/flow/GameState.h"
 #include "engine/base/RunStatic.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
 
 RunStatic<std::vector<Ref<RectTransform>>> Areas;
+
+/// Shares of the way to a mark's new opacity closed a second.
+constexpr float kFadeRate = 10;
+/// Nearer than this to where it fades to, it is there.
+constexpr float kOpacitySnap = 0.01f;
 
 /// Whether no canvas it stands in has its drawing switched off, as the toy counter's is on a level with no toys.
 bool CanvasesDraw(const RectTransform& area) {
@@ -76,6 +82,12 @@ bool StandAcross(const Camera& view, const Bounds& drawn, float gap) {
 bool ResultUp() {
     const Ref<GameManager> game = GameManager::Instance;
     return game && game->GameStateController && game->GameStateController->CurrentGameState() == GameState::END_GAME;
+}
+
+float FadeStep(float opacity, float target) {
+    const float share = std::clamp(Time::Delta() * kFadeRate, 0.0f, 1.0f);
+    const float next = opacity + (target - opacity) * share;
+    return std::abs(target - next) < kOpacitySnap ? target : next;
 }
 
 }  // namespace HudAreas

@@ -10,6 +10,9 @@ class RectTransform;
 /// baby laid down, give way to while a part is shown, rather than stand among its icons.
 namespace HudAreas {
 
+/// Pixels of clear space a mark keeps between itself and a part of the HUD.
+inline constexpr float kGap = 2;
+
 /// A part to give way to; one gone drops out as the list is next read.
 void GiveWayTo(const Ref<RectTransform>& area);
 /// Whether a shown part stands across the box from `min` to `max` on screen, in pixels, or nearer to it than `gap`.
@@ -21,5 +24,8 @@ bool StandAcross(const Camera& view, const Bounds& drawn, float gap);
 /// Whether the level's result screen is up: the names over the figures and the thieves' health plates give way to
 /// it whole, while the emotes and drifts that tell how the level ended stay.
 bool ResultUp();
+/// A mark's opacity one frame on from `opacity` toward `target`: a tenth of the way closed each tenth of a second,
+/// and there once nearer than a hundredth.
+float FadeStep(float opacity, float target);
 
 }  // namespace HudAreas

@@ -27,10 +27,6 @@ struct BarsOnView {
 };
 RunStatic<BarsOnView> Bars;
 
-/// Shares of the way to a covered tag's new opacity closed a second.
-constexpr float kFadeRate = 10;
-/// Pixels of clear space kept between two names.
-constexpr float kGap = 2;
 /// The tallest a name stands, as a share of the view's height: one beside the camera shrinks to this.
 constexpr float kTallestOnScreen = 0.05f;
 
@@ -81,7 +77,8 @@ ScreenBox KeptWhole(ScreenBox box, const Rect& screen) {
 }
 
 bool Overlap(const ScreenBox& a, const ScreenBox& b) {
-    return a.min.x < b.max.x + kGap && b.min.x < a.max.x + kGap && a.min.y < b.max.y + kGap && b.min.y < a.max.y + kGap;
+    return a.min.x < b.max.x + HudAreas::kGap && b.min.x < a.max.x + HudAreas::kGap &&
+           a.min.y < b.max.y + HudAreas::kGap && b.min.y < a.max.y + HudAreas::kGap;
 }
 
 /// A bar's picture on screen: it is centred on its object, facing the camera.
@@ -169,7 +166,7 @@ bool NameTag::GivesWay(const Camera& view, uint64_t viewName, const ScreenBox& b
     for (const auto& [thief, bar] : BarBoxes(view, viewName)) {
         if (thief != root.Get() && Overlap(box, bar)) return true;
     }
-    return HudAreas::StandAcross(box.min, box.max, kGap);
+    return HudAreas::StandAcross(box.min, box.max, HudAreas::kGap);
 }
 
 bool NameTag::IsCoveredOnScreen(const Camera& view) const {
@@ -226,7 +223,6 @@ void NameTag::OnLateFrame() {
         wasVisible_ = visible;
         // Only its opacity on screen changes: the name and its colour stay as they were set.
         const float shown = HudAreas::ResultUp() || (camera && visible && IsCoveredOnScreen(*camera)) ? 0.0f : 1.0f;
-        const float share = std::clamp(Time::Delta() * kFadeRate, 0.0f, 1.0f);
-        txtNameTag->color.a += (shown - txtNameTag->color.a) * share;
+        txtNameTag->color.a = HudAreas::FadeStep(txtNameTag->color.a, shown);
     }
 }

@@ -1,19 +1,7 @@
 #include "gameplay/sensors/PlateGiveWay.h"
 
-#include <algorithm>
-
 #include "engine/render/SpriteRenderer.h"
-#include "engine/time/Time.h"
 #include "gameplay/sensors/HudAreas.h"
-
-namespace {
-
-/// Shares of the way to its new opacity closed a second, as a name's.
-constexpr float kFadeRate = 10;
-/// Nearer than this to where it fades to, it is there.
-constexpr float kOpacitySnap = 0.01f;
-
-}  // namespace
 
 void PlateGiveWay::OnLateFrame() {
     if (!colorsKnown_) {
@@ -22,9 +10,7 @@ void PlateGiveWay::OnLateFrame() {
         colorsKnown_ = true;
     }
     const float target = HudAreas::ResultUp() ? 0.0f : 1.0f;
-    const float share = std::clamp(Time::Delta() * kFadeRate, 0.0f, 1.0f);
-    float opacity = opacity_ + (target - opacity_) * share;
-    if (std::abs(target - opacity) < kOpacitySnap) opacity = target;
+    const float opacity = HudAreas::FadeStep(opacity_, target);
     if (opacity == opacity_) return;
     opacity_ = opacity;
     if (plate) plate->color = plateColor_.WithAlpha(plateColor_.a * opacity);
