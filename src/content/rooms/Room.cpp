@@ -92,6 +92,12 @@ void AddWallPiece(Shell& shell, const WallLine& line, float from, float to, floa
     for (int axis = 0; axis < 3; ++axis) {
         for (float side : {-1.0f, 1.0f}) {
             MeshData face = Panels::Face(centre, half, axis, side, kWallCell);
+            // The wall's top, seen from above, is trim: the colour of the finish's topmost row all over.
+            if (axis == 1 && side > 0 && top >= Room::kWallHeight - 1e-3f) {
+                for (const Vec3& p : face.positions) face.uvs.push_back({p[line.axis] / Room::kWallHeight, -0.99f});
+                MeshEdit::Append(outside, face);
+                continue;
+            }
             const bool isOutside = (axis == across && side * line.inward[across] < 0 && outsides.outward) ||
                                    (axis == line.axis && (side < 0 ? outsides.fromEnd : outsides.toEnd));
             if (!isOutside) {
@@ -408,8 +414,21 @@ SceneObject& Room::Build() {
 
     // The floor, shaded where the walls and the props stand on it.
     const float floorTile = HouseTextures::TileSize(flooring_);
-    MeshData floor = Panels::Box({0, -kFloorThickness / 2, 0}, {half.x, kFloorThickness / 2, half.y}, kFloorCell);
-    for (const Vec3& p : floor.positions) floor.uvs.push_back(Vec2(p.x, p.z) / floorTile);
+    // Its top and bottom take the flooring; its edges, a band between storeys outside, the skirting's cream.
+    MeshData floor;
+    MeshData floorEdges;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-1.0f, 1.0f}) {
+            MeshData face = Panels::Face({0, -kFloorThickness / 2, 0}, {half.x, kFloorThickness / 2, half.y}, axis,
+                                         side, kFloorCell);
+            if (axis != 1) {
+                MeshEdit::Append(floorEdges, face);
+                continue;
+            }
+            for (const Vec3& p : face.positions) face.uvs.push_back(Vec2(p.x, p.z) / floorTile);
+            MeshEdit::Append(floor, face);
+        }
+    }
     shell.solids.push_back(
         {glm::translate(Mat4(1), Vec3(0, -kFloorThickness / 2, 0)), {half.x, kFloorThickness / 2, half.y}});
     Occlusion floorShade = shell.shade;
@@ -427,6 +446,7 @@ SceneObject& Room::Build() {
         }
     }
     floorShade.Bake(floor, kShellShadeScale);
+    floorShade.Bake(floorEdges, kShellShadeScale);
     shell.shade.AddFloor(0);
     for (WallPiece& wall : shell.walls) {
         shell.shade.Bake(wall.paper, kShellShadeScale);
@@ -434,6 +454,7 @@ SceneObject& Room::Build() {
     }
     // The panels' cells carry the baked shade: where it is even they become big triangles.
     MeshEdit::SimplifyShaded(floor, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
+    MeshEdit::SimplifyShaded(floorEdges, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
     for (WallPiece& wall : shell.walls) {
         MeshEdit::SimplifyShaded(wall.paper, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
         if (!wall.outside.positions.empty()) {
@@ -443,6 +464,7 @@ SceneObject& Room::Build() {
     shell.shade.Bake(shell.skirting, 1);
     // Its long flat faces too, where the corners' shade does not reach.
     MeshEdit::SimplifyShaded(shell.skirting, kPanelTolerance, kPanelLongestEdge, kPanelShadeTolerance);
+    MeshEdit::Append(shell.skirting, floorEdges);
 
     Model model;
     model.parts.push_back({"floor", ShellSurface(kWhite, HouseTextures::Floor(flooring_)), std::move(floor)});

@@ -37,11 +37,16 @@ constexpr Vec2 kClubhouse{-14, 0};
 constexpr Vec2 kSnackBar{14, 0};
 constexpr Vec2 kRoomSize{28, 24};
 constexpr Vec2 kPlayMat{-52, -36};
+/// The two buildings stand side by side: their outer walls are finished for the outdoors, the wall between papered.
+std::vector<Footprint> Buildings() {
+    return {{kClubhouse, kRoomSize}, {kSnackBar, kRoomSize}};
+}
 
 /// Coral stripes and planks: a sofa, a bookshelf, a rug and blocks; doorways on every side, so that a chase runs
 /// through the house and round it.
 void BuildClubhouse(SceneObject& parent) {
     Room room(parent, "clubhouse", kClubhouse, kRoomSize);
+    room.OutsideOf(Buildings());
     room.Wallpaper(Paper::CoralStripes).Floor(Flooring::Planks);
     room.Doorway(East).Doorway(West, 1).Doorway(North, -4).Doorway(South, 4).Window(North, 7).Window(South, -7);
     room.Place(Sofa, {6, 9.4f}).Facing(South);
@@ -57,6 +62,7 @@ void BuildClubhouse(SceneObject& parent) {
 /// Lemon dots and tiles: the counter, the fridge and the stove along the back, a table to hide under.
 void BuildSnackBar(SceneObject& parent) {
     Room room(parent, "snack bar", kSnackBar, kRoomSize);
+    room.OutsideOf(Buildings());
     room.Wallpaper(Paper::LemonDots).Floor(Flooring::Tiles);
     room.Doorway(West).Doorway(East, -3).Doorway(North, 5).Doorway(South, -4).Window(South, 7);
     room.Place(Fridge, {-11.2f, 9.6f}).Facing(South);

@@ -245,8 +245,11 @@ TEST_F(RoomTest, OutsideFinishCoversTheHousesOutlineAndNothingElse) {
                                          mesh.positions[mesh.indices[i + 2]]) /
                                         3.0f;
                     const Vec3 world = Vec3(toWorld * Vec4(centre, 1));
+                    const Vec3 normal = Vec3(toWorld * Vec4(mesh.normals[a], 0));
+                    // The wall's top is trim, wherever the wall stands.
+                    if (normal.y > 0.9f) continue;
                     // Just in front of the face, at its storey's height.
-                    Vec3 probe = world + Vec3(toWorld * Vec4(mesh.normals[a], 0)) * 0.2f;
+                    Vec3 probe = world + normal * 0.2f;
                     probe.y = static_cast<float>(storeyOf(world.y + 0.01f)) * Room::kStoreyHeight;
                     const bool inOwn = within(probe, *room);
                     const bool inAnother = std::ranges::any_of(rooms, [&](const std::unique_ptr<Room>& other) {
@@ -263,6 +266,42 @@ TEST_F(RoomTest, OutsideFinishCoversTheHousesOutlineAndNothingElse) {
         }
     }
     EXPECT_GT(finished, 0);
+}
+
+// Seen from above, the walls' tops are trim and the floors' edges, a band between storeys outside, cream as the
+// skirting is: neither shows paper or flooring, in a finished house or a papered one.
+TEST_F(RoomTest, WallTopsAndFloorEdgesShowNeitherPaperNorFlooring) {
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished ? "finished" : "papered");
+        SceneObject& root = house.AddChild(finished ? "finished" : "papered");
+        const std::vector<std::unique_ptr<Room>> rooms = BuildFinishedHouse(root, finished);
+        int tops = 0;
+        int edges = 0;
+        for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
+            const auto texture = renderer->SharedMaterials().front()->MainTexture();
+            const MeshData& mesh = renderer->mesh->Data();
+            const Mat4 toWorld = renderer->Object().WorldMatrix();
+            for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const uint32_t a = mesh.indices[i];
+                const Vec3 world = Vec3(toWorld * Vec4((mesh.positions[a] + mesh.positions[mesh.indices[i + 1]] +
+                                                        mesh.positions[mesh.indices[i + 2]]) /
+                                                           3.0f,
+                                                       1));
+                const Vec3 normal = Vec3(toWorld * Vec4(mesh.normals[a], 0));
+                const float inStorey =
+                    world.y - std::floor(world.y / Room::kStoreyHeight + 1e-4f) * Room::kStoreyHeight;
+                if (normal.y > 0.9f && std::abs(inStorey - Room::kWallHeight) < 1e-3f) {
+                    ++tops;
+                    EXPECT_EQ(texture, HouseTextures::Siding()) << "wall top at " << Text(world);
+                } else if (std::abs(normal.y) < 0.1f && inStorey > Room::kWallHeight) {
+                    ++edges;
+                    EXPECT_EQ(texture, nullptr) << "floor edge at " << Text(world);
+                }
+            }
+        }
+        EXPECT_GT(tops, 0);
+        EXPECT_GT(edges, 0);
+    }
 }
 
 // The finish is only for the eye: the house blocks bodies with the same boxes with it as without.

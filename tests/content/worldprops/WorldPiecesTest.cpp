@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/rooms/Room.h"
 #include "content/worldprops/WorldPieces.h"
 #include "core/cosmetics/StandardShaderUtils.h"
@@ -75,19 +77,21 @@ TEST_F(WorldPiecesTest, ARoomsDoorOpensBeforeTheUserAndTheWallBeforeTheCameraFad
 
     // Seen from the yard, through the south wall beside the doorway.
     FadeBetween({8, 2.5f, -24}, {8, 2.5f, -6});
-    int faded = 0;
-    int opaque = 0;
+    // A stretch may be drawn in several parts, its paper and its top's trim: each stretch counts once.
+    std::set<const SceneObject*> faded;
+    std::set<const SceneObject*> opaque;
     for (const Ref<MeshRenderer>& wall : house.GetAllInChildren<MeshRenderer>()) {
         if (wall->Object().Name() != "wall") continue;
         const Material& paper = *wall->Materials().front();
         if (paper.Color().a < 0.2f && StandardShaderUtils::IsTransparency(paper)) {
-            ++faded;
+            faded.insert(&wall->Object());
         } else if (paper.Color().a == 1) {
-            ++opaque;
+            opaque.insert(&wall->Object());
         }
     }
-    EXPECT_EQ(faded, 1) << "only the stretch of wall in the way";
-    EXPECT_GT(opaque, 3);
+    EXPECT_EQ(faded.size(), 1) << "only the stretch of wall in the way";
+    for (const SceneObject* stretch : faded) EXPECT_FALSE(opaque.contains(stretch)) << "faded in part only";
+    EXPECT_GT(opaque.size(), 3);
 }
 
 TEST_F(WorldPiecesTest, AnOpenRoomDoorsWingStillFadesBeforeTheCamera) {
