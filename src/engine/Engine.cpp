@@ -11,7 +11,6 @@
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -65,10 +64,7 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
 }
 
 void Engine::StepGame() {
-    // What the driver holds for an unloaded level goes too before the next level is built.
-    Scenes::Step([] {
-        if (Graphics* graphics = Graphics::Current()) graphics->ReleaseGone();
-    });
+    Scenes::Step();
     LifeCycle::RunStarts();
 
     while (Time::NextPhysicsStep()) {
