@@ -26,6 +26,14 @@ protected:
         subject.AddChild("body").Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox(centre, half, 0.2f));
     }
 
+    /// The baby framed alone, cheering on the floor at the origin with a drawn body, as a winner is.
+    void LoneWinner() {
+        framing.subjects = {baby};
+        framing.facing = nullptr;
+        baby.SetPosition({0, 0, 0});
+        Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    }
+
     FramingCamera& Make() {
         FramingCamera& camera = SceneObject::Create("framing").Add<FramingCamera>();
         camera.priority = 20;
@@ -733,10 +741,7 @@ TEST_F(FramingCameraTest, ChoosesAWayWithNoWallBesideTheWinnerWhereThePanelLeave
     // The baby alone, cheering beside a long, tall wall that runs from it towards the view behind, framed left of a
     // panel over the middle of a wide screen: kept on the way it came from and turned aside for the panel, the view
     // would show the wall near and large across the screen.
-    framing.subjects = {baby};
-    framing.facing = nullptr;
-    baby.SetPosition({0, 0, 0});
-    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    LoneWinner();
     const Vec2 screen(1280, 720);
     const float aspect = screen.x / screen.y;
     Input::SetScreenSize(screen);
@@ -790,10 +795,7 @@ TEST_F(FramingCameraTest, ChoosesAWayWithNoWallBesideTheWinnerWhereThePanelLeave
 TEST_F(FramingCameraTest, KeepsAFigureFelledBetweenTheViewAndTheWinnerOutOfThePicture) {
     // The baby alone on a tall screen, and a thief felled on the floor a few steps in front of it towards the view:
     // its body is gone, only its figure lies there, across the lower half of the picture.
-    framing.subjects = {baby};
-    framing.facing = nullptr;
-    baby.SetPosition({0, 0, 0});
-    Figure(baby, {0, 1.5f, 0}, {0.8f, 1.5f, 0.7f});
+    LoneWinner();
     const Vec2 screen(720, 1280);
     Input::SetScreenSize(screen);
     Step();

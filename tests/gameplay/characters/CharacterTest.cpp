@@ -29,6 +29,15 @@ protected:
         data.PrefabStorage = &props;
     }
 
+    /// The seeker catches what it found, holds it and lays it to sleep: the futons that then lie in the level.
+    static std::vector<Ref<Futon>> CatchAndLayDown(Character& seeker) {
+        seeker.AttackIfFoundTarget();
+        seeker.Catch();
+        seeker.HoldTargetInArm();
+        seeker.PutTargetToSleep();
+        return Scenes::FindAll<Futon>();
+    }
+
     PrefabStorage props;
 };
 
@@ -129,11 +138,7 @@ TEST_F(CharacterTest, ASeekerBentOverItsPutDownLaysTheFutonItsReachAhead) {
         seeker.RootMiddleTransform->SetLocalRotation(AroundAxis(bend, kRight) * AroundAxis(90, kRight));
         Step();
         ASSERT_GT(glm::dot(seeker.RootMiddleTransform->Up(), seeker.Object().Forward()), 0.5f);
-        seeker.AttackIfFoundTarget();
-        seeker.Catch();
-        seeker.HoldTargetInArm();
-        seeker.PutTargetToSleep();
-        const std::vector<Ref<Futon>> futons = Scenes::FindAll<Futon>();
+        const std::vector<Ref<Futon>> futons = CatchAndLayDown(seeker);
         ASSERT_EQ(futons.size(), 1u);
         const Vec3 apart = futons[0]->Object().Position() - seeker.Object().Position();
         EXPECT_NEAR(glm::length(Vec2(apart.x, apart.z)), 5, 0.5f);
@@ -174,11 +179,7 @@ TEST_F(CharacterTest, ASeekerFacingTheFenceLaysTheFutonBehindItRatherThanAtItsFe
         seeker.Object().SetEuler({0, c.heading, 0});
         seeker.RootMiddleTransform->SetLocalRotation(AroundAxis(90, kRight));
         Step();
-        seeker.AttackIfFoundTarget();
-        seeker.Catch();
-        seeker.HoldTargetInArm();
-        seeker.PutTargetToSleep();
-        const std::vector<Ref<Futon>> futons = Scenes::FindAll<Futon>();
+        const std::vector<Ref<Futon>> futons = CatchAndLayDown(seeker);
         ASSERT_EQ(futons.size(), 1u);
         const Vec3 at = futons[0]->Object().Position();
         EXPECT_LT(glm::distance(Vec2(at.x, at.z), c.futon), 0.75f) << at.x << ", " << at.z;
