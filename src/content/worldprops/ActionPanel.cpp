@@ -57,6 +57,9 @@ constexpr Vec2 kReloadButton{150, 128};
 /// The reload's picture over its word, which stays small under it for those who read.
 constexpr float kReloadIconSize = 84;
 constexpr float kReloadWordSize = 24;
+/// The alert line under the top row stands in the gap between the kill feed's column and the break banner on the
+/// left and the radar on the right, in two lines where one would run across them.
+constexpr Vec2 kAlertBox{540, 150};
 
 /// The gun panel: roll with its cooldown shade, reload, and the picture and bullet count of the gun in hand.
 ActionUI& GunPanel(UiInteractInput& panel) {
@@ -175,7 +178,7 @@ UiInteractInput& ActionPanel(SceneObject& hud, SceneObject* topRow) {
     panel.actionUI = GunPanel(panel);
 
     Label& alert = UiKit::Title(root.Object(), "textLookDoor", "", 56);
-    alert.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -290}, {1400, 90});
+    alert.Object().Get<RectTransform>()->Place({0.5f, 1}, {0, -290}, kAlertBox);
     panel.textLookDoor = &alert;
     root.Object().SetActive(true);
     return panel;

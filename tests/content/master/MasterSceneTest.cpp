@@ -22,12 +22,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/panel/UiInteractInput.h"
+#include "screens/breaks/AdsAlert.h"
+#include "screens/hud/KillFeed.h"
 #include "screens/hud/UIToy.h"
 #include "screens/powerups/PowerUpButton.h"
+#include "screens/radar/UIRadar.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -132,6 +137,58 @@ TEST_F(MasterSceneTest, TheTowerUpgradeCardStandsClearOfTheRightHandHud) {
         for (const auto& [name, rect] : others) {
             ASSERT_TRUE(rect) << name;
             EXPECT_FALSE(Overlap(mine, rect->CanvasRect())) << name << " at " << screen.x << "x" << screen.y;
+        }
+    }
+}
+
+/// The alert line under the top of the HUD, that tells of a locked door or of thieves gone wild, stands in the gap
+/// between the corners: clear of the kill feed's column and the break banner on the left, and of the radar and the
+/// toy counter on the right, on every shape of screen.
+TEST_F(MasterSceneTest, TheAlertLineStandsBetweenTheHudsCorners) {
+    RunContent::Define();
+    Scenes::Load(1);
+    for (int frame = 0; frame < 600 && !(GameManager::Instance && GameManager::Instance->currentLevelManager); ++frame)
+        Step();
+    const Ref<UiInteractInput> panel = Scenes::FindFirst<UiInteractInput>(Search::IncludeInactive);
+    const Ref<Quenda::UIRadar> radar = Scenes::FindFirst<Quenda::UIRadar>(Search::IncludeInactive);
+    const Ref<Quenda::Crandle::UIToy> toys = Scenes::FindFirst<Quenda::Crandle::UIToy>(Search::IncludeInactive);
+    const Ref<Quenda::AdsAlert> breaks = Scenes::FindFirst<Quenda::AdsAlert>(Search::IncludeInactive);
+    const Ref<Quenda::Crandle::KillFeed> feed = Scenes::FindFirst<Quenda::Crandle::KillFeed>(Search::IncludeInactive);
+    ASSERT_TRUE(panel && panel->textLookDoor && radar && toys && breaks && breaks->CooldownAlert && feed);
+    const Ref<Label> alert = panel->textLookDoor;
+    std::vector<std::pair<std::string, Ref<RectTransform>>> corners = {
+        {"radar", radar->Get<RectTransform>()},
+        {"toy counter", toys->Get<RectTransform>()},
+        {"break banner", breaks->CooldownAlert->Get<RectTransform>()},
+    };
+    for (const auto& [name, rect] : corners) {
+        ASSERT_TRUE(rect) << name;
+        for (Ref<SceneObject> shown = &rect->Object(); shown; shown = shown->Parent()) shown->SetActive(true);
+    }
+    // Scaled down to nothing until a level starts.
+    radar->Object().SetLocalScale(1);
+    for (Ref<SceneObject> shown = &alert->Object(); shown; shown = shown->Parent()) shown->SetActive(true);
+    // The feed's lines drift down its column as long as they last: one is as wide as any.
+    for (Ref<SceneObject> shown = &feed->Object(); shown; shown = shown->Parent()) shown->SetActive(true);
+    feed->AddMessage("<color=\"red\">Cheeky Chick</color> was caught");
+    ASSERT_EQ(feed->actives.size(), 1u);
+    const Ref<RectTransform> feedLine = (*feed->actives.begin())->Rect();
+    const char* texts[] = {"<color=\"red\">Doors</color> unlocks at <color=\"red\">level 12</color>",
+                           "<color=\"red\">WARNING: Thieves got Crazy</color>"};
+    for (const Vec2& screen : {Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768), Vec2(720, 1280)}) {
+        Input::SetScreenSize(screen);
+        for (const char* text : texts) {
+            alert->text = text;
+            UiSystem::Layout();
+            const Rect box = alert->Rect()->CanvasRect();
+            const Vec2 used = alert->Layout().size;
+            const Rect drawn{box.Center().x - used.x / 2, box.Center().y - used.y / 2, used.x, used.y};
+            const std::string at = fmt::format("\"{}\" at {}x{}", text, screen.x, screen.y);
+            EXPECT_TRUE(used.x <= box.width + 4 && used.y <= box.height + 4) << at << " spills out of its box";
+            for (const auto& [name, rect] : corners) {
+                EXPECT_FALSE(Overlap(drawn, rect->CanvasRect())) << at << " runs across the " << name;
+            }
+            EXPECT_GT(drawn.x, feedLine->CanvasRect().Max().x) << at << " meets the kill feed's column";
         }
     }
 }
