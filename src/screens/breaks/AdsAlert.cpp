@@ -8,6 +8,8 @@
 #include "engine/base/RunStatic.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/base/UiTweens.h"
 #include "screens/breaks/AdsPopupIngame.h"
 
 namespace Quenda {
@@ -19,6 +21,11 @@ void PlayClip(AudioClipPtr SoundData::*clip) {
     const Ref<SoundManager> sound = SoundManager::Instance();
     const Ref<SoundData> table = SoundData::Instance();
     if (sound && table && (*table).*clip) sound->PlayFxSound((*table).*clip);
+}
+
+/// A part of a screen stands where its rectangle is laid out: its object's own position moves nothing on screen.
+Ref<RectTransform> RectOf(const Ref<SceneObject>& object) {
+    return object ? object->Get<RectTransform>() : Ref<RectTransform>();
 }
 
 }  // namespace
@@ -38,11 +45,6 @@ void AdsAlert::OnCreated() {
     }
 }
 
-void AdsAlert::OnStarted() {
-    if (targetClock) clockTargetPosition = targetClock->Position();
-    if (secondTargetClock) clockTargetPosition2 = secondTargetClock->Position();
-}
-
 void AdsAlert::OnDeactivated() {
     ResetClock();
 }
@@ -51,7 +53,16 @@ void AdsAlert::ResetClock() {
     if (!movingClock) return;
     movingClock->SetActive(false);
     if (originalClock) {
-        movingClock->SetPosition(originalClock->Position());
+        // The rest hangs from the clock's own parent: standing as it stands puts the clock over it.
+        const Ref<RectTransform> clock = RectOf(movingClock);
+        const Ref<RectTransform> rest = RectOf(originalClock);
+        if (clock && rest && clock->ParentRect() == rest->ParentRect()) {
+            Tweens::Kill(clock);
+            clock->anchorMin = rest->anchorMin;
+            clock->anchorMax = rest->anchorMax;
+            clock->pivot = rest->pivot;
+            clock->anchoredPosition = rest->anchoredPosition;
+        }
         movingClock->SetRotation(originalClock->Rotation());
     }
     movingClock->SetLocalScale(kRestScale);
@@ -67,6 +78,7 @@ void AdsAlert::ForceStopAlertShowAds() {
     if (CooldownAlert) CooldownAlert->SetActive(false);
     if (movingClock) {
         Tweens::Kill(*movingClock);
+        if (const Ref<RectTransform> clock = RectOf(movingClock)) Tweens::Kill(clock);
         movingClock->SetActive(false);
     }
     if (adsPopupIngame && adsPopupIngame->Object().IsActive()) adsPopupIngame->Show(false, true);
@@ -95,7 +107,11 @@ void AdsAlert::Play() {
     SceneObject& clock = *movingClock;
     clock.SetActive(true);
     Tweens::Kill(clock);
-    Tweens::Move(clock, clockTargetPosition, kFlightSeconds).SetEase(Ease::InOutQuad).SetUnscaled();
+    const Ref<RectTransform> flying = RectOf(movingClock);
+    if (flying) {
+        Tweens::Kill(flying);
+        UiTweens::CanvasMove(*flying, RectOf(targetClock), kFlightSeconds).SetEase(Ease::InOutQuad).SetUnscaled();
+    }
     Tweens::ShakeRotation(clock, kFlightSeconds, Vec3(90), 30, 90, true).SetEase(Ease::InOutQuad).SetUnscaled();
     const Ref<AdsPopupIngame> popup = adsPopupIngame;
     Tweens::Scale(clock, 1.3f, kFlightSeconds)
@@ -111,7 +127,12 @@ void AdsAlert::Play() {
         .SetEase(Ease::InBack)
         .SetUnscaled()
         .OnComplete({this, [] { PlayClip(&SoundData::fxSelect); }});
-    Tweens::Move(clock, clockTargetPosition2, 0.3f).SetDelay(1.8f).SetEase(Ease::OutQuad).SetUnscaled();
+    if (flying) {
+        UiTweens::CanvasMove(*flying, RectOf(secondTargetClock), 0.3f)
+            .SetDelay(1.8f)
+            .SetEase(Ease::OutQuad)
+            .SetUnscaled();
+    }
 }
 
 }  // namespace Quenda

@@ -25,8 +25,6 @@ public:
     Ref<Label> textAlert;
     Ref<SceneObject> CooldownAlert;
     Ref<AdsPopupIngame> adsPopupIngame;
-    Vec3 clockTargetPosition{0};
-    Vec3 clockTargetPosition2{0};
 
     static Ref<AdsAlert> Instance();
 
@@ -38,7 +36,6 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnStarted() override;
     void OnDeactivated() override;
 
 private:

@@ -355,6 +355,40 @@ TEST_F(MetaRecipesTest, TheMarksOverTheFiguresGiveWayToTheBreakBannerWhileItCoun
     }
 }
 
+// At the end of the countdown the clock flies from the banner to the middle of the screen, where the break opens,
+// and on to beside the break's title; once the break closes it is back on the banner for the next.
+TEST_F(MetaRecipesTest, TheBreaksClockFliesFromTheBannerToTheMiddleAndBesideTheTitle) {
+    Quenda::AdsAlert& alert = *meta.adsAlert;
+    const Ref<RectTransform> clock = alert.movingClock->Get<RectTransform>();
+    const auto at = [&](const Ref<SceneObject>& spot) {
+        UiSystem::Layout();
+        return glm::distance(clock->CanvasCenter(), spot->Get<RectTransform>()->CanvasCenter());
+    };
+    // Reference units: a tenth of the clock at rest.
+    constexpr float kNear = 10;
+    const struct {
+        const char* moment;
+        double after;
+        Ref<SceneObject> spot;
+    } stops[] = {
+        {"at rest", 0, alert.originalClock},
+        {"the break opening", Quenda::AdsAlert::kFlightSeconds + 0.05, alert.targetClock},
+        {"the break open", 1.0, alert.secondTargetClock},
+    };
+    alert.Play();
+    for (const auto& stop : stops) {
+        Run(stop.after);
+        EXPECT_LT(at(stop.spot), kNear) << stop.moment;
+    }
+    EXPECT_TRUE(alert.adsPopupIngame->IsShow());
+    alert.adsPopupIngame->Show(false, true);
+    Step();
+    ASSERT_FALSE(alert.movingClock->IsActive());
+    // Hidden, it is laid out once it shows again, as at the next countdown.
+    alert.movingClock->SetActive(true);
+    EXPECT_LT(at(alert.originalClock), kNear) << "closed";
+}
+
 TEST_F(MetaRecipesTest, PowerUpButtonsKeepToTheRightEdge) {
     Quenda::Crandle::PowerUpData::SetEyeCount(2);
     Quenda::Crandle::PowerUpData::SetInvisibleCount(2);
