@@ -6,12 +6,12 @@
 #include "engine/ui/UiImage.h"
 
 namespace UiTweens {
-namespace {
 
-/// The point of the canvas that the rect's pivot sits on, as last laid out.
 Vec2 PivotOnCanvas(const RectTransform& rect) {
     return Affine::Apply(rect.ToCanvas(), Vec2(0));
 }
+
+namespace {
 
 /// Moves the pivot by a canvas offset, through the parent's scale.
 void ShiftOnCanvas(RectTransform& rect, Vec2 canvasOffset) {

@@ -11,6 +11,9 @@ class UiImage;
 /// `Tweens::Kill` on the widget ends it.
 namespace UiTweens {
 
+/// The point of the canvas that the rect's pivot sits on, as last laid out.
+Vec2 PivotOnCanvas(const RectTransform& rect);
+
 Tween AnchoredPosition(RectTransform& rect, Vec2 to, float seconds);
 Tween AnchoredX(RectTransform& rect, float to, float seconds);
 Tween AnchoredY(RectTransform& rect, float to, float seconds);

@@ -45,6 +45,19 @@ void AdsAlert::OnCreated() {
     }
 }
 
+void AdsAlert::OnStarted() {
+    TakeTargets();
+}
+
+void AdsAlert::TakeTargets() {
+    if (const Ref<RectTransform> target = RectOf(targetClock)) {
+        clockTargetPosition = Vec3(UiTweens::PivotOnCanvas(*target), 0);
+    }
+    if (const Ref<RectTransform> target = RectOf(secondTargetClock)) {
+        clockTargetPosition2 = Vec3(UiTweens::PivotOnCanvas(*target), 0);
+    }
+}
+
 void AdsAlert::OnDeactivated() {
     ResetClock();
 }
@@ -107,10 +120,12 @@ void AdsAlert::Play() {
     SceneObject& clock = *movingClock;
     clock.SetActive(true);
     Tweens::Kill(clock);
+    // The screen may have been laid out anew since the first frame.
+    TakeTargets();
     const Ref<RectTransform> flying = RectOf(movingClock);
     if (flying) {
         Tweens::Kill(flying);
-        UiTweens::CanvasMove(*flying, RectOf(targetClock), kFlightSeconds).SetEase(Ease::InOutQuad).SetUnscaled();
+        UiTweens::CanvasMove(*flying, Vec2(clockTargetPosition), kFlightSeconds).SetEase(Ease::InOutQuad).SetUnscaled();
     }
     Tweens::ShakeRotation(clock, kFlightSeconds, Vec3(90), 30, 90, true).SetEase(Ease::InOutQuad).SetUnscaled();
     const Ref<AdsPopupIngame> popup = adsPopupIngame;
@@ -128,7 +143,7 @@ void AdsAlert::Play() {
         .SetUnscaled()
         .OnComplete({this, [] { PlayClip(&SoundData::fxSelect); }});
     if (flying) {
-        UiTweens::CanvasMove(*flying, RectOf(secondTargetClock), 0.3f)
+        UiTweens::CanvasMove(*flying, Vec2(clockTargetPosition2), 0.3f)
             .SetDelay(1.8f)
             .SetEase(Ease::OutQuad)
             .SetUnscaled();

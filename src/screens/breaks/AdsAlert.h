@@ -25,6 +25,9 @@ public:
     Ref<Label> textAlert;
     Ref<SceneObject> CooldownAlert;
     Ref<AdsPopupIngame> adsPopupIngame;
+    /// Where on the canvas the two targets stand, taken on the first frame and again as each flight starts.
+    Vec3 clockTargetPosition{0};
+    Vec3 clockTargetPosition2{0};
 
     static Ref<AdsAlert> Instance();
 
@@ -36,11 +39,14 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnStarted() override;
     void OnDeactivated() override;
 
 private:
     Sequence Countdown();
     void ResetClock();
+    /// Reads where the two targets stand on the canvas into their fields.
+    void TakeTargets();
 
     SequenceHandle countdown_;
     bool popupWasShown_ = false;
