@@ -1,5 +1,6 @@
 #include "content/world/WorldParts.h"
 
+#include "content/world/HintGiveWay.h"
 #include "content/world/WorldModels.h"
 #include "core/GameLayers.h"
 #include "engine/physics/BoxCollider.h"
@@ -52,7 +53,7 @@ void Highlight(Effector& effector, float hintHeight, SceneObject* under) {
     outline.SetEnabled(false);
     effector.outline = &outline;
     SceneObject& hint = (under ? *under : effector.Object()).AddChild("hint", {0, hintHeight, 0});
-    Model(hint, WorldModels::HintArrow);
+    hint.Add<HintGiveWay>().model = &Model(hint, WorldModels::HintArrow);
     Tweens::LocalMove(hint, {0, hintHeight + kBobHeight, 0}, kBobSeconds).SetLoops(-1, LoopType::Yoyo);
     hint.SetActive(false);
     effector.tutorialObject = &hint;

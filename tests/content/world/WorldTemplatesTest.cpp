@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -173,6 +174,42 @@ TEST_F(WorldTemplatesTest, HideBoxHintsBobOverTheirBoxesAndUnderTheCeiling) {
         EXPECT_LT(swept.max.y, kPlace.y + Room::kWallHeight) << "a room's ceiling hides none of it";
         root.DestroyNow();
     }
+}
+
+// A view pressed past a box is not filled by the arrow over it: the arrow shrinks away as the camera comes near
+// and stands whole again once it draws off.
+TEST_F(WorldTemplatesTest, AHintArrowGivesWayToACameraComingNearIt) {
+    SceneObject& root = Place(WorldTemplates::HideChest());
+    SceneObject& hint = *root.Get<HideBox>()->tutorialObject;
+    hint.SetActive(true);
+    SceneObject& eye = SceneObject::Create("eye");
+    eye.Add<Camera>();
+    eye.SetTag(Camera::kMainCameraTag);
+    const auto seen = [&] {
+        float widest = 0;
+        for (const Ref<Renderer>& part : hint.GetAllInChildren<Renderer>()) {
+            widest = std::max(widest, part->Bounds().Size().x);
+        }
+        return widest;
+    };
+    const Vec3 over = hint.Position() + Vec3(0, 1.5f, 0);
+    eye.SetPosition(over + Vec3(12, 0, 0));
+    Step();
+    const float whole = seen();
+    ASSERT_GT(whole, 1);
+    // Of its whole width, at so many units off the arrow's middle.
+    const struct {
+        float away;
+        float least, most;
+    } cases[] = {{8, 1, 1}, {2.5f, 0.1f, 0.9f}, {0.8f, 0, 0}, {12, 1, 1}};
+    for (const auto& c : cases) {
+        eye.SetPosition(over + Vec3(c.away, 0, 0));
+        Step();
+        EXPECT_GE(seen(), whole * c.least - 1e-4f) << c.away << " units off";
+        EXPECT_LE(seen(), whole * c.most + 1e-4f) << c.away << " units off";
+    }
+    eye.DestroyNow();
+    root.DestroyNow();
 }
 
 TEST_F(WorldTemplatesTest, ExitsLieOnTheWalkableMeshRoundTheSolids) {
