@@ -115,7 +115,7 @@ bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
 
 }  // namespace
 
-float FramingCamera::StandBack(const Bounds& figures, Vec3 aim, Vec3 out, Quat offset) const {
+float FramingCamera::StandBack(std::span<const Bounds> figures, Vec3 aim, Vec3 out, Quat offset) const {
     Vec2 low;
     Vec2 high;
     const Vec3 eye = aim + out * distance_;
@@ -128,11 +128,11 @@ float FramingCamera::StandBack(const Bounds& figures, Vec3 aim, Vec3 out, Quat o
     return std::clamp(distance_ * over, distance_, std::max(farthest, distance_));
 }
 
-float FramingCamera::WholeShare(const Bounds& figures, Vec3 eye, Vec3 aim, Quat offset) const {
+float FramingCamera::WholeShare(std::span<const Bounds> figures, Vec3 eye, Vec3 aim, Quat offset) const {
     Vec2 low;
     Vec2 high;
     const Vec2 room = RoomHigh() - RoomLow();
-    if (room.x <= 0 || room.y <= 0 || figures.min.x > figures.max.x) return 1;
+    if (room.x <= 0 || room.y <= 0 || figures.empty()) return 1;
     if (SqrLength(aim - eye) < 1e-6f ||
         !ScreenBox(figures, eye, offset * LookAlong(aim - eye), std::max(widestFieldOfView, fieldOfView), low, high)) {
         return 0;
@@ -194,7 +194,7 @@ void FramingCamera::Settle(Vec3 aim) {
     }
     const float preferredSide = aside > kHeldAside ? 1.0f : aside < -kHeldAside ? -1.0f : 0.0f;
     const std::vector<Bounds> leafy = SeeThroughScenery(aim);
-    const Bounds drawn = Figures();
+    const std::vector<Bounds> drawn = Figures();
     std::vector<Bounds> otherFigures;
     for (const Ref<SceneObject>& other : others) {
         if (!other || AmongSubjects(*other)) continue;
@@ -333,7 +333,7 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     }
     const Swung swing = SwungAt(swung_);
     const Vec3 view = aim - position;
-    const Bounds figures = Figures();
+    const std::vector<Bounds> figures = Figures();
     const Quat fitted = Fitted(
         figures, position, offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(swing.heading, swing.down)));
     const Quat rotation = swing.along < 1 ? Slerp(fromRotation_, fitted, swing.along) : fitted;
@@ -523,8 +523,7 @@ float FramingCamera::ClearOfBystanders(Vec3 eye) const {
     return lines > 0 ? static_cast<float>(clear) / static_cast<float>(lines) : 1;
 }
 
-Bounds FramingCamera::FigureOf(const SceneObject& subject) {
-    Bounds figure = Bounds::Empty();
+void FramingCamera::MeshBoxes(const SceneObject& subject, std::vector<Bounds>& boxes) {
     std::vector<Ref<SkinnedMeshRenderer>> meshes;
     std::vector<Ref<LodGroup>> details;
     std::vector<const Renderer*> finer;
@@ -542,7 +541,15 @@ Bounds FramingCamera::FigureOf(const SceneObject& subject) {
         // As bent: the bones' culling box is loose, twice a baby's width. The pose is bent once a frame for
         // drawing whoever asks first.
         const Bounds box = mesh->Bounds();
-        if (box.min.x > box.max.x) continue;
+        if (box.min.x <= box.max.x) boxes.push_back(box);
+    }
+}
+
+Bounds FramingCamera::FigureOf(const SceneObject& subject) {
+    std::vector<Bounds> boxes;
+    MeshBoxes(subject, boxes);
+    Bounds figure = Bounds::Empty();
+    for (const Bounds& box : boxes) {
         figure.Include(box.min);
         figure.Include(box.max);
     }
@@ -576,44 +583,45 @@ bool FramingCamera::AmongFigures(const std::vector<Bounds>& figures, Vec3 eye) c
     return false;
 }
 
-Bounds FramingCamera::Figures() const {
-    Bounds figures = Bounds::Empty();
+std::vector<Bounds> FramingCamera::Figures() const {
+    std::vector<Bounds> boxes;
     for (const Ref<SceneObject>& subject : subjects) {
-        if (!subject) continue;
-        const Bounds figure = FigureOf(*subject);
-        if (figure.min.x > figure.max.x) continue;
-        figures.Include(figure.min);
-        figures.Include(figure.max);
+        if (subject) MeshBoxes(*subject, boxes);
     }
-    return figures;
+    return boxes;
 }
 
-bool FramingCamera::ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, Vec2& low, Vec2& high) const {
+bool FramingCamera::ScreenBox(std::span<const Bounds> figures, Vec3 position, Quat rotation, Vec2& low,
+                              Vec2& high) const {
     return ScreenBox(figures, position, rotation, Lens(), low, high);
 }
 
-bool FramingCamera::ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, float lens, Vec2& low,
+bool FramingCamera::ScreenBox(std::span<const Bounds> figures, Vec3 position, Quat rotation, float lens, Vec2& low,
                               Vec2& high) const {
-    if (figures.min.x > figures.max.x) return false;
+    if (figures.empty()) return false;
     const Ref<Camera> camera = Camera::Main();
     const float tanUp = std::tan(lens * 0.5f * kDegToRad);
     const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
     const Quat inverse = glm::inverse(rotation);
     low = Vec2(kInfinity);
     high = Vec2(-kInfinity);
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at(corner & 1 ? figures.max.x : figures.min.x, corner & 2 ? figures.max.y : figures.min.y,
-                      corner & 4 ? figures.max.z : figures.min.z);
-        const Vec3 local = inverse * (at - position);
-        if (local.z < kAmongFigures) return false;
-        const Vec2 screen = Vec2(local.x, local.y) / (local.z * tangents);
-        low = glm::min(low, screen);
-        high = glm::max(high, screen);
+    // Each box on its own: the corners of one box round them all stand well out past the figure, where a head and
+    // an arm held out reach different ways.
+    for (const Bounds& box : figures) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                          corner & 4 ? box.max.z : box.min.z);
+            const Vec3 local = inverse * (at - position);
+            if (local.z < kAmongFigures) return false;
+            const Vec2 screen = Vec2(local.x, local.y) / (local.z * tangents);
+            low = glm::min(low, screen);
+            high = glm::max(high, screen);
+        }
     }
     return true;
 }
 
-Quat FramingCamera::Fitted(const Bounds& figures, Vec3 position, Quat rotation) const {
+Quat FramingCamera::Fitted(std::span<const Bounds> figures, Vec3 position, Quat rotation) const {
     const Ref<Camera> camera = Camera::Main();
     const float tanUp = std::tan(Lens() * 0.5f * kDegToRad);
     const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
@@ -655,7 +663,7 @@ Quat FramingCamera::Fitted(const Bounds& figures, Vec3 position, Quat rotation) 
     return rotation;
 }
 
-void FramingCamera::BackOff(const Bounds& figures, Vec3 position, Quat rotation, Vec3 aim, float seconds) {
+void FramingCamera::BackOff(std::span<const Bounds> figures, Vec3 position, Quat rotation, Vec3 aim, float seconds) {
     Vec2 low;
     Vec2 high;
     if (!ScreenBox(figures, position, rotation, fieldOfView, low, high)) return;
@@ -669,12 +677,12 @@ void FramingCamera::BackOff(const Bounds& figures, Vec3 position, Quat rotation,
     backOff_ = wanted + (backOff_ - wanted) * std::exp(-seconds / kOffsetEase);
 }
 
-void FramingCamera::Widen(const Bounds& figures, Vec3 position, Quat rotation, float seconds, bool snap) {
+void FramingCamera::Widen(std::span<const Bounds> figures, Vec3 position, Quat rotation, float seconds, bool snap) {
     float wanted = fieldOfView;
     Vec2 low;
     Vec2 high;
     const Vec2 room = RoomHigh() - RoomLow();
-    if (widestFieldOfView > fieldOfView && room.x > 0 && room.y > 0 && figures.min.x <= figures.max.x) {
+    if (widestFieldOfView > fieldOfView && room.x > 0 && room.y > 0 && !figures.empty()) {
         if (ScreenBox(figures, position, rotation, fieldOfView, low, high)) {
             // Where the view stands, as near as the scenery lets it: how much bigger than their part the figures
             // are through the lens as it is meant to be, and the lens that many times wider across.
