@@ -734,7 +734,7 @@ TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
 }
 
 /// Once the thief who caught the baby has left it, the view keeps to the baby rather than widening after the thief,
-/// who may walk past the camera and fill the screen.
+/// who may walk past the camera and fill the screen, and frames it as a lone baby, from nearer.
 TEST(LevelRoadTest, TheLoseScreenKeepsToTheBabyOnceItsCatcherWalksOff) {
     playtest::Driver driver({});
     PastTheLesson();
@@ -769,6 +769,9 @@ TEST(LevelRoadTest, TheLoseScreenKeepsToTheBabyOnceItsCatcherWalksOff) {
     EXPECT_GT(seen.x, 0.02f);
     EXPECT_LT(seen.x, 0.3f);
     const Vec3 eye = camera->Object().Position();
+    // Framed as a baby caught with nobody by it is, not from the 13 units that the pair with it in the thief's arms
+    // is framed from.
+    EXPECT_LT(glm::distance(eye, baby), 12) << "from as far as the pair";
     EXPECT_FALSE(Physics::SphereCast({eye, glm::normalize(baby - eye)}, 0.3f, glm::distance(eye, baby) - 1.5f,
                                      LayerMask::Of(Layers::kPlayer), QueryTriggers::Ignore)
                      .has_value())
