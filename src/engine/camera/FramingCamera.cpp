@@ -78,6 +78,14 @@ constexpr float kLinesUp[] = {0, 0.5f};
 /// none is allowed, and low down too, for a figure lies on the floor, which the lines there see past.
 constexpr float kNearFiguresWeight = kNearSceneryWeight;
 constexpr float kFigureLines[] = {-0.9f, -0.6f, -0.3f, 0, 0.3f, 0.6f, 0.9f};
+/// Another's figure between the view and a subject's, standing a step in front of it or to a side (a baby dressed as a
+/// toy chest, a thief fallen at its feet), hides what it stands across: a way counts against itself by the share of
+/// the lines out to the subjects' figures that pass through one, as by those a bush's leaves hide. The lines go to
+/// points over each figure as the view sees it: its middle and either side, low down and high up, in shares of its
+/// box's half sizes.
+constexpr float kHiddenWeight = kSightWeight;
+constexpr float kHiddenAcross[] = {-0.6f, 0, 0.6f};
+constexpr float kHiddenUp[] = {-0.5f, 0.5f};
 
 /// The heading, as an orbit counts it, of a way out from the aim point.
 float HeadingOf(Vec3 outward) {
@@ -198,7 +206,7 @@ void FramingCamera::Settle(Vec3 aim) {
     std::vector<Bounds> otherFigures;
     for (const Ref<SceneObject>& other : others) {
         if (!other || AmongSubjects(*other)) continue;
-        const Bounds figure = FigureOf(*other);
+        const Bounds figure = DrawnOf(*other);
         if (figure.min.x <= figure.max.x) otherFigures.push_back(figure);
     }
     const Quat offset = AroundAxis(screenOffset, kUp);
@@ -225,7 +233,10 @@ void FramingCamera::Settle(Vec3 aim) {
         score -= kNearSceneryWeight * std::max(NearSceneryShare(eye, aim) - kNearSceneryAllowed, 0.0f) /
                  (1 - kNearSceneryAllowed);
         if (bystanders != LayerMask{}) score += kBystanderWeight * ClearOfBystanders(eye);
-        if (!otherFigures.empty()) score -= kNearFiguresWeight * NearFiguresShare(eye, aim, otherFigures);
+        if (!otherFigures.empty()) {
+            score -= kNearFiguresWeight * NearFiguresShare(eye, aim, otherFigures);
+            score -= kHiddenWeight * HiddenShare(eye, otherFigures);
+        }
         if (AmongFigures(figures, eye)) score -= kAmongFiguresWeight;
         if (forward != Vec3(0)) {
             const float off = std::acos(std::clamp(glm::dot(flat, forward), -1.0f, 1.0f)) * kRadToDeg;
@@ -456,6 +467,32 @@ float FramingCamera::NearFiguresShare(Vec3 eye, Vec3 aim, const std::vector<Boun
     });
 }
 
+float FramingCamera::HiddenShare(Vec3 eye, const std::vector<Bounds>& figures) const {
+    int lines = 0;
+    int hidden = 0;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (!subject) continue;
+        const Bounds figure = FigureOf(*subject);
+        if (figure.min.x > figure.max.x) continue;
+        const Vec3 middle = figure.Center();
+        const Vec3 half = figure.Size() * 0.5f;
+        // Across the view, and how far the box reaches that way from its middle.
+        const Vec3 across = FlatNormal(glm::cross(middle - eye, kUp));
+        const float wide = std::abs(across.x) * half.x + std::abs(across.z) * half.z;
+        for (const float up : kHiddenUp) {
+            for (const float side : kHiddenAcross) {
+                const Vec3 at = middle + across * (side * wide) + kUp * (up * half.y);
+                ++lines;
+                if (std::any_of(figures.begin(), figures.end(),
+                                [&](const Bounds& other) { return Crosses(other, eye, at); })) {
+                    ++hidden;
+                }
+            }
+        }
+    }
+    return lines > 0 ? static_cast<float>(hidden) / static_cast<float>(lines) : 0;
+}
+
 bool FramingCamera::LowDownHidden(Vec3 eye) const {
     Vec3 middle;
     if (!Middle(middle)) return false;
@@ -554,6 +591,31 @@ Bounds FramingCamera::FigureOf(const SceneObject& subject) {
         figure.Include(box.max);
     }
     return figure;
+}
+
+Bounds FramingCamera::DrawnOf(const SceneObject& other) {
+    const Bounds figure = FigureOf(other);
+    if (figure.min.x <= figure.max.x) return figure;
+    // Dressed as a prop, its figure put away: the prop's meshes, the coarsest of each, as for a figure.
+    std::vector<Ref<MeshRenderer>> meshes;
+    std::vector<Ref<LodGroup>> details;
+    std::vector<const Renderer*> finer;
+    other.CollectInChildren(meshes, Search::ActiveOnly);
+    other.CollectInChildren(details, Search::ActiveOnly);
+    for (const Ref<LodGroup>& detail : details) {
+        for (size_t level = 0; level + 1 < detail->levels.size(); ++level) {
+            for (const Ref<Renderer>& renderer : detail->levels[level].renderers) finer.push_back(&*renderer);
+        }
+    }
+    Bounds drawn = Bounds::Empty();
+    for (const Ref<MeshRenderer>& mesh : meshes) {
+        if (!mesh->Enabled() || std::find(finer.begin(), finer.end(), &*mesh) != finer.end()) continue;
+        const Bounds box = mesh->Bounds();
+        if (box.min.x > box.max.x) continue;
+        drawn.Include(box.min);
+        drawn.Include(box.max);
+    }
+    return drawn;
 }
 
 std::vector<Bounds> FramingCamera::FigureBoxes() const {

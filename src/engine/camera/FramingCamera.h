@@ -69,8 +69,9 @@ public:
     /// The layers of people: one who is not among the subjects and stands between the view and them counts against
     /// that view, as a wall does, though nothing keeps the view out of where they walk.
     LayerMask bystanders = {};
-    /// Other people's figures, which no collider may mark (one felled lies where it fell, its body gone): a way that
-    /// has one of them nearer than the subjects across the picture counts against itself, as a wall there does.
+    /// Other people's figures, which no collider may mark (one felled lies where it fell, its body gone; one dressed
+    /// as a prop is drawn as that): a way that has one of them nearer than the subjects across the picture, or across
+    /// the subjects' figures, counts against itself, as a wall there does.
     std::vector<Ref<SceneObject>> others;
 
     FramingCamera() { blend = CameraBlend{BlendStyle::Cut, 0}; }
@@ -108,6 +109,9 @@ private:
     /// Of lines over the whole screen from `eye`, looking at `aim` as it will once settled, the share that meet one of
     /// `figures` (the others' boxes) well in front of the subjects' depth.
     float NearFiguresShare(Vec3 eye, Vec3 aim, const std::vector<Bounds>& figures) const;
+    /// Of lines from `eye` to points over the subjects' figures, the share that pass through one of `figures` (the
+    /// others' boxes).
+    float HiddenShare(Vec3 eye, const std::vector<Bounds>& figures) const;
     /// Whether from `eye` any subject is hidden low down, where a baby is laid.
     bool LowDownHidden(Vec3 eye) const;
     /// The drawn boxes of the scenery near `aim` that the view looks through rather than being kept out of (bushes,
@@ -121,6 +125,9 @@ private:
     static void MeshBoxes(const SceneObject& subject, std::vector<Bounds>& boxes);
     /// The box round a subject's figure as bent; empty with none.
     static Bounds FigureOf(const SceneObject& subject);
+    /// The box round what is drawn of another: its figure, or where it has put that away to be dressed as a prop, the
+    /// prop's meshes, the coarsest of each; empty with neither.
+    static Bounds DrawnOf(const SceneObject& other);
     /// The boxes of all the meshes drawn of the subjects' figures, each on its own; none with no figure.
     std::vector<Bounds> Figures() const;
     /// The boxes of the subjects' figures, each as `FigureOf` has it; those with none are left out.

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -849,6 +850,53 @@ TEST_F(FramingCameraTest, ChoosesAWayWithNoWallBesideTheWinnerWhereThePanelLeave
         }
         wall.DestroyNow();
     }
+}
+
+// Another baby dressed as a toy chest stands a step in front of the winner towards the view, to one side: no collider
+// marks it, and its figure is the chest's meshes, drawn finer near and coarser far off, with nothing skinned. From
+// the view that knows nothing of it, it hides that side of the winner; the view looks from where it hides none.
+TEST_F(FramingCameraTest, LooksPastAnotherDressedAsAPropWhoStandsBeforeTheWinner) {
+    LoneWinner();
+    Step();
+    Frame();
+    const Vec3 out = Out();
+    const Vec3 side = glm::normalize(glm::cross(out, kUp));
+    SceneObject& hider = SceneObject::Create("hider as a toy chest");
+    hider.SetPosition(out * 2.3f + side * 2.7f);
+    hider.SetRotation(LookAlong(out));
+    LodGroup& detail = hider.Add<LodGroup>();
+    for (const char* level : {"fine", "coarse"}) {
+        MeshRenderer& drawn = hider.AddChild(level).Add<MeshRenderer>();
+        drawn.mesh = Mesh::Make(Shapes::RoundedBox({0, 1.5f, 0}, {2.5f, 1.5f, 1.5f}, 0.25f));
+        detail.levels.push_back({0, {Ref<Renderer>(&drawn)}});
+    }
+    const Bounds chest = DrawnBounds(hider);
+    const Bounds winner = baby.GetInChildren<SkinnedMeshRenderer>()->Bounds();
+    // Of lines from the view to points over the winner's figure, those that pass through the chest; its box reaches a
+    // little past the figure at either side.
+    const auto hidden = [&] {
+        int lines = 0;
+        for (float x = 0.2f; x < 0.85f; x += 0.2f) {
+            for (float y = 0.1f; y < 1; y += 0.2f) {
+                for (float z = 0.1f; z < 1; z += 0.4f) {
+                    const Vec3 at = glm::mix(winner.min, winner.max, Vec3(x, y, z));
+                    for (int step = 0; step <= 100; ++step) {
+                        if (chest.Contains(glm::mix(Shown(), at, step / 100.0f))) {
+                            ++lines;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        return lines;
+    };
+    ASSERT_GT(hidden(), 10) << "it hides a side of the winner from the view that knows nothing of it";
+    framing.others = {hider};
+    framing.SetEnabled(false);
+    Step();
+    Frame();
+    EXPECT_EQ(hidden(), 0);
 }
 
 TEST_F(FramingCameraTest, KeepsAFigureFelledBetweenTheViewAndTheWinnerOutOfThePicture) {
