@@ -663,8 +663,9 @@ TEST(LevelRoadTest, TheThievesAndTheHidersGoAboutTheirWorkAndNoneStandsStuck) {
     EXPECT_GT(caught, 0) << "no thief caught a hider";
 }
 
-/// The result panels stand in the middle, 1000 of the screens' reference units wide at most: the figures the view
-/// frames behind them stand in the part they leave free, whatever the window's shape.
+/// The result panels stand in the middle, 1000 of the screens' reference units wide at most, and reach 380 over it:
+/// the figures the view frames behind them stand in the larger part they leave free, beside them on a wide screen and
+/// over them on a tall one, whatever the window's shape.
 TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
     constexpr float kBabyHalfWidth = 0.8f;
     const struct {
@@ -673,7 +674,7 @@ TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
         /// Whether the baby cheers, turned round to face the view.
         bool faces;
     } endings[] = {{"K", "UiWin.btnCollectGold", true}, {"L", "UiLose.btnRetry", false}};
-    for (const Vec2Int& size : {Vec2Int{1280, 720}, Vec2Int{1024, 768}, Vec2Int{2400, 1080}}) {
+    for (const Vec2Int& size : {Vec2Int{1280, 720}, Vec2Int{1024, 768}, Vec2Int{2400, 1080}, Vec2Int{720, 1280}}) {
         for (const auto& [key, screen, faces] : endings) {
             SCOPED_TRACE(fmt::format("{}x{}, key {}", size.x, size.y, key));
             playtest::Driver driver({.size = size});
@@ -689,7 +690,12 @@ TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
             const Ref<LevelManager> level = LevelManager::Instance;
             ASSERT_TRUE(camera && level && level->player);
             const float scale = std::min(size.x / Canvas::kReferenceSize.x, size.y / Canvas::kReferenceSize.y);
-            const float panel = 0.5f - 500 * scale / size.x;
+            // As fractions of the screen: the column beside the panels, and the band over them.
+            const float column = std::max(0.5f - 500 * scale / size.x, 0.0f);
+            const float band = std::max(0.5f - 380 * scale / size.y, 0.0f);
+            const bool beside = std::min(column * size.x, float(size.y)) >= std::min(band * size.y, float(size.x));
+            const Vec2 free = beside ? Vec2(column, 1) : Vec2(1, band);
+            const Vec2 start = beside ? Vec2(0) : Vec2(0, 1 - band);
             // The baby from its feet to its head, and from side to side as the view sees it.
             const Vec3 across = camera->Object().DirectionToWorld({1, 0, 0});
             Vec2 low(1);
@@ -699,18 +705,19 @@ TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
                     const Vec3 seen =
                         camera->WorldToViewportPoint(level->player->Object().Position() + kUp * height + across * side);
                     EXPECT_GT(seen.z, 0) << "in front of the camera";
-                    EXPECT_GT(seen.x, 0.02f) << height;
-                    EXPECT_LT(seen.x, panel) << height << " under the panel, which starts at " << panel;
-                    EXPECT_GT(seen.y, 0.05f) << height;
+                    EXPECT_GT(seen.x, start.x + 0.02f) << height;
+                    EXPECT_LT(seen.x, start.x + free.x) << height << " in the part left free, to " << free.x;
+                    EXPECT_GT(seen.y, start.y + 0.05f * free.y) << height;
                     EXPECT_LT(seen.y, 0.95f) << height;
                     low = glm::min(low, Vec2(seen));
                     high = glm::max(high, Vec2(seen));
                 }
             }
-            // Alone, the baby is shown as big as its column leaves room for, across or up: not small in a column
-            // that would hold it bigger.
-            EXPECT_GT(std::max((high.x - low.x) / panel, high.y - low.y), 0.35f)
-                << (high.x - low.x) / panel << " of the column's width, " << high.y - low.y << " of its height";
+            // Alone, the baby is the picture's subject: shown as big as its part of the screen leaves room for, across
+            // or up, not small in a part that would hold it bigger.
+            const Vec2 filled = (high - low) / free;
+            EXPECT_GT(std::max(filled.x, filled.y), 0.42f)
+                << filled.x << " of the part's width, " << filled.y << " of its height";
             if (!faces) continue;
             // The winner's drawn figure has turned round to the view, under the character, which still looks the
             // way the view looks.
@@ -727,7 +734,7 @@ TEST(LevelRoadTest, TheResultScreensLeaveTheFramedFiguresInView) {
 }
 
 /// Once the thief who caught the baby has left it, the view keeps to the baby rather than widening after the thief,
-/// who may walk past the camera and fill the screen.
+/// who may walk past the camera and fill the screen, and frames it as a lone baby, from nearer.
 TEST(LevelRoadTest, TheLoseScreenKeepsToTheBabyOnceItsCatcherWalksOff) {
     playtest::Driver driver({});
     PastTheLesson();
@@ -762,6 +769,9 @@ TEST(LevelRoadTest, TheLoseScreenKeepsToTheBabyOnceItsCatcherWalksOff) {
     EXPECT_GT(seen.x, 0.02f);
     EXPECT_LT(seen.x, 0.3f);
     const Vec3 eye = camera->Object().Position();
+    // Framed as a baby caught with nobody by it is, not from the 13 units that the pair with it in the thief's arms
+    // is framed from.
+    EXPECT_LT(glm::distance(eye, baby), 12) << "from as far as the pair";
     EXPECT_FALSE(Physics::SphereCast({eye, glm::normalize(baby - eye)}, 0.3f, glm::distance(eye, baby) - 1.5f,
                                      LayerMask::Of(Layers::kPlayer), QueryTriggers::Ignore)
                      .has_value())

@@ -66,10 +66,9 @@ void EndOfLevelView::OnLateFrame() {
         Frame(*level);
     } else if (catcher_ &&
                glm::distance(catcher_->Object().Position(), level->player->Object().Position()) > leftBehind) {
-        // Its back turned on the baby it laid down, and walking off, perhaps past the view.
-        view->subjects = {&level->player->Object()};
-        view->facing = nullptr;
-        view->widestFieldOfView = 0;
+        // Its back turned on the baby it laid down, and walking off, perhaps past the view: the baby is framed as
+        // one caught with nobody by it is, from nearer than the pair.
+        FrameAlone(*level->player);
         catcher_ = nullptr;
     }
     if (state != GameState::END_GAME) return;
@@ -163,18 +162,22 @@ void EndOfLevelView::FrameBesideResult() {
     view->screenOffset = OffsetFor((view->frameMin.x + view->frameMax.x) / 2);
 }
 
-void EndOfLevelView::Frame(const LevelManager& level) {
-    const Ref<Character> player = level.player;
-    view->subjects = {&player->Object()};
+void EndOfLevelView::FrameAlone(Character& player) {
+    view->subjects = {&player.Object()};
     // An armed baby turns to look the way the view looks: shown from the front, it would turn its back at once. Its
     // figure turns round to the view only once it cheers.
     view->facing = nullptr;
-    const bool caught = player->IsCaught || !player->IsAlive();
-    catcher_ = nullptr;
     view->widestFieldOfView = 0;
     view->figureMargin = 0;
     view->swingOnlyWhereClear = false;
     view->distance = aloneDistance;
+}
+
+void EndOfLevelView::Frame(const LevelManager& level) {
+    const Ref<Character> player = level.player;
+    FrameAlone(*player);
+    const bool caught = player->IsCaught || !player->IsAlive();
+    catcher_ = nullptr;
     view->others.clear();
     if (level.Result == Quenda::LevelResult::Win) {
         // The winner stands among those it felled, who lie where they fell: the view keeps them out of the picture

@@ -55,6 +55,8 @@ protected:
 private:
     /// Aims the view at the level's user's character, and at whoever ended the level for it.
     void Frame(const LevelManager& level);
+    /// Aims the view at `player` alone, from `aloneDistance`.
+    void FrameAlone(Character& player);
     /// Of the other side, the one chasing `player`, else the nearest within `reach`; none when nobody is.
     Ref<Character> Catcher(const LevelManager& level, const Character& player) const;
     /// Degrees to turn the view right of the figures for them to stand at `spot` across the screen.

@@ -78,6 +78,14 @@ constexpr float kLinesUp[] = {0, 0.5f};
 /// none is allowed, and low down too, for a figure lies on the floor, which the lines there see past.
 constexpr float kNearFiguresWeight = kNearSceneryWeight;
 constexpr float kFigureLines[] = {-0.9f, -0.6f, -0.3f, 0, 0.3f, 0.6f, 0.9f};
+/// Another's figure between the view and a subject's, standing a step in front of it or to a side (a baby dressed as a
+/// toy chest, a thief fallen at its feet), hides what it stands across: a way counts against itself by the share of
+/// the lines out to the subjects' figures that pass through one, as by those a bush's leaves hide. The lines go to
+/// points over each figure as the view sees it: its middle and either side, low down and high up, in shares of its
+/// box's half sizes.
+constexpr float kHiddenWeight = kSightWeight;
+constexpr float kHiddenAcross[] = {-0.6f, 0, 0.6f};
+constexpr float kHiddenUp[] = {-0.5f, 0.5f};
 
 /// The heading, as an orbit counts it, of a way out from the aim point.
 float HeadingOf(Vec3 outward) {
@@ -115,7 +123,7 @@ bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
 
 }  // namespace
 
-float FramingCamera::StandBack(const Bounds& figures, Vec3 aim, Vec3 out, Quat offset) const {
+float FramingCamera::StandBack(std::span<const Bounds> figures, Vec3 aim, Vec3 out, Quat offset) const {
     Vec2 low;
     Vec2 high;
     const Vec3 eye = aim + out * distance_;
@@ -128,11 +136,11 @@ float FramingCamera::StandBack(const Bounds& figures, Vec3 aim, Vec3 out, Quat o
     return std::clamp(distance_ * over, distance_, std::max(farthest, distance_));
 }
 
-float FramingCamera::WholeShare(const Bounds& figures, Vec3 eye, Vec3 aim, Quat offset) const {
+float FramingCamera::WholeShare(std::span<const Bounds> figures, Vec3 eye, Vec3 aim, Quat offset) const {
     Vec2 low;
     Vec2 high;
     const Vec2 room = RoomHigh() - RoomLow();
-    if (room.x <= 0 || room.y <= 0 || figures.min.x > figures.max.x) return 1;
+    if (room.x <= 0 || room.y <= 0 || figures.empty()) return 1;
     if (SqrLength(aim - eye) < 1e-6f ||
         !ScreenBox(figures, eye, offset * LookAlong(aim - eye), std::max(widestFieldOfView, fieldOfView), low, high)) {
         return 0;
@@ -194,11 +202,11 @@ void FramingCamera::Settle(Vec3 aim) {
     }
     const float preferredSide = aside > kHeldAside ? 1.0f : aside < -kHeldAside ? -1.0f : 0.0f;
     const std::vector<Bounds> leafy = SeeThroughScenery(aim);
-    const Bounds drawn = Figures();
+    const std::vector<Bounds> drawn = Figures();
     std::vector<Bounds> otherFigures;
     for (const Ref<SceneObject>& other : others) {
         if (!other || AmongSubjects(*other)) continue;
-        const Bounds figure = FigureOf(*other);
+        const Bounds figure = DrawnOf(*other);
         if (figure.min.x <= figure.max.x) otherFigures.push_back(figure);
     }
     const Quat offset = AroundAxis(screenOffset, kUp);
@@ -225,7 +233,10 @@ void FramingCamera::Settle(Vec3 aim) {
         score -= kNearSceneryWeight * std::max(NearSceneryShare(eye, aim) - kNearSceneryAllowed, 0.0f) /
                  (1 - kNearSceneryAllowed);
         if (bystanders != LayerMask{}) score += kBystanderWeight * ClearOfBystanders(eye);
-        if (!otherFigures.empty()) score -= kNearFiguresWeight * NearFiguresShare(eye, aim, otherFigures);
+        if (!otherFigures.empty()) {
+            score -= kNearFiguresWeight * NearFiguresShare(eye, aim, otherFigures);
+            score -= kHiddenWeight * HiddenShare(eye, otherFigures);
+        }
         if (AmongFigures(figures, eye)) score -= kAmongFiguresWeight;
         if (forward != Vec3(0)) {
             const float off = std::acos(std::clamp(glm::dot(flat, forward), -1.0f, 1.0f)) * kRadToDeg;
@@ -333,7 +344,7 @@ CameraPose FramingCamera::ComputePose(float seconds, bool snap) {
     }
     const Swung swing = SwungAt(swung_);
     const Vec3 view = aim - position;
-    const Bounds figures = Figures();
+    const std::vector<Bounds> figures = Figures();
     const Quat fitted = Fitted(
         figures, position, offset * LookAlong(SqrLength(view) > 1e-6f ? view : -Outward(swing.heading, swing.down)));
     const Quat rotation = swing.along < 1 ? Slerp(fromRotation_, fitted, swing.along) : fitted;
@@ -456,6 +467,32 @@ float FramingCamera::NearFiguresShare(Vec3 eye, Vec3 aim, const std::vector<Boun
     });
 }
 
+float FramingCamera::HiddenShare(Vec3 eye, const std::vector<Bounds>& figures) const {
+    int lines = 0;
+    int hidden = 0;
+    for (const Ref<SceneObject>& subject : subjects) {
+        if (!subject) continue;
+        const Bounds figure = FigureOf(*subject);
+        if (figure.min.x > figure.max.x) continue;
+        const Vec3 middle = figure.Center();
+        const Vec3 half = figure.Size() * 0.5f;
+        // Across the view, and how far the box reaches that way from its middle.
+        const Vec3 across = FlatNormal(glm::cross(middle - eye, kUp));
+        const float wide = std::abs(across.x) * half.x + std::abs(across.z) * half.z;
+        for (const float up : kHiddenUp) {
+            for (const float side : kHiddenAcross) {
+                const Vec3 at = middle + across * (side * wide) + kUp * (up * half.y);
+                ++lines;
+                if (std::any_of(figures.begin(), figures.end(),
+                                [&](const Bounds& other) { return Crosses(other, eye, at); })) {
+                    ++hidden;
+                }
+            }
+        }
+    }
+    return lines > 0 ? static_cast<float>(hidden) / static_cast<float>(lines) : 0;
+}
+
 bool FramingCamera::LowDownHidden(Vec3 eye) const {
     Vec3 middle;
     if (!Middle(middle)) return false;
@@ -523,8 +560,7 @@ float FramingCamera::ClearOfBystanders(Vec3 eye) const {
     return lines > 0 ? static_cast<float>(clear) / static_cast<float>(lines) : 1;
 }
 
-Bounds FramingCamera::FigureOf(const SceneObject& subject) {
-    Bounds figure = Bounds::Empty();
+void FramingCamera::MeshBoxes(const SceneObject& subject, std::vector<Bounds>& boxes) {
     std::vector<Ref<SkinnedMeshRenderer>> meshes;
     std::vector<Ref<LodGroup>> details;
     std::vector<const Renderer*> finer;
@@ -542,11 +578,44 @@ Bounds FramingCamera::FigureOf(const SceneObject& subject) {
         // As bent: the bones' culling box is loose, twice a baby's width. The pose is bent once a frame for
         // drawing whoever asks first.
         const Bounds box = mesh->Bounds();
-        if (box.min.x > box.max.x) continue;
+        if (box.min.x <= box.max.x) boxes.push_back(box);
+    }
+}
+
+Bounds FramingCamera::FigureOf(const SceneObject& subject) {
+    std::vector<Bounds> boxes;
+    MeshBoxes(subject, boxes);
+    Bounds figure = Bounds::Empty();
+    for (const Bounds& box : boxes) {
         figure.Include(box.min);
         figure.Include(box.max);
     }
     return figure;
+}
+
+Bounds FramingCamera::DrawnOf(const SceneObject& other) {
+    const Bounds figure = FigureOf(other);
+    if (figure.min.x <= figure.max.x) return figure;
+    // Dressed as a prop, its figure put away: the prop's meshes, the coarsest of each, as for a figure.
+    std::vector<Ref<MeshRenderer>> meshes;
+    std::vector<Ref<LodGroup>> details;
+    std::vector<const Renderer*> finer;
+    other.CollectInChildren(meshes, Search::ActiveOnly);
+    other.CollectInChildren(details, Search::ActiveOnly);
+    for (const Ref<LodGroup>& detail : details) {
+        for (size_t level = 0; level + 1 < detail->levels.size(); ++level) {
+            for (const Ref<Renderer>& renderer : detail->levels[level].renderers) finer.push_back(&*renderer);
+        }
+    }
+    Bounds drawn = Bounds::Empty();
+    for (const Ref<MeshRenderer>& mesh : meshes) {
+        if (!mesh->Enabled() || std::find(finer.begin(), finer.end(), &*mesh) != finer.end()) continue;
+        const Bounds box = mesh->Bounds();
+        if (box.min.x > box.max.x) continue;
+        drawn.Include(box.min);
+        drawn.Include(box.max);
+    }
+    return drawn;
 }
 
 std::vector<Bounds> FramingCamera::FigureBoxes() const {
@@ -576,44 +645,45 @@ bool FramingCamera::AmongFigures(const std::vector<Bounds>& figures, Vec3 eye) c
     return false;
 }
 
-Bounds FramingCamera::Figures() const {
-    Bounds figures = Bounds::Empty();
+std::vector<Bounds> FramingCamera::Figures() const {
+    std::vector<Bounds> boxes;
     for (const Ref<SceneObject>& subject : subjects) {
-        if (!subject) continue;
-        const Bounds figure = FigureOf(*subject);
-        if (figure.min.x > figure.max.x) continue;
-        figures.Include(figure.min);
-        figures.Include(figure.max);
+        if (subject) MeshBoxes(*subject, boxes);
     }
-    return figures;
+    return boxes;
 }
 
-bool FramingCamera::ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, Vec2& low, Vec2& high) const {
+bool FramingCamera::ScreenBox(std::span<const Bounds> figures, Vec3 position, Quat rotation, Vec2& low,
+                              Vec2& high) const {
     return ScreenBox(figures, position, rotation, Lens(), low, high);
 }
 
-bool FramingCamera::ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, float lens, Vec2& low,
+bool FramingCamera::ScreenBox(std::span<const Bounds> figures, Vec3 position, Quat rotation, float lens, Vec2& low,
                               Vec2& high) const {
-    if (figures.min.x > figures.max.x) return false;
+    if (figures.empty()) return false;
     const Ref<Camera> camera = Camera::Main();
     const float tanUp = std::tan(lens * 0.5f * kDegToRad);
     const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
     const Quat inverse = glm::inverse(rotation);
     low = Vec2(kInfinity);
     high = Vec2(-kInfinity);
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 at(corner & 1 ? figures.max.x : figures.min.x, corner & 2 ? figures.max.y : figures.min.y,
-                      corner & 4 ? figures.max.z : figures.min.z);
-        const Vec3 local = inverse * (at - position);
-        if (local.z < kAmongFigures) return false;
-        const Vec2 screen = Vec2(local.x, local.y) / (local.z * tangents);
-        low = glm::min(low, screen);
-        high = glm::max(high, screen);
+    // Each box on its own: the corners of one box round them all stand well out past the figure, where a head and
+    // an arm held out reach different ways.
+    for (const Bounds& box : figures) {
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                          corner & 4 ? box.max.z : box.min.z);
+            const Vec3 local = inverse * (at - position);
+            if (local.z < kAmongFigures) return false;
+            const Vec2 screen = Vec2(local.x, local.y) / (local.z * tangents);
+            low = glm::min(low, screen);
+            high = glm::max(high, screen);
+        }
     }
     return true;
 }
 
-Quat FramingCamera::Fitted(const Bounds& figures, Vec3 position, Quat rotation) const {
+Quat FramingCamera::Fitted(std::span<const Bounds> figures, Vec3 position, Quat rotation) const {
     const Ref<Camera> camera = Camera::Main();
     const float tanUp = std::tan(Lens() * 0.5f * kDegToRad);
     const Vec2 tangents(tanUp * (camera ? camera->Aspect() : 1), tanUp);
@@ -655,7 +725,7 @@ Quat FramingCamera::Fitted(const Bounds& figures, Vec3 position, Quat rotation) 
     return rotation;
 }
 
-void FramingCamera::BackOff(const Bounds& figures, Vec3 position, Quat rotation, Vec3 aim, float seconds) {
+void FramingCamera::BackOff(std::span<const Bounds> figures, Vec3 position, Quat rotation, Vec3 aim, float seconds) {
     Vec2 low;
     Vec2 high;
     if (!ScreenBox(figures, position, rotation, fieldOfView, low, high)) return;
@@ -669,12 +739,12 @@ void FramingCamera::BackOff(const Bounds& figures, Vec3 position, Quat rotation,
     backOff_ = wanted + (backOff_ - wanted) * std::exp(-seconds / kOffsetEase);
 }
 
-void FramingCamera::Widen(const Bounds& figures, Vec3 position, Quat rotation, float seconds, bool snap) {
+void FramingCamera::Widen(std::span<const Bounds> figures, Vec3 position, Quat rotation, float seconds, bool snap) {
     float wanted = fieldOfView;
     Vec2 low;
     Vec2 high;
     const Vec2 room = RoomHigh() - RoomLow();
-    if (widestFieldOfView > fieldOfView && room.x > 0 && room.y > 0 && figures.min.x <= figures.max.x) {
+    if (widestFieldOfView > fieldOfView && room.x > 0 && room.y > 0 && !figures.empty()) {
         if (ScreenBox(figures, position, rotation, fieldOfView, low, high)) {
             // Where the view stands, as near as the scenery lets it: how much bigger than their part the figures
             // are through the lens as it is meant to be, and the lens that many times wider across.

@@ -69,8 +69,9 @@ public:
     /// The layers of people: one who is not among the subjects and stands between the view and them counts against
     /// that view, as a wall does, though nothing keeps the view out of where they walk.
     LayerMask bystanders = {};
-    /// Other people's figures, which no collider may mark (one felled lies where it fell, its body gone): a way that
-    /// has one of them nearer than the subjects across the picture counts against itself, as a wall there does.
+    /// Other people's figures, which no collider may mark (one felled lies where it fell, its body gone; one dressed
+    /// as a prop is drawn as that): a way that has one of them nearer than the subjects across the picture, or across
+    /// the subjects' figures, counts against itself, as a wall there does.
     std::vector<Ref<SceneObject>> others;
 
     FramingCamera() { blend = CameraBlend{BlendStyle::Cut, 0}; }
@@ -90,10 +91,10 @@ private:
     void Settle(Vec3 aim);
     /// Units from `aim`, out along `out` and turned by `offset`, at which the view stands for `figures` to fit their
     /// part through the lens as it is meant to be: the settled distance, or further, up to `farthest`.
-    float StandBack(const Bounds& figures, Vec3 aim, Vec3 out, Quat offset) const;
-    /// Of `figures`, the subjects' box, seen from `eye` looking at `aim` turned by `offset`: the share of their size
+    float StandBack(std::span<const Bounds> figures, Vec3 aim, Vec3 out, Quat offset) const;
+    /// Of `figures`, the subjects' boxes, seen from `eye` looking at `aim` turned by `offset`: the share of their size
     /// that fits their part through the widest lens, 1 where they fit whole, none with the view among them.
-    float WholeShare(const Bounds& figures, Vec3 eye, Vec3 aim, Quat offset) const;
+    float WholeShare(std::span<const Bounds> figures, Vec3 eye, Vec3 aim, Quat offset) const;
     /// Of the line from `low`, by a subject's feet, to `eye`: the share clear of the scenery, none where it passes
     /// through what the view looks through (`leafy`).
     float SeenShare(Vec3 low, Vec3 eye, const std::vector<Bounds>& leafy) const;
@@ -108,6 +109,9 @@ private:
     /// Of lines over the whole screen from `eye`, looking at `aim` as it will once settled, the share that meet one of
     /// `figures` (the others' boxes) well in front of the subjects' depth.
     float NearFiguresShare(Vec3 eye, Vec3 aim, const std::vector<Bounds>& figures) const;
+    /// Of lines from `eye` to points over the subjects' figures, the share that pass through one of `figures` (the
+    /// others' boxes).
+    float HiddenShare(Vec3 eye, const std::vector<Bounds>& figures) const;
     /// Whether from `eye` any subject is hidden low down, where a baby is laid.
     bool LowDownHidden(Vec3 eye) const;
     /// The drawn boxes of the scenery near `aim` that the view looks through rather than being kept out of (bushes,
@@ -117,10 +121,15 @@ private:
     bool AmongSubjects(const SceneObject& object) const;
     /// Of the lines from `eye` to the subjects, the share that no bystander stands across.
     float ClearOfBystanders(Vec3 eye) const;
-    /// The box of a subject's figure as bent, the coarsest of each; empty with none.
+    /// Adds to `boxes` the box of each mesh drawn of a subject's figure as bent, the coarsest of each.
+    static void MeshBoxes(const SceneObject& subject, std::vector<Bounds>& boxes);
+    /// The box round a subject's figure as bent; empty with none.
     static Bounds FigureOf(const SceneObject& subject);
-    /// The box round all the subjects' figures; empty with none.
-    Bounds Figures() const;
+    /// The box round what is drawn of another: its figure, or where it has put that away to be dressed as a prop, the
+    /// prop's meshes, the coarsest of each; empty with neither.
+    static Bounds DrawnOf(const SceneObject& other);
+    /// The boxes of all the meshes drawn of the subjects' figures, each on its own; none with no figure.
+    std::vector<Bounds> Figures() const;
     /// The boxes of the subjects' figures, each as `FigureOf` has it; those with none are left out.
     std::vector<Bounds> FigureBoxes() const;
     /// Whether `eye` stands nearer one of `figures` than `figureMargin`.
@@ -139,11 +148,12 @@ private:
     /// Where the view stands this frame, from how far the swing has come: once it has swung there, no further out
     /// than the scenery has drawn it in to since, while the subjects stay where it was drawn in.
     Vec3 Place(Vec3 aim, float seconds, bool snap);
-    /// Where the corners of `figures`, the subjects' box, fall on the screen from `position` looking by `rotation`,
+    /// Where the corners of `figures`, the subjects' boxes, fall on the screen from `position` looking by `rotation`,
     /// from -1 to 1 across and up; false with no figure, or with one round the view itself.
-    bool ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, Vec2& low, Vec2& high) const;
+    bool ScreenBox(std::span<const Bounds> figures, Vec3 position, Quat rotation, Vec2& low, Vec2& high) const;
     /// The same through a lens of `lens` degrees.
-    bool ScreenBox(const Bounds& figures, Vec3 position, Quat rotation, float lens, Vec2& low, Vec2& high) const;
+    bool ScreenBox(std::span<const Bounds> figures, Vec3 position, Quat rotation, float lens, Vec2& low,
+                   Vec2& high) const;
     /// The field of view it looks with.
     float Lens() const { return lens_ > fieldOfView ? lens_ : fieldOfView; }
     /// The least and most screen points, from -1 to 1, that the figures may reach: their part, inside the margins.
@@ -151,12 +161,12 @@ private:
     Vec2 RoomHigh() const { return frameMax * 2.0f - 1.0f - edgeMargin; }
     /// `rotation` turned as little as it takes, from `position`, for the subjects' figures to stand inside their part
     /// of the screen.
-    Quat Fitted(const Bounds& figures, Vec3 position, Quat rotation) const;
+    Quat Fitted(std::span<const Bounds> figures, Vec3 position, Quat rotation) const;
     /// Eases `backOff_` towards the units further off at which the figures, as seen from `position`, fit their part.
-    void BackOff(const Bounds& figures, Vec3 position, Quat rotation, Vec3 aim, float seconds);
+    void BackOff(std::span<const Bounds> figures, Vec3 position, Quat rotation, Vec3 aim, float seconds);
     /// Eases `lens_` towards the field of view at which the figures, as seen from where the view stands, fit their
     /// part, between `fieldOfView` and `widestFieldOfView`.
-    void Widen(const Bounds& figures, Vec3 position, Quat rotation, float seconds, bool snap);
+    void Widen(std::span<const Bounds> figures, Vec3 position, Quat rotation, float seconds, bool snap);
 
     float heading_ = 0;
     float distance_ = 0;

@@ -6,6 +6,7 @@
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameState.h"
+#include "core/level/LevelManager.h"
 #include "engine/base/RunStatic.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
@@ -79,9 +80,14 @@ bool StandAcross(const Camera& view, const Bounds& drawn, float gap) {
     return StandAcross(low, high, gap);
 }
 
-bool ResultUp() {
+bool LevelEnded() {
     const Ref<GameManager> game = GameManager::Instance;
-    return game && game->GameStateController && game->GameStateController->CurrentGameState() == GameState::END_GAME;
+    if (!game || !game->GameStateController) return false;
+    const GameState state = game->GameStateController->CurrentGameState();
+    if (state == GameState::END_GAME) return true;
+    // The delayed end: still in play, the thief carrying the baby off, or the winner among the felled.
+    const Ref<LevelManager> level = LevelManager::Instance;
+    return state == GameState::IN_GAME && level && level->Result != Quenda::LevelResult::NotDecided;
 }
 
 float FadeStep(float opacity, float target) {

@@ -21,9 +21,10 @@ bool StandAcross(Vec2 min, Vec2 max, float gap);
 /// The same for the picture through `view` of what is drawn within `drawn` in the world; a box reaching behind the
 /// camera is beside it, not on the screen's top rows.
 bool StandAcross(const Camera& view, const Bounds& drawn, float gap);
-/// Whether the level's result screen is up: the names over the figures and the thieves' health plates give way to
-/// it whole, while the emotes and drifts that tell how the level ended stay.
-bool ResultUp();
+/// Whether the level is decided: from the moment it is, through the seconds before its result screen comes up and
+/// while that is up, the names over the figures and the thieves' health plates give way to the end view whole, while
+/// the emotes and drifts that tell how the level ended stay. A revive plays the level on, undecided again.
+bool LevelEnded();
 /// A mark's opacity one frame on from `opacity` toward `target`: a tenth of the way closed each tenth of a second,
 /// and there once nearer than a hundredth.
 float FadeStep(float opacity, float target);

@@ -222,7 +222,7 @@ void NameTag::OnLateFrame() {
         if (visible != wasVisible_) shoudlUpdate = !visible;
         wasVisible_ = visible;
         // Only its opacity on screen changes: the name and its colour stay as they were set.
-        const float shown = HudAreas::ResultUp() || (camera && visible && IsCoveredOnScreen(*camera)) ? 0.0f : 1.0f;
+        const float shown = HudAreas::LevelEnded() || (camera && visible && IsCoveredOnScreen(*camera)) ? 0.0f : 1.0f;
         txtNameTag->color.a = HudAreas::FadeStep(txtNameTag->color.a, shown);
     }
 }

@@ -9,7 +9,7 @@ void PlateGiveWay::OnLateFrame() {
         if (bar) barColor_ = bar->color;
         colorsKnown_ = true;
     }
-    const float target = HudAreas::ResultUp() ? 0.0f : 1.0f;
+    const float target = HudAreas::LevelEnded() ? 0.0f : 1.0f;
     const float opacity = HudAreas::FadeStep(opacity_, target);
     if (opacity == opacity_) return;
     opacity_ = opacity;

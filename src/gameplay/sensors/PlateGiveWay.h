@@ -5,8 +5,8 @@
 
 class SpriteRenderer;
 
-/// A thief's floating health plate: while the level's result screen is up it fades out, as the names do, and comes
-/// back in its own colours once the level is played again.
+/// A thief's floating health plate: once the level is decided it fades out, as the names do, and comes back in its
+/// own colours once the level is played again.
 class PlateGiveWay : public Component {
 public:
     /// The dark plate and the bar drawn over it.

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -622,6 +623,65 @@ TEST_F(FramingCameraTest, StandsBackForAWidePairToFitThePartOfTheScreenAPanelLea
     }
 }
 
+// A lone winner whose meshes reach different ways, as a cheering baby's head, body and raised arms do, framed beside
+// a panel on a wide screen and over it on a tall one, from a view that comes at it across the diagonal: the one box
+// round all its meshes stands well out past each of them, and fitted whole it would show the baby small in its
+// part. The view stands as near as the meshes, each on its own, fit there.
+TEST_F(FramingCameraTest, BringsALoneWinnerAsNearAsEachOfItsMeshesFitsItsPart) {
+    LoneWinner();
+    Figure(baby, {1.1f, 2.6f, 0.5f}, {0.5f, 0.5f, 0.15f});
+    Figure(baby, {-1.1f, 2.6f, -0.5f}, {0.5f, 0.5f, 0.15f});
+    Figure(baby, {0.2f, 3.3f, -0.7f}, {0.6f, 0.5f, 0.6f});
+    framing.distance = 6.5f;
+    behind.Object().SetPosition({-8.5f, 5, -8.5f});
+    behind.Object().SetRotation(LookAlong(Vec3(1, 0, 1)));
+    std::vector<Bounds> meshes;
+    for (const Ref<SkinnedMeshRenderer>& mesh : baby.GetAllInChildren<SkinnedMeshRenderer>()) {
+        meshes.push_back(mesh->Bounds());
+    }
+    ASSERT_EQ(meshes.size(), 4u);
+    struct Case {
+        Vec2 screen;
+        Vec2 frameMin;
+        Vec2 frameMax;
+    };
+    for (const Case& c : {Case{{1280, 720}, {0, 0}, {0.24f, 1}}, Case{{720, 1280}, {0, 0.61f}, {1, 1}}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        Input::SetScreenSize(c.screen);
+        framing.frameMin = c.frameMin;
+        framing.frameMax = c.frameMax;
+        const float up = std::tan(glm::radians(framing.fieldOfView / 2));
+        const float middle = (c.frameMin.x + c.frameMax.x) / 2;
+        framing.screenOffset = glm::degrees(std::atan((0.5f - middle) * 2 * up * c.screen.x / c.screen.y));
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        Run(2);
+        // From 0 to 1 across and up, as the part is given.
+        Vec2 low(kInfinity);
+        Vec2 high(-kInfinity);
+        for (const Bounds& box : meshes) {
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z);
+                const std::optional<Vec2> onScreen = OnScreen(at, c.screen);
+                ASSERT_TRUE(onScreen);
+                low = glm::min(low, (*onScreen + 1.0f) * 0.5f);
+                high = glm::max(high, (*onScreen + 1.0f) * 0.5f);
+            }
+        }
+        EXPECT_GE(low.x, c.frameMin.x - 1e-3f) << "whole";
+        EXPECT_LE(high.x, c.frameMax.x + 1e-3f) << "whole";
+        EXPECT_GE(low.y, c.frameMin.y - 1e-3f) << "whole";
+        EXPECT_LE(high.y, c.frameMax.y + 1e-3f) << "whole";
+        // Inside the margins, which are of half the screen.
+        const Vec2 room = c.frameMax - c.frameMin - framing.edgeMargin;
+        const Vec2 filled = (high - low) / room;
+        EXPECT_GT(std::max(filled.x, filled.y), 0.97f)
+            << filled.x << " of the room across, " << filled.y << " up, from " << glm::distance(Shown(), Aim());
+    }
+}
+
 TEST_F(FramingCameraTest, LooksAgainForABabyLaidDownBehindABushItLooksThrough) {
     Frame();
     // The baby laid down in front of the thief, and a bush between it and the view: the view is not kept out of the
@@ -790,6 +850,53 @@ TEST_F(FramingCameraTest, ChoosesAWayWithNoWallBesideTheWinnerWhereThePanelLeave
         }
         wall.DestroyNow();
     }
+}
+
+// Another baby dressed as a toy chest stands a step in front of the winner towards the view, to one side: no collider
+// marks it, and its figure is the chest's meshes, drawn finer near and coarser far off, with nothing skinned. From
+// the view that knows nothing of it, it hides that side of the winner; the view looks from where it hides none.
+TEST_F(FramingCameraTest, LooksPastAnotherDressedAsAPropWhoStandsBeforeTheWinner) {
+    LoneWinner();
+    Step();
+    Frame();
+    const Vec3 out = Out();
+    const Vec3 side = glm::normalize(glm::cross(out, kUp));
+    SceneObject& hider = SceneObject::Create("hider as a toy chest");
+    hider.SetPosition(out * 2.3f + side * 2.7f);
+    hider.SetRotation(LookAlong(out));
+    LodGroup& detail = hider.Add<LodGroup>();
+    for (const char* level : {"fine", "coarse"}) {
+        MeshRenderer& drawn = hider.AddChild(level).Add<MeshRenderer>();
+        drawn.mesh = Mesh::Make(Shapes::RoundedBox({0, 1.5f, 0}, {2.5f, 1.5f, 1.5f}, 0.25f));
+        detail.levels.push_back({0, {Ref<Renderer>(&drawn)}});
+    }
+    const Bounds chest = DrawnBounds(hider);
+    const Bounds winner = baby.GetInChildren<SkinnedMeshRenderer>()->Bounds();
+    // Of lines from the view to points over the winner's figure, those that pass through the chest; its box reaches a
+    // little past the figure at either side.
+    const auto hidden = [&] {
+        int lines = 0;
+        for (float x = 0.2f; x < 0.85f; x += 0.2f) {
+            for (float y = 0.1f; y < 1; y += 0.2f) {
+                for (float z = 0.1f; z < 1; z += 0.4f) {
+                    const Vec3 at = glm::mix(winner.min, winner.max, Vec3(x, y, z));
+                    for (int step = 0; step <= 100; ++step) {
+                        if (chest.Contains(glm::mix(Shown(), at, step / 100.0f))) {
+                            ++lines;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        return lines;
+    };
+    ASSERT_GT(hidden(), 10) << "it hides a side of the winner from the view that knows nothing of it";
+    framing.others = {hider};
+    framing.SetEnabled(false);
+    Step();
+    Frame();
+    EXPECT_EQ(hidden(), 0);
 }
 
 TEST_F(FramingCameraTest, KeepsAFigureFelledBetweenTheViewAndTheWinnerOutOfThePicture) {

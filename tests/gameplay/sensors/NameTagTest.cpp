@@ -4,6 +4,7 @@
 #include "core/cosmetics/StandardShaderUtils.h"
 #include "core/flow/GameFSM.h"
 #include "core/flow/GameManager.h"
+#include "core/level/LevelManager.h"
 #include "core/progress/PlayerDataManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -274,10 +275,10 @@ TEST_F(NameTagTest, ASleepDriftGivesWayToThePartsOfTheHudAsANameDoes) {
     EXPECT_FLOAT_EQ(under.drift->endColor.a, 0) << "its own colours again";
 }
 
-// The result screen is the picture once a level ends: the names over the figures and the thieves' health plates
-// fade out while it is up, not at once, and come back in their own colours once the level is played again, as after
-// a revive.
-TEST_F(NameTagTest, TheNamesAndHealthPlatesFadeWhileTheResultIsUpAndComeBackInPlay) {
+// The end view is the picture once a level is decided: the names over the figures and the thieves' health plates
+// fade out from then, not at once, through the seconds before the result screen and while it is up, and come back
+// in their own colours once the level is played again, as after a revive.
+TEST_F(NameTagTest, TheNamesAndHealthPlatesFadeOnceTheLevelIsDecidedAndComeBackInPlay) {
     Scenes::AddToBuild("boot", [](Scene&) {});
     Scenes::AddToBuild("master", [](Scene&) {});
     Scenes::AddToBuild("level", [](Scene&) {});
@@ -285,6 +286,8 @@ TEST_F(NameTagTest, TheNamesAndHealthPlatesFadeWhileTheResultIsUpAndComeBackInPl
     GameManager& game = SceneObject::Create("GameManager").Add<GameManager>();
     game.levelDatas.emplace_back();
     Step(2);
+    // Its level, once made, brings the flow to the lobby.
+    LevelManager& level = SceneObject::Create("level").Add<LevelManager>();
     game.GameStateController->ChangeState(GameState::IN_GAME);
     EffectTemplates::Define();
 
@@ -311,15 +314,21 @@ TEST_F(NameTagTest, TheNamesAndHealthPlatesFadeWhileTheResultIsUpAndComeBackInPl
     Run(1);
     for (const auto& c : cases) EXPECT_GT(c.opacity(), c.shown * 0.99f) << c.mark << " in play";
 
-    game.GameStateController->ChangeState(GameState::END_GAME);
+    // Decided, still in play: the delayed end before the result screen.
+    level.Result = Quenda::LevelResult::Lose;
     Run(0.05);
     for (const auto& c : cases) {
         EXPECT_GT(c.opacity(), c.shown * 0.05f) << c.mark << " fades, not gone at once";
         EXPECT_LT(c.opacity(), c.shown * 0.95f) << c.mark << " fading";
     }
     Run(1);
+    for (const auto& c : cases) EXPECT_LT(c.opacity(), 0.01f) << c.mark << " once the level is decided";
+    game.GameStateController->ChangeState(GameState::END_GAME);
+    Run(1);
     for (const auto& c : cases) EXPECT_LT(c.opacity(), 0.01f) << c.mark << " with the result up";
 
+    // Revived.
+    level.Result = Quenda::LevelResult::NotDecided;
     game.GameStateController->ChangeState(GameState::IN_GAME);
     Run(1);
     for (const auto& c : cases) EXPECT_NEAR(c.opacity(), c.shown, 0.01f) << c.mark << " back in play";
