@@ -121,6 +121,28 @@ bool Crosses(const Bounds& box, Vec3 from, Vec3 to) {
     return true;
 }
 
+/// Adds to `boxes` the box of each mesh of kind `R` drawn under `root`: of one drawn finer near and coarser far
+/// off, the coarsest shape only, which is enough and the cheapest to bend; those not drawn, as the skins not worn,
+/// are left out.
+template <class R>
+void CoarsestBoxes(const SceneObject& root, std::vector<Bounds>& boxes) {
+    std::vector<Ref<R>> meshes;
+    std::vector<Ref<LodGroup>> details;
+    std::vector<const Renderer*> finer;
+    root.CollectInChildren(meshes, Search::ActiveOnly);
+    root.CollectInChildren(details, Search::ActiveOnly);
+    for (const Ref<LodGroup>& detail : details) {
+        for (size_t level = 0; level + 1 < detail->levels.size(); ++level) {
+            for (const Ref<Renderer>& renderer : detail->levels[level].renderers) finer.push_back(&*renderer);
+        }
+    }
+    for (const Ref<R>& mesh : meshes) {
+        if (!mesh->Enabled() || std::find(finer.begin(), finer.end(), &*mesh) != finer.end()) continue;
+        const Bounds box = mesh->Bounds();
+        if (box.min.x <= box.max.x) boxes.push_back(box);
+    }
+}
+
 }  // namespace
 
 float FramingCamera::StandBack(std::span<const Bounds> figures, Vec3 aim, Vec3 out, Quat offset) const {
@@ -561,25 +583,9 @@ float FramingCamera::ClearOfBystanders(Vec3 eye) const {
 }
 
 void FramingCamera::MeshBoxes(const SceneObject& subject, std::vector<Bounds>& boxes) {
-    std::vector<Ref<SkinnedMeshRenderer>> meshes;
-    std::vector<Ref<LodGroup>> details;
-    std::vector<const Renderer*> finer;
-    subject.CollectInChildren(meshes, Search::ActiveOnly);
-    // Of a figure drawn finer near and coarser far off, the coarsest shape is enough, and the cheapest to bend.
-    subject.CollectInChildren(details, Search::ActiveOnly);
-    for (const Ref<LodGroup>& detail : details) {
-        for (size_t level = 0; level + 1 < detail->levels.size(); ++level) {
-            for (const Ref<Renderer>& renderer : detail->levels[level].renderers) finer.push_back(&*renderer);
-        }
-    }
-    for (const Ref<SkinnedMeshRenderer>& mesh : meshes) {
-        // Those not drawn, as the skins not worn, are no part of the figure.
-        if (!mesh->Enabled() || std::find(finer.begin(), finer.end(), &*mesh) != finer.end()) continue;
-        // As bent: the bones' culling box is loose, twice a baby's width. The pose is bent once a frame for
-        // drawing whoever asks first.
-        const Bounds box = mesh->Bounds();
-        if (box.min.x <= box.max.x) boxes.push_back(box);
-    }
+    // As bent: the bones' culling box is loose, twice a baby's width. The pose is bent once a frame for drawing
+    // whoever asks first.
+    CoarsestBoxes<SkinnedMeshRenderer>(subject, boxes);
 }
 
 Bounds FramingCamera::FigureOf(const SceneObject& subject) {
@@ -597,21 +603,10 @@ Bounds FramingCamera::DrawnOf(const SceneObject& other) {
     const Bounds figure = FigureOf(other);
     if (figure.min.x <= figure.max.x) return figure;
     // Dressed as a prop, its figure put away: the prop's meshes, the coarsest of each, as for a figure.
-    std::vector<Ref<MeshRenderer>> meshes;
-    std::vector<Ref<LodGroup>> details;
-    std::vector<const Renderer*> finer;
-    other.CollectInChildren(meshes, Search::ActiveOnly);
-    other.CollectInChildren(details, Search::ActiveOnly);
-    for (const Ref<LodGroup>& detail : details) {
-        for (size_t level = 0; level + 1 < detail->levels.size(); ++level) {
-            for (const Ref<Renderer>& renderer : detail->levels[level].renderers) finer.push_back(&*renderer);
-        }
-    }
+    std::vector<Bounds> boxes;
+    CoarsestBoxes<MeshRenderer>(other, boxes);
     Bounds drawn = Bounds::Empty();
-    for (const Ref<MeshRenderer>& mesh : meshes) {
-        if (!mesh->Enabled() || std::find(finer.begin(), finer.end(), &*mesh) != finer.end()) continue;
-        const Bounds box = mesh->Bounds();
-        if (box.min.x > box.max.x) continue;
+    for (const Bounds& box : boxes) {
         drawn.Include(box.min);
         drawn.Include(box.max);
     }
