@@ -65,3 +65,11 @@ Image Graphics::ReadScreen(Vec2Int size) const {
 const Graphics::Stats& Graphics::LastFrame() const {
     return renderer_->stats;
 }
+
+int Graphics::MeshesHeld() const {
+    return renderer_->Resources().MeshCount();
+}
+
+int Graphics::TexturesHeld() const {
+    return renderer_->Resources().TextureCount();
+}

@@ -68,6 +68,9 @@ public:
 
     /// Of the last `RenderFrame`.
     const Stats& LastFrame() const;
+    /// Meshes and textures whose copies the driver holds now.
+    int MeshesHeld() const;
+    int TexturesHeld() const;
 
 private:
     std::unique_ptr<GlRenderer> renderer_;

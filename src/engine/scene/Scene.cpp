@@ -145,7 +145,11 @@ void Scenes::Step() {
     for (const auto& scene : state->open) {
         if (isDue(scene)) (scene->unloading_ ? unloads : loads).push_back(scene.get());
     }
+    const size_t remained = LifeCycle::RemainCount();
     for (Scene* scene : unloads) FinishUnload(*scene);
+    // Nothing of an unloaded scene runs any more: it is freed before the next is built, so that a level change never
+    // holds the old level and the new one at once.
+    LifeCycle::FreeRemainsAfter(remained);
     for (Scene* scene : loads) FinishLoad(*scene);
 }
 

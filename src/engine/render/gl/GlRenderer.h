@@ -47,6 +47,7 @@ public:
     bool ContinuePreparing(double budgetMs);
     bool IsPreparing() const;
     Image ReadPixels(Rect pixels) const;
+    const GlResources& Resources() const { return *resources_; }
 
 private:
     /// One material slot of one renderer, in one view.
@@ -107,6 +108,9 @@ private:
         std::vector<Ref<StillMeshes>> stillRoots;
     };
 
+    /// Lets go of the merged batches of roots that have gone and of what the driver holds for meshes and textures
+    /// that have gone.
+    void ReleaseGone();
     /// Walks the open scenes' active objects once, in the order `Scenes::FindAll` takes, for what a frame draws.
     void FindWhatDraws();
     void FindIn(const SceneObject& object, Ref<Outline> outline);
