@@ -58,6 +58,10 @@ bool Graphics::IsPreparing() const {
     return renderer_->IsPreparing();
 }
 
+void Graphics::ReleaseGone() {
+    renderer_->ReleaseGone();
+}
+
 Image Graphics::ReadScreen(Vec2Int size) const {
     return renderer_->ReadPixels({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
 }

@@ -63,6 +63,9 @@ public:
     bool ContinuePreparing(double budgetMs);
     /// Between a start and the slice that ends it.
     bool IsPreparing() const;
+    /// Lets go of what the driver holds for meshes and textures that have gone, merged batches included. Preparing
+    /// and drawing do it first; a level just unloaded can do it before the next is built.
+    void ReleaseGone();
     /// The screen as last drawn, rows from the top.
     Image ReadScreen(Vec2Int size) const;
 

@@ -186,6 +186,7 @@ TEST_F(LifeCycleTest, AHeldSceneRunsNothingAndWhatItSpawnsGoesWithIt) {
 TEST_F(LifeCycleTest, AnUnloadedSceneIsFreedBeforeTheNextIsBuilt) {
     std::weak_ptr<int> heldByOld;
     bool oldHeldAsNewWasBuilt = true;
+    bool newBuilt = false;
     Ref<SceneObject> destroyedThisFrame;
     Scenes::AddToBuild("old", [&](Scene& scene) {
         Recorder& recorder = scene.AddRoot("old").Add<Recorder>();
@@ -195,6 +196,7 @@ TEST_F(LifeCycleTest, AnUnloadedSceneIsFreedBeforeTheNextIsBuilt) {
     });
     Scenes::AddToBuild("new", [&](Scene& scene) {
         oldHeldAsNewWasBuilt = !heldByOld.expired();
+        newBuilt = true;
         scene.AddRoot("new");
     });
     const Ref<Scene> old = Scenes::Load(0);
@@ -208,7 +210,14 @@ TEST_F(LifeCycleTest, AnUnloadedSceneIsFreedBeforeTheNextIsBuilt) {
     other.DestroyNow();
     Scenes::Unload(old);
     Scenes::Load(1);
-    Scenes::Step();
+    bool oldHeldWhenTold = true;
+    bool newBuiltWhenTold = true;
+    Scenes::Step([&] {
+        oldHeldWhenTold = !heldByOld.expired();
+        newBuiltWhenTold = newBuilt;
+    });
+    EXPECT_FALSE(oldHeldWhenTold);
+    EXPECT_FALSE(newBuiltWhenTold);
     EXPECT_FALSE(oldHeldAsNewWasBuilt);
     EXPECT_FALSE(heldByOther.expired()) << "freed before the frame's end";
     Step();

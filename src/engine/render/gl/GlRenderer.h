@@ -46,6 +46,9 @@ public:
     /// A negative budget for no limit.
     bool ContinuePreparing(double budgetMs);
     bool IsPreparing() const;
+    /// Lets go of the merged batches of roots that have gone and of what the driver holds for meshes and textures
+    /// that have gone.
+    void ReleaseGone();
     Image ReadPixels(Rect pixels) const;
     const GlResources& Resources() const { return *resources_; }
 
@@ -108,9 +111,6 @@ private:
         std::vector<Ref<StillMeshes>> stillRoots;
     };
 
-    /// Lets go of the merged batches of roots that have gone and of what the driver holds for meshes and textures
-    /// that have gone.
-    void ReleaseGone();
     /// Walks the open scenes' active objects once, in the order `Scenes::FindAll` takes, for what a frame draws.
     void FindWhatDraws();
     void FindIn(const SceneObject& object, Ref<Outline> outline);
