@@ -11,6 +11,7 @@
 #include "engine/math/Random.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -64,7 +65,10 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
 }
 
 void Engine::StepGame() {
-    Scenes::Step();
+    // What the driver holds for an unloaded level goes too before the next level is built.
+    Scenes::Step([] {
+        if (Graphics* graphics = Graphics::Current()) graphics->ReleaseGone();
+    });
     LifeCycle::RunStarts();
 
     while (Time::NextPhysicsStep()) {

@@ -9,6 +9,7 @@
 #include "playtest/Driver.h"
 #include "playtest/DriverSteps.h"
 #include "screens/hud/KillFeed.h"
+#include "screens/radar/UIRadar.h"
 
 namespace {
 
@@ -57,6 +58,13 @@ int FeedLines() {
     return lines;
 }
 
+/// Whether the radar holds the pictures of the level standing behind the lobby.
+bool RadarHasAMap() {
+    const Ref<Quenda::UIRadar> radar = Quenda::UIRadar::Instance();
+    return radar && radar->levelInfoSO && !radar->levelInfoSO->MapRadar.MapRadarTextures.empty() &&
+           radar->levelInfoSO->MapRadar.MapCamera;
+}
+
 /// From the lobby into the level, lost at once by the debug key, and back to the lobby by the retry button.
 Json PlayAndLose(playtest::Driver& driver) {
     DriverSteps::TapPlay(driver);
@@ -81,7 +89,13 @@ TEST(LevelLoadsTest, TwentyLoadsOfAHouseLeaveTheLobbyAsTheFirstVisitDid) {
         const std::map<std::string, int> before = Census();
         const int feedBefore = FeedLines();
         Json last = first;
-        for (int load = 2; load <= 20; ++load) PlayAndLose(driver);
+        // Each load takes its own map, wherever its level lands in memory: one at the address of the last would
+        // otherwise pass for it.
+        for (int load = 2; load <= 20; ++load) {
+            PlayAndLose(driver);
+            Answer(driver, "run 0.2");
+            EXPECT_TRUE(RadarHasAMap()) << "load " << load;
+        }
         // Long enough for the last level's lines to fade.
         Answer(driver, "run 3");
         last = Answer(driver, "state");

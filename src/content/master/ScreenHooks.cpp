@@ -37,8 +37,8 @@ void ScreenHooks::OnFrame() {
 
     // Once for each level scene, which stands complete by the time the game is in its lobby: the radar's pictures,
     // taken on frames of their own, and the start of the preparing.
-    if (!level || mappedLevel_ == level.Get() || !inLobby) return;
-    mappedLevel_ = level.Get();
+    if (!level || mappedLevel_ == level || !inLobby) return;
+    mappedLevel_ = level;
     MetaScreenRecipes::CaptureRadarMap(*level);
     if (graphics) graphics->StartPreparing();
 }

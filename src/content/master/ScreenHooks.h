@@ -8,6 +8,7 @@
 class CanvasGroup;
 class GameManager;
 class Joystick;
+class LevelManager;
 class UiMainLobby;
 
 /// Ties the master scene's pieces together where the classes leave it to the scene. The state machine is made in
@@ -41,6 +42,7 @@ private:
     void ShowGun(const GameManager& game);
 
     bool wired_ = false;
-    /// The level whose map the radar has.
-    const void* mappedLevel_ = nullptr;
+    /// The level whose map the radar has. By reference, not by address: the next level's manager may be built where
+    /// the last one's stood.
+    Ref<LevelManager> mappedLevel_;
 };

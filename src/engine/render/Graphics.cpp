@@ -58,10 +58,22 @@ bool Graphics::IsPreparing() const {
     return renderer_->IsPreparing();
 }
 
+void Graphics::ReleaseGone() {
+    renderer_->ReleaseGone();
+}
+
 Image Graphics::ReadScreen(Vec2Int size) const {
     return renderer_->ReadPixels({0, 0, static_cast<float>(size.x), static_cast<float>(size.y)});
 }
 
 const Graphics::Stats& Graphics::LastFrame() const {
     return renderer_->stats;
+}
+
+int Graphics::MeshesHeld() const {
+    return renderer_->Resources().MeshCount();
+}
+
+int Graphics::TexturesHeld() const {
+    return renderer_->Resources().TextureCount();
 }

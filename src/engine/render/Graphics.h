@@ -63,11 +63,17 @@ public:
     bool ContinuePreparing(double budgetMs);
     /// Between a start and the slice that ends it.
     bool IsPreparing() const;
+    /// Lets go of what the driver holds for meshes and textures that have gone, merged batches included. Preparing
+    /// and drawing do it first; a level just unloaded can do it before the next is built.
+    void ReleaseGone();
     /// The screen as last drawn, rows from the top.
     Image ReadScreen(Vec2Int size) const;
 
     /// Of the last `RenderFrame`.
     const Stats& LastFrame() const;
+    /// Meshes and textures whose copies the driver holds now.
+    int MeshesHeld() const;
+    int TexturesHeld() const;
 
 private:
     std::unique_ptr<GlRenderer> renderer_;

@@ -1,5 +1,9 @@
 #include "engine/scene/LifeCycle.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "engine/base/ActiveList.h"
 #include "engine/base/Faults.h"
 #include "engine/base/RunStatic.h"
@@ -175,4 +179,16 @@ void LifeCycle::FinishFrame() {
     }
     doomed.clear();
     state->remains.clear();
+}
+
+size_t LifeCycle::RemainCount() {
+    return state->remains.size();
+}
+
+void LifeCycle::FreeRemainsAfter(size_t count) {
+    // Taken out first: freeing one may destroy others, which join the list.
+    std::vector<std::unique_ptr<SceneObject>> freed;
+    for (size_t i = count; i < state->remains.size(); ++i) freed.push_back(std::move(state->remains[i]));
+    state->remains.resize(std::min(count, state->remains.size()));
+    freed.clear();
 }

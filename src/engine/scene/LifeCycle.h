@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 class Component;
 class SceneObject;
 
@@ -31,6 +33,10 @@ public:
     static void NotifyAppPause(bool paused);
     /// Carries out the deferred destruction, then frees all that was destroyed in this frame.
     static void FinishFrame();
+    /// How many destroyed objects wait for the end of the frame to be freed.
+    static size_t RemainCount();
+    /// Frees at once those destroyed since there were `count`, for a caller that knows none of them is executing.
+    static void FreeRemainsAfter(size_t count);
 
 private:
     static void UpdateActiveFlags(SceneObject& object);

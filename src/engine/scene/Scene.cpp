@@ -135,7 +135,7 @@ Scene& Scenes::SpawnTarget() {
     return state->changing ? *state->changing : Active();
 }
 
-void Scenes::Step() {
+void Scenes::Step(const std::function<void()>& unloaded) {
     const auto isDue = [](const auto& scene) { return scene->unloading_ || (!scene->loaded_ && !scene->held_); };
     if (std::ranges::none_of(state->open, isDue)) return;
 
@@ -145,7 +145,12 @@ void Scenes::Step() {
     for (const auto& scene : state->open) {
         if (isDue(scene)) (scene->unloading_ ? unloads : loads).push_back(scene.get());
     }
+    const size_t remained = LifeCycle::RemainCount();
     for (Scene* scene : unloads) FinishUnload(*scene);
+    // Nothing of an unloaded scene runs any more: it is freed before the next is built, so that a level change never
+    // holds the old level and the new one at once.
+    LifeCycle::FreeRemainsAfter(remained);
+    if (!unloads.empty() && unloaded) unloaded();
     for (Scene* scene : loads) FinishLoad(*scene);
 }
 

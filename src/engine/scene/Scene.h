@@ -94,8 +94,9 @@ public:
     /// The scene being created or unloaded, or else the active one.
     static Scene& SpawnTarget();
 
-    // For the frame loop.
-    static void Step();
+    // For the frame loop. `unloaded` is called once the scenes due to go have gone and been freed, before any due
+    // is built.
+    static void Step(const std::function<void()>& unloaded = {});
     static void UnloadEverything();
 
 private:

@@ -18,6 +18,7 @@
 #include "engine/render/StillMeshes.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -206,6 +207,48 @@ TEST_F(RenderTest, MergedStillMeshesDrawEachAsItNowIsAndNothingOfWhatWasMerged) 
         EXPECT_TRUE(
             IsAbout(image.At(middle.x + 5, middle.y + 5), Rgba8::From(c.middleShows == kCoral ? kInk : c.middleShows)));
         still.DestroyNow();
+    }
+}
+
+// A level left behind its cover lets go of all the driver held for it, merged batches included, before the next
+// level is sent or drawn: the two are never held at once.
+TEST_F(RenderTest, WhatAGoneLevelDrewIsFreedBeforeTheNextIsSentOrDrawn) {
+    AddCamera(kInk);
+    struct Case {
+        const char* name;
+        bool drawn;
+    };
+    const Case cases[] = {{"the next level sent", false}, {"the next frame drawn", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Draw();
+        const int meshesBefore = graphics->MeshesHeld();
+        const int texturesBefore = graphics->TexturesHeld();
+        SceneObject& level = SceneObject::Create("level");
+        level.Add<StillMeshes>();
+        // Alike, so that they are merged.
+        auto texture = std::make_shared<const Texture>(Image(4, 4, {200, 100, 50, 255}));
+        for (const float x : {-1.0f, 0.0f, 1.0f}) {
+            MeshRenderer& card = AddShape(RoundShapes::Card(0.8f), kCoral, {x, 0, 5});
+            card.SharedMaterial()->SetMainTexture(texture);
+            card.Object().SetParent(&level);
+        }
+        Draw();
+        EXPECT_EQ(graphics->LastFrame().drawCalls, 1) << "merged";
+        EXPECT_GT(graphics->MeshesHeld(), meshesBefore);
+        EXPECT_EQ(graphics->TexturesHeld(), texturesBefore + 1);
+
+        // As a scene's unload leaves it: destroyed and freed.
+        level.DestroyNow();
+        LifeCycle::FinishFrame();
+        texture.reset();
+        if (c.drawn) {
+            Draw();
+        } else {
+            graphics->StartPreparing();
+        }
+        EXPECT_EQ(graphics->MeshesHeld(), meshesBefore);
+        EXPECT_EQ(graphics->TexturesHeld(), texturesBefore);
     }
 }
 

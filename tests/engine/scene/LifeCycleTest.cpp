@@ -181,6 +181,49 @@ TEST_F(LifeCycleTest, AHeldSceneRunsNothingAndWhatItSpawnsGoesWithIt) {
     EXPECT_EQ(Scenes::ObjectCount(), 3);
 }
 
+// A level change unloads one scene and loads the next on the same frame: the old one's objects, and all they hold,
+// are gone before the new one is built, and what the frame destroyed otherwise still waits for the frame's end.
+TEST_F(LifeCycleTest, AnUnloadedSceneIsFreedBeforeTheNextIsBuilt) {
+    std::weak_ptr<int> heldByOld;
+    bool oldHeldAsNewWasBuilt = true;
+    bool newBuilt = false;
+    Ref<SceneObject> destroyedThisFrame;
+    Scenes::AddToBuild("old", [&](Scene& scene) {
+        Recorder& recorder = scene.AddRoot("old").Add<Recorder>();
+        const auto held = std::make_shared<int>(1);
+        recorder.whenStepped = [held] {};
+        heldByOld = held;
+    });
+    Scenes::AddToBuild("new", [&](Scene& scene) {
+        oldHeldAsNewWasBuilt = !heldByOld.expired();
+        newBuilt = true;
+        scene.AddRoot("new");
+    });
+    const Ref<Scene> old = Scenes::Load(0);
+    Step();
+    ASSERT_FALSE(heldByOld.expired());
+
+    SceneObject& other = SceneObject::Create("destroyed this frame");
+    auto held = std::make_shared<int>(2);
+    const std::weak_ptr<int> heldByOther = held;
+    other.Add<Recorder>().whenStepped = [held = std::move(held)] {};
+    other.DestroyNow();
+    Scenes::Unload(old);
+    Scenes::Load(1);
+    bool oldHeldWhenTold = true;
+    bool newBuiltWhenTold = true;
+    Scenes::Step([&] {
+        oldHeldWhenTold = !heldByOld.expired();
+        newBuiltWhenTold = newBuilt;
+    });
+    EXPECT_FALSE(oldHeldWhenTold);
+    EXPECT_FALSE(newBuiltWhenTold);
+    EXPECT_FALSE(oldHeldAsNewWasBuilt);
+    EXPECT_FALSE(heldByOther.expired()) << "freed before the frame's end";
+    Step();
+    EXPECT_TRUE(heldByOther.expired());
+}
+
 TEST_F(LifeCycleTest, ARegistryListsAsASearchOfTheScenesFindsThem) {
     Scenes::AddToBuild("first", [](Scene& scene) { scene.AddRoot("in first").Add<Listed>(); });
     Scenes::AddToBuild("second", [](Scene& scene) {

@@ -226,7 +226,7 @@ void GlRenderer::RenderFrame(Vec2Int size, const DrawList2D* overlay) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     stats = {};
-    resources_->Sweep();
+    ReleaseGone();
     FindWhatDraws();
     still_.Update(found_.stillRoots, *resources_);
     std::vector<Ref<Camera>> cameras = found_.cameras;
@@ -678,7 +678,15 @@ void GlRenderer::Prepare() {
     ContinuePreparing(-1);
 }
 
+void GlRenderer::ReleaseGone() {
+    // A level left behind its cover goes before the next one is sent: its merged batches first, which hold the
+    // meshes they were merged from, then what the driver holds of everything gone.
+    still_.ForgetGone();
+    resources_->Sweep();
+}
+
 void GlRenderer::StartPreparing() {
+    ReleaseGone();
     FindWhatDraws();
     preparing_ = found_.renderers;
     prepared_ = 0;

@@ -46,7 +46,11 @@ public:
     /// A negative budget for no limit.
     bool ContinuePreparing(double budgetMs);
     bool IsPreparing() const;
+    /// Lets go of the merged batches of roots that have gone and of what the driver holds for meshes and textures
+    /// that have gone.
+    void ReleaseGone();
     Image ReadPixels(Rect pixels) const;
+    const GlResources& Resources() const { return *resources_; }
 
 private:
     /// One material slot of one renderer, in one view.

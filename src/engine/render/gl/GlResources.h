@@ -41,6 +41,9 @@ public:
     GLuint White() const { return white_; }
     /// Frees what nothing uses any more.
     void Sweep();
+    /// Meshes and textures uploaded and not yet freed.
+    int MeshCount() const { return static_cast<int>(meshes_.size()); }
+    int TextureCount() const { return static_cast<int>(textures_.size()); }
 
     /// Counted since the last sweep.
     int uploads = 0;

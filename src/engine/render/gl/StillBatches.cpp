@@ -16,14 +16,20 @@ uint64_t Key(Lifetime renderer, int slot) {
 
 }  // namespace
 
-void StillBatches::Update(const std::vector<Ref<StillMeshes>>& roots, GlResources& resources) {
-    bool changed = false;
+bool StillBatches::DropGone() {
     const auto gone = [](const Lifetime& life) { return !life.IsAlive(); };
-    if (std::ranges::any_of(merged_, gone)) {
-        std::erase_if(batches_, [](const Batch& batch) { return !batch.root.IsAlive(); });
-        std::erase_if(merged_, gone);
-        changed = true;
-    }
+    if (std::ranges::none_of(merged_, gone)) return false;
+    std::erase_if(batches_, [](const Batch& batch) { return !batch.root.IsAlive(); });
+    std::erase_if(merged_, gone);
+    return true;
+}
+
+void StillBatches::ForgetGone() {
+    if (DropGone()) Index();
+}
+
+void StillBatches::Update(const std::vector<Ref<StillMeshes>>& roots, GlResources& resources) {
+    bool changed = DropGone();
     for (const Ref<StillMeshes>& root : roots) {
         if (!root || std::ranges::find(merged_, root->Life()) != merged_.end()) continue;
         merged_.push_back(root->Life());

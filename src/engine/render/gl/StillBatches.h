@@ -44,6 +44,8 @@ public:
 
     /// Merges what lies under the roots not merged before, and forgets the batches of roots that have gone.
     void Update(const std::vector<Ref<StillMeshes>>& roots, GlResources& resources);
+    /// Forgets the batches of roots that have gone, letting go of their merged meshes.
+    void ForgetGone();
     /// Where that slot of that renderer was merged; batch -1 for nowhere.
     Place Find(const Renderer& renderer, int slot) const;
     /// Whether the renderer's slot, about to be drawn with that mesh, matrix and material, still draws as merged.
@@ -54,6 +56,8 @@ public:
 
 private:
     void Merge(const StillMeshes& root, GlResources& resources);
+    /// Forgets without indexing again; true when any had gone.
+    bool DropGone();
     void Index();
 
     std::vector<Batch> batches_;
