@@ -71,6 +71,9 @@ void Build(Scene& scene) {
     Cottage::Build(root);
     Yard::Build(root);
     Yard::BuildHorizon(root);
+    // The rooms' shells and furniture, the yard and the hills: the doors that swing are drawn on their own once they
+    // move.
+    SceneLook::KeepStill(root, {"cottage", "yard", "horizon"});
     CoarsenDetail(root, kFineScreenHeight);
     if (const Ref<SceneObject> horizon = root.Find("horizon")) CoarsenDetail(*horizon, kNeverFine);
     LevelManager& level = CottageLevel::Build(root);

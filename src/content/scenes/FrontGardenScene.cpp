@@ -156,6 +156,7 @@ void Build(Scene& scene) {
     SceneObject& yard = Yard::BuildLawnAndFence(root, kLawnMin, kLawnMax, kFenceMin, kFenceMax);
     BuildGarden(yard);
     Yard::BuildHorizon(root, kLawnMin, kLawnMax);
+    SceneLook::KeepStill(root, {"yard", "horizon"});
     BuildLevel(root);
 
     WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();

@@ -69,6 +69,7 @@ SceneObject& BuildPlace(Scene& scene, const char* name, const char* meshKey) {
     SceneObject& yard = Yard::BuildLawnAndFence(root, kLawnMin, kLawnMax, kFenceMin, kFenceMax);
     BuildGarden(yard);
     Yard::BuildHorizon(root, kLawnMin, kLawnMax);
+    SceneLook::KeepStill(root, {"yard", "horizon"});
     WalkableMeshBaker& baker = root.Add<WalkableMeshBaker>();
     baker.cacheKey = meshKey;
     baker.mask = LayerMask::Of(Layers::kDefault, Layers::kFoliage);

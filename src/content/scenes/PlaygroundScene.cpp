@@ -189,6 +189,8 @@ void Build(Scene& scene) {
     // The park lies outdoors, where the rooms show through their doorways.
     RoomZones::Outdoors(house, Room::kWallHeight);
     Yard::BuildHorizon(root, Plan().lawn.min, Plan().lawn.max);
+    // The grounds, the clubhouse and the snack bar, and the hills: the rides and hide boxes stand apart.
+    SceneLook::KeepStill(root, {"grounds", "clubhouse building", "horizon"});
 
     SceneObject& object = root.AddChild("LevelManager");
     LevelManagerSpeedRun& level = object.Add<LevelManagerSpeedRun>();

@@ -6,6 +6,7 @@
 #include "core/GameLayers.h"
 #include "engine/render/Light.h"
 #include "engine/render/LodGroup.h"
+#include "engine/render/StillMeshes.h"
 #include "engine/scene/SceneObject.h"
 
 namespace SceneLook {
@@ -32,6 +33,12 @@ void Coarsen(SceneObject& under, float fineScreenHeight) {
 }
 
 }  // namespace
+
+void KeepStill(SceneObject& root, std::initializer_list<std::string_view> parts) {
+    for (const std::string_view name : parts) {
+        if (const Ref<SceneObject> part = root.Find(name)) part->Add<StillMeshes>();
+    }
+}
 
 void AddSun(SceneObject& root) {
     SceneObject& sun = root.AddChild("sun");
