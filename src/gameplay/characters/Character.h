@@ -208,6 +208,9 @@ private:
     void SetSleepSquash(float weight);
     /// Keeps the figure's feet on the floor while the agent carries the character its base offset away from it.
     void StandFigureOnFloor();
+    /// How far the tread under a character its agent walks lies from where its figure would stand, `lift` over the
+    /// character; 0 off the agent, on a link or over no tread.
+    float TreadOffset(float lift) const;
     void LayFuton(Character& sleeper);
     /// Whether `other` may be caught now.
     static bool IsCatchable(const Character& other);
@@ -227,6 +230,8 @@ private:
     bool isAttacking = false;
     CatchStep catchStep_ = CatchStep::None;
     int attackFrame_ = 0;
+    /// The figure's height over where it would stand, eased toward the tread under it.
+    float treadOffset_ = 0;
     std::unique_ptr<MoverFSM> mover_;
     Ref<Character> _currentTarget;
 };
