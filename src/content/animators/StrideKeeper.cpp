@@ -23,7 +23,8 @@ constexpr float kStepFrom = 25;
 constexpr float kStepSeconds = 0.3f;
 constexpr float kStepTurnSpeed = 240;
 constexpr float kStepLift = 0.15f;
-/// Running, each stride sets a foot down a little further round: the legs come round at this many degrees a second.
+/// Running, each stride sets a foot down a little further round, and off the ground nothing holds them: the legs come
+/// round at this many degrees a second.
 constexpr float kRunTurnSpeed = 360;
 /// Running, the legs come back under the body at this many units a second.
 constexpr float kRunShiftSpeed = 2;
@@ -108,7 +109,8 @@ void StrideKeeper::OnLateFrame() {
         shift_ = Round(-turn) * (hipsAt + shift_) - hipsAt;
         const Ref<CharacterController> body = character->MotionController();
         const Vec3 velocity = body ? body->Velocity() : Vec3(0);
-        if (character->Speed() > 0 && glm::length(Vec2(velocity.x, velocity.z)) > kMovingSpeed) {
+        const bool running = character->Speed() > 0 && glm::length(Vec2(velocity.x, velocity.z)) > kMovingSpeed;
+        if (running || (body && !body->IsGrounded())) {
             step_ = -1;
             TurnLegsAbout(MoveTowards(legs_, 0, kRunTurnSpeed * seconds) - legs_, hipsAt);
             shift_ = MoveTowards(shift_, Vec3(0), kRunShiftSpeed * seconds);

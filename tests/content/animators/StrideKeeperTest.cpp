@@ -11,6 +11,7 @@
 #include "content/clips/BabyClips.h"
 #include "content/models/CharacterFigures.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -100,6 +101,11 @@ TEST_F(StrideKeeperTest, AFootHoldsStillOnTheGroundWhicheverWayAndHoweverFastThe
         {90, 20, 1, 0.17f},  {0, 22, 1, 0.16f},    {0, 22, 2, 0.16f},    {90, 22, 1, 0.16f},     {-45, 22, 0, 0.16f},
         {180, 22, 2, 0.16f}, {0, 0, 2, 0.9f, 400}, {0, 0, 0, 0.9f, 440}, {90, 12, 1, 0.2f, 200},
     };
+    // The floor it stands on, pressed onto as the mover's gravity does.
+    SceneObject& floor = SceneObject::Create("floor");
+    floor.SetPosition({0, -0.5f, 0});
+    floor.Add<BoxCollider>().size = {400, 1, 400};
+    const Vec3 down(0, -0.1f, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "heading " << c.heading << " at " << c.speed << " style " << c.style
                                         << " swung at " << c.swing);
@@ -130,7 +136,7 @@ TEST_F(StrideKeeperTest, AFootHoldsStillOnTheGroundWhicheverWayAndHoweverFastThe
             if (std::abs(yaw) >= 90) sense = -sense;
             root.SetEuler({0, yaw, 0});
             // Steered as the view looks, which turns with the body.
-            body.Move(glm::angleAxis(glm::radians(yaw), Vec3(0, 1, 0)) * way);
+            body.Move(glm::angleAxis(glm::radians(yaw), Vec3(0, 1, 0)) * way + down);
             Step();
             for (int i = 0; i < 2; ++i) {
                 const Vec3 moved = feet[i]->Position() - before[i];
