@@ -166,10 +166,13 @@ void StrideKeeper::RestorePose() {
 
 void StrideKeeper::TurnLegs() {
     const std::array<Ref<SceneObject>, 4> bones{hips, spine, feet[0], feet[1]};
-    if (legs_ != 0 || shift_ != Vec3(0) || step_ >= 0) {
+    // The body steps down onto the floor or tread under it by its hips, the face on its root staying where it is.
+    const float scale = hips->Parent()->WorldScale().y;
+    const Vec3 drop(0, scale > 0 ? character->UserTread() / scale : 0, 0);
+    if (legs_ != 0 || shift_ != Vec3(0) || step_ >= 0 || drop.y != 0) {
         const Quat round = Round(legs_);
         const Quat hipsWere = left_[0].rotation;
-        hips->SetLocalPosition(left_[0].position + shift_);
+        hips->SetLocalPosition(left_[0].position + shift_ + drop);
         hips->SetLocalRotation(round * hipsWere);
         // The spine stands where it stood: moved and turned back by as much, as the hips see it.
         const Quat back = glm::conjugate(hipsWere) * glm::conjugate(round);

@@ -19,7 +19,8 @@ class Character;
 /// the legs hold the way they face for a while as the body above them turns, and brings them round by steps: a
 /// foot lifted at a time while it stands, and the run's own strides while it runs, the runs blending by the way it
 /// goes as its legs face. Only the hips and legs are drawn turned: the body from the waist up, and all it carries,
-/// stands as the baby's object has it.
+/// stands as the baby's object has it. It also sets the body down by the hips onto the floor or stair tread under it,
+/// as far as the character tells, the face on the figure's root staying where the camera follows it.
 class StrideKeeper : public Component {
 public:
     /// A fast run made for `speed`, whose loop is `loop` of the run's, weighs nothing up to `from` units a second
@@ -69,7 +70,8 @@ private:
     /// The foot a step lifts now, 0 the left.
     int LiftedFoot() const;
     /// Turns the hips and legs of the pose the animator left `legs_` degrees round under the waist and moves them by
-    /// `shift_`, keeping the spine where it was, and lifts a foot while a step turns them.
+    /// `shift_`, keeping the spine where it was, lifts a foot while a step turns them, and sets the body down onto
+    /// the tread under it.
     void TurnLegs();
 
     /// Held while the baby stands still or is held back, so that a run fades back in the way it left.

@@ -242,17 +242,33 @@ void Character::StandFigureOnFloor() {
     const float base = local.y - treadOffset_;
     const float y = lift > base ? lift : MoveTowards(base, lift, kFigureSettleSpeed * Time::Delta());
     // Walking or standing, it stands on the tread under it rather than on the slope the body glides up.
-    const Vec3 pace = navAgent && navAgent->IsActiveAndEnabled() ? navAgent->Velocity() : Vec3(0);
+    const Vec3 pace = navAgent && navAgent->IsActiveAndEnabled() ? navAgent->Velocity()
+                      : motionController                         ? motionController->Velocity()
+                                                                 : Vec3(0);
     const float ease = kTreadEaseSpeed + kTreadEaseByPace * glm::length(Vec2(pace.x, pace.z));
     treadOffset_ = MoveTowards(treadOffset_, TreadOffset(lift), ease * Time::Delta());
     if (y + treadOffset_ != local.y) figure.SetLocalPosition({local.x, y + treadOffset_, local.z});
+    // The user's body steps down by its hips, which its stride keeper draws, and never by its figure, which holds the
+    // face that the camera follows and the aim starts from.
+    userTread_ = MoveTowards(userTread_, UserTreadOffset(), ease * Time::Delta());
+}
+
+float Character::UserTreadOffset() const {
+    if (!IsPlayer || !motionController || !motionController->IsActiveAndEnabled() || !motionController->IsGrounded() ||
+        Object().Parent()) {
+        return 0;
+    }
+    return TreadUnder(Object().Position().y, Object().Position());
 }
 
 float Character::TreadOffset(float lift) const {
-    // Only a figure its agent walks: the user's carries the gun, and the game reads the shots off its bones.
+    // Only a figure its agent walks: the user's holds the face the camera follows.
     if (!navAgent || !navAgent->IsActiveAndEnabled() || navAgent->IsOnOffMeshLink()) return 0;
-    const float stands = Object().Position().y + lift;
-    const Vec3 over = Object().Position() + Vec3(0, lift + kTreadLookFrom, 0);
+    return TreadUnder(Object().Position().y + lift, Object().Position());
+}
+
+float Character::TreadUnder(float stands, Vec3 at) const {
+    const Vec3 over(at.x, stands + kTreadLookFrom, at.z);
     std::array<RaycastHit, 8> hits;
     const int count = Physics::RaycastNonAlloc({over, Vec3(0, -1, 0)}, hits, kTreadLookFrom + kTreadBelow,
                                                LayerMask::Of(Layers::kDefault), QueryTriggers::Ignore);

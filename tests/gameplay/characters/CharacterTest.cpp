@@ -102,7 +102,8 @@ TEST_F(CharacterTest, ABabysFigureStandsOnTheFloorWhileItsAgentHasItAndInArmsOnc
 }
 
 // On stairs the walkable mesh and the solid that bodies glide up run over the steps' noses, up to a step above the
-// treads: a figure its agent holds on a flight stands on the tread under it, whatever the agent's offset.
+// treads: a figure its agent holds on a flight stands on the tread under it, whatever the agent's offset, and so does
+// the user's drawn body.
 TEST_F(CharacterTest, AFigureOnAStairStandsOnTheTreadUnderIt) {
     // Eight steps of 0.375 by 0.6 climbing +z from z = 10 onto a landing, and the slope over their noses.
     constexpr float kRise = 0.375f, kDepth = 0.6f, kFoot = 10;
@@ -138,6 +139,18 @@ TEST_F(CharacterTest, AFigureOnAStairStandsOnTheTreadUnderIt) {
         ASSERT_GT(stands - tread, 0.1f) << "the agent stands on the slope over the tread";
         EXPECT_NEAR(figure.Position().y, tread, 0.03f);
     }
+    // The user's capsule glides up the slope too: its body is drawn down onto the tread by as much, while its figure,
+    // which holds the face that the camera follows, stays on it.
+    Character& user = Spawn(Role::Manual | kAIHider, {0, 3, z});
+    user.aliveAnimator = &user.Object().AddChild("figure").Add<Animator>();
+    for (int frame = 0; frame < 30; ++frame) {
+        user.MotionController()->Move({0, -0.2f, 0});
+        Step();
+    }
+    ASSERT_TRUE(user.MotionController()->IsGrounded());
+    ASSERT_GT(user.Object().Position().y - tread, 0.1f) << "the capsule stands on the slope over the tread";
+    EXPECT_NEAR(user.Object().Position().y + user.UserTread(), tread, 0.03f);
+    EXPECT_EQ(user.AliveAnimator()->Object().LocalPosition(), Vec3(0));
 }
 
 TEST_F(CharacterTest, TheReviveOfferOpensOnlyOnceTheSleeperLiesOnTheFuton) {
