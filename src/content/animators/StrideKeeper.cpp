@@ -78,9 +78,7 @@ void StrideKeeper::OnFrame() {
     if (speed > 0) {
         const Ref<CharacterController> body = character->MotionController();
         const Vec3 velocity = body ? body->Velocity() : Vec3(0);
-        // The way it goes as its legs face.
-        const Quat legs = character->Object().Rotation() * glm::angleAxis(glm::radians(legs_), Vec3(0, 1, 0));
-        const Vec3 went = glm::conjugate(legs) * Vec3(velocity.x, 0, velocity.z);
+        const Vec3 went = glm::conjugate(character->Object().Rotation()) * Vec3(velocity.x, 0, velocity.z);
         if (glm::length(Vec2(went.x, went.z)) > kMovingSpeed) heading_ = glm::degrees(std::atan2(went.x, went.z));
         animator->SetFloat(CharacterAnimation::kHeading, BlendHeading(heading_));
         animator->SetFloat(CharacterAnimation::kGroundSpeed, speed);

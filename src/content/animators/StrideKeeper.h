@@ -17,10 +17,11 @@ class Character;
 ///
 /// The baby turns with the camera, which a dragged look pad swings round faster than feet can step. The keeper lets
 /// the legs hold the way they face for a while as the body above them turns, and brings them round by steps: a
-/// foot lifted at a time while it stands, and the run's own strides while it runs, the runs blending by the way it
-/// goes as its legs face. Only the hips and legs are drawn turned: the body from the waist up, and all it carries,
-/// stands as the baby's object has it. It also sets the body down by the hips onto the floor or stair tread under it,
-/// as far as the character tells, the face on the figure's root staying where the camera follows it.
+/// foot lifted at a time while it stands, and the run's own strides while it runs. The runs still blend by the way
+/// it goes as its body faces, since they pose the body above the waist too, and the game reads what that carries.
+/// Only the hips and legs are drawn turned: the body from the waist up stands as the baby's object has it. The keeper
+/// also sets the body down by the hips onto the floor or stair tread under it, as far as the character tells, the
+/// face on the figure's root staying where the camera follows it.
 class StrideKeeper : public Component {
 public:
     /// A fast run made for `speed`, whose loop is `loop` of the run's, weighs nothing up to `from` units a second
