@@ -221,6 +221,9 @@ void BuildBaby(SceneObject& root) {
     stride.character = &player;
     stride.animator = figure.animator;
     stride.KeepBabyRuns();
+    stride.hips = figure.model->Find("Hips");
+    stride.spine = figure.model->Find("Spine");
+    stride.feet = {figure.model->Find("Foot.L"), figure.model->Find("Foot.R")};
 
     SceneObject& tracker = root.AddChild("TargetTracker", {0, 0.2f, 0});
     TargetTracker& arrows = tracker.Add<TargetTracker>();

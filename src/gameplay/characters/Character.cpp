@@ -2,10 +2,13 @@
 
 #include "engine/render/ParticleSystem.h"
 
+#include <array>
+#include <optional>
 #include <set>
 
 #include "combat/popups/TowerChoosePopup.h"
 #include "combat/popups/WeaponChoosePopup.h"
+#include "core/GameLayers.h"
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/cosmetics/SkinnedMeshRendererExtenstion.h"
 #include "core/sound/SoundData.h"
@@ -18,6 +21,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/time/Time.h"
@@ -53,6 +57,19 @@ constexpr float kArrestFadeSeconds = 0.3f;
 /// How fast a figure comes back onto its character once the agent lets go, in units a second: a baby's lift of 0.2
 /// within the 0.2 s that a catch takes to settle it in the seeker's arms.
 constexpr float kFigureSettleSpeed = 1;
+/// A figure its agent walks looks for the tread under it from this far over where it stands, and takes the
+/// highest level face from a little over that point down to a step and the walkable mesh's slack under it: on stairs
+/// the mesh and the solid that bodies glide up run over the steps' noses, and the treads lie up to a step below.
+constexpr float kTreadLookFrom = 1;
+constexpr float kTreadAbove = 0.15f;
+constexpr float kTreadBelow = 0.6f;
+/// Faces whose normal stands at least this upright are treads and floors.
+constexpr float kTreadUpright = 0.99f;
+/// How fast the figure follows the treads under it, in units a second, and more for each unit a second it walks:
+/// standing, up or down a step of 0.375 in four frames; walking, faster than the steepest flight rises under it
+/// (0.63 a unit), so that it stands on each tread for a few frames and climbs the next as it comes.
+constexpr float kTreadEaseSpeed = 6;
+constexpr float kTreadEaseByPace = 1;
 /// Frames an attack's trigger is given to reach the catch animation.
 constexpr int kAttackGraceFrames = 2;
 constexpr float kInArmFadeSeconds = 1;
@@ -222,8 +239,46 @@ void Character::StandFigureOnFloor() {
     SceneObject& figure = aliveAnimator->Object();
     const float lift = navAgent && navAgent->IsActiveAndEnabled() ? -navAgent->baseOffset : 0;
     const Vec3 local = figure.LocalPosition();
-    const float y = lift > local.y ? lift : MoveTowards(local.y, lift, kFigureSettleSpeed * Time::Delta());
-    if (y != local.y) figure.SetLocalPosition({local.x, y, local.z});
+    const float base = local.y - treadOffset_;
+    const float y = lift > base ? lift : MoveTowards(base, lift, kFigureSettleSpeed * Time::Delta());
+    // Walking or standing, it stands on the tread under it rather than on the slope the body glides up.
+    const Vec3 pace = navAgent && navAgent->IsActiveAndEnabled() ? navAgent->Velocity()
+                      : motionController                         ? motionController->Velocity()
+                                                                 : Vec3(0);
+    const float ease = kTreadEaseSpeed + kTreadEaseByPace * glm::length(Vec2(pace.x, pace.z));
+    treadOffset_ = MoveTowards(treadOffset_, TreadOffset(lift), ease * Time::Delta());
+    if (y + treadOffset_ != local.y) figure.SetLocalPosition({local.x, y + treadOffset_, local.z});
+    // The user's body steps down by its hips, which its stride keeper draws, and never by its figure, which holds the
+    // face that the camera follows and the aim starts from.
+    userTread_ = MoveTowards(userTread_, UserTreadOffset(), ease * Time::Delta());
+}
+
+float Character::UserTreadOffset() const {
+    if (!IsPlayer || !motionController || !motionController->IsActiveAndEnabled() || !motionController->IsGrounded() ||
+        Object().Parent()) {
+        return 0;
+    }
+    return TreadUnder(Object().Position().y, Object().Position());
+}
+
+float Character::TreadOffset(float lift) const {
+    // Only a figure its agent walks: the user's holds the face the camera follows.
+    if (!navAgent || !navAgent->IsActiveAndEnabled() || navAgent->IsOnOffMeshLink()) return 0;
+    return TreadUnder(Object().Position().y + lift, Object().Position());
+}
+
+float Character::TreadUnder(float stands, Vec3 at) const {
+    const Vec3 over(at.x, stands + kTreadLookFrom, at.z);
+    std::array<RaycastHit, 8> hits;
+    const int count = Physics::RaycastNonAlloc({over, Vec3(0, -1, 0)}, hits, kTreadLookFrom + kTreadBelow,
+                                               LayerMask::Of(Layers::kDefault), QueryTriggers::Ignore);
+    std::optional<float> tread;
+    for (int i = 0; i < count; ++i) {
+        const RaycastHit& hit = hits[i];
+        if (hit.normal.y < kTreadUpright || hit.point.y > stands + kTreadAbove) continue;
+        if (!tread || hit.point.y > *tread) tread = hit.point.y;
+    }
+    return tread ? *tread - stands : 0;
 }
 
 void Character::SetRole(::Role role) {

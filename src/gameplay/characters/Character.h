@@ -186,6 +186,9 @@ public:
     void HoldTargetInArm();
     void PutTargetToSleep();
 
+    /// How far the user's drawn body stands eased down onto the floor or the tread under it, in units; its figure
+    /// stays on the character.
+    float UserTread() const { return userTread_; }
     /// The avoidance ids in use.
     static int UsedAvoidanceIds();
 
@@ -208,6 +211,13 @@ private:
     void SetSleepSquash(float weight);
     /// Keeps the figure's feet on the floor while the agent carries the character its base offset away from it.
     void StandFigureOnFloor();
+    /// How far the tread under a character its agent walks lies from where its figure would stand, `lift` over the
+    /// character; 0 off the agent, on a link or over no tread.
+    float TreadOffset(float lift) const;
+    /// The same for the user's character on the ground, from where it stands; 0 in the air or held.
+    float UserTreadOffset() const;
+    /// How far the highest tread under `at` lies from `stands`, the height where a figure would stand there.
+    float TreadUnder(float stands, Vec3 at) const;
     void LayFuton(Character& sleeper);
     /// Whether `other` may be caught now.
     static bool IsCatchable(const Character& other);
@@ -227,6 +237,10 @@ private:
     bool isAttacking = false;
     CatchStep catchStep_ = CatchStep::None;
     int attackFrame_ = 0;
+    /// The figure's height over where it would stand, eased toward the tread under it.
+    float treadOffset_ = 0;
+    /// The user's, eased toward the tread under it.
+    float userTread_ = 0;
     std::unique_ptr<MoverFSM> mover_;
     Ref<Character> _currentTarget;
 };

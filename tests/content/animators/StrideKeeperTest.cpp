@@ -11,6 +11,7 @@
 #include "content/clips/BabyClips.h"
 #include "content/models/CharacterFigures.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -80,7 +81,9 @@ TEST_F(StrideKeeperTest, TheRunsBlendByTheWayTheBabyGoesAsItFacesAndPlayAtTheGro
 
 /// The user's baby as it plays, run by its keeper: whichever way it is steered as it faces, in every run style, and
 /// as fast as the speed run drives it, some foot stays still on the ground in a good share of the frames, rather
-/// than sliding. A frame counts when a foot moves less than 1.5 units a second over it.
+/// than sliding; and standing while the view swings it round as fast as a dragged look pad does, a foot stays put
+/// nearly all the time, its legs coming round by steps. A frame counts when a foot moves less than 1.5 units a second
+/// over it.
 TEST_F(StrideKeeperTest, AFootHoldsStillOnTheGroundWhicheverWayAndHoweverFastTheBabyRuns) {
     struct Case {
         float heading;
@@ -88,15 +91,24 @@ TEST_F(StrideKeeperTest, AFootHoldsStillOnTheGroundWhicheverWayAndHoweverFastThe
         int style;
         /// The least share of frames with a foot held still.
         float held;
+        /// Degrees a second the body swings to and fro by, as a look pad dragged back and forth turns it; the
+        /// swing goes 90 degrees either way.
+        float swing = 0;
     };
     const Case cases[] = {
-        {0, 12, 1, 0.25f},    {180, 12, 1, 0.25f}, {90, 12, 1, 0.25f},  {-90, 12, 0, 0.2f},
-        {90, 12, 2, 0.22f},   {45, 12, 2, 0.22f},  {-60, 12, 1, 0.18f}, {120, 12, 0, 0.18f},
-        {-150, 12, 2, 0.25f}, {0, 20, 1, 0.17f},   {90, 20, 1, 0.17f},  {0, 22, 1, 0.16f},
-        {0, 22, 2, 0.16f},    {90, 22, 1, 0.16f},  {-45, 22, 0, 0.16f}, {180, 22, 2, 0.16f},
+        {0, 12, 1, 0.25f},   {180, 12, 1, 0.25f},  {90, 12, 1, 0.25f},   {-90, 12, 0, 0.2f},     {90, 12, 2, 0.22f},
+        {45, 12, 2, 0.22f},  {-60, 12, 1, 0.18f},  {120, 12, 0, 0.18f},  {-150, 12, 2, 0.25f},   {0, 20, 1, 0.17f},
+        {90, 20, 1, 0.17f},  {0, 22, 1, 0.16f},    {0, 22, 2, 0.16f},    {90, 22, 1, 0.16f},     {-45, 22, 0, 0.16f},
+        {180, 22, 2, 0.16f}, {0, 0, 2, 0.9f, 400}, {0, 0, 0, 0.9f, 440}, {90, 12, 1, 0.2f, 200},
     };
+    // The floor it stands on, pressed onto as the mover's gravity does.
+    SceneObject& floor = SceneObject::Create("floor");
+    floor.SetPosition({0, -0.5f, 0});
+    floor.Add<BoxCollider>().size = {400, 1, 400};
+    const Vec3 down(0, -0.1f, 0);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "heading " << c.heading << " at " << c.speed << " style " << c.style);
+        SCOPED_TRACE(testing::Message() << "heading " << c.heading << " at " << c.speed << " style " << c.style
+                                        << " swung at " << c.swing);
         SceneObject& root = SceneObject::Create("baby");
         const CharacterFigures::Figure figure = CharacterFigures::Baby(root);
         Character& baby = root.Add<Character>();
@@ -109,14 +121,22 @@ TEST_F(StrideKeeperTest, AFootHoldsStillOnTheGroundWhicheverWayAndHoweverFastThe
         keeper.character = &baby;
         keeper.animator = figure.animator;
         keeper.KeepBabyRuns();
-        figure.animator->SetBool(CharacterAnimation::kRun, true);
+        keeper.hips = root.Find("Hips");
+        keeper.spine = root.Find("Spine");
+        keeper.feet = {root.Find("Foot.L"), root.Find("Foot.R")};
+        figure.animator->SetBool(CharacterAnimation::kRun, c.speed > 0);
         const Ref<SceneObject> feet[] = {root.Find("Foot.L"), root.Find("Foot.R")};
         ASSERT_TRUE(feet[0] && feet[1]);
         const float heading = glm::radians(c.heading);
         const Vec3 way = Vec3(std::sin(heading), 0, std::cos(heading)) * c.speed * float(kFrame);
+        float yaw = 0, sense = 1;
         const auto step = [&] {
             const Vec3 before[2] = {feet[0]->Position(), feet[1]->Position()};
-            body.Move(way);
+            yaw += sense * c.swing * float(kFrame);
+            if (std::abs(yaw) >= 90) sense = -sense;
+            root.SetEuler({0, yaw, 0});
+            // Steered as the view looks, which turns with the body.
+            body.Move(glm::angleAxis(glm::radians(yaw), Vec3(0, 1, 0)) * way + down);
             Step();
             for (int i = 0; i < 2; ++i) {
                 const Vec3 moved = feet[i]->Position() - before[i];

@@ -101,6 +101,58 @@ TEST_F(CharacterTest, ABabysFigureStandsOnTheFloorWhileItsAgentHasItAndInArmsOnc
     EXPECT_EQ(figure.LocalPosition(), Vec3(0));
 }
 
+// On stairs the walkable mesh and the solid that bodies glide up run over the steps' noses, up to a step above the
+// treads: a figure its agent holds on a flight stands on the tread under it, whatever the agent's offset, and so does
+// the user's drawn body.
+TEST_F(CharacterTest, AFigureOnAStairStandsOnTheTreadUnderIt) {
+    // Eight steps of 0.375 by 0.6 climbing +z from z = 10 onto a landing, and the slope over their noses.
+    constexpr float kRise = 0.375f, kDepth = 0.6f, kFoot = 10;
+    constexpr int kSteps = 8;
+    for (int i = 1; i < kSteps; ++i) {
+        AddBox({0, kRise * i / 2, kFoot + kDepth * (i + 0.5f)}, {6, kRise * i, kDepth});
+    }
+    const float top = kRise * kSteps, run = kDepth * kSteps;
+    AddBox({0, top / 2, kFoot + run + 5}, {6, top, 10});
+    const float angle = std::atan2(top, run);
+    const Vec3 normal(0, std::cos(angle), -std::sin(angle));
+    AddBox(Vec3(0, top / 2, kFoot + run / 2) - normal * 0.2f, {6, 0.4f, std::hypot(top, run)})
+        .SetLocalRotation(glm::angleAxis(-angle, Vec3(1, 0, 0)));
+    ASSERT_TRUE(NavMesh::Bake(Physics::CollectStaticGeometry(LayerMask::Of(Layers::kDefault)), {}, "stairs"));
+
+    struct Case {
+        const char* name;
+        Role role;
+        float x;
+    };
+    // Near the back of the fifth step's tread, where the slope runs about 0.3 over it.
+    const float tread = kRise * 4, z = kFoot + kDepth * 4.85f;
+    for (const Case& c : {Case{"a baby", kAIHider, -1.5f}, Case{"a thief", kAISeeker, 1.5f}}) {
+        SCOPED_TRACE(c.name);
+        Character& character = Spawn(c.role, {c.x, tread, z});
+        character.aliveAnimator = &character.Object().AddChild("figure").Add<Animator>();
+        const SceneObject& figure = character.aliveAnimator->Object();
+        character.BeginReTransform();
+        character.EndReTransform();
+        character.SetCanMove(false);
+        Run(0.5);
+        const float stands = character.Object().Position().y - character.NavAgent()->baseOffset;
+        ASSERT_GT(stands - tread, 0.1f) << "the agent stands on the slope over the tread";
+        EXPECT_NEAR(figure.Position().y, tread, 0.03f);
+    }
+    // The user's capsule glides up the slope too: its body is drawn down onto the tread by as much, while its figure,
+    // which holds the face that the camera follows, stays on it.
+    Character& user = Spawn(Role::Manual | kAIHider, {0, 3, z});
+    user.aliveAnimator = &user.Object().AddChild("figure").Add<Animator>();
+    for (int frame = 0; frame < 30; ++frame) {
+        user.MotionController()->Move({0, -0.2f, 0});
+        Step();
+    }
+    ASSERT_TRUE(user.MotionController()->IsGrounded());
+    ASSERT_GT(user.Object().Position().y - tread, 0.1f) << "the capsule stands on the slope over the tread";
+    EXPECT_NEAR(user.Object().Position().y + user.UserTread(), tread, 0.03f);
+    EXPECT_EQ(user.AliveAnimator()->Object().LocalPosition(), Vec3(0));
+}
+
 TEST_F(CharacterTest, TheReviveOfferOpensOnlyOnceTheSleeperLiesOnTheFuton) {
     GiveSeekersAFuton();
 
