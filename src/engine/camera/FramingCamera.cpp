@@ -262,10 +262,20 @@ void FramingCamera::Settle(Vec3 aim) {
         if (AmongFigures(figures, eye)) score -= kAmongFiguresWeight;
         if (forward != Vec3(0)) {
             const float off = std::acos(std::clamp(glm::dot(flat, forward), -1.0f, 1.0f)) * kRadToDeg;
-            // Off to the right counts up from the front, off to the left down.
+            // Off to the right counts up from the front, off to the left down. Best three-quarters on, on the side
+            // the baby lies towards if it lies to one: the front's own share, either side, and as much again more
+            // on that side as on the other, where the baby's back hides the holder's face, less. Behind the
+            // profile no face is seen from either side, and the sides draw together towards the back; the other
+            // side stays worth more than the back near its profile, where the holder still shows the baby held out
+            // in front of it, which its back hides from behind.
             const float across = glm::dot(flat, right) >= 0 ? off : -off;
-            const float wanted = preferredSide == 0 ? off - sideAngle : across - preferredSide * sideAngle;
-            score += kFrontWeight * std::cos(wanted * kDegToRad);
+            const float share = std::cos(off * kDegToRad) * std::cos(sideAngle * kDegToRad);
+            const float lean = std::sin(sideAngle * kDegToRad);
+            const float aside = lean * (off <= 90 ? std::sin(off * kDegToRad) : 1 + std::cos(off * kDegToRad));
+            const float front = preferredSide == 0            ? std::cos((off - sideAngle) * kDegToRad)
+                                : across * preferredSide >= 0 ? share + aside
+                                                              : share - aside;
+            score += kFrontWeight * front;
         }
         if (span > kApart) score += kApartWeight * (1 - glm::dot(flat, apart) * glm::dot(flat, apart));
         score += kNearWeight * std::cos(Wrapped(heading - fromHeading_) * kDegToRad);

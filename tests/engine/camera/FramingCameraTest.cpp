@@ -288,20 +288,56 @@ TEST_F(FramingCameraTest, EasesToTheBabyAloneWhenTheThiefWhoWalksOffIsLeftOut) {
     }
 }
 
+// The thief's right is towards +X; the baby lies curled against its chest towards one shoulder or the other, its back
+// to the front on the other side. In the open the view stands in front, on the baby's side. Caught in a corner of the
+// fence, the thief faces into it, turned a little towards the baby's side: in front and on that side the fence leaves
+// no room, and the view stands beside it on the other side, from where the baby is seen held out in front of the
+// thief, rather than behind, where the thief's back hides it.
 TEST_F(FramingCameraTest, SeesTheHolderFromTheSideTheBabyInItsArmsLiesTowards) {
-    // The thief faces +Z, its right towards +X; the baby lies curled against its chest towards one shoulder or the
-    // other, its back to the front on the other side.
+    struct Case {
+        const char* name;
+        bool inCorner;
+    };
+    const Case cases[] = {{"in the open", false}, {"facing into a corner on the baby's side", true}};
     Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
     SceneObject& body = baby.AddChild("body");
     body.Add<SkinnedMeshRenderer>().mesh = Mesh::Make(Shapes::RoundedBox({0, 0, 0}, {1.4f, 0.8f, 0.7f}, 0.2f));
-    for (const float shoulder : {-1.2f, 1.2f}) {
-        SCOPED_TRACE(shoulder);
-        body.SetLocalPosition({shoulder, 1, 0});
-        framing.SetEnabled(false);
-        Step();
-        Frame();
-        EXPECT_GT(Out().z, 0.5f) << "in front of the thief";
-        EXPECT_GT(Out().x * shoulder, 0.3f) << "on the side the baby lies towards";
+    for (const Case& room : cases) {
+        SCOPED_TRACE(room.name);
+        for (const float shoulder : {-1.2f, 1.2f}) {
+            SCOPED_TRACE(shoulder);
+            body.SetLocalPosition({shoulder, 1, 0});
+            std::vector<SceneObject*> walls;
+            Vec3 forward(0, 0, 1);
+            if (room.inCorner) {
+                const float toBaby = shoulder > 0 ? 1.0f : -1.0f;
+                forward = glm::normalize(Vec3(toBaby * std::tan(glm::radians(14.0f)), 0, 1));
+                thief.SetRotation(LookAlong(forward));
+                // Fences higher than the aim point, which the view does not look over.
+                framing.aimHeight = 1.5f;
+                for (const auto& [at, size] : {std::pair{Vec3(0, 1.8f, 2.4f), Vec3(60, 3.6f, 1)},
+                                               std::pair{Vec3(toBaby * 2.9f, 1.8f, 0), Vec3(1, 3.6f, 60)}}) {
+                    SceneObject& wall = SceneObject::Create("fence");
+                    wall.SetPosition(at);
+                    wall.Add<BoxCollider>().size = size;
+                    walls.push_back(&wall);
+                }
+            }
+            framing.SetEnabled(false);
+            Step();
+            Frame();
+            if (room.inCorner) {
+                EXPECT_GT(glm::dot(Out(), forward), -0.5f) << "not from behind the thief";
+                EXPECT_LT(Out().x * shoulder, -0.5f) << "from the side away from the baby";
+                EXPECT_FALSE(Physics::CheckSphere(Shown(), framing.collision.radius * 0.9f));
+            } else {
+                EXPECT_GT(Out().z, 0.5f) << "in front of the thief";
+                EXPECT_GT(Out().x * shoulder, 0.3f) << "on the side the baby lies towards";
+            }
+            for (SceneObject* wall : walls) wall->DestroyNow();
+            thief.SetRotation(Quat(1, 0, 0, 0));
+            framing.aimHeight = 3;
+        }
     }
 }
 
