@@ -57,6 +57,28 @@ protected:
         Run(framing.swingSeconds + 0.5f);
     }
 
+    /// A screen and the part of it that a result panel leaves free, from 0 to 1 across and up.
+    struct Part {
+        Vec2 screen;
+        Vec2 frameMin;
+        Vec2 frameMax;
+    };
+
+    /// Frames the subjects in `part` of its screen, turned aside for them to stand in its middle, going live from the
+    /// view behind and settling.
+    void FrameInPart(const Part& part) {
+        Input::SetScreenSize(part.screen);
+        framing.frameMin = part.frameMin;
+        framing.frameMax = part.frameMax;
+        const float up = std::tan(glm::radians(framing.fieldOfView / 2));
+        const float middle = (part.frameMin.x + part.frameMax.x) / 2;
+        framing.screenOffset = glm::degrees(std::atan((0.5f - middle) * 2 * up * part.screen.x / part.screen.y));
+        framing.SetEnabled(false);
+        Step();
+        Frame();
+        Run(2);
+    }
+
     /// The corners of the thief's and the baby's drawn boxes.
     std::vector<Vec3> FigureCorners() const {
         std::vector<Vec3> corners;
@@ -628,23 +650,9 @@ TEST_F(FramingCameraTest, StandsBackForAWidePairToFitThePartOfTheScreenAPanelLea
     Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
     Figure(baby, {0, 0.8f, 0}, {1.1f, 0.8f, 1.1f});
     baby.SetPosition({2.5f, 0, 3});
-    struct Case {
-        Vec2 screen;
-        Vec2 frameMin;
-        Vec2 frameMax;
-    };
-    for (const Case& c : {Case{{1280, 720}, {0, 0}, {0.24f, 1}}, Case{{720, 1280}, {0, 0.6f}, {1, 1}}}) {
+    for (const Part& c : {Part{{1280, 720}, {0, 0}, {0.24f, 1}}, Part{{720, 1280}, {0, 0.6f}, {1, 1}}}) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
-        Input::SetScreenSize(c.screen);
-        framing.frameMin = c.frameMin;
-        framing.frameMax = c.frameMax;
-        const float up = std::tan(glm::radians(framing.fieldOfView / 2));
-        const float middle = (c.frameMin.x + c.frameMax.x) / 2;
-        framing.screenOffset = glm::degrees(std::atan((0.5f - middle) * 2 * up * c.screen.x / c.screen.y));
-        framing.SetEnabled(false);
-        Step();
-        Frame();
-        Run(2);
+        FrameInPart(c);
         EXPECT_GT(glm::distance(Shown(), Aim()), framing.distance + 1) << "from further off";
         for (const Vec3& at : FigureCorners()) {
             const std::optional<Vec2> onScreen = OnScreen(at, c.screen);
@@ -676,23 +684,9 @@ TEST_F(FramingCameraTest, BringsALoneWinnerAsNearAsEachOfItsMeshesFitsItsPart) {
         meshes.push_back(mesh->Bounds());
     }
     ASSERT_EQ(meshes.size(), 4u);
-    struct Case {
-        Vec2 screen;
-        Vec2 frameMin;
-        Vec2 frameMax;
-    };
-    for (const Case& c : {Case{{1280, 720}, {0, 0}, {0.24f, 1}}, Case{{720, 1280}, {0, 0.61f}, {1, 1}}}) {
+    for (const Part& c : {Part{{1280, 720}, {0, 0}, {0.24f, 1}}, Part{{720, 1280}, {0, 0.61f}, {1, 1}}}) {
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
-        Input::SetScreenSize(c.screen);
-        framing.frameMin = c.frameMin;
-        framing.frameMax = c.frameMax;
-        const float up = std::tan(glm::radians(framing.fieldOfView / 2));
-        const float middle = (c.frameMin.x + c.frameMax.x) / 2;
-        framing.screenOffset = glm::degrees(std::atan((0.5f - middle) * 2 * up * c.screen.x / c.screen.y));
-        framing.SetEnabled(false);
-        Step();
-        Frame();
-        Run(2);
+        FrameInPart(c);
         // From 0 to 1 across and up, as the part is given.
         Vec2 low(kInfinity);
         Vec2 high(-kInfinity);
