@@ -5,6 +5,7 @@
 #include "core/progress/PlayerDataManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Profile.h"
+#include "engine/time/Time.h"
 
 void RewardJingle::OnStarted() {
     const Ref<PlayerDataManager> data = PlayerDataManager::Instance;
@@ -23,7 +24,10 @@ void RewardJingle::OnWalletChanged(Quenda::TypeItem item, Ref<SceneObject> /*sou
     const bool grew = gold > gold_;
     gold_ = gold;
     if (!grew) return;
+    // Only a running game has pickups; coins paid while it stands still come from a card, as the break's do.
     const Ref<LevelManager> level = LevelManager::Instance;
-    if (level && level->isActualPlaying && level->Result == Quenda::LevelResult::NotDecided) return;
+    if (level && level->isActualPlaying && level->Result == Quenda::LevelResult::NotDecided && Time::Scale() > 0) {
+        return;
+    }
     if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayFxSound(CombatSounds::Reward());
 }

@@ -4,7 +4,8 @@
 #include "engine/scene/Component.h"
 
 /// Plays the reward's jingle whenever the wallet grows outside a level in play: coins collected at the end of a
-/// level, a chest, the wheel, a video's gift. Coins picked up in play chink on their own, and spending is silent.
+/// level, a chest, the wheel, a video's gift, the break's card while it holds the game still. Coins picked up in play
+/// chink on their own, and spending is silent.
 class RewardJingle : public Component {
 protected:
     void OnStarted() override;

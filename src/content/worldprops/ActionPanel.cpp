@@ -98,6 +98,10 @@ ActionUI& GunPanel(UiInteractInput& panel) {
     gunPanel.weaponImage = picture;
     Label& count = UiKit::Text(card.Object(), "magazineText", "", 44, {170, 80});
     count.Object().Get<RectTransform>()->Place({1, 0.5f}, {-14, 0}, {160, 80});
+    // A big magazine over a big reserve ("60/400") stays on one line, a little smaller, not broken after the slash.
+    count.wrap = false;
+    count.bestFit = true;
+    count.minSize = 28;
     gunPanel.magazineText = count;
 
     Button& reload = UiKit::BigButton(root.Object(), "reloadButton", "RELOAD", UiKit::kHoney, kReloadButton);

@@ -18,6 +18,7 @@
 #include "core/cosmetics/PrefabStorage.h"
 #include "core/sound/SoundManager.h"
 #include "core/wallet/Profile.h"
+#include "engine/time/Time.h"
 #include "services/utilities/SimplePool.h"
 
 namespace {
@@ -139,6 +140,10 @@ TEST_F(CombatSoundsTest, CoinsGainedOutsidePlayAreHeardAndCoinsSpentAreNot) {
     ::Profile wallet;
     ASSERT_TRUE(level->isActualPlaying);
     EXPECT_FALSE(heard([&] { wallet.AddGold(50, "test"); })) << "a coin picked up in play chinks on its own";
+    // The break's card stops the game and pays what its reel lands on, or three times that after a video.
+    Time::SetScale(0);
+    EXPECT_TRUE(heard([&] { wallet.AddGold(60, "in_game_gold"); })) << "the break's coins are heard";
+    Time::SetScale(1);
     level->Result = Quenda::LevelResult::Win;
     EXPECT_TRUE(heard([&] { wallet.AddGold(100, "end_game"); })) << "the end of a level pays out";
     EXPECT_FALSE(heard([&] { wallet.RemoveGold(30, "shop"); }));

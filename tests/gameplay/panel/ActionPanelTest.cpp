@@ -1,5 +1,6 @@
 #include <set>
 
+#include "combat/ui/ActionUI.h"
 #include "content/master/ControlsCanvas.h"
 #include "content/worldprops/ActionPanel.h"
 #include "core/cosmetics/PrefabStorage.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "gameplay/disguise/Transformation.h"
@@ -174,6 +176,23 @@ TEST_F(ActionPanelTest, TheDisguiseButtonDisguisesAndCoolsDownAcrossAHiddenHud) 
     EXPECT_NEAR(disguise->fadeImg->fillAmount, 0.5f, 0.02f) << "the shade carries on where it was";
     Run(10.1);
     EXPECT_TRUE(disguise->IsUsable());
+}
+
+TEST_F(ActionPanelTest, TheGunCountStaysOnOneLineForEveryGunTheShopSells) {
+    ASSERT_TRUE(panel->actionUI && panel->actionUI->magazineText);
+    Label& count = *panel->actionUI->magazineText;
+    // The widest counts a gun can show: a full magazine over its reserve, or over the first gun's endless one.
+    for (const char* shown :
+         {"<color=green>12</color>/<size=46><color=yellow>∞</color></size>",
+          "<color=green>5</color>/<color=green>40</color>", "<color=green>30</color>/<color=green>240</color>",
+          "<color=green>60</color>/<color=green>400</color>"}) {
+        SCOPED_TRACE(shown);
+        count.text = shown;
+        UiSystem::Layout();
+        const TextLayout laid = count.Layout();
+        EXPECT_EQ(laid.lines, 1);
+        EXPECT_LE(laid.size.x, count.Rect()->Size().x);
+    }
 }
 
 TEST_F(ActionPanelTest, ASeekerNeverSeesTheDisguiseButton) {
