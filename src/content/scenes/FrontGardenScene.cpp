@@ -46,14 +46,14 @@ constexpr Color kTowerColor = Color::Hex(0xFFC83A);
 /// Roaming volumes keep this far off the fence.
 constexpr float kVolumeInset = 3;
 
-/// A tall screen keeps the width a 3:4 one sees: the babies stand clear of the lobby's buttons at its sides and
-/// near enough to be told apart.
-constexpr float kFiguresAcross = 0.75f;
+/// A tall screen keeps the width a square one sees: the babies and their picnic mat stand clear of the lobby's buttons
+/// at its sides, and the babies near enough to be told apart.
+constexpr float kFiguresAcross = 1;
 
 /// Both stand over the south lawn, clear of its trees, and look across the picnic and the swing to the hills.
 const LevelSite::MapView kMapViews[] = {
-    {"front view", {12, 16, -34}, {-3, 0, 10}, 42, kFiguresAcross},
-    {"corner view", {-26, 18, -30}, {2, 0, 12}, 42, kFiguresAcross},
+    {"front view", {12, 16, -34}, {-5, 0, 10}, 42, kFiguresAcross},
+    {"corner view", {-26, 18, -30}, {-5, 0, 11}, 42, kFiguresAcross},
 };
 
 /// The lobby's picture: babies at the edge of their picnic, one dancing, and the thief creeping up on them. All

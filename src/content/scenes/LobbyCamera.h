@@ -7,8 +7,10 @@
 /// left that the lobby's buttons stand over. On a screen whose width beside the strip is narrower than that, so that
 /// a tall phone sees the whole house and not a slice of it, it sees wider, up to `widest` degrees, where the picture
 /// would start to bulge, and past that it stands back along its line to the target; it turns a little so the target
-/// lies in the middle of the rest. On one a little wider, where the picture fits beside the strip but would reach
-/// under it from the middle, it only turns, as far as the picture must move to clear the strip.
+/// lies in the middle of the rest, and it climbs round the target, looking down more steeply, so that the height
+/// it gains shows ground round the subject rather than sky over the hills. On one a little wider, where the picture
+/// fits beside the strip but would reach under it from the middle, it only turns, as far as the picture must move to
+/// clear the strip.
 class LobbyCamera : public VirtualCamera {
 public:
     Vec3 target{0};

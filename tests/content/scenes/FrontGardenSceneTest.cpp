@@ -66,9 +66,9 @@ TEST_F(FrontGardenTest, TheLessonIsWiredAndItsPlacesCanBeWalkedTo) {
     EXPECT_LT(glm::distance(spot->Object().Position(), level->SeekerTargetStart->Position()), tower.towerStat.range);
 }
 
-// Every lobby view shows the babies of the lobby's picture on every screen, clear of the buttons down the sides of a
-// tall one.
-TEST_F(FrontGardenTest, EveryLobbyViewShowsTheBabiesClearOfTheLobbysButtons) {
+// Every lobby view shows the babies of the lobby's picture and their picnic mat on every screen, clear of the buttons
+// down the sides of a tall one.
+TEST_F(FrontGardenTest, EveryLobbyViewShowsTheBabiesAndTheirPicnicClearOfTheLobbysButtons) {
     const Ref<SceneObject> figures = scene->Roots().front()->Find("lobby figures");
     ASSERT_TRUE(figures);
     // A baby is 3 tall and about 2 across.
@@ -83,6 +83,10 @@ TEST_F(FrontGardenTest, EveryLobbyViewShowsTheBabiesClearOfTheLobbysButtons) {
     ASSERT_FALSE(babies.empty());
     // The buttons reach an eighth of a tall screen's width in from its side.
     LobbyViews::ExpectEveryViewShows(babies, 0.75f, [this] { Step(); });
+    // Their picnic mat is shown whole beside them, not cut at a tall screen's side or under its buttons.
+    const Ref<SceneObject> mat = scene->Roots().front()->Find("rug");
+    ASSERT_TRUE(mat);
+    LobbyViews::ExpectEveryViewShows(LobbyViews::DrawnCorners(*mat), 1, [this] { Step(); });
 }
 
 }  // namespace
