@@ -65,9 +65,12 @@ void EndOfLevelView::OnLateFrame() {
     if (!framing_) {
         Frame(*level);
     } else if (catcher_ &&
-               glm::distance(catcher_->Object().Position(), level->player->Object().Position()) > leftBehind) {
+               (glm::distance(catcher_->Object().Position(), level->player->Object().Position()) > leftBehind ||
+                TooWideLaidDown(*level->player))) {
         // Its back turned on the baby it laid down, and walking off, perhaps past the view: the baby is framed as
-        // one caught with nobody by it is, from nearer than the pair.
+        // one caught with nobody by it is, from nearer than the pair. So too where the baby lies too far from it for
+        // the pair to stand whole in their part of the screen: the baby, the screen's subject, is not left small and
+        // cut at its edge behind the catcher's back, which may stand in the picture or out of it.
         FrameAlone(*level->player);
         catcher_ = nullptr;
     }
@@ -200,6 +203,11 @@ void EndOfLevelView::Frame(const LevelManager& level) {
     }
     view->SetEnabled(true);
     framing_ = true;
+}
+
+bool EndOfLevelView::TooWideLaidDown(const Character& player) const {
+    // In the arms it hangs from the catcher, and the pair is framed as one.
+    return !player.Object().Parent() && view->FarthestWholeShare() < 1;
 }
 
 Ref<Character> EndOfLevelView::Catcher(const LevelManager& level, const Character& player) const {

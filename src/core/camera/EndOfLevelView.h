@@ -59,6 +59,9 @@ private:
     void FrameAlone(Character& player);
     /// Of the other side, the one chasing `player`, else the nearest within `reach`; none when nobody is.
     Ref<Character> Catcher(const LevelManager& level, const Character& player) const;
+    /// Whether `player`, laid down by the one who caught it, lies too far from it for the pair to fit whole in their
+    /// part of the screen even from as far off and through as wide a lens as the view goes to.
+    bool TooWideLaidDown(const Character& player) const;
     /// Degrees to turn the view right of the figures for them to stand at `spot` across the screen.
     float OffsetFor(float spot) const;
     /// Gives the view the part of the screen the result screen leaves free, as fractions from its bottom left.

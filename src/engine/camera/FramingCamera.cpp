@@ -171,6 +171,14 @@ float FramingCamera::WholeShare(std::span<const Bounds> figures, Vec3 eye, Vec3 
     return over > 1 ? 1 / over : 1;
 }
 
+float FramingCamera::FarthestWholeShare() const {
+    Vec3 middle;
+    if (!Middle(middle)) return 1;
+    const Vec3 aim(middle.x, aimY_, middle.z);
+    const Vec3 eye = aim + Outward(heading_, pitch) * std::max(farthest, distance_);
+    return WholeShare(Figures(), eye, aim, AroundAxis(screenOffset, kUp));
+}
+
 Vec3 FramingCamera::Outward(float heading, float pitch) {
     const float down = pitch * kDegToRad;
     return AroundAxis(heading, kUp) * Vec3(0, std::sin(down), -std::cos(down));

@@ -78,6 +78,10 @@ public:
 
     /// The heading it has settled on, in degrees as an orbit camera counts them: 0 stands on -Z and looks along +Z.
     float Heading() const { return heading_; }
+    /// Of the subjects' figures as they stand, seen from `farthest` out along the way it has settled on and through
+    /// the widest lens: the share of their size that fits their part, 1 where they fit whole. Below 1, no standing
+    /// back or widening takes them in whole there.
+    float FarthestWholeShare() const;
 
 protected:
     CameraPose ComputePose(float seconds, bool snap) override;

@@ -667,6 +667,55 @@ TEST_F(FramingCameraTest, StandsBackForAWidePairToFitThePartOfTheScreenAPanelLea
     }
 }
 
+// The baby laid on the floor by the thief, framed beside a panel on a wide screen and over it on a tall one, looked at
+// from in front only, as a fence corner leaves it: a few units off the pair fits its part from the farthest through
+// the widest lens; laid far off it does not, which the view tells, and framed alone there the baby stands whole.
+TEST_F(FramingCameraTest, TellsWhetherAPairLaidDownFitsItsPartFromTheFarthestAndWidest) {
+    Figure(thief, {0, 3.5f, 0}, {1.3f, 3.5f, 0.9f});
+    Figure(baby, {0, 0.8f, 0}, {1.1f, 0.8f, 1.1f});
+    framing.widestFieldOfView = 75;
+    framing.headings = 1;
+    struct Case {
+        const char* where;
+        Vec3 laid;
+        bool fits;
+    };
+    const Case cases[] = {{"a few units off", {2.5f, 0, 3}, true}, {"far off to a side", {20, 0, 0}, false}};
+    for (const Part& part : {Part{{1280, 720}, {0, 0}, {0.24f, 1}}, Part{{720, 1280}, {0, 0.6f}, {1, 1}}}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << part.screen.x << "x" << part.screen.y << ", " << c.where);
+            framing.subjects = {thief, baby};
+            framing.facing = thief;
+            framing.distance = 12;
+            baby.SetPosition(c.laid);
+            FrameInPart(part);
+            if (c.fits) {
+                EXPECT_EQ(framing.FarthestWholeShare(), 1);
+                continue;
+            }
+            EXPECT_LT(framing.FarthestWholeShare(), 1);
+            // As the end view frames a caught baby alone.
+            framing.subjects = {baby};
+            framing.facing = nullptr;
+            framing.distance = 6.5f;
+            Run(framing.swingSeconds + 2);
+            EXPECT_EQ(framing.FarthestWholeShare(), 1);
+            const Bounds box = baby.GetInChildren<SkinnedMeshRenderer>()->Bounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z);
+                const std::optional<Vec2> onScreen = OnScreen(at, part.screen);
+                ASSERT_TRUE(onScreen);
+                const Vec2 seen = (*onScreen + 1.0f) * 0.5f;
+                EXPECT_GE(seen.x, part.frameMin.x - 1e-3f) << "whole";
+                EXPECT_LE(seen.x, part.frameMax.x + 1e-3f) << "whole";
+                EXPECT_GE(seen.y, part.frameMin.y - 1e-3f) << "whole";
+                EXPECT_LE(seen.y, part.frameMax.y + 1e-3f) << "whole";
+            }
+        }
+    }
+}
+
 // A lone winner whose meshes reach different ways, as a cheering baby's head, body and raised arms do, framed beside
 // a panel on a wide screen and over it on a tall one, from a view that comes at it across the diagonal: the one box
 // round all its meshes stands well out past each of them, and fitted whole it would show the baby small in its
