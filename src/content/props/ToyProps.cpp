@@ -63,11 +63,11 @@ void BuildPlayMat(PropKit& kit) {
             const int k = (row + column * 3) % 4;
             const Vec3 at{(column - 1.5f) * kSquare, kThick, (row - 1) * kSquare};
             kit.Part("square " + std::to_string(k), Matte(squares[k]))
-                .Box(at, {kSquare / 2 - 0.05f, kThick, kSquare / 2 - 0.05f}, 0.04f);
+                .Slab(at, {kSquare / 2 - 0.05f, kThick, kSquare / 2 - 0.05f}, 0.04f);
             // The shape stands a little proud of the foam, in the next square's colour.
             kit.Part("shape " + std::to_string(k), Matte(squares[(k + 1) % 4]));
             if ((row + column) % 2) {
-                kit.Box(at + Vec3(0, kThick, 0), {0.5f, 0.025f, 0.5f}, 0.02f);
+                kit.Slab(at + Vec3(0, kThick, 0), {0.5f, 0.025f, 0.5f}, 0.02f);
             } else {
                 kit.Ball(at + Vec3(0, kThick, 0), {0.55f, 0.03f, 0.55f});
             }
