@@ -37,6 +37,16 @@ MeshData FlatDisc(Vec3 centre, Vec2 scale, float height, const std::function<flo
                          const float angle = v * 2 * kPi;
                          n = Normalized(Vec3(std::cos(angle) * scale.y, 0, std::sin(angle) * scale.x));
                      }));
+    // The fans of top and bottom close on their middles in triangles of no area: they are left out.
+    std::vector<uint32_t> kept;
+    for (size_t t = 0; t + 2 < disc.indices.size(); t += 3) {
+        const Vec3 a = disc.positions[disc.indices[t]], b = disc.positions[disc.indices[t + 1]],
+                   c = disc.positions[disc.indices[t + 2]];
+        if (a == b || b == c || c == a) continue;
+        kept.insert(kept.end(), disc.indices.begin() + static_cast<long>(t),
+                    disc.indices.begin() + static_cast<long>(t) + 3);
+    }
+    disc.indices = std::move(kept);
     return disc;
 }
 
@@ -124,7 +134,8 @@ void BuildRug(PropKit& kit) {
     const Color rings[] = {Color::Hex(0x9A7FDB), kLavender, Color::Hex(0xFFF1D6), Color::Hex(0xFFC9B0),
                            Color::Hex(0xFFF1D6)};
     const float radii[] = {5.6f, 4.8f, 4.3f, 3, 2.2f};
-    const int segments = kit.IsFine() ? 96 : 48;
+    // Far off, a rim of 32 sides sits within a fortieth of a unit of the oval, and the scallops keep four a bump.
+    const int segments = kit.IsFine() ? 96 : 32;
     for (int k = 0; k < 5; ++k) {
         const float r = radii[k];
         const auto rim =
@@ -140,15 +151,16 @@ void BuildRunner(PropKit& kit) {
     kit.Part("weave", Matte(Color::Hex(0xFFC9B0))).Box({0, kHalf.y, 0}, kHalf, 0.025f);
     // Bands across, a little proud of the weave: coral at the ends, cream and lilac between.
     kit.Part("bands", Matte(Palette::kCoral));
-    for (float x : {-4.6f, 4.6f}) kit.Box({x, 2 * kHalf.y, 0}, {0.35f, 0.012f, kHalf.z - 0.3f}, 0.01f);
+    for (float x : {-4.6f, 4.6f}) kit.Slab({x, 2 * kHalf.y, 0}, {0.35f, 0.012f, kHalf.z - 0.3f}, 0.01f);
     kit.Part("cream bands", Matte(Palette::kCream));
-    for (float x : {-3.3f, -1.1f, 1.1f, 3.3f}) kit.Box({x, 2 * kHalf.y, 0}, {0.3f, 0.012f, kHalf.z - 0.3f}, 0.01f);
-    kit.Part("lilac band", Matte(kLavender)).Box({0, 2 * kHalf.y, 0}, {0.5f, 0.012f, kHalf.z - 0.3f}, 0.01f);
+    for (float x : {-3.3f, -1.1f, 1.1f, 3.3f}) kit.Slab({x, 2 * kHalf.y, 0}, {0.3f, 0.012f, kHalf.z - 0.3f}, 0.01f);
+    kit.Part("lilac band", Matte(kLavender));
+    kit.Slab({0, 2 * kHalf.y, 0}, {0.5f, 0.012f, kHalf.z - 0.3f}, 0.01f);
     // Tassels close by; farther off a band of the same cream reads as them.
     kit.Part("fringe", Matte(Palette::kCream));
     for (float side : {-1.0f, 1.0f}) {
         if (!kit.IsFine()) {
-            kit.Box({side * (kHalf.x + 0.2f), 0.02f, 0}, {0.25f, 0.02f, kHalf.z - 0.2f}, 0.015f);
+            kit.Slab({side * (kHalf.x + 0.2f), 0.02f, 0}, {0.25f, 0.02f, kHalf.z - 0.2f}, 0.015f);
             continue;
         }
         for (float z = -kHalf.z + 0.3f; z < kHalf.z - 0.2f; z += 0.5f) {

@@ -20,6 +20,27 @@ constexpr float kBlobLongestEdge = 2;
 constexpr float kShadeTolerance = 0.02f;
 constexpr float kCoarseShadeTolerance = 0.05f;
 
+/// A box with sharp edges, each face apart so that it is lit flat.
+MeshData SharpBox(Vec3 centre, Vec3 halfSize) {
+    MeshData box;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-1.0f, 1.0f}) {
+            Vec3 normal{0};
+            normal[axis] = side;
+            MeshEdit::Append(box, MeshEdit::Grid(1, 1, [&](float u, float v, Vec3& p, Vec3& n) {
+                                 Vec3 q;
+                                 q[axis] = side;
+                                 q[(axis + 1) % 3] = u * 2 - 1;
+                                 q[(axis + 2) % 3] = v * 2 - 1;
+                                 p = centre + q * halfSize;
+                                 n = normal;
+                             }));
+        }
+    }
+    MeshEdit::OrientByNormals(box);
+    return box;
+}
+
 }  // namespace
 
 PropKit& PropKit::Part(const std::string& name, Surface surface) {
@@ -71,6 +92,12 @@ PropKit& PropKit::Box(Vec3 centre, Vec3 halfSize, float radius) {
     Add(
         Shapes::RoundedBox(centre, halfSize, radius, IsFine() && radius >= 0.25f ? 2 : 1),
         [=](Vec3 p) { return Sdf::RoundedBox(p, centre, halfSize, radius); }, true);
+    return *this;
+}
+
+PropKit& PropKit::Slab(Vec3 centre, Vec3 halfSize, float radius) {
+    if (IsFine()) return Box(centre, halfSize, radius);
+    Add(SharpBox(centre, halfSize), [=](Vec3 p) { return Sdf::RoundedBox(p, centre, halfSize, radius); });
     return *this;
 }
 

@@ -46,6 +46,9 @@ public:
 
     /// A box of half extents `halfSize` rounded by `radius`.
     PropKit& Box(Vec3 centre, Vec3 halfSize, float radius);
+    /// A thin box rounded by `radius` close by; at the coarse detail, where so small a rounding does not show, a
+    /// plain box that casts the same shade.
+    PropKit& Slab(Vec3 centre, Vec3 halfSize, float radius);
     PropKit& Ball(Vec3 centre, Vec3 radii);
     /// A profile of (radius, height) points turned round the upright axis through `base`; closed when it starts
     /// and ends on the axis.

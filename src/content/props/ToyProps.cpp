@@ -63,11 +63,11 @@ void BuildPlayMat(PropKit& kit) {
             const int k = (row + column * 3) % 4;
             const Vec3 at{(column - 1.5f) * kSquare, kThick, (row - 1) * kSquare};
             kit.Part("square " + std::to_string(k), Matte(squares[k]))
-                .Box(at, {kSquare / 2 - 0.05f, kThick, kSquare / 2 - 0.05f}, 0.04f);
+                .Slab(at, {kSquare / 2 - 0.05f, kThick, kSquare / 2 - 0.05f}, 0.04f);
             // The shape stands a little proud of the foam, in the next square's colour.
             kit.Part("shape " + std::to_string(k), Matte(squares[(k + 1) % 4]));
             if ((row + column) % 2) {
-                kit.Box(at + Vec3(0, kThick, 0), {0.5f, 0.025f, 0.5f}, 0.02f);
+                kit.Slab(at + Vec3(0, kThick, 0), {0.5f, 0.025f, 0.5f}, 0.02f);
             } else {
                 kit.Ball(at + Vec3(0, kThick, 0), {0.55f, 0.03f, 0.55f});
             }
@@ -76,11 +76,11 @@ void BuildPlayMat(PropKit& kit) {
 }
 
 void BuildDrawing(PropKit& kit) {
-    kit.Part("paper", Matte(kWhite)).Box({0, 0.02f, 0}, {1.7f, 0.02f, 1.2f}, 0.015f);
+    kit.Part("paper", Matte(kWhite)).Slab({0, 0.02f, 0}, {1.7f, 0.02f, 1.2f}, 0.015f);
     // A sun and a house drawn in crayon, a little proud of the paper.
     kit.Part("sun", Matte(Palette::kYellow)).Ball({0.9f, 0.04f, -0.55f}, {0.35f, 0.012f, 0.35f});
-    kit.Part("house", Matte(Palette::kCoral)).Box({-0.5f, 0.045f, 0.2f}, {0.55f, 0.01f, 0.45f}, 0.008f);
-    kit.Part("grass", Matte(kLeaf)).Box({0, 0.045f, 0.85f}, {1.5f, 0.01f, 0.12f}, 0.008f);
+    kit.Part("house", Matte(Palette::kCoral)).Slab({-0.5f, 0.045f, 0.2f}, {0.55f, 0.01f, 0.45f}, 0.008f);
+    kit.Part("grass", Matte(kLeaf)).Slab({0, 0.045f, 0.85f}, {1.5f, 0.01f, 0.12f}, 0.008f);
     // Three crayons left lying, one off the paper.
     const struct {
         Color colour;
