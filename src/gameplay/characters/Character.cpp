@@ -65,6 +65,8 @@ constexpr float kTreadAbove = 0.15f;
 constexpr float kTreadBelow = 0.6f;
 /// Faces whose normal stands at least this upright are treads and floors.
 constexpr float kTreadUpright = 0.99f;
+/// It looks down again once it has gone this far along or up or down since it last looked.
+constexpr float kTreadLookAgain = 0.15f;
 /// How fast the figure follows the treads under it, in units a second, and more for each unit a second it walks:
 /// standing, up or down a step of 0.375 in four frames; walking, faster than the steepest flight rises under it
 /// (0.63 a unit), so that it stands on each tread for a few frames and climbs the next as it comes.
@@ -268,17 +270,24 @@ float Character::TreadOffset(float lift) const {
 }
 
 float Character::TreadUnder(float stands, Vec3 at) const {
-    const Vec3 over(at.x, stands + kTreadLookFrom, at.z);
-    std::array<RaycastHit, 8> hits;
-    const int count = Physics::RaycastNonAlloc({over, Vec3(0, -1, 0)}, hits, kTreadLookFrom + kTreadBelow,
-                                               LayerMask::Of(Layers::kDefault), QueryTriggers::Ignore);
-    std::optional<float> tread;
-    for (int i = 0; i < count; ++i) {
-        const RaycastHit& hit = hits[i];
-        if (hit.normal.y < kTreadUpright || hit.point.y > stands + kTreadAbove) continue;
-        if (!tread || hit.point.y > *tread) tread = hit.point.y;
+    // Standing, or a few frames' walk on, the tread is the one found last: a figure only steps onto the next as it
+    // comes, and a look down each frame for each figure is most of what the figures cost a frame.
+    TreadLook& last = treadLook_;
+    if (!last.valid || glm::length(Vec2(at.x - last.at.x, at.z - last.at.z)) > kTreadLookAgain ||
+        std::abs(stands - last.stands) > kTreadLookAgain) {
+        const Vec3 over(at.x, stands + kTreadLookFrom, at.z);
+        std::array<RaycastHit, 8> hits;
+        const int count = Physics::RaycastNonAlloc({over, Vec3(0, -1, 0)}, hits, kTreadLookFrom + kTreadBelow,
+                                                   LayerMask::Of(Layers::kDefault), QueryTriggers::Ignore);
+        last = {true, at, stands, std::nullopt};
+        for (int i = 0; i < count; ++i) {
+            const RaycastHit& hit = hits[i];
+            if (hit.normal.y < kTreadUpright || hit.point.y > stands + kTreadAbove) continue;
+            if (!last.tread || hit.point.y > *last.tread) last.tread = hit.point.y;
+        }
     }
-    return tread ? *tread - stands : 0;
+    if (!last.tread || *last.tread > stands + kTreadAbove || *last.tread < stands - kTreadBelow) return 0;
+    return *last.tread - stands;
 }
 
 void Character::SetRole(::Role role) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -241,6 +242,14 @@ private:
     float treadOffset_ = 0;
     /// The user's, eased toward the tread under it.
     float userTread_ = 0;
+    /// Where it last looked down for the tread under it, from what height it would stand at, and the tread found.
+    struct TreadLook {
+        bool valid = false;
+        Vec3 at{0};
+        float stands = 0;
+        std::optional<float> tread;
+    };
+    mutable TreadLook treadLook_;
     std::unique_ptr<MoverFSM> mover_;
     Ref<Character> _currentTarget;
 };
