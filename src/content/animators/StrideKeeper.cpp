@@ -151,8 +151,12 @@ int StrideKeeper::LiftedFoot() const {
     return step_ / kStepSeconds < 0.5f ? lead : 1 - lead;
 }
 
+std::array<Ref<SceneObject>, 4> StrideKeeper::Bones() const {
+    return {hips, spine, feet[0], feet[1]};
+}
+
 void StrideKeeper::RestorePose() {
-    const std::array<Ref<SceneObject>, 4> bones{hips, spine, feet[0], feet[1]};
+    const std::array<Ref<SceneObject>, 4> bones = Bones();
     for (size_t i = 0; i < bones.size(); ++i) {
         if (!bones[i]) continue;
         // What no animation wrote since the keeper turned it is put back as the animator left it.
@@ -163,7 +167,7 @@ void StrideKeeper::RestorePose() {
 }
 
 void StrideKeeper::TurnLegs() {
-    const std::array<Ref<SceneObject>, 4> bones{hips, spine, feet[0], feet[1]};
+    const std::array<Ref<SceneObject>, 4> bones = Bones();
     // The body steps down onto the floor or tread under it by its hips, the face on its root staying where it is.
     const float scale = hips->Parent()->WorldScale().y;
     const Vec3 drop(0, scale > 0 ? character->UserTread() / scale : 0, 0);

@@ -64,6 +64,8 @@ private:
     static Quat Round(float degrees);
     /// Puts back what the keeper turned of the pose and no animation wrote since, and keeps the pose as left.
     void RestorePose();
+    /// The bones it turns and puts back, in the order of `left_` and `turnedTo_`.
+    std::array<Ref<SceneObject>, 4> Bones() const;
     /// Where a point of the hips' space, as the animator left the pose, is drawn with the legs turned.
     Vec3 Legs(Vec3 point) const;
     /// Turns the legs `degrees` further round about `pivot`, in the hips' space.
